@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+/// Two lower-case hexadecimal digits for each byte.
+std::string ToHex(std::string_view bytes);
+
+/// The MD5 digest as 32 lower-case hexadecimal digits.
+std::string Md5Hex(std::string_view bytes);
+
+/// The SHA-256 digest as 64 lower-case hexadecimal digits.
+std::string Sha256Hex(std::string_view bytes);
+
+/// Bytes from the system's secure source. They never touch the game's seeded random source.
+std::string RandomBytes(size_t count);
+
+/// 128 unguessable bits as 32 hexadecimal digits, which is exactly one cipher key.
+std::string RandomToken();

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/codec/Cipher.h"
+
+namespace server {
+
+struct ServerOptions {
+    std::string address = "127.0.0.1";
+    /// 0 takes any free port.
+    uint16_t port = 0;
+    std::filesystem::path dataFolder;
+    std::filesystem::path contentFolder;
+    Cipher cipher;
+    /// The second half of every "__type" member.
+    std::string assemblyName;
+    /// Both are called on the server's thread. Without `reportFault`, faults go to the standard error stream.
+    std::function<std::chrono::system_clock::time_point()> now = std::chrono::system_clock::now;
+    std::function<void(const std::string&)> reportFault;
+
+    /// Options with the shipped content, and the cipher and assembly name of the shipped settings.
+    static ServerOptions Shipped(std::filesystem::path dataFolder);
+};
+
+/// The game's web API and realtime channel on one port, served from a thread of its own for as long as this lives.
+class GameServer {
+public:
+    /// Throws `std::runtime_error` with one clear line for faulty content, a damaged database or a port in use.
+    explicit GameServer(ServerOptions options);
+    ~GameServer();
+
+    /// "127.0.0.1:port"
+    std::string host() const;
+    /// "http://127.0.0.1:port"
+    std::string url() const;
+
+    /// While not answering it closes every connection at once, as an unreachable server would fail them.
+    void SetAnswering(bool isAnswering);
+
+    /// Stores a save document for the device, as if it had been played elsewhere, so that it wins over a local copy.
+    /// Makes the account if need be. Throws `std::runtime_error` when the document is not a player.
+    void ImportSave(const std::string& deviceId, const std::string& document);
+
+private:
+    struct Running;
+    std::unique_ptr<Running> running;
+};
+
+}  // namespace server
