@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/assets/Sprite.h"
+#include "engine/scene/Component.h"
+
+constexpr Vec2 kCanvasSize{720, 1280};
+
+/// Looks at the field: its node's position is the world point at the centre of the canvas.
+class Camera : public Component {
+public:
+    /// The active camera, or null.
+    static Handle<Camera> Main();
+    /// In world units.
+    static constexpr Vec2 kViewSize{kCanvasSize.x / kPixelsPerUnit, kCanvasSize.y / kPixelsPerUnit};
+
+    /// Neither conversion is affected by shaking.
+    Vec2 WorldToCanvas(Vec2 world) const;
+    Vec2 CanvasToWorld(Vec2 canvas) const;
+    /// Shakes the picture, not the node, by up to `strength` world units, dying down over `seconds` of game time.
+    void Shake(float strength, float seconds);
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/assets/Sprite.h"
+#include "engine/base/Color.h"
+#include "engine/render/Renderable.h"
+
+/// Shows a picture on the field with its pivot on the node. Templates call it `Sprite`.
+class SpriteRenderer : public Renderable {
+public:
+    Sprite sprite;
+    Color color;
+    /// When not clear, a rim of this colour is drawn behind all parts of the sorting group.
+    Color outline = Color::Clear();
+
+    void Bind(Binder& bind) override;
+    void Draw(DrawList& list, const Matrix& toCanvas, float alpha) const override;
+    /// The picture's rectangle in the node's space, in world units.
+    Rect LocalBounds() const;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+/// A label. It understands nested `<color=#rrggbb>` and `<size=n>` tags unless it is `literal`, and shrinks as far as
+/// `minFontSize` when it does not fit its box. It takes the theme's style "text" before its own.
+/// Attributes: `text` (translated; `\n` breaks the line), `color`, `fontSize`, `minFontSize`, `align` (left, center,
+/// right), `valign` (top, middle, bottom), `wrap`, `literal`, `lineSpacing`, `outline` (pixels), `outlineColor`.
+class Text : public Graphic {
+public:
+    /// Sets what a template's `text` goes through when it is bound; texts set by code are shown as they are.
+    static void SetTranslator(std::function<std::string(const std::string&)> translate);
+    /// Chooses the font of all labels by its resource name.
+    static void SetFont(std::string_view fontName);
+
+    void Bind(Binder& bind) override;
+
+    const std::string& GetText() const { return text; }
+    /// Cheap when nothing changes.
+    void SetText(std::string value);
+    /// The text without its tags.
+    std::string PlainText() const;
+    void SetFontSize(float size);
+    /// For what players typed: tags are shown, not obeyed.
+    void SetLiteral(bool isLiteral);
+    /// Shades each line from the label's colour at the top to this one at the bottom.
+    void SetBottomColor(Color bottom);
+    /// The width of a text on one line in this label's style.
+    float WidthOf(std::string_view line) const;
+    /// True when it does not fit its box even at its smallest size.
+    bool Overflows() const;
+
+    float PreferredWidth() const override;
+    float PreferredHeight(float width) const override;
+    void Draw(DrawList& list, const Matrix& toCanvas, Color tint) const override;
+
+private:
+    std::string text;
+};
