@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/time/Clock.h"
+
+struct Vector3 {
+    float x = 0;
+    float y = 0;
+    float z = 0;
+
+    bool operator==(const Vector3&) const = default;
+};
+
+/// How simple values become JSON and back. Writing always gives valid JSON that reads back to the same value:
+/// infinities and NaN travel as texts. Reading is lenient; a value that makes no sense is logged and leaves the
+/// member as it was.
+class CustomConverter {
+public:
+    static void WriteSimpleJson(std::string& out, bool value);
+    static void WriteSimpleJson(std::string& out, int64_t value);
+    static void WriteSimpleJson(std::string& out, float value);
+    static void WriteSimpleJson(std::string& out, double value);
+    static void WriteSimpleJson(std::string& out, std::string_view value);
+    static void WriteJson(std::string& out, Vector3 value);
+
+    static void ReadSimpleJson(const nlohmann::ordered_json& value, bool& member);
+    static void ReadSimpleJson(const nlohmann::ordered_json& value, int& member);
+    static void ReadSimpleJson(const nlohmann::ordered_json& value, int64_t& member);
+    static void ReadSimpleJson(const nlohmann::ordered_json& value, float& member);
+    static void ReadSimpleJson(const nlohmann::ordered_json& value, double& member);
+    static void ReadSimpleJson(const nlohmann::ordered_json& value, std::string& member);
+    static void ReadSimpleJson(const nlohmann::ordered_json& value, DateTime& member);
+    static void ReadJson(const nlohmann::ordered_json& value, Vector3& member);
+
+    static void WarnUnreadable(std::string_view typeName, const nlohmann::ordered_json& value);
+};

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "core/net/QZData.h"
+#include "engine/base/EnumNames.h"
+#include "engine/time/Clock.h"
+
+class JsonMap;
+struct Vector3;
+
+/// Walks the saved members of a record: `visit("title", title)`. A member is a bool, int, int64_t, float, double,
+/// std::string, DateTime, Vector3, JsonMap, described enumeration, record or shared pointer to a record, or a
+/// std::optional, std::vector or text-keyed map of any of these.
+///
+/// The templates here only hide a member's type behind a few callbacks, so the visitors themselves are compiled once.
+class FieldVisitor {
+public:
+    virtual ~FieldVisitor() = default;
+
+    template <class Member>
+    void operator()(std::string_view name, Member& member) {
+        Field(name, [&] { Visit(member); });
+    }
+
+    virtual void Visit(bool&) {}
+    virtual void Visit(int&) {}
+    virtual void Visit(int64_t&) {}
+    virtual void Visit(float&) {}
+    virtual void Visit(double&) {}
+    virtual void Visit(std::string&) {}
+    virtual void Visit(DateTime&) {}
+    virtual void Visit(Vector3&) {}
+    virtual void Visit(JsonMap&) {}
+    /// A record held by value.
+    virtual void Visit(QZData& record) { record.Fields(*this); }
+
+    template <DescribedEnum Enum>
+    void Visit(Enum& member) {
+        static const EnumTable table = [] {
+            EnumTable all;
+            for (const auto& each : Enumerators<Enum>()) all.push_back({static_cast<int>(each.value), each.name});
+            return all;
+        }();
+        int number = static_cast<int>(member);
+        VisitEnum(number, table);
+        if (IsReading()) member = static_cast<Enum>(number);
+    }
+
+    template <std::derived_from<QZData> Record>
+    void Visit(std::shared_ptr<Record>& member) {
+        VisitPointer(member.get(), typeid(Record), [&](std::shared_ptr<QZData> record) {
+            member = std::dynamic_pointer_cast<Record>(record);
+            return member != nullptr;
+        });
+    }
+
+    template <class Value>
+    void Visit(std::optional<Value>& member) {
+        if (!VisitPresence(member.has_value())) return member.reset();
+        Visit(member ? *member : member.emplace());
+    }
+
+    /// Reading leaves out the nulls in a list of records, so nobody has to test for them.
+    template <class Value>
+    void Visit(std::vector<Value>& member) {
+        if (IsReading()) member.clear();
+        VisitList(member.size(), [&](size_t index) {
+            if (index == member.size()) member.emplace_back();
+            Visit(member[index]);
+        });
+        if constexpr (requires { typename Value::element_type; }) {
+            if (IsReading()) std::erase(member, nullptr);
+        }
+    }
+
+    template <class Map>
+    requires std::same_as<typename Map::key_type, std::string>
+    void Visit(Map& member) {
+        if (IsReading()) member.clear();
+        auto next = member.begin();
+        VisitMap(
+            member.size(), [&]() -> const std::string& { return (next++)->first; },
+            [&](const std::string& key) { Visit(member[key]); });
+    }
+
+protected:
+    using EnumTable = std::vector<Enumerator<int>>;
+    /// Puts a record, or null, in a pointer member; false unless the member then holds a record.
+    using Assign = FunctionRef<bool(std::shared_ptr<QZData>)>;
+    using NextKey = FunctionRef<const std::string&()>;
+    using VisitEntry = FunctionRef<void(const std::string&)>;
+
+    virtual bool IsReading() const { return false; }
+    virtual void Field(std::string_view /*name*/, FunctionRef<void()> visitValue) { visitValue(); }
+    virtual void VisitEnum(int& /*number*/, const EnumTable&) {}
+    virtual void VisitPointer(QZData* record, const std::type_info& declared, Assign assign) = 0;
+    /// Whether an optional member is to have a value.
+    virtual bool VisitPresence(bool isPresent) { return isPresent; }
+    virtual void VisitList(size_t size, FunctionRef<void(size_t)> visitEntry);
+    virtual void VisitMap(size_t size, NextKey nextKey, VisitEntry visitEntry);
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/EnumNames.h"
+#include "engine/time/Clock.h"
+
+/// Builds a record key: the digest of some values' texts, joined with nothing between them.
+class RecordKey {
+public:
+    /// A list stands for its entries, and a missing value for nothing: `RecordKey::Of(id, type, code, sockets)`.
+    template <class... Values>
+    static std::string Of(const Values&... values) {
+        RecordKey key;
+        (key.Add(values), ...);
+        return key.Digest();
+    }
+
+    void Add(std::string_view value) { text += value; }
+    void Add(const std::string& value) { text += value; }
+    void Add(const char* value) { text += value; }
+    void Add(bool value) { text += value ? "True" : "False"; }
+    void Add(int value) { text += std::to_string(value); }
+    void Add(int64_t value) { text += std::to_string(value); }
+    void Add(float value);
+    void Add(double value);
+    void Add(DateTime value);
+    template <DescribedEnum Enum>
+    void Add(Enum value) {
+        text += EnumName(value);
+    }
+    template <class Value>
+    void Add(const std::optional<Value>& value) {
+        if (value) Add(*value);
+    }
+    template <class Value>
+    void Add(const std::vector<Value>& values) {
+        for (const Value& value : values) Add(value);
+    }
+
+    std::string Digest() const;
+
+private:
+    std::string text;
+};
