@@ -11,6 +11,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::vector<fs::path> folders(1);
+int revision = 0;
 
 bool StaysInside(const fs::path& path) {
     return path.is_relative() && std::find(path.begin(), path.end(), "..") == path.end();
@@ -24,6 +25,7 @@ ResourceError::ResourceError(std::string_view file, int line, std::string_view p
 
 void Resources::SetFolder(fs::path folder) {
     folders = {std::move(folder)};
+    ++revision;
 }
 
 const fs::path& Resources::Folder() {
@@ -32,6 +34,11 @@ const fs::path& Resources::Folder() {
 
 void Resources::AddFolder(fs::path folder) {
     folders.push_back(std::move(folder));
+    ++revision;
+}
+
+int Resources::Revision() {
+    return revision;
 }
 
 std::optional<fs::path> Resources::Locate(std::string_view path) {

@@ -21,6 +21,8 @@ public:
     static const std::filesystem::path& Folder();
     /// Adds a folder that is searched when the main one lacks a file, until the next `SetFolder`.
     static void AddFolder(std::filesystem::path folder);
+    /// Changes with each of those two calls, so that what remembers a folder's contents can tell.
+    static int Revision();
 
     /// The file at `path` (with its extension), if there is one. A path cannot leave the folder.
     static std::optional<std::filesystem::path> Locate(std::string_view path);

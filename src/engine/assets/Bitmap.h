@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "engine/base/Color.h"
+
+/// A colour that has been multiplied by its opacity. With no opacity left it only adds light.
+struct Pixel {
+    uint8_t r = 0;
+    uint8_t g = 0;
+    uint8_t b = 0;
+    uint8_t a = 0;
+
+    static Pixel From(Color color);
+    bool operator==(const Pixel&) const = default;
+};
+
+/// Rows of pixels, from the top down.
+class Bitmap {
+public:
+    Bitmap() = default;
+    Bitmap(int width, int height, Pixel fill = {});
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    bool IsEmpty() const { return pixels.empty(); }
+    Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+    const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+
+    /// Copies a bitmap that fits, with its top left corner at that pixel.
+    void Paste(const Bitmap& source, int x, int y);
+    /// One pixel larger on each side, the edge repeated, so that filtering never reads a neighbour in an atlas.
+    Bitmap Extruded() const;
+    /// The white silhouette, grown by `radius` pixels on each side.
+    Bitmap Rim(int radius) const;
+    /// For opaque bitmaps. Throws when the file cannot be written.
+    void SavePng(const std::filesystem::path& file) const;
+
+private:
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+};
