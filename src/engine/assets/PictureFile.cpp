@@ -71,6 +71,11 @@ pugi::xml_node PictureFile::FindById(std::string_view id) const {
     return found == elementsById.end() ? pugi::xml_node() : found->second;
 }
 
+PictureFile::Element PictureFile::FindGradient(std::string_view id) const {
+    const PictureFile& file = FindById(id) ? *this : Neighbour(Root(), Root().attribute("data-gradients").value());
+    return {&file, file.FindById(id)};
+}
+
 const PictureFile& PictureFile::Neighbour(pugi::xml_node user, std::string_view relativePath) const {
     if (relativePath.empty()) return *this;
     const std::string path = (fs::path(Path()).parent_path() / relativePath).lexically_normal().generic_string();

@@ -28,6 +28,8 @@ public:
 
     /// An empty node when no element has the id.
     pugi::xml_node FindById(std::string_view id) const;
+    /// The element of that id here, else in the file that the root's `data-gradients` names; else an empty node.
+    Element FindGradient(std::string_view id) const;
     /// What "#id" or "Other.svg#id", written on `user`, refers to.
     Element Resolve(pugi::xml_node user, std::string_view reference) const;
 

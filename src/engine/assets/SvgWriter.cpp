@@ -126,8 +126,8 @@ std::string SvgWriter::WithColors(Element element, std::string_view text) const 
 void SvgWriter::NeedGradient(Element user, std::string_view id) {
     if (!gradientIds.emplace(id).second) return;
     // The picture's own file comes first, so that a shared part can be painted by whoever uses it.
-    Element gradient{picture.file, picture.file->FindById(id)};
-    if (!IsGradient(gradient.node)) gradient = {user.file, user.file->FindById(id)};
+    Element gradient = picture.file->FindGradient(id);
+    if (!IsGradient(gradient.node)) gradient = user.file->FindGradient(id);
     if (!IsGradient(gradient.node)) {
         user.file->Fail(user.node, fmt::format("{} has no gradient \"{}\"", picture.path, id));
     }
