@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+/// What differs between builds of the game: "settings.json" of the resources.
+struct Settings {
+    /// The web hosts, without a scheme, and the realtime addresses, with one; "dev" is for debug accounts.
+    std::string serverDomain;
+    std::string devServerDomain;
+    std::string socketServerDomain;
+    std::string devSocketServerDomain;
+    std::string supportEmail;
+    /// The package's name is appended to it.
+    std::string storePageUrl;
+    std::string attributionId;
+    std::string interstitialAdUnitId;
+    std::string pushApplicationId;
+    /// Ids of the game services, by the game's own names for them.
+    std::map<std::string, std::string> leaderboards;
+    std::map<std::string, std::string> achievements;
+    std::string assemblyName;
+    std::string iv;
+    std::string salt;
+    /// Starts in debug mode, with the developer's server panel on the title.
+    bool debugBuild = false;
+
+    /// Read on first use. Throws `ResourceError`.
+    static Settings& Get();
+
+    /// Sends all accounts to one server, given as "http://host:port" or "https://host". Throws `std::invalid_argument`.
+    void UseServer(std::string url);
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/framework/SingletonLookup.h"
+
+/// Base of the objects that a scene's template places once, active or not. They are looked up, never made.
+template <class T>
+class SceneSingleton : public Component {
+public:
+    /// Null, with an error in the log, when the scene has none.
+    static Handle<T> Instance() { return instance ? instance : PrepareInsance(); }
+    /// Whether there is one at all; it neither searches nor logs.
+    static bool IsInstanced() { return livingCount > 0; }
+
+    static Handle<T> PrepareInsance() {
+        if (!instance) instance = static_cast<T*>(SingletonLookup::For<T>("SceneSingleton").FindInScene());
+        return instance;
+    }
+
+protected:
+    SceneSingleton() { ++livingCount; }
+    ~SceneSingleton() override { --livingCount; }
+
+private:
+    static inline Handle<T> instance;
+    static inline int livingCount = 0;
+};

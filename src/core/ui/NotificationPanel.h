@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+
+class Animator;
+class Text;
+
+/// A pooled toast that floats up and goes.
+class NotificationPanel : public Component {
+public:
+    /// Shows the text at a canvas point after `delay` seconds of game time.
+    static Handle<NotificationPanel> Create(std::string text, Vec2 position, float delay = 0);
+
+    void Bind(Binder& bind) override;
+
+private:
+    Task Run(float delay);
+
+    Handle<Animator> animator;
+    Handle<Node> background;
+    Handle<Text> titleText;
+};

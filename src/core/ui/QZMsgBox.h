@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/framework/IPressedBackKey.h"
+#include "engine/assets/Sprite.h"
+#include "engine/scene/Component.h"
+
+class Button;
+class Image;
+class InputField;
+class Text;
+
+/// A message or question in front of everything else. Several may be open at once; each goes when one of its buttons
+/// is pressed, or with its scene. Texts are shown as they are given, so translate them first.
+class QZMsgBox : public Component, public IPressedBackKey {
+public:
+    /// Gets true for OK and false for Cancel. It runs before the box goes, and may be null.
+    using Callback = std::function<void(bool ok)>;
+    using Caption = std::optional<std::string>;
+
+    /// Without a title or an OK caption it takes the usual one; without a Cancel caption it has no such button.
+    static Handle<QZMsgBox> Show(std::string content, Caption title = std::nullopt, Callback callback = nullptr,
+                                 Caption ok = std::nullopt, Caption cancel = std::nullopt);
+    static Handle<QZMsgBox> ShowOkCancel(std::string content, Caption title, Callback callback);
+    /// OK works only once the player has typed the word, in any letter case.
+    static Handle<QZMsgBox> ShowInputConfirm(std::string content, std::string word, Callback callback);
+
+    void Bind(Binder& bind) override;
+    bool OnPressedBackKey() override;
+
+    void ShowImage(Sprite sprite, float height);
+    /// For a box whose answer something that outlives the scene is waiting for.
+    void KeepAcrossScenes();
+
+private:
+    void TouchedOkButton() { Answer(true); }
+    void TouchedCancelButton() { Answer(false); }
+    void ChangedInput(const std::string& typed);
+    void Answer(bool ok);
+
+    Handle<Text> titleText;
+    Handle<Text> contentText;
+    Handle<Text> okText;
+    Handle<Text> cancelText;
+    Handle<Image> contentImage;
+    Handle<InputField> inputField;
+    Handle<Button> okButton;
+    Handle<Button> cancelButton;
+    Callback callback;
+    std::string awaitedWord;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "core/framework/SceneSingleton.h"
+
+/// Marks the canvas of the main screen.
+class UICanvas : public SceneSingleton<UICanvas> {};
