@@ -1,0 +1,33 @@
+#pragma once
+
+// Calendar arithmetic for the rules that count days, weeks and time left.
+
+#include <chrono>
+
+#include "engine/base/EnumNames.h"
+#include "engine/time/Clock.h"
+
+enum class DayOfWeek { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
+BOOST_DESCRIBE_ENUM(DayOfWeek, Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday)
+
+/// The stamp of something that has never happened.
+constexpr DateTime kLongAgo = std::chrono::sys_days{std::chrono::year{2000} / 1 / 1};
+constexpr DateTime kEndOfTime = std::chrono::sys_days{std::chrono::year{10000} / 1 / 1} - std::chrono::microseconds{1};
+
+/// Midnight of the same day.
+DateTime DateOf(DateTime moment);
+DayOfWeek DayOfWeekOf(DateTime moment);
+/// From 1 to 12.
+int MonthOf(DateTime moment);
+/// A day that the other month lacks becomes its last.
+DateTime AddMonths(DateTime moment, int months);
+
+/// A span as a countdown shows it: 30 hours are 1 day and 6 hours.
+struct TimeLeft {
+    TimeLeft(DateTime from, DateTime to);
+
+    int totalHours;
+    int days;
+    int hours;
+    int minutes;
+};

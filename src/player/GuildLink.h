@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/base/Link.h"
+
+class JsonMap;
+
+/// What the login and the rankings need of the guild and the kingdom above them. By default there is no guild.
+class GuildLink : public Link<GuildLink> {
+public:
+    struct Summary {
+        std::string name;
+        std::string markCode;
+        int level = 0;
+    };
+
+    virtual Summary guild() const { return {}; }
+    /// Downloads the player's guild and answers with the reply's error code.
+    virtual void UpdateGuildInfo(std::function<void(int)> afterAction) { afterAction(0); }
+    /// Installs "kdTileBases" and "kdStructureBases" from the items of the game data.
+    virtual void SetKingdomBases(const JsonMap& /*gameData*/) {}
+};
