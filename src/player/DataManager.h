@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,12 @@ inline namespace Datas {
 class MailData;
 class Player;
 class WorldBossInfo;
+
+/// The server holds a save that this build cannot play.
+class UnreadableSave : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 /// Owns the live player and moves it between memory, the server and the local copy. It also keeps what the server
 /// says about seasons, world bosses and mail.
@@ -62,8 +69,8 @@ public:
 
     DataManager();
 
-    /// Installs the server's save or the local copy, whichever is newer. False when neither can be played; the
-    /// account then keeps its `saveData`, which tells a damaged save from none at all.
+    /// Installs the server's save or the local copy, whichever is newer. False when there is no save at all.
+    /// Throws `UnreadableSave` when there is one that cannot be played, which a new game must not replace.
     bool Load(bool& isLocalData);
     /// Prepares the loaded player for play.
     bool InitUnits();
@@ -102,6 +109,7 @@ public:
 
 private:
     void Update() override;
+    bool Install(std::shared_ptr<Player> loaded);
     Task DelayedSave(float delay);
     void AcceptSaveReply(const NetworkData& reply);
     void OfferSaveRetry(Action successAction);
