@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 /// The languages that a device may be set to.
 enum class SystemLanguage {
     Afrikaans,
@@ -46,3 +48,6 @@ enum class SystemLanguage {
     Unknown,
     Vietnamese,
 };
+
+/// The language of a device's language code; English for one that is not known.
+SystemLanguage LanguageOfDevice(std::string_view languageCode);
