@@ -23,7 +23,8 @@ std::string DatePart(DateTime moment, char letter, size_t width) {
     switch (letter) {
         case 'y': return Padded(width <= 2 ? int(date.year()) % 100 : int(date.year()), width);
         case 'M': return Padded(unsigned(date.month()), width);
-        case 'd': return width <= 2 ? Padded(unsigned(date.day()), width) : std::string(kDayNames[weekday(day).c_encoding()]);
+        case 'd':
+            return width <= 2 ? Padded(unsigned(date.day()), width) : std::string(kDayNames[weekday(day).c_encoding()]);
         case 'H': return Padded(time.hours().count(), width);
         case 'h': return Padded((time.hours().count() + kHoursOnDial - 1) % kHoursOnDial + 1, width);
         case 'm': return Padded(time.minutes().count(), width);

@@ -61,7 +61,8 @@ void PoolingSystem::DeclarePools() {
         if (colon != std::string::npos) ParseValue(entry.substr(colon + 1), amount);
         if (amount <= 0) amount = defaultPoolAmount;
 
-        const auto templates = path.ends_with('/') ? Resources::List(path.substr(0, path.size() - 1), ".xml") : std::vector{path};
+        const auto templates =
+            path.ends_with('/') ? Resources::List(path.substr(0, path.size() - 1), ".xml") : std::vector{path};
         for (const std::string& each : templates) pools.emplace(TemplateName(each), PoolingItems{each, amount, {}});
     }
 }

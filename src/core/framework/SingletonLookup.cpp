@@ -17,8 +17,10 @@ Component* SingletonLookup::FindActive() const {
     Collect(Scene::Get().Root(), false, found);
     if (found.empty()) return nullptr;
     if (found.size() > 1) {
-        Log::Error(fmt::format("[{}] Something went really wrong  - there should never be more than 1 singleton! "
-                               "Reopening the scene might fix it.", kind));
+        Log::Error(
+            fmt::format("[{}] Something went really wrong  - there should never be more than 1 singleton! "
+                        "Reopening the scene might fix it.",
+                        kind));
     } else {
         Log::Info(fmt::format("[{}] Using instance already created: {}", kind, found.front()->node().name));
     }
@@ -57,8 +59,9 @@ Component* SingletonLookup::MakeFromTemplate(std::string_view folder) const {
 }
 
 void SingletonLookup::WarnOfShutdown() const {
-    Log::Warning(fmt::format(
-        "[{}] Instance '{}' already destroyed on application quit. Won't create again - returning null.", kind, fullName));
+    Log::Warning(
+        fmt::format("[{}] Instance '{}' already destroyed on application quit. Won't create again - returning null.",
+                    kind, fullName));
 }
 
 void SingletonLookup::Collect(const Node& node, bool includeInactive, std::vector<Component*>& found) const {

@@ -26,7 +26,8 @@ std::u32string Decode(std::string_view text) {
     std::u32string characters;
     while (!text.empty()) {
         utf8proc_int32_t character = 0;
-        const auto size = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), std::ssize(text), &character);
+        const auto size =
+            utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), std::ssize(text), &character);
         characters += size > 0 ? character : kReplacement;
         text.remove_prefix(size > 0 ? size : 1);
     }
@@ -34,11 +35,13 @@ std::u32string Decode(std::string_view text) {
 }
 
 bool IsIn(std::span<const Range> ranges, char32_t character) {
-    return std::ranges::any_of(ranges, [=](Range range) { return character >= range.first && character <= range.last; });
+    return std::ranges::any_of(ranges,
+                               [=](Range range) { return character >= range.first && character <= range.last; });
 }
 
 bool IsWide(char32_t character) {
-    return IsIn(koreaUnicode, character) || IsIn(japaneseAndSymbolsUnicode, character) || IsIn(chineseUnicode, character);
+    return IsIn(koreaUnicode, character) || IsIn(japaneseAndSymbolsUnicode, character) ||
+           IsIn(chineseUnicode, character);
 }
 
 bool IsDecimalDigit(char32_t character) {
