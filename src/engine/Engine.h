@@ -42,7 +42,13 @@ public:
     void Shutdown();
 
 private:
+    friend class Audio;
     friend class Clock;
+    friend class Input;
+    friend class Physics;
+    friend class Scene;
+    friend class Scheduler;
+    friend class UiSystem;
     struct Parts;
 
     void AdvanceTime();

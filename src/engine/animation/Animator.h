@@ -63,6 +63,7 @@ private:
     struct Playhead {
         int state = 0;
         float time = 0;
+        bool hasEnded = false;
     };
 
     void Advance(float seconds);
@@ -72,11 +73,11 @@ private:
     const Clip& ClipOf(const Playhead& playhead) const;
     bool IsSet(uint32_t hash) const;
     void Set(uint32_t hash, bool value, bool isTrigger);
-    void ReleaseTargets();
+    void FindTargets();
+    void Restart();
     /// Poses are worked out only when something asks for one, so an unseen figure costs little.
     void RefreshPoses();
 
-    std::string animationsPath;
     const AnimationSet* animations = nullptr;
     std::vector<Handle<Node>> targets;
     std::vector<Parameter> setParameters;
@@ -84,6 +85,7 @@ private:
     Playhead previous;
     float blendSeconds = 0;
     float blendLeft = 0;
+    /// How often a state has been entered; 0 until the targets have been found.
     int entries = 0;
     bool arePosesStale = true;
     bool isListed = false;

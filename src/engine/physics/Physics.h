@@ -30,9 +30,11 @@ private:
         Vec2 push;
     };
 
+    using Contact = std::pair<Handle<Collider>, Handle<Collider>>;
+
     static Vec2 Penetration(const Shape& a, const Shape& b);
     static void Separate(Shape& a, Shape& b, Vec2 penetration);
-    void ReportContacts(const std::vector<std::pair<Handle<Collider>, Handle<Collider>>>& contacts);
+    void ReportContacts(const std::vector<Contact>& contacts);
 
     std::vector<Collider*> colliders;
     std::vector<Shape> shapes;

@@ -100,6 +100,8 @@ private:
         return static_cast<Class*>(this);
     }
 
+    bool ShouldBeActive() const { return isEnabled && owner->IsActive(); }
+
     Node* owner = nullptr;
     std::vector<TaskHandle> tasks;
     std::vector<Subscription> activeSubscriptions;

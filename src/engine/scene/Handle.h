@@ -22,12 +22,13 @@ public:
     /// False from the moment of destruction, although the memory stays until the frame ends.
     bool IsAlive() const { return lifeline->isAlive; }
 
-protected:
-    void MarkGone() { lifeline->isAlive = false; }
-
 private:
     template <class T>
     friend class Handle;
+    friend class Node;
+
+    void MarkGone() { lifeline->isAlive = false; }
+
     Lifeline* lifeline = new Lifeline;
 };
 

@@ -4,13 +4,26 @@
 
 #include "engine/scene/Component.h"
 
+class CanvasGroup;
 class Graphic;
 class LayoutGroup;
+class PointerArea;
 
 /// The rectangle of a UI node. Inside a `Row`, `Column` or `Grid` the group places it; elsewhere its anchors do.
 /// Changes are laid out before the frame is drawn, or at once by `LayoutNow`. Templates call a bare one `Panel`.
 class Box : public Component {
 public:
+    /// Shares of the parent's rectangle; where they differ on an axis, the box stretches between them.
+    struct Anchors {
+        Vec2 min;
+        Vec2 max;
+    };
+    /// Neither given nor fitted, a length follows from the anchors or the group.
+    struct Length {
+        std::optional<float> pixels;
+        bool fits = false;
+    };
+
     /// Stops taps from reaching what lies behind it. Controls always do.
     bool blocks = false;
     /// Hides, and makes untouchable, whatever of its descendants lies outside it.
@@ -20,8 +33,8 @@ public:
 
     void Bind(Binder& bind) override;
 
-    /// The size as last laid out.
-    Vec2 Size() const { return size; }
+    /// Lays out what is waiting first, as `CanvasRect` does. An inactive box knows only the lengths that were given.
+    Vec2 Size() const;
     /// Fixes the size on an axis; in a group it is the preferred size.
     void SetWidth(float width) { SetLength(0, width); }
     void SetHeight(float height) { SetLength(1, height); }
@@ -31,13 +44,12 @@ public:
     void SetAnchoredPosition(Vec2 position);
     /// Moves the box so that its pivot lies on a canvas point.
     void SetCanvasPosition(Vec2 point);
-    /// Shares of the parent's rectangle; where they differ on an axis, the box stretches between them.
     void SetAnchors(Vec2 min, Vec2 max);
     /// The share of its own rectangle that sits on the node's position.
-    Vec2 Pivot() const { return pivot; }
+    Vec2 Pivot() const { return pivot.value_or(anchors ? (anchors->min + anchors->max) / 2 : Vec2{0.5f, 0.5f}); }
     void SetPivot(Vec2 value);
 
-    Rect LocalRect() const { return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}; }
+    Rect LocalRect() const { return {-Pivot().x * size.x, -Pivot().y * size.y, size.x, size.y}; }
     Rect CanvasRect() const;
 
     /// Lays out everything that is waiting, so that sizes and positions can be read.
@@ -47,15 +59,19 @@ public:
 
 private:
     friend class Canvas;
+    friend class CanvasGroup;
     friend class Graphic;
     friend class LayoutGroup;
     friend class Node;
+    friend class PointerArea;
+    friend class UiWalk;
 
     void OnAttached() override;
     void OnActivated() override;
     void SetLength(int axis, float length);
     void Queue();
-    void MarkContentDirty();
+    /// To be called when its own size, anchors, place among its siblings or presence has changed.
+    void Reflow();
     Box* ParentBox() const;
     bool IsInGroup() const;
     bool Stretches(int axis) const;
@@ -64,18 +80,17 @@ private:
     /// The size it asks for on an axis, without its margin; a height may depend on the width that it gets.
     float Measure(int axis, float width) const;
     float MeasureContent(int axis, float width) const;
+    float MeasureContentAfresh(int axis, float width) const;
     float Limit(int axis, float length) const;
     void PlaceByAnchors();
     void Place(const Rect& inParent);
     void ArrangeChildren();
 
-    std::optional<Vec2> anchorMin;
-    Vec2 anchorMax;
-    Vec2 pivot{0.5f, 0.5f};
+    std::optional<Anchors> anchors;
+    std::optional<Vec2> pivot;
     Vec2 anchoredPosition;
     Insets margin;
-    std::optional<float> length[2];
-    bool fits[2] = {};
+    Length length[2];
     Vec2 minSize;
     Vec2 maxSize{1e9f, 1e9f};
     float grow = 0;
@@ -84,5 +99,12 @@ private:
     Vec2 size;
     Graphic* graphic = nullptr;
     LayoutGroup* group = nullptr;
+    CanvasGroup* fade = nullptr;
+    PointerArea* control = nullptr;
+    bool isCanvas = false;
     bool isQueued = false;
+    bool needsArranging = true;
+    mutable std::optional<float> contentLength[2];
+    /// The width for which `contentLength[1]` was measured.
+    mutable float measuredWidth = 0;
 };

@@ -3,7 +3,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/ui/Graphic.h"
 
-/// Takes the presses on its box and on descendants that do not take them themselves.
+/// Takes the presses on its box, except where a control or blocking box in front of it does.
 /// Signals: `onPress`, `onRelease`, `onExit`, `onClick`.
 class PointerArea : public UiComponent {
 public:
@@ -27,6 +27,7 @@ public:
     virtual void Restyle(Matrix& /*toCanvas*/, Color& /*tint*/) const {}
 
 protected:
+    void OnAttached() override;
     virtual void OnInteractableChanged() {}
 
 private:
@@ -54,7 +55,7 @@ private:
     /// Shown by the node's `Image` while it looks unusable.
     Sprite disabledSprite;
     Sprite usableSprite;
-    Color disabledTint;
+    Color disabledTint{0.7f, 0.7f, 0.75f, 1};
     float sink = 3;
     bool isDimmed = false;
 };

@@ -28,6 +28,7 @@ public:
     static std::vector<VisibleNode> VisibleNodes();
 
 protected:
+    void OnAttached() override;
     void OnActivated() override;
     void OnDeactivated() override;
 };
@@ -40,4 +41,7 @@ public:
     bool takesInput = true;
 
     void Bind(Binder& bind) override;
+
+protected:
+    void OnAttached() override;
 };

@@ -48,6 +48,7 @@ public:
 private:
     friend class Engine;
     void BeginFrame();
+    void Dispatch(const InputEvent& event);
 
     std::vector<InputEvent> pending;
     std::string clipboard;

@@ -25,7 +25,7 @@ protected:
         float Least(int axis) const;
         bool HasOwnLength(int axis) const;
         /// True when its length was given as a number.
-        bool IsRigid(int axis) const { return box->length[axis].has_value(); }
+        bool IsRigid(int axis) const { return box->length[axis].pixels.has_value(); }
         float Grow() const { return box->grow; }
         void Place(const Rect& cell) const;
 

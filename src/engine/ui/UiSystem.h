@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/Handle.h"
+#include "engine/ui/Input.h"
+
+class InputField;
+class Node;
+class PointerArea;
+class ScrollView;
+
+/// Turns input events into presses, clicks, drags and typing on the widgets that they hit.
+class UiSystem {
+public:
+    /// The system of the running engine.
+    static UiSystem& Get();
+
+    /// False when the press fell through to the field.
+    bool PointerDown(Vec2 point);
+    void PointerMove(Vec2 point);
+    void PointerUp(Vec2 point);
+    void Wheel(Vec2 point, Vec2 notches);
+    void Type(const InputEvent& event);
+
+    const Handle<InputField>& Focused() const { return focused; }
+    void SetFocus(const Handle<InputField>& field);
+
+    /// The control that a press on this node reaches, or null.
+    static Handle<PointerArea> ControlOf(const Handle<Node>& hit);
+
+private:
+    static Handle<ScrollView> ScrollerOf(const Handle<Node>& hit, Vec2 direction);
+    void CancelClick();
+
+    Handle<Node> pressedNode;
+    Handle<PointerArea> pressed;
+    Handle<ScrollView> dragged;
+    Handle<InputField> focused;
+    /// Where the press began, and from the start of a drag where the pointer last was.
+    Vec2 lastPoint;
+};
