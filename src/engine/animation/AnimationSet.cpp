@@ -144,7 +144,8 @@ private:
             if (curve.keys.empty() || !std::ranges::is_sorted(curve.keys, {}, &Curve::Key::time)) {
                 ThrowBadValue(attribute.value(), "a list of keys in the order of time");
             }
-            std::erase_if(clip.curves, [&](const Curve& old) { return old.node == curve.node && old.property == curve.property; });
+            std::erase_if(clip.curves,
+                          [&](const Curve& old) { return old.node == curve.node && old.property == curve.property; });
             clip.curves.push_back(std::move(curve));
         }
     }

@@ -117,7 +117,9 @@ void Animator::AdvanceAll() {
         if (!animator || !animator->IsActive() || !animator->animations) continue;
         animator->Advance(animator->realTime ? std::min(Time::RealDelta(), Time::kLongestFrame) : Time::Delta());
     }
-    std::erase_if(listed, [](const Handle<Animator>& animator) { return !animator || !(animator->isListed = animator->IsActive()); });
+    std::erase_if(listed, [](const Handle<Animator>& animator) {
+        return !animator || !(animator->isListed = animator->IsActive());
+    });
 }
 
 void Animator::Advance(float seconds) {
@@ -159,8 +161,10 @@ void Animator::TakeTransition() {
     const uint32_t state = StateHash();
     const auto holds = [&](const AnimationSet::Transition& transition) {
         if (transition.atEnd && !current.hasEnded) return false;
-        if (transition.from.empty() ? transition.to == current.state : !std::ranges::count(transition.from, state)) return false;
-        return std::ranges::all_of(transition.conditions, [&](const auto& each) { return IsSet(each.parameter) == each.wanted; });
+        if (transition.from.empty() ? transition.to == current.state : !std::ranges::count(transition.from, state))
+            return false;
+        return std::ranges::all_of(transition.conditions,
+                                   [&](const auto& each) { return IsSet(each.parameter) == each.wanted; });
     };
     const auto taken = std::ranges::find_if(animations->transitions, holds);
     if (taken == animations->transitions.end()) return;

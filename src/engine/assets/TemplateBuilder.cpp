@@ -71,7 +71,8 @@ private:
             if (++found > 1 && count != Count::AtLeastOne) {
                 written->origin.Fail(fmt::format("{}::{} is given twice", owner, id));
             }
-            if (!assign(*node)) written->origin.Fail(fmt::format("this element is the wrong kind for {}::{}", owner, id));
+            if (!assign(*node))
+                written->origin.Fail(fmt::format("this element is the wrong kind for {}::{}", owner, id));
         }
         if (found == 0 && count != Count::AtMostOne) {
             scope.use->origin.Fail(fmt::format("{} needs an element with id \"{}\"", owner, id));

@@ -81,7 +81,8 @@ void Physics::Step() {
 
 void Physics::ReportContacts(const std::vector<Contact>& contacts) {
     auto begun = contacts;
-    std::erase_if(begun, [](const auto& contact) { return std::ranges::count(contact.first->touching, contact.second); });
+    std::erase_if(begun,
+                  [](const auto& contact) { return std::ranges::count(contact.first->touching, contact.second); });
     for (Collider* collider : colliders) collider->touching.clear();
     for (const auto& [self, other] : contacts) self->touching.push_back(other);
 

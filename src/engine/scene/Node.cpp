@@ -121,7 +121,8 @@ std::vector<Handle<Node>> Node::Children() const {
 
 int Node::SiblingIndex() const {
     if (!parent) return 0;
-    return static_cast<int>(std::ranges::find(parent->children, this, &std::unique_ptr<Node>::get) - parent->children.begin());
+    return static_cast<int>(std::ranges::find(parent->children, this, &std::unique_ptr<Node>::get) -
+                            parent->children.begin());
 }
 
 void Node::SetSiblingIndex(int index) {
@@ -180,7 +181,8 @@ Matrix Node::LocalMatrix() const {
     // The pose works inside a mirrored node, so that a figure's moves turn round with it.
     const Pose& now = CurrentPose();
     const Vec2 mirror{std::copysign(1.f, scale.x), std::copysign(1.f, scale.y)};
-    return Matrix::From(position + now.offset * mirror, rotation + now.rotation * mirror.x * mirror.y, scale * now.scale);
+    return Matrix::From(position + now.offset * mirror, rotation + now.rotation * mirror.x * mirror.y,
+                        scale * now.scale);
 }
 
 Matrix Node::WorldMatrix() const {

@@ -80,7 +80,8 @@ void Scene::RunFirstFrames() {
 }
 
 void Scene::RunPhase(Component::Phase phase) {
-    static constexpr void (Component::*kHooks[])() = {&Component::FixedUpdate, &Component::Update, &Component::LateUpdate};
+    static constexpr void (Component::*kHooks[])() = {&Component::FixedUpdate, &Component::Update,
+                                                      &Component::LateUpdate};
 
     RunFirstFrames();
     auto& listed = running[phase];

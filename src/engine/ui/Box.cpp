@@ -17,11 +17,13 @@ bool isLayingOut = false;
 
 static void ParseValue(std::string_view text, Box::Anchors& anchors) {
     static const std::map<std::string_view, Box::Anchors> kNamed = {
-        {"top-left", {{0, 1}, {0, 1}}},       {"top", {{0.5f, 1}, {0.5f, 1}}},          {"top-right", {{1, 1}, {1, 1}}},
-        {"left", {{0, 0.5f}, {0, 0.5f}}},     {"center", {{0.5f, 0.5f}, {0.5f, 0.5f}}}, {"right", {{1, 0.5f}, {1, 0.5f}}},
-        {"bottom-left", {{0, 0}, {0, 0}}},    {"bottom", {{0.5f, 0}, {0.5f, 0}}},       {"bottom-right", {{1, 0}, {1, 0}}},
-        {"top-edge", {{0, 1}, {1, 1}}},       {"bottom-edge", {{0, 0}, {1, 0}}},        {"left-edge", {{0, 0}, {0, 1}}},
-        {"right-edge", {{1, 0}, {1, 1}}},     {"fill", {{0, 0}, {1, 1}}}};
+        {"top-left", {{0, 1}, {0, 1}}},           {"top", {{0.5f, 1}, {0.5f, 1}}},
+        {"top-right", {{1, 1}, {1, 1}}},          {"left", {{0, 0.5f}, {0, 0.5f}}},
+        {"center", {{0.5f, 0.5f}, {0.5f, 0.5f}}}, {"right", {{1, 0.5f}, {1, 0.5f}}},
+        {"bottom-left", {{0, 0}, {0, 0}}},        {"bottom", {{0.5f, 0}, {0.5f, 0}}},
+        {"bottom-right", {{1, 0}, {1, 0}}},       {"top-edge", {{0, 1}, {1, 1}}},
+        {"bottom-edge", {{0, 0}, {1, 0}}},        {"left-edge", {{0, 0}, {0, 1}}},
+        {"right-edge", {{1, 0}, {1, 1}}},         {"fill", {{0, 0}, {1, 1}}}};
     const auto found = kNamed.find(text);
     if (found == kNamed.end()) ThrowBadValue(text, "an anchor");
     anchors = found->second;

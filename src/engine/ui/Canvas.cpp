@@ -42,7 +42,9 @@ public:
         }
     }
 
-    static const Graphic* GraphicOf(const Box& box) { return box.graphic && box.graphic->IsEnabled() ? box.graphic : nullptr; }
+    static const Graphic* GraphicOf(const Box& box) {
+        return box.graphic && box.graphic->IsEnabled() ? box.graphic : nullptr;
+    }
     static bool TakesTaps(const Box& box) { return box.blocks || (box.control && box.control->IsEnabled()); }
 
     Visit visit;

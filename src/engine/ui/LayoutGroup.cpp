@@ -81,7 +81,9 @@ std::vector<float> LinearGroup::Distribute(const std::vector<Item>& items, float
     const float spare = room - Gaps(items.size()) - Sum(lengths);
     for (size_t index = 0; index < items.size(); ++index) {
         const Item& item = items[index];
-        shares.push_back(spare >= 0 ? item.Grow() : item.IsRigid(direction) ? 0 : lengths[index] - item.Least(direction));
+        shares.push_back(spare >= 0                ? item.Grow()
+                         : item.IsRigid(direction) ? 0
+                                                   : lengths[index] - item.Least(direction));
     }
     if (const float total = Sum(shares); total > 0) {
         const float change = spare >= 0 ? spare : std::max(spare, -total);
@@ -96,7 +98,9 @@ float LinearGroup::Measure(int axis, float width) const {
     const auto rowWidths = axis == 1 && direction == 0 ? Distribute(items, innerWidth, 0) : std::vector<float>();
     float total = axis == direction ? Gaps(items.size()) : 0;
     for (size_t index = 0; index < items.size(); ++index) {
-        const float itemWidth = axis == 0 ? 0 : direction == 0 ? rowWidths[index] : AcrossLength(items[index], innerWidth, 0);
+        const float itemWidth = axis == 0        ? 0
+                                : direction == 0 ? rowWidths[index]
+                                                 : AcrossLength(items[index], innerWidth, 0);
         const float length = items[index].Measure(axis, itemWidth);
         total = axis == direction ? total + length : std::max(total, length);
     }
@@ -169,9 +173,11 @@ void Grid::Arrange() {
     for (size_t first = 0; first < items.size(); first += ColumnCount()) {
         const auto row = RowAt(items, first);
         const float height = RowHeight(row, outer.width);
-        float left = inner.x + Lead(justify, inner.width + spacing.x - (width + spacing.x) * static_cast<float>(row.size()));
+        float left =
+            inner.x + Lead(justify, inner.width + spacing.x - (width + spacing.x) * static_cast<float>(row.size()));
         for (const Item& item : row) {
-            const Vec2 size{item.IsRigid(0) ? item.Measure(0, 0) : width, item.IsRigid(1) ? item.Measure(1, width) : height};
+            const Vec2 size{item.IsRigid(0) ? item.Measure(0, 0) : width,
+                            item.IsRigid(1) ? item.Measure(1, width) : height};
             item.Place({left + (width - size.x) / 2, top - (height + size.y) / 2, size.x, size.y});
             left += width + spacing.x;
         }

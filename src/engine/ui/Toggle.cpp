@@ -67,6 +67,7 @@ void ToggleGroup::Bind(Binder& bind) {
 
 std::vector<Handle<Toggle>> ToggleGroup::Toggles() const {
     auto toggles = node().GetAllInChildren<Toggle>();
-    std::erase_if(toggles, [this](const Handle<Toggle>& toggle) { return toggle->node().GetInParents<ToggleGroup>() != this; });
+    std::erase_if(toggles,
+                  [this](const Handle<Toggle>& toggle) { return toggle->node().GetInParents<ToggleGroup>() != this; });
     return toggles;
 }
