@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,8 +12,6 @@ std::string Md5Hex(std::string_view bytes);
 /// The SHA-256 digest as 64 lower-case hexadecimal digits.
 std::string Sha256Hex(std::string_view bytes);
 
-/// Bytes from the system's secure source. They never touch the game's seeded random source.
-std::string RandomBytes(size_t count);
-
-/// 128 unguessable bits as 32 hexadecimal digits, which is exactly one cipher key.
+/// 128 unguessable bits as 32 hexadecimal digits, which is exactly one cipher key. They come from the system,
+/// never from the game's seeded random source.
 std::string RandomToken();

@@ -6,8 +6,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-/// Parses what a peer sent. None when it is not JSON, or nests so deeply that copying or writing it could
-/// overflow the stack.
+/// Parses what a peer sent. None when it is not JSON, nests so deeply that copying or writing it could overflow
+/// the stack, or has an object of thousands of members.
 std::optional<nlohmann::ordered_json> ParseUntrustedJson(std::string_view text);
 
 /// Compact JSON in which broken UTF-8 is replaced, so that writing never throws.

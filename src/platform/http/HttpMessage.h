@@ -21,7 +21,6 @@ struct HttpReply {
     /// Empty on success; else why there was no reply, or the reply's HTTP error status.
     std::string error;
     int status = 0;
-    /// By lower-case name.
     std::map<std::string, std::string> headers;
     std::string body;
 

@@ -32,7 +32,7 @@ public:
 
 private:
     void Open();
-    void SetAsideDamagedFile();
+    void StartAfresh();
     std::optional<std::string> Find(const std::string& key) const;
     void WriteChanges();
 

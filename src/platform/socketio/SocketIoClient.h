@@ -5,7 +5,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -53,6 +52,7 @@ public:
 private:
     enum class State { Closed, Connecting, Connected, BackingOff };
 
+    bool WaitForAnswers(std::chrono::milliseconds limit) const;
     void Dial();
     void DropLink();
     void Receive(const SocketIoPacket& packet);
@@ -63,7 +63,7 @@ private:
 
     std::string url;
     State state = State::Closed;
-    std::unique_ptr<SocketIoLink> link;
+    std::shared_ptr<SocketIoLink> link;
     std::map<std::string, Handler> handlers;
     std::map<uint64_t, Handler> awaitedAcks;
     uint64_t nextAckId = 0;

@@ -1,0 +1,11 @@
+#include "platform/services/ShareSheet.h"
+
+#include <SDL.h>
+
+#include "engine/base/Log.h"
+
+void ClipboardShareSheet::ShareText(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) != 0) {
+        Log::Warning(std::string("The clipboard is not available: ") + SDL_GetError());
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "server/ServerOptions.h"
+#include "server/Time.h"
+#include "server/content/Content.h"
+#include "server/storage/Database.h"
+
+namespace server {
+
+/// What the web API and the realtime channel work on. Only the server's thread touches it.
+struct Backend {
+    explicit Backend(ServerOptions serverOptions)
+        : options(std::move(serverOptions)), content(options), database(options.dataFolder / "server.db") {}
+
+    Time now() const { return std::chrono::floor<std::chrono::seconds>(options.now()); }
+
+    const ServerOptions options;
+    const Content content;
+    Database database;
+};
+
+}  // namespace server

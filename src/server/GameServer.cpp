@@ -1,0 +1,56 @@
+#include "server/GameServer.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "server/Backend.h"
+#include "server/net/Listener.h"
+#include "server/storage/Accounts.h"
+#include "server/storage/SaveDocument.h"
+#include "server/storage/Saves.h"
+
+namespace server {
+
+struct GameServer::Running {
+    explicit Running(ServerOptions options)
+        : backend(std::move(options)), listener(backend, backend.options.address, backend.options.port) {}
+
+    Backend backend;
+    Listener listener;
+};
+
+GameServer::GameServer(ServerOptions options) {
+    if (!options.reportFault) options.reportFault = [](const std::string& fault) { fmt::print(stderr, "{}\n", fault); };
+    running = std::make_unique<Running>(std::move(options));
+}
+
+GameServer::~GameServer() = default;
+
+std::string GameServer::host() const {
+    return running->listener.host();
+}
+
+std::string GameServer::url() const {
+    return "http://" + host();
+}
+
+void GameServer::SetAnswering(bool isAnswering) {
+    running->listener.SetAnswering(isAnswering);
+}
+
+void GameServer::ImportSave(const std::string& deviceId, const std::string& document) {
+    Backend& backend = running->backend;
+    const auto save = SaveDocument::Read(document, backend.options.assemblyName);
+    if (!save) throw std::runtime_error("The document is not a readable player");
+    running->listener.Run([&] {
+        backend.database.Transact([&] {
+            Accounts accounts(backend.database);
+            Account account = accounts.FindOrCreate(deviceId, backend.now());
+            accounts.RenewStamp(account, backend.now());
+            Saves(backend.database, account.id).Store(*save, backend.now());
+        });
+    });
+}
+
+}  // namespace server

@@ -1,0 +1,28 @@
+#include "server/Json.h"
+
+#include <fmt/format.h>
+
+namespace server {
+
+const Json& MemberOf(const Json& object, std::string_view name) {
+    static const Json kNull;
+    const auto member = object.find(name);
+    return member == object.end() ? kNull : *member;
+}
+
+std::string TextOf(const Json& object, std::string_view name) {
+    const Json& member = MemberOf(object, name);
+    return member.is_string() ? member.get<std::string>() : "";
+}
+
+std::string TypeHint(std::string_view typeName, std::string_view assemblyName) {
+    return fmt::format("Datas.{}, {}", typeName, assemblyName);
+}
+
+Json AsRecord(const std::string& typeHint, const Json& members) {
+    Json record = {{"__type", typeHint}};
+    record.update(members);
+    return record;
+}
+
+}  // namespace server

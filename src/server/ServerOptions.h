@@ -1,0 +1,31 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/codec/Cipher.h"
+
+namespace server {
+
+/// Where a `GameServer` listens, and what it works with.
+struct ServerOptions {
+    std::string address = "127.0.0.1";
+    /// 0 takes any free port.
+    uint16_t port = 0;
+    std::filesystem::path dataFolder;
+    std::filesystem::path contentFolder;
+    Cipher cipher;
+    /// The second half of every "__type" member.
+    std::string assemblyName;
+    /// Both are called on the server's thread. Without `reportFault`, faults go to the standard error stream.
+    std::function<std::chrono::system_clock::time_point()> now = std::chrono::system_clock::now;
+    std::function<void(const std::string&)> reportFault;
+
+    /// Options with the shipped content, and the cipher and assembly name of the shipped settings.
+    static ServerOptions Shipped(std::filesystem::path dataFolder);
+};
+
+}  // namespace server

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "server/Backend.h"
+#include "server/api/Refusal.h"
+#include "server/net/WebMessage.h"
+#include "server/storage/Accounts.h"
+
+namespace server {
+
+/// One request as an endpoint sees it: unpacked, verified, and inside a transaction.
+struct Call {
+    const ServerOptions& options;
+    const Content& content;
+    Database& database;
+    const Time now;
+    const WebRequest& request;
+    Json body;
+    /// The device that signed the request, if one did.
+    std::optional<std::string> signer;
+    /// Whom the token names; unset for the endpoints that come before the login. The body never says who calls.
+    Account account;
+    /// Set by the login, for the reply's header.
+    std::optional<std::string> issuedToken;
+
+    /// Members as a record of the game's data model.
+    Json Record(std::string_view typeName, const Json& members) const {
+        return AsRecord(TypeHint(typeName, options.assemblyName), members);
+    }
+};
+
+/// A text member of at most `maxBytes`, or "" when it is absent or null. Anything else is refused.
+std::string CheckedText(const Json& object, std::string_view name, size_t maxBytes = 256);
+
+}  // namespace server

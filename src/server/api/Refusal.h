@@ -1,0 +1,32 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace server {
+
+/// A reply's "errorCode". The game carries out 1 to 99 itself and hands 100 to 999 to the caller.
+enum class ErrorCode {
+    /// The game treats it as a network failure and sends the request again.
+    DamagedInTransit = -1002,
+    None = 0,
+    ShowMessage = 3,
+    BackToLogin = 4,
+    NotAvailable = 100,
+    PlayedUnderAnotherId = 101,
+    BadRequest = 400,
+    UnknownEndpoint = 404,
+};
+
+/// Thrown to end a call: its transaction is rolled back and the reply carries the code and message. A message that
+/// the player will see is written in Korean and translated on its way out.
+class Refusal : public std::runtime_error {
+public:
+    Refusal(ErrorCode code, const std::string& message) : std::runtime_error(message), code(code) {}
+
+    static Refusal ExpiredLogin() { return {ErrorCode::BackToLogin, "로그인이 만료되었습니다. 다시 로그인합니다."}; }
+
+    const ErrorCode code;
+};
+
+}  // namespace server

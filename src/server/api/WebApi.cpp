@@ -1,0 +1,139 @@
+#include "server/api/WebApi.h"
+
+#include <fmt/format.h>
+
+#include "platform/codec/Gzip.h"
+#include "platform/codec/JsonText.h"
+#include "server/endpoints/Endpoints.h"
+
+namespace server {
+namespace {
+
+constexpr std::string_view kApiPath = "/wendrel/json/";
+/// Nothing that comes before the login is large, and strangers should not keep the server busy.
+constexpr size_t kMaxAnonymousBodyBytes = 64 << 10;
+constexpr size_t kGzipFromBytes = 1000;
+constexpr char kStorageFailed[] = "서버가 데이터를 읽거나 저장하지 못했습니다. 저장된 진행 상황은 바뀌지 않았습니다.";
+
+constexpr char kCheckPage[] = R"(<!doctype html>
+<html lang="en"><meta charset="utf-8"><title>Wendrel</title>
+<h1>Wendrel</h1>
+<p lang="ko">서버에 연결되었습니다. 게임으로 돌아가 다시 시도해 주세요.</p>
+<p>The server can be reached. Go back to the game and try again.</p>
+</html>
+)";
+
+/// One API request on its way from bytes to an endpoint and back.
+class Exchange {
+public:
+    Exchange(Backend& backend, const WebRequest& request)
+        : call{backend.options, backend.content, backend.database, backend.now(), request},
+          name(request.path().substr(kApiPath.size())),
+          token(request.Header("token")),
+          subToken(request.Header("subtoken")),
+          claimedSigner(ReadClaimedSigner()) {}
+
+    WebReply Run() {
+        try {
+            Json items;
+            call.database.Transact([&] { items = RunEndpoint(); });
+            if (call.issuedToken) token = *call.issuedToken;
+            return Reply(ErrorCode::None, "", std::move(items));
+        } catch (const Refusal& refusal) {
+            return Reply(refusal.code, Translate(refusal.what()));
+        } catch (const SQLite::Exception& error) {
+            call.options.reportFault(fmt::format("{} failed in the server's file: {}", name, error.what()));
+            return Reply(ErrorCode::ShowMessage, fmt::format("{}\n({})", Translate(kStorageFailed), error.what()));
+        } catch (const std::exception& error) {
+            call.options.reportFault(fmt::format("{} failed: {}", name, error.what()));
+            return Reply(ErrorCode::BadRequest, "The request could not be carried out");
+        }
+    }
+
+private:
+    /// Known even when the rest of the sub-token is wrong, so that the refusal can be signed.
+    std::optional<std::string> ReadClaimedSigner() const {
+        const auto text = call.options.cipher.Decrypt(subToken, token);
+        if (!text) return std::nullopt;
+        return text->substr(0, text->find(':'));
+    }
+
+    Json RunEndpoint() {
+        const Endpoint* endpoint = call.request.isPost ? FindEndpoint(name) : nullptr;
+        if (!endpoint) throw Refusal(ErrorCode::UnknownEndpoint, "There is no such endpoint");
+        const bool needsLogin = endpoint->access == Access::LoggedIn;
+        if (needsLogin) Authenticate();
+
+        const std::string text = Unpack(needsLogin ? kMaxBodyBytes : kMaxAnonymousBodyBytes);
+        Verify(text, endpoint->access);
+        auto body = text.empty() ? Json::object() : ParseUntrustedJson(text);
+        if (!body || !body->is_object()) throw Refusal(ErrorCode::BadRequest, "The body must be a JSON object");
+        call.body = std::move(*body);
+        return endpoint->run(call);
+    }
+
+    void Authenticate() {
+        const auto account = Accounts(call.database).FindByToken(token);
+        if (!account) throw Refusal::ExpiredLogin();
+        call.account = *account;
+    }
+
+    std::string Unpack(size_t maxBytes) const {
+        if (call.request.body.size() > maxBytes) throw Refusal(ErrorCode::BadRequest, "The body is too large");
+        if (call.request.Header("content-encoding") != "gzip") return call.request.body;
+        try {
+            return Gunzip(call.request.body, maxBytes);
+        } catch (const GzipError& error) {
+            throw Refusal(ErrorCode::DamagedInTransit, fmt::format("The body cannot be unpacked: {}", error.what()));
+        }
+    }
+
+    void Verify(const std::string& text, Access access) {
+        if (subToken.empty()) {
+            if (access == Access::Open || !call.content.needsSignatures()) return;
+            throw Refusal(ErrorCode::BadRequest, "The request is not signed");
+        }
+        call.signer = call.options.cipher.SignerOf(subToken, text, token);
+        if (!call.signer) throw Refusal(ErrorCode::DamagedInTransit, "The signature does not fit the body");
+        if (access == Access::LoggedIn && !call.account.BelongsTo(*call.signer)) throw Refusal::ExpiredLogin();
+    }
+
+    std::string Translate(const std::string& message) const {
+        return call.content.translations.Translate(message, call.request.Header("localcode"));
+    }
+
+    WebReply Reply(ErrorCode code, const std::string& message, Json items = Json::object()) const {
+        Json envelope = {{"errorCode", code}, {"errorMessage", message}, {"now", ToText(call.now)}};
+        envelope["items"] = std::move(items);
+        WebReply reply{.headers = {{"Content-Type", "application/json; charset=utf-8"}},
+                       .body = ToCompactJson(envelope)};
+
+        if (call.issuedToken == token) reply.headers["TOKEN"] = token;
+        if (claimedSigner) reply.headers["SUBTOKEN"] = call.options.cipher.Sign(reply.body, *claimedSigner, token);
+        if (reply.body.size() >= kGzipFromBytes &&
+            call.request.Header("accept-encoding").find("gzip") != std::string::npos) {
+            reply.headers["Content-Encoding"] = "gzip";
+            reply.body = Gzip(reply.body);
+        }
+        return reply;
+    }
+
+    Call call;
+    const std::string name;
+    /// The caller's, until a login has been committed.
+    std::string token;
+    const std::string subToken;
+    const std::optional<std::string> claimedSigner;
+};
+
+}  // namespace
+
+WebReply Answer(Backend& backend, const WebRequest& request) {
+    if (request.path().starts_with(kApiPath)) return Exchange(backend, request).Run();
+    if (request.path() == "/check_page.html") {
+        return {.headers = {{"Content-Type", "text/html; charset=utf-8"}}, .body = kCheckPage};
+    }
+    return {.status = 404, .headers = {{"Content-Type", "text/plain"}}, .body = "Not found\n"};
+}
+
+}  // namespace server

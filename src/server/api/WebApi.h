@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+
+#include "server/net/WebMessage.h"
+
+namespace server {
+
+struct Backend;
+
+/// The largest request body, before and after it is unpacked.
+inline constexpr size_t kMaxBodyBytes = 16 << 20;
+
+/// Answers one HTTP request. Below the API's path the answer is always status 200 and the game's reply envelope.
+WebReply Answer(Backend& backend, const WebRequest& request);
+
+}  // namespace server

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "server/Json.h"
+#include "server/ServerOptions.h"
+#include "server/content/Translations.h"
+
+namespace server {
+
+/// What the server sends to every player alike, read and checked once at start.
+struct Content {
+    explicit Content(const ServerOptions& options);
+
+    const Json tables;
+    const Translations translations;
+    /// All texts. The two data versions in it are digests of the content, since the game's caches never expire.
+    const Json adminSettings;
+
+    bool needsSignatures() const;
+};
+
+}  // namespace server

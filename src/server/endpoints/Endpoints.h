@@ -1,0 +1,36 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "server/api/Call.h"
+
+namespace server {
+
+enum class Access {
+    /// The game calls these before it knows that it must sign.
+    Open,
+    Signed,
+    /// Signed, and with the token of the account's latest login.
+    LoggedIn,
+};
+
+/// One file name of the web API. `run` returns the reply's items or throws a `Refusal`.
+struct Endpoint {
+    std::string_view name;
+    Access access;
+    Json (*run)(Call&);
+};
+
+/// Null when there is none.
+const Endpoint* FindEndpoint(std::string_view name);
+
+// Each topic's file lists its own.
+extern const std::span<const Endpoint> kLaunchEndpoints;
+extern const std::span<const Endpoint> kAccountEndpoints;
+extern const std::span<const Endpoint> kSaveEndpoints;
+extern const std::span<const Endpoint> kMailEndpoints;
+extern const std::span<const Endpoint> kRankEndpoints;
+extern const std::span<const Endpoint> kWorldBossEndpoints;
+
+}  // namespace server

@@ -1,0 +1,34 @@
+#include "server/endpoints/Endpoints.h"
+#include "server/storage/SaveDocument.h"
+#include "server/storage/Saves.h"
+
+namespace server {
+namespace {
+
+Json SavePlayer(Call& call) {
+    if (TextOf(call.body, "lastLoginTime") != ToText(call.account.stamp)) throw Refusal::ExpiredLogin();
+    const auto document = SaveDocument::Read(TextOf(call.body, "saveData"), call.options.assemblyName);
+    if (!document) throw Refusal(ErrorCode::BadRequest, "The save is not a readable player");
+
+    Saves(call.database, call.account.id).Store(*document, call.now);
+    const auto newestLogId = document->NewestLogId();
+    return {{"updatedLog", newestLogId.has_value()}, {"lastCreatedId", newestLogId.value_or(0)}};
+}
+
+Json ResetGame(Call& call) {
+    Saves(call.database, call.account.id).Reset(call.now);
+    Accounts(call.database).RenewStamp(call.account, call.now);
+    call.database.Execute("DELETE FROM ranks WHERE account_id = ?", call.account.id);
+    return Json::object();
+}
+
+constexpr Endpoint kEndpoints[] = {
+    {"save_player_v2.php", Access::LoggedIn, SavePlayer},
+    {"reset_game.php", Access::LoggedIn, ResetGame},
+};
+
+}  // namespace
+
+constinit const std::span<const Endpoint> kSaveEndpoints = kEndpoints;
+
+}  // namespace server

@@ -1,0 +1,128 @@
+#include "server/net/Listener.h"
+
+#include <fcntl.h>
+
+#include <future>
+#include <thread>
+#include <vector>
+
+#include <fmt/format.h>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+
+#include "server/Backend.h"
+#include "server/net/Connection.h"
+
+namespace asio = boost::asio;
+using asio::ip::tcp;
+using boost::system::error_code;
+
+namespace server {
+namespace {
+
+constexpr size_t kMaxConnections = 512;
+/// Accepting fails when the process has no descriptors left, and would fail again at once.
+constexpr std::chrono::milliseconds kPauseAfterFailure{100};
+
+tcp::acceptor Bind(asio::io_context& io, const std::string& address, uint16_t port) {
+    try {
+        tcp::acceptor socket(io, {asio::ip::make_address(address), port});
+        // A browser that the game opens must not inherit the port.
+        fcntl(socket.native_handle(), F_SETFD, FD_CLOEXEC);
+        return socket;
+    } catch (const boost::system::system_error& error) {
+        throw std::runtime_error(fmt::format("Cannot listen on {}:{}: {}", address, port, error.code().message()));
+    }
+}
+
+std::string HostOf(const tcp::endpoint& endpoint) {
+    const std::string address = endpoint.address().to_string();
+    return fmt::format("{}:{}", endpoint.address().is_v6() ? "[" + address + "]" : address, endpoint.port());
+}
+
+}  // namespace
+
+class Listener::Acceptor {
+public:
+    Acceptor(Backend& backend, const std::string& address, uint16_t port)
+        : backend(backend), socket(Bind(io, address, port)), host(HostOf(socket.local_endpoint())) {
+        Accept();
+        thread = std::thread(&Acceptor::Serve, this);
+    }
+
+    ~Acceptor() {
+        io.stop();
+        thread.join();
+    }
+
+    void SetAnswering(bool value) {
+        isAnswering = value;
+        if (isAnswering) return;
+        for (const auto& entry : connections) {
+            if (const auto connection = entry.lock()) connection->Close();
+        }
+    }
+
+    Backend& backend;
+    asio::io_context io{1};
+    tcp::acceptor socket;
+    const std::string host;
+
+private:
+    void Serve() {
+        while (!io.stopped()) {
+            try {
+                io.run();
+            } catch (const std::exception& error) {
+                backend.options.reportFault(fmt::format("A connection was closed after a fault: {}", error.what()));
+            }
+        }
+    }
+
+    void Accept() {
+        socket.async_accept([this](error_code error, tcp::socket accepted) {
+            if (error) {
+                pause.expires_after(kPauseAfterFailure);
+                pause.async_wait([this](error_code) { Accept(); });
+                return;
+            }
+            Accept();
+            Admit(std::move(accepted));
+        });
+    }
+
+    void Admit(tcp::socket accepted) {
+        std::erase_if(connections, [](const auto& entry) { return entry.expired(); });
+        if (!isAnswering || connections.size() >= kMaxConnections) return;
+        error_code ignored;
+        accepted.set_option(tcp::no_delay(true), ignored);
+        connections.push_back(Connection::Start(backend, std::move(accepted)));
+    }
+
+    asio::steady_timer pause{io};
+    std::vector<std::weak_ptr<Connection>> connections;
+    bool isAnswering = true;
+    std::thread thread;
+};
+
+Listener::Listener(Backend& backend, const std::string& address, uint16_t port)
+    : acceptor(std::make_unique<Acceptor>(backend, address, port)) {}
+
+Listener::~Listener() = default;
+
+const std::string& Listener::host() const {
+    return acceptor->host;
+}
+
+void Listener::SetAnswering(bool isAnswering) {
+    Run([&] { acceptor->SetAnswering(isAnswering); });
+}
+
+void Listener::Run(std::function<void()> work) {
+    const auto task = std::make_shared<std::packaged_task<void()>>(std::move(work));
+    std::future<void> done = task->get_future();
+    asio::post(acceptor->io, [task] { (*task)(); });
+    done.get();
+}
+
+}  // namespace server

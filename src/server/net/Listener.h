@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace server {
+
+struct Backend;
+
+/// Accepts connections and serves them all from one thread, so nothing behind it needs a lock.
+class Listener {
+public:
+    /// Throws `std::runtime_error` when the address cannot be had.
+    Listener(Backend& backend, const std::string& address, uint16_t port);
+    ~Listener();
+
+    /// "address:port", with the port that was really taken.
+    const std::string& host() const;
+    void SetAnswering(bool isAnswering);
+    /// Runs `work` on the serving thread and waits for it. What it throws is thrown here.
+    void Run(std::function<void()> work);
+
+private:
+    class Acceptor;
+    std::unique_ptr<Acceptor> acceptor;
+};
+
+}  // namespace server

@@ -1,0 +1,66 @@
+#include "server/storage/Accounts.h"
+
+#include "platform/codec/Digest.h"
+#include "server/storage/Database.h"
+
+namespace server {
+namespace {
+
+int64_t ToColumn(Time time) {
+    return time.time_since_epoch().count();
+}
+
+Time ToTime(const SQLite::Column& column) {
+    return Time(std::chrono::seconds(column.getInt64()));
+}
+
+std::optional<Account> ReadAccount(SQLite::Statement row) {
+    if (!row.executeStep()) return std::nullopt;
+    return Account{
+        .id = row.getColumn("id").getInt64(),
+        .deviceHash = row.getColumn("device_hash").getString(),
+        .socialId = row.getColumn("social_id").getString(),
+        .isDebug = row.getColumn("is_debug").getInt() != 0,
+        .mode = row.getColumn("mode").getString(),
+        .stamp = ToTime(row.getColumn("stamp")),
+        .lastLoginStamp = ToTime(row.getColumn("last_login_stamp")),
+        .topClearStage = row.getColumn("top_clear_stage").getInt(),
+    };
+}
+
+}  // namespace
+
+bool Account::BelongsTo(const std::string& deviceId) const {
+    return deviceHash == Sha256Hex(deviceId);
+}
+
+Account Accounts::FindOrCreate(const std::string& deviceId, Time now) {
+    const std::string hash = Sha256Hex(deviceId);
+    const auto find = [&] { return ReadAccount(database.Query("SELECT * FROM accounts WHERE device_hash = ?", hash)); };
+    if (const auto account = find()) return *account;
+    database.Execute("INSERT INTO accounts (device_hash, stamp, last_login_stamp) VALUES (?1, ?2, ?2)", hash,
+                     ToColumn(now));
+    return find().value();
+}
+
+std::optional<Account> Accounts::FindByToken(const std::string& token) {
+    return ReadAccount(database.Query("SELECT * FROM accounts WHERE token_hash = ?", Sha256Hex(token)));
+}
+
+std::optional<Account> Accounts::FindByPlayerId(int64_t playerId) {
+    return ReadAccount(database.Query("SELECT * FROM accounts WHERE id = ? - ?", playerId, Account::kFirstPlayerId));
+}
+
+std::string Accounts::LogIn(const Account& account) {
+    std::string token = RandomToken();
+    database.Execute("UPDATE accounts SET token_hash = ?, social_id = ?, last_login_stamp = stamp WHERE id = ?",
+                     Sha256Hex(token), account.socialId, account.id);
+    return token;
+}
+
+void Accounts::RenewStamp(Account& account, Time now) {
+    account.stamp = std::max(now, account.stamp + std::chrono::seconds(1));
+    database.Execute("UPDATE accounts SET stamp = ? WHERE id = ?", ToColumn(account.stamp), account.id);
+}
+
+}  // namespace server

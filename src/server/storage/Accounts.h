@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "server/Time.h"
+
+namespace server {
+
+class Database;
+
+/// Every account plays on the one world that this server has.
+inline constexpr char kServerName[] = "Global1";
+
+/// The account of one device.
+struct Account {
+    /// Lower player ids are the developers', for whom the game sends no analytics.
+    static constexpr int64_t kFirstPlayerId = 150000;
+
+    int64_t id = 0;
+    std::string deviceHash;
+    std::string socialId;
+    /// Only the server's operator sets these two, in the database.
+    bool isDebug = false;
+    std::string mode;
+    /// The game's "lastLoginTime". It stays the same from login to login, because the game trusts its local copy
+    /// only then, and moves on when the stored save is replaced from outside the game.
+    Time stamp;
+    /// The stamp that the previous login was given.
+    Time lastLoginStamp;
+    int topClearStage = 0;
+
+    int64_t playerId() const { return kFirstPlayerId + id; }
+    bool BelongsTo(const std::string& deviceId) const;
+};
+
+/// Finds and changes accounts. Device ids and tokens are credentials, so only their digests are stored.
+class Accounts {
+public:
+    explicit Accounts(Database& database) : database(database) {}
+
+    Account FindOrCreate(const std::string& deviceId, Time now);
+    std::optional<Account> FindByToken(const std::string& token);
+    std::optional<Account> FindByPlayerId(int64_t playerId);
+
+    /// Stores the account's social id, notes the stamp as given out, and returns a token that replaces the last.
+    std::string LogIn(const Account& account);
+    /// Makes local copies and uploads that carry the old stamp worthless.
+    void RenewStamp(Account& account, Time now);
+
+private:
+    Database& database;
+};
+
+}  // namespace server

@@ -1,0 +1,108 @@
+#include "server/storage/Database.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include "platform/files/Folders.h"
+
+namespace fs = std::filesystem;
+
+namespace server {
+namespace {
+
+/// A file records how many of these it has had. Append new ones; never change an old one.
+constexpr const char* kMigrations[] = {
+    R"(
+    CREATE TABLE accounts (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        device_hash TEXT NOT NULL UNIQUE,
+        token_hash TEXT UNIQUE,
+        social_id TEXT NOT NULL DEFAULT '',
+        email TEXT NOT NULL DEFAULT '',
+        notification_id TEXT NOT NULL DEFAULT '',
+        notification_token TEXT NOT NULL DEFAULT '',
+        is_debug INTEGER NOT NULL DEFAULT 0,
+        mode TEXT NOT NULL DEFAULT '',
+        stamp INTEGER NOT NULL,
+        last_login_stamp INTEGER NOT NULL,
+        top_clear_stage INTEGER NOT NULL DEFAULT 0);
+    CREATE TABLE saves (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        account_id INTEGER NOT NULL REFERENCES accounts,
+        saved_at TEXT NOT NULL,
+        document TEXT);
+    CREATE INDEX saves_by_account ON saves (account_id, id);
+    CREATE TABLE journal (
+        account_id INTEGER NOT NULL REFERENCES accounts,
+        kind TEXT NOT NULL,
+        id INTEGER NOT NULL,
+        entry TEXT NOT NULL,
+        PRIMARY KEY (account_id, kind, id));
+    CREATE TABLE ranks (
+        account_id INTEGER NOT NULL REFERENCES accounts,
+        league TEXT NOT NULL,
+        season INTEGER NOT NULL,
+        line_up TEXT NOT NULL,
+        saved_at TEXT NOT NULL,
+        PRIMARY KEY (account_id, league, season));
+    )",
+};
+
+constexpr int kBusyMilliseconds = 2000;
+
+int SchemaVersion(SQLite::Database& connection) {
+    return connection.execAndGet("PRAGMA user_version").getInt();
+}
+
+void Migrate(SQLite::Database& connection) {
+    for (int version = SchemaVersion(connection); version < std::ssize(kMigrations); ++version) {
+        SQLite::Transaction transaction(connection);
+        connection.exec(kMigrations[version]);
+        connection.exec(fmt::format("PRAGMA user_version = {}", version + 1));
+        transaction.commit();
+    }
+}
+
+/// The file gets its name only once it has a schema, so one without a schema is known to be damaged.
+void Create(const fs::path& file) {
+    CreatePrivateFolder(file.parent_path());
+    const std::string draft = file.string() + ".new";
+    fs::remove(draft);
+    {
+        SQLite::Database connection(draft, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        Migrate(connection);
+    }
+    fs::rename(draft, file);
+}
+
+void Check(const fs::path& file) {
+    // SQLite would take an empty file for a new one and delete the log of recent commits beside it.
+    if (fs::is_empty(file)) throw SQLite::Exception("it is damaged", SQLITE_CORRUPT);
+    SQLite::Database connection(file.string(), SQLite::OPEN_READONLY, kBusyMilliseconds);
+    if (connection.execAndGet("PRAGMA quick_check").getString() != "ok" || SchemaVersion(connection) == 0) {
+        throw SQLite::Exception("it is damaged", SQLITE_CORRUPT);
+    }
+    if (SchemaVersion(connection) > std::ssize(kMigrations)) throw SQLite::Exception("a newer version wrote it");
+}
+
+SQLite::Database Open(const fs::path& file) {
+    try {
+        if (!fs::exists(file)) Create(file);
+        Check(file);
+        SQLite::Database connection(file.string(), SQLite::OPEN_READWRITE, kBusyMilliseconds);
+        connection.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+        Migrate(connection);
+        return connection;
+    } catch (const SQLite::Exception& error) {
+        throw std::runtime_error(
+            fmt::format("The server's file {} cannot be used and was left as it is: {}", file.string(), error.what()));
+    }
+}
+
+}  // namespace
+
+Database::Database(const fs::path& file) : connection(Open(file)) {}
+
+}  // namespace server

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "server/Json.h"
+
+namespace server {
+
+/// A player's save: the text, which is stored and sent back untouched, and the little that the server reads in it.
+struct SaveDocument {
+    std::string text;
+    int topClearStage = 0;
+    Json logs;
+    Json stageLogs;
+
+    /// None unless the text is a player that the game could load.
+    static std::optional<SaveDocument> Read(std::string text, const std::string& assemblyName);
+
+    /// None when the transaction log is empty.
+    std::optional<int64_t> NewestLogId() const;
+};
+
+}  // namespace server

@@ -1,0 +1,44 @@
+#include "server/storage/Saves.h"
+
+#include "server/storage/Database.h"
+#include "server/storage/Journal.h"
+#include "server/storage/SaveDocument.h"
+
+namespace server {
+
+std::optional<std::string> Saves::Current() {
+    auto row = database.Query("SELECT document FROM saves WHERE account_id = ? ORDER BY id DESC LIMIT 1", accountId);
+    if (!row.executeStep() || row.isColumnNull(0)) return std::nullopt;
+    return row.getColumn(0).getString();
+}
+
+void Saves::Store(const SaveDocument& document, Time now) {
+    // A repeated upload must not push the previous save out.
+    if (Current() == document.text) return;
+    database.Execute("INSERT INTO saves (account_id, saved_at, document) VALUES (?, ?, ?)", accountId, ToText(now),
+                     document.text);
+    DropOldOnes();
+    database.Execute("UPDATE accounts SET top_clear_stage = ? WHERE id = ?", document.topClearStage, accountId);
+
+    Journal journal(database, accountId);
+    journal.Record(Journal::Kind::Transaction, document.logs);
+    journal.Record(Journal::Kind::Stage, document.stageLogs);
+}
+
+void Saves::Reset(Time now) {
+    if (!Current()) return;
+    database.Execute("INSERT INTO saves (account_id, saved_at) VALUES (?, ?)", accountId, ToText(now));
+    DropOldOnes();
+    database.Execute("UPDATE accounts SET top_clear_stage = 0 WHERE id = ?", accountId);
+    // A new game counts its ids from the start again.
+    Journal(database, accountId).Clear();
+}
+
+void Saves::DropOldOnes() {
+    database.Execute(
+        "DELETE FROM saves WHERE account_id = ?1 AND id NOT IN "
+        "(SELECT id FROM saves WHERE account_id = ?1 ORDER BY id DESC LIMIT 2)",
+        accountId);
+}
+
+}  // namespace server

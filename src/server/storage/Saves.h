@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "server/Time.h"
+
+namespace server {
+
+class Database;
+struct SaveDocument;
+
+/// The stored saves of one account: the current one and the one before it.
+class Saves {
+public:
+    Saves(Database& database, int64_t accountId) : database(database), accountId(accountId) {}
+
+    /// None for a new account and after a reset.
+    std::optional<std::string> Current();
+    /// Also enters the document's logs in the journal.
+    void Store(const SaveDocument& document, Time now);
+    /// Leaves no current save. The last one stays as the one before.
+    void Reset(Time now);
+
+private:
+    void DropOldOnes();
+
+    Database& database;
+    int64_t accountId;
+};
+
+}  // namespace server
