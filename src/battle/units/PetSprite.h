@@ -1,0 +1,14 @@
+#pragma once
+
+#include "battle/units/CreatureSprite.h"
+
+/// A pet that fights, as the boss of its dungeon. Its template also serves `FollowPet`.
+class PetSprite : public CreatureSprite {
+public:
+    void SetActive(std::shared_ptr<Unit> record) override;
+    Vec2 GetWorldSize() const override;
+
+protected:
+    void BeforeDeath() override;
+    bool AnnouncesSkill() const override { return true; }
+};
