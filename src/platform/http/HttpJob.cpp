@@ -84,7 +84,9 @@ void HttpJob::End(CURLcode result) {
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     reply.status = static_cast<int>(status);
     for (curl_header* header = nullptr; (header = curl_easy_nextheader(easy, CURLH_HEADER, -1, header));) {
-        reply.headers[header->name] = header->value;
+        // libcurl leaves the line's carriage return in an empty value.
+        const std::string_view value = header->value;
+        reply.headers[header->name] = value == "\r" ? "" : value;
     }
     if (result != CURLE_OK) {
         reply.error = curl_easy_strerror(result);

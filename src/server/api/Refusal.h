@@ -16,6 +16,7 @@ enum class ErrorCode {
     PlayedUnderAnotherId = 101,
     BadRequest = 400,
     UnknownEndpoint = 404,
+    Overtaken = 409,
 };
 
 /// Thrown to end a call: its transaction is rolled back and the reply carries the code and message. A message that

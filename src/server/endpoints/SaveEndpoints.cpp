@@ -9,6 +9,10 @@ Json SavePlayer(Call& call) {
     if (TextOf(call.body, "lastLoginTime") != ToText(call.account.stamp)) throw Refusal::ExpiredLogin();
     const auto document = SaveDocument::Read(TextOf(call.body, "saveData"), call.options.assemblyName);
     if (!document) throw Refusal(ErrorCode::BadRequest, "The save is not a readable player");
+    // An upload that the game gave up on can still arrive, after a newer one has been acknowledged.
+    if (document->progress && !Accounts(call.database).Advance(call.account, *document->progress)) {
+        throw Refusal(ErrorCode::Overtaken, "A newer save is stored already");
+    }
 
     Saves(call.database, call.account.id).Store(*document, call.now);
     const auto newestLogId = document->NewestLogId();

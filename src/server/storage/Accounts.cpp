@@ -2,6 +2,7 @@
 
 #include "platform/codec/Digest.h"
 #include "server/storage/Database.h"
+#include "server/storage/SaveDocument.h"
 
 namespace server {
 namespace {
@@ -53,9 +54,18 @@ std::optional<Account> Accounts::FindByPlayerId(int64_t playerId) {
 
 std::string Accounts::LogIn(const Account& account) {
     std::string token = RandomToken();
-    database.Execute("UPDATE accounts SET token_hash = ?, social_id = ?, last_login_stamp = stamp WHERE id = ?",
-                     Sha256Hex(token), account.socialId, account.id);
+    database.Execute(
+        "UPDATE accounts SET token_hash = ?, social_id = ?, last_login_stamp = stamp, "
+        "uploaded_unit_id = 0, uploaded_seconds = 0 WHERE id = ?",
+        Sha256Hex(token), account.socialId, account.id);
     return token;
+}
+
+bool Accounts::Advance(const Account& account, const Progress& progress) {
+    return database.Execute(
+               "UPDATE accounts SET uploaded_unit_id = ?1, uploaded_seconds = ?2 "
+               "WHERE id = ?3 AND (uploaded_unit_id, uploaded_seconds) <= (?1, ?2)",
+               progress.lastUnitId, progress.secondsPlayed, account.id) > 0;
 }
 
 void Accounts::RenewStamp(Account& account, Time now) {

@@ -9,6 +9,7 @@
 namespace server {
 
 class Database;
+struct Progress;
 
 /// Every account plays on the one world that this server has.
 inline constexpr char kServerName[] = "Global1";
@@ -46,6 +47,8 @@ public:
 
     /// Stores the account's social id, notes the stamp as given out, and returns a token that replaces the last.
     std::string LogIn(const Account& account);
+    /// Notes how far an upload has come. False when an earlier one of this login had come further.
+    bool Advance(const Account& account, const Progress& progress);
     /// Makes local copies and uploads that carry the old stamp worthless.
     void RenewStamp(Account& account, Time now);
 

@@ -27,7 +27,9 @@ constexpr const char* kMigrations[] = {
         mode TEXT NOT NULL DEFAULT '',
         stamp INTEGER NOT NULL,
         last_login_stamp INTEGER NOT NULL,
-        top_clear_stage INTEGER NOT NULL DEFAULT 0);
+        top_clear_stage INTEGER NOT NULL DEFAULT 0,
+        uploaded_unit_id INTEGER NOT NULL DEFAULT 0,
+        uploaded_seconds REAL NOT NULL DEFAULT 0);
     CREATE TABLE saves (
         id INTEGER PRIMARY KEY AUTOINCREMENT,
         account_id INTEGER NOT NULL REFERENCES accounts,
@@ -69,10 +71,12 @@ void Migrate(SQLite::Database& connection) {
 void Create(const fs::path& file) {
     CreatePrivateFolder(file.parent_path());
     const std::string draft = file.string() + ".new";
-    fs::remove(draft);
+    // A log that a deleted file left behind would be replayed into the new one.
+    for (const char* leftOver : {".new", "-wal", "-shm"}) fs::remove(file.string() + leftOver);
     {
         SQLite::Database connection(draft, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         Migrate(connection);
+        connection.exec("PRAGMA journal_mode = WAL");
     }
     fs::rename(draft, file);
 }
@@ -92,7 +96,7 @@ SQLite::Database Open(const fs::path& file) {
         if (!fs::exists(file)) Create(file);
         Check(file);
         SQLite::Database connection(file.string(), SQLite::OPEN_READWRITE, kBusyMilliseconds);
-        connection.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+        connection.exec("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
         Migrate(connection);
         return connection;
     } catch (const SQLite::Exception& error) {

@@ -21,7 +21,8 @@ public:
         return statement;
     }
 
-    void Execute(const char* sql, const auto&... values) { Query(sql, values...).exec(); }
+    /// Gives the number of rows changed.
+    int Execute(const char* sql, const auto&... values) { return Query(sql, values...).exec(); }
 
     /// Keeps everything that `work` changed, or nothing when it throws.
     void Transact(const auto& work) {

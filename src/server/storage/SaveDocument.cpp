@@ -21,6 +21,13 @@ bool IsPlayer(const Json& player, const std::string& assemblyName) {
            IsAbsentOrListOf(MemberOf(player, "stageLogs"), Journal::IsEntry);
 }
 
+std::optional<Progress> ProgressOf(const Json& player) {
+    const Json& lastUnitId = MemberOf(player, "lastCreatedId");
+    const Json& secondsPlayed = MemberOf(player, "realElapsedTime");
+    if (!lastUnitId.is_number_integer() || !secondsPlayed.is_number()) return std::nullopt;
+    return Progress{lastUnitId, secondsPlayed};
+}
+
 }  // namespace
 
 std::optional<SaveDocument> SaveDocument::Read(std::string text, const std::string& assemblyName) {
@@ -29,6 +36,7 @@ std::optional<SaveDocument> SaveDocument::Read(std::string text, const std::stri
     const Json& topClearStage = MemberOf(*player, "topClearStage");
     return SaveDocument{
         .text = std::move(text),
+        .progress = ProgressOf(*player),
         .topClearStage = topClearStage.is_number_integer() ? topClearStage.get<int>() : 0,
         .logs = MemberOf(*player, "logs"),
         .stageLogs = MemberOf(*player, "stageLogs"),

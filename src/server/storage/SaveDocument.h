@@ -8,9 +8,16 @@
 
 namespace server {
 
+/// How far a game has come. It never falls while one login lasts, so it orders that login's uploads.
+struct Progress {
+    int64_t lastUnitId = 0;
+    double secondsPlayed = 0;
+};
+
 /// A player's save: the text, which is stored and sent back untouched, and the little that the server reads in it.
 struct SaveDocument {
     std::string text;
+    std::optional<Progress> progress;
     int topClearStage = 0;
     Json logs;
     Json stageLogs;

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/codec/Base64.h"
+#include "platform/codec/Cipher.h"
+#include "platform/codec/Digest.h"
+#include "platform/codec/Gzip.h"
+#include "platform/codec/JsonText.h"
+#include "platform/codec/Rijndael256.h"
+#include "platform/codec/SocketIoPacket.h"
+
+namespace {
+
+const std::string kKey = "0123456789abcdefghijklmnopqrstuv";
+const Cipher kCipher{"ABCDEFGHIJKLMNOPQRSTUVWXYZ012345", "saltsaltsaltsaltsaltsaltsaltsalt!?!?"};
+
+TEST(Cipher, MatchesTheKnownAnswer) {
+    EXPECT_EQ(ToHex(DecodeBase64(kCipher.Encrypt("hello", kKey)).value()),
+              "fe380eabe9491955a87952c4543e08bb17807679f66b77736f5d6c7f1cdaeebe");
+}
+
+TEST(Cipher, ChainsEachBlockToTheOneBefore) {
+    const std::string both = Rijndael256(kKey, kCipher.iv).Encrypt(std::string(32, 'a') + "hello");
+    EXPECT_EQ(both.substr(32), Rijndael256(kKey, both.substr(0, 32)).Encrypt("hello"));
+}
+
+TEST(Cipher, ReadsBackEveryLengthAndByte) {
+    std::string text;
+    for (int length = 0; length < 300; text += static_cast<char>(length++)) {
+        ASSERT_EQ(kCipher.Decrypt(kCipher.Encrypt(text, "key"), "key"), text);
+    }
+}
+
+TEST(Cipher, RefusesWhatItCannotRead) {
+    const std::string good = kCipher.Encrypt("hello", "key");
+    for (const std::string& bad : {std::string(), std::string("not base64!!"), std::string("QQ=A"), good.substr(4)}) {
+        EXPECT_EQ(kCipher.Decrypt(bad, "key"), std::nullopt) << bad;
+    }
+    EXPECT_EQ(kCipher.Decrypt(good, "other"), std::nullopt);
+    EXPECT_EQ(kCipher.Encrypt("hello", "열쇠"), "");
+}
+
+TEST(Cipher, MakesKeysFromTheTextThenTheSaltThenBlanks) {
+    EXPECT_EQ(kCipher.MakeKey(kKey + "too long", 32), kKey);
+    EXPECT_EQ(kCipher.MakeKey("12345", 32), "12345" + kCipher.salt.substr(0, 27));
+    EXPECT_EQ((Cipher{"", "s"}.MakeKey("가", 4)), "가s  ");
+}
+
+TEST(Cipher, ASignatureHoldsOnlyForItsBodyAndToken) {
+    const std::string signature = kCipher.Sign("abc", "device", "token");
+    EXPECT_EQ(kCipher.Decrypt(signature, "token"), "device:900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(kCipher.SignerOf(signature, "abc", "token"), "device");
+    EXPECT_EQ(kCipher.SignerOf(signature, "abd", "token"), std::nullopt);
+    EXPECT_EQ(kCipher.SignerOf(signature, "abc", "other"), std::nullopt);
+}
+
+TEST(Gzip, UnpacksUpToItsLimitAndNoDamagedStream) {
+    const std::string text(200'000, 'x');
+    std::string stream = Gzip(text);
+    EXPECT_TRUE(StartsWithGzipMagic(stream));
+    EXPECT_EQ(Gunzip(stream, text.size()), text);
+    EXPECT_THROW(Gunzip(stream, text.size() - 1), GzipError);
+    EXPECT_THROW(Gunzip(stream.substr(0, stream.size() - 1), text.size()), GzipError);
+    stream[stream.size() / 2] ^= 1;
+    EXPECT_THROW(Gunzip(stream, text.size()), GzipError);
+}
+
+TEST(UntrustedJson, LimitsNestingAndWidthButNotWhatTextsHold) {
+    const std::string deep = std::string(100, '[') + std::string(100, ']');
+    EXPECT_FALSE(ParseUntrustedJson(deep));
+    EXPECT_TRUE(ParseUntrustedJson(R"({"a":"\")" + deep + R"("})"));
+
+    std::string wide = "{";
+    for (int member = 0; member < 5000; ++member) wide += fmt::format("\"{}\":0,", member);
+    EXPECT_FALSE(ParseUntrustedJson(wide + "\"last\":0}"));
+    EXPECT_FALSE(ParseUntrustedJson("{\"a\":"));
+}
+
+TEST(SocketIoPacket, SplitsAMessageAndRefusesMalformedOnes) {
+    const auto packet = SocketIoPacket::Decode(R"(42/admin,17["a,b",1])").value();
+    EXPECT_EQ(packet.type, SocketIoPacket::Type::Event);
+    EXPECT_EQ(packet.space, "/admin");
+    EXPECT_EQ(packet.ackId, 17);
+    EXPECT_EQ(packet.payload, R"(["a,b",1])");
+    EXPECT_EQ(SocketIoPacket::Decode("40/admin").value().payload, "");
+
+    for (const char* bad : {"", "4", "9", "43[true]", "451-[]", "4299999999999999999999999[]"}) {
+        EXPECT_FALSE(SocketIoPacket::Decode(bad)) << bad;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include "platform/files/Files.h"
+#include "server/ServerFixture.h"
+#include "support/platform/FullDisk.h"
+
+namespace server {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class SaveTest : public ServerFixture {
+protected:
+    SaveTest() {
+        LogIn(alice);
+        Save(alice, stored);
+    }
+
+    const std::string stored = Player({{"userName", "용사"}, {"gold", 0.1}});
+};
+
+TEST_F(SaveTest, AcknowledgesTheNewestLogIdAndKeepsThePreviousSave) {
+    const Json logs = Json::parse(R"([{"id":7}, {"id":9007199254740993}, {"id":8}])");
+    const std::string next = Player({{"logs", logs}, {"lastCreatedId", 3}});
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        EXPECT_EQ(Save(alice, next)["items"].dump(), R"({"updatedLog":true,"lastCreatedId":9007199254740993})");
+    }
+    EXPECT_THAT(Sql("SELECT document FROM saves ORDER BY id"), ElementsAre(stored, next));
+    EXPECT_THAT(Sql("SELECT count(*) FROM journal"), ElementsAre("3"));
+
+    EXPECT_EQ(Save(alice, stored)["items"]["updatedLog"], false);
+    Restart();
+    EXPECT_EQ(LogIn(alice)["saveData"], stored);
+    EXPECT_THAT(Sql("SELECT document FROM saves ORDER BY id"), ElementsAre(next, stored));
+}
+
+TEST_F(SaveTest, ALateUploadDoesNotReplaceANewerOneOfTheSameLogin) {
+    const auto upload = [&](int unitId, double seconds) {
+        return Save(alice, Player({{"lastCreatedId", unitId}, {"realElapsedTime", seconds}}))["errorCode"];
+    };
+    EXPECT_EQ(upload(10, 60.5), 0);
+    EXPECT_EQ(upload(10, 60.5), 0);
+    EXPECT_EQ(upload(10, 60.25), 409);
+    EXPECT_EQ(upload(9, 60.5), 409);
+    EXPECT_THAT(TextOf(LogIn(alice), "saveData"), HasSubstr("\"lastCreatedId\": 10"));
+    EXPECT_EQ(upload(1, 0), 0);
+}
+
+TEST_F(SaveTest, TheJournalKeepsOnlyItsNewestEntries) {
+    for (const int first : {1, 901}) {
+        Json logs = Json::array();
+        for (int id = first; id < first + 900; ++id) logs.push_back({{"id", id}});
+        Save(alice, Player({{"logs", logs}}));
+    }
+    EXPECT_THAT(Sql("SELECT min(id) || '-' || max(id) FROM journal"), ElementsAre("801-1800"));
+}
+
+TEST_F(SaveTest, WhatIsNotAPlayerIsRefused) {
+    const std::string documents[] = {"",
+                                     "{}",
+                                     "[]",
+                                     stored.substr(0, stored.size() - 1),
+                                     R"({"__type":"Datas.Rank, Game"})",
+                                     Player({{"heroes", 3}}),
+                                     Player({{"logs", {{{"id", "x"}}}}})};
+    for (const std::string& document : documents) EXPECT_EQ(Save(alice, document)["errorCode"], 400) << document;
+    EXPECT_EQ(LogIn(alice)["saveData"], stored);
+}
+
+TEST_F(SaveTest, AResetOutdatesTheLocalCopyAndLateUploadsEvenWithinTheSameSecond) {
+    const std::string oldStamp = alice.stamp;
+    for (int repeat = 0; repeat < 2; ++repeat) EXPECT_EQ(Call(alice, "reset_game.php")["errorCode"], 0);
+    EXPECT_EQ(Save(alice, stored)["errorCode"], 4);
+
+    const Json login = LogIn(alice);
+    EXPECT_EQ(login["saveData"], nullptr);
+    EXPECT_EQ(login["oldLastLoginTime"], oldStamp);
+    EXPECT_NE(alice.stamp, oldStamp);
+    EXPECT_EQ(LogIn(alice)["oldLastLoginTime"], login["lastLoginTime"]);
+    EXPECT_THAT(Sql("SELECT document FROM saves WHERE document NOT NULL"), ElementsAre(stored));
+}
+
+TEST_F(SaveTest, AnImportedSaveOutdatesTheLocalCopy) {
+    const std::string oldStamp = alice.stamp, imported = Player({{"gold", 9}});
+    server->ImportSave(alice.deviceId, imported);
+    EXPECT_THROW(server->ImportSave(alice.deviceId, "{}"), std::runtime_error);
+    EXPECT_EQ(LogIn(alice)["saveData"], imported);
+    EXPECT_NE(alice.stamp, oldStamp);
+}
+
+TEST_F(SaveTest, AFullDiskIsReportedAndLosesNothing) {
+    const std::string large = Player({{"userName", std::string(1 << 20, 'x')}});
+    {
+        const FullDisk full(300'000);
+        EXPECT_EQ(Save(alice, large)["errorCode"], 3);
+    }
+    EXPECT_EQ(LogIn(alice)["saveData"], stored);
+    EXPECT_EQ(Save(alice, large)["errorCode"], 0);
+    server.reset();
+    EXPECT_THAT(faults, ElementsAre(HasSubstr("save_player_v2.php")));
+}
+
+TEST_F(SaveTest, ADamagedFileStopsTheServerAndIsLeftAlone) {
+    server.reset();
+    const auto file = options.dataFolder / "server.db";
+    const std::string sound = ReadWholeFile(file).value();
+
+    for (const std::string& damaged : {std::string(), std::string(9000, '?'), sound.substr(0, sound.size() / 2),
+                                       std::string(sound).replace(4096, 8192, 8192, '\xff')}) {
+        ReplaceFile(file, damaged);
+        EXPECT_THAT([&] { Restart(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(file.string())));
+        EXPECT_TRUE(ReadWholeFile(file) == damaged);
+    }
+}
+
+}  // namespace
+}  // namespace server

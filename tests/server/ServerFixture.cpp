@@ -1,0 +1,89 @@
+#include "server/ServerFixture.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "platform/codec/Gzip.h"
+#include "platform/files/Files.h"
+#include "platform/files/Folders.h"
+#include "support/platform/Network.h"
+
+namespace server {
+
+ServerFixture::ServerFixture()
+    : options{.dataFolder = folder.path() / "data",
+              .contentFolder = folder.path() / "content",
+              .cipher = {std::string(32, 'i'), std::string(36, 's')},
+              .assemblyName = "Game",
+              .now = [this] { return now.load(); },
+              .reportFault = [this](const std::string& fault) { faults.push_back(fault); }} {
+    WriteContent("admin_settings.json", ReadWholeFile(FindProgramFolder("content") / "admin_settings.json").value());
+    for (const char* table : {"upgradeBases", "equipBases", "runeBases", "creatureBases", "nameBases", "tipBases"}) {
+        WriteContent(fmt::format("tables/{}.json", table), "[]");
+    }
+    WriteContent("tables/skillBases.json", R"([{"code":"Strike","coolTime":0.1}])");
+    WriteContent("translations/en/a.json", R"({"확인":"OK"})");
+    Restart();
+}
+
+void ServerFixture::WriteContent(const std::string& name, std::string_view text) {
+    const auto file = options.contentFolder / name;
+    create_directories(file.parent_path());
+    ReplaceFile(file, text);
+}
+
+void ServerFixture::Restart() {
+    server.emplace(options);
+}
+
+HttpRequest ServerFixture::SignedRequest(const Client& client, const std::string& endpoint,
+                                         const std::string& body) const {
+    return {server->url() + "/wendrel/json/" + endpoint,
+            {{"token", client.token},
+             {"subToken", options.cipher.Sign(body, client.deviceId, client.token)},
+             {"Accept-Encoding", "gzip"}},
+            body};
+}
+
+Json ServerFixture::Send(Client& client, const HttpRequest& request) const {
+    const HttpReply reply = PostAndWait(request);
+    EXPECT_EQ(reply.status, 200) << reply.error;
+    const std::string text = reply.Header("Content-Encoding") == "gzip" ? Gunzip(reply.body, 1 << 24) : reply.body;
+    client.token = reply.Header("TOKEN").value_or(client.token);
+    if (request.headers.contains("subToken")) {
+        EXPECT_EQ(options.cipher.SignerOf(reply.Header("SUBTOKEN").value_or(""), text, client.token), client.deviceId);
+    }
+
+    Json envelope = Json::parse(text);
+    EXPECT_TRUE(envelope["errorCode"].is_number() && envelope["errorMessage"].is_string() &&
+                envelope["items"].is_object());
+    EXPECT_EQ(envelope["now"], ToText(now));
+    return envelope;
+}
+
+Json ServerFixture::Call(Client& client, const std::string& endpoint, const Json& body) const {
+    return Send(client, SignedRequest(client, endpoint, body.dump()));
+}
+
+Json ServerFixture::LogIn(Client& client, const std::string& socialId, const std::string& playerId) const {
+    const Json account = {{"deviceId", client.deviceId}, {"socialId", socialId}, {"debug", 1}};
+    const Json reply = Call(client, "login_v2.php", {{"account", account}, {"playerId", playerId}});
+    client.stamp = reply.at("items").at("lastLoginTime");
+    return reply["items"];
+}
+
+Json ServerFixture::Save(Client& client, const std::string& document) const {
+    return Call(client, "save_player_v2.php", {{"saveData", document}, {"lastLoginTime", client.stamp}});
+}
+
+std::string ServerFixture::Player(const Json& members) {
+    return AsRecord("Datas.Player, Game", members).dump(2);
+}
+
+std::vector<std::string> ServerFixture::Sql(const std::string& sql) const {
+    SQLite::Database database(options.dataFolder / "server.db", SQLite::OPEN_READWRITE);
+    std::vector<std::string> values;
+    for (SQLite::Statement row(database, sql); row.executeStep();) values.push_back(row.getColumn(0).getString());
+    return values;
+}
+
+}  // namespace server

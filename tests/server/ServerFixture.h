@@ -1,0 +1,53 @@
+#pragma once
+
+#include <atomic>
+#include <optional>
+
+#include <gmock/gmock.h>
+
+#include "platform/files/TemporaryFolder.h"
+#include "platform/http/HttpMessage.h"
+#include "server/GameServer.h"
+#include "server/Json.h"
+#include "server/Time.h"
+
+namespace server {
+
+/// One device's side of the protocol.
+struct Client {
+    std::string deviceId;
+    std::string token = deviceId;
+    std::string stamp;
+};
+
+/// A real server on a small content folder of its own, and the steps of talking to it.
+class ServerFixture : public testing::Test {
+protected:
+    ServerFixture();
+
+    void WriteContent(const std::string& name, std::string_view text);
+    void Restart();
+
+    HttpRequest SignedRequest(const Client& client, const std::string& endpoint, const std::string& body) const;
+    /// Checks the status, the envelope and, for a signed request, the reply's signature. Takes over a new token.
+    Json Send(Client& client, const HttpRequest& request) const;
+    Json Call(Client& client, const std::string& endpoint, const Json& body = Json::object()) const;
+    /// The items of a login that must succeed.
+    Json LogIn(Client& client, const std::string& socialId = "", const std::string& playerId = "") const;
+    Json Save(Client& client, const std::string& document) const;
+    static std::string Player(const Json& members);
+
+    /// Runs SQL on the server's file and gives the first column.
+    std::vector<std::string> Sql(const std::string& sql) const;
+
+    TemporaryFolder folder;
+    /// A Wednesday.
+    std::atomic<Time> now{std::chrono::sys_days(std::chrono::year(2024) / 3 / 6) + std::chrono::hours(9)};
+    ServerOptions options;
+    std::vector<std::string> faults;
+    std::optional<GameServer> server;
+    Client alice{"alice-device"};
+    Client bob{"bob-device"};
+};
+
+}  // namespace server
