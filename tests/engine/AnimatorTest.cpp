@@ -33,7 +33,8 @@ protected:
             </Clip>
             <Clip name="Cast" length="1"><Track node="Arm" x="0:0 1:3:linear"/><Event time="1" call="Hit(x)"/></Clip>
           </Animations>)x");
-        figure = Build(R"(<Striker component="Animator" animations="Base"><Node name="Arm" pos="1 0"><Node name="Hand"/></Node></Striker>)");
+        figure = Build(
+            R"(<Striker component="Animator" animations="Base"><Node name="Arm" pos="1 0"><Node name="Hand"/></Node></Striker>)");
         animator = figure->Get<Animator>();
         striker = figure->Get<Striker>();
     }
@@ -77,7 +78,9 @@ TEST_F(AnimatorTest, ATriggerWaitsForItsTransitionAndIsUsedOnce) {
 }
 
 TEST_F(AnimatorTest, APoseLiesOverTheNodesOwnTransformAndAnOverrideKeepsTheMachine) {
-    AddResource("Long.anim", R"(<Animations base="Base"><Clip name="Cast" from="Base#Cast" length="2"><Track node="Arm" y="2"/></Clip></Animations>)");
+    AddResource(
+        "Long.anim",
+        R"(<Animations base="Base"><Clip name="Cast" from="Base#Cast" length="2"><Track node="Arm" y="2"/></Clip></Animations>)");
     animator->SetAnimations("Long");
     figure->SetLocalScale({-1, 1});
     animator->SetTrigger("Cast");
@@ -100,7 +103,8 @@ TEST_F(AnimatorTest, AMalformedSetNamesItsFileAndLine) {
     for (const std::string& body : bodies) {
         const std::string path = "Bad" + std::to_string(++number);
         AddResource(path + ".anim", "<Animations base='Base'>\n" + body + "</Animations>");
-        EXPECT_THAT([&] { animator->SetAnimations(path); }, testing::ThrowsMessage<ResourceError>(testing::StartsWith(path + ".anim:2: ")));
+        EXPECT_THAT([&] { animator->SetAnimations(path); },
+                    testing::ThrowsMessage<ResourceError>(testing::StartsWith(path + ".anim:2: ")));
     }
 }
 

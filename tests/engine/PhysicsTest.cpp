@@ -32,7 +32,8 @@ TEST_F(PhysicsTest, CirclesPushApartAlongFreeAxesAndStayOutOfWalls) {
 TEST_F(PhysicsTest, AThrownBodyPassesThroughATriggerWhichReportsEachEntryOnce) {
     const auto trigger = Build(R"(<CircleCollider isTrigger="true" radius="0.2" pos="0 0.6"/>)");
     const auto sensor = trigger->Add<Sensor>();
-    const auto body = Build(R"(<CircleCollider component="Body" radius="0.1" gravityScale="1" mass="2"/>)")->Get<Body>();
+    const auto body =
+        Build(R"(<CircleCollider component="Body" radius="0.1" gravityScale="1" mass="2"/>)")->Get<Body>();
     body->AddForce({0, 200});
     RunSeconds(0.5);
     EXPECT_NEAR(body->node().Position().y, 1.25, 0.06);

@@ -74,7 +74,8 @@ TEST_F(SceneTest, HooksRunInLifeCycleOrder) {
     parent->SetActive(false);
     parent->SetActive(true);
     parent->Destroy();
-    EXPECT_THAT(TakeCalls(), ElementsAre("a deactivated", "a activated", "a deactivated", "b destroyed", "a destroyed"));
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre("a deactivated", "a activated", "a deactivated", "b destroyed", "a destroyed"));
 }
 
 TEST_F(SceneTest, ADestroyedNodeIsGoneAtOnceEvenFromItsOwnUpdate) {
@@ -176,7 +177,9 @@ TEST_F(SceneTest, SubscriptionsAndCallbacksEndWithTheirListener) {
 TEST(EventTest, ANestedRaiseSkipsRemovedListenersAndTheOuterOneSkipsAddedOnes) {
     Event<int> event;
     std::vector<std::string> heard;
-    const auto note = [&](std::string who) { return [&, who](int depth) { heard.push_back(who + std::to_string(depth)); }; };
+    const auto note = [&](std::string who) {
+        return [&, who](int depth) { heard.push_back(who + std::to_string(depth)); };
+    };
     Subscription removed;
     Subscription added;
     const auto first = event.Subscribe([&](int depth) {

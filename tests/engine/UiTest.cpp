@@ -70,7 +70,8 @@ TEST_F(UiTest, GroupsShareRoomSkipInactiveChildrenAndFitTheirContent) {
 }
 
 TEST_F(UiTest, ALongerTextPushesWhatFollowsIt) {
-    Show(R"(<Column anchor="top" width="200"><Panel><Text name="text" style="body" text="a"/></Panel><Panel name="next" height="10"/></Column>)");
+    Show(
+        R"(<Column anchor="top" width="200"><Panel><Text name="text" style="body" text="a"/></Panel><Panel name="next" height="10"/></Column>)");
     const float line = RectOf("text").height;
     Find<Text>("text")->SetText("several words that need a few lines here");
     EXPECT_GT(RectOf("text").height, 2 * line);
@@ -138,7 +139,8 @@ TEST_F(UiTest, ADragScrollsInsteadOfClickingAndGlidesToTheEnd) {
 }
 
 TEST_F(UiTest, TabsShowOnePageAtATime) {
-    Show(R"(<Tabs><Tab name="a" page="pageA" isOn="true"/><Tab name="b" page="pageB"/></Tabs><Node name="pageA"/><Node name="pageB"/>)");
+    Show(
+        R"(<Tabs><Tab name="a" page="pageA" isOn="true"/><Tab name="b" page="pageB"/></Tabs><Node name="pageA"/><Node name="pageB"/>)");
     EXPECT_FALSE(root->Find("pageB")->IsActive());
     Tap(*Find<Toggle>("b"));
     Tap(*Find<Toggle>("b"));
