@@ -19,6 +19,8 @@ public:
     virtual Summary guild() const { return {}; }
     /// Downloads the player's guild and answers with the reply's error code.
     virtual void UpdateGuildInfo(std::function<void(int)> afterAction) { afterAction(0); }
+    /// Gives the rows of the two kingdom tables their record keys, in the items of freshly downloaded game data.
+    virtual void LockKingdomBases(JsonMap& /*gameData*/) {}
     /// Installs "kdTileBases" and "kdStructureBases" from the items of the game data.
     virtual void SetKingdomBases(const JsonMap& /*gameData*/) {}
 };

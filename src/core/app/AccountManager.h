@@ -61,6 +61,7 @@ private:
     /// False while the sign-in is still awaited.
     bool InvokeLoginWithCheckSocial();
     void ShowGuestNotice();
+    void RememberSocialLogin();
     void GetEmail();
 
     void LoginWithServer();

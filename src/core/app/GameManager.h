@@ -57,6 +57,8 @@ public:
     static Handle<QZMsgBox> ShowNetworkCheckAndRetryPopup(Action action);
     static Handle<QZMsgBox> ShowNetworkReportAndRetryPopup(std::string log, Action action);
 
+    /// What the server knows this device by. The device's id itself is the account's password and goes into no report.
+    static std::string DeviceFingerprint();
     static void ShowTestWebPage();
     static void SendEmailReport(const std::string& log);
     static void LinkReview();
@@ -86,9 +88,10 @@ private:
     static void HandleNotificationOpened(const PushNotification& notification);
     static void IdsAvailableCallback(const std::string& notificationId, const std::string& notificationToken);
     void LoadInterstitialAd();
+    static int& timePauseRetainCount();
 
     static inline bool isSSL = true;
-    static inline int timePauseRetainCount = 0;
+
 
     int interstitialShowCount = 0;
     std::optional<Log::Hook> logHook;

@@ -7,8 +7,9 @@
 #include "core/app/SpriteData.h"
 #include "core/framework/SceneSingleton.h"
 #include "engine/base/Color.h"
-#include "engine/base/EnumNames.h"
+#include "model/Jewel.h"
 
+class CreatureSprite;
 inline namespace Datas {
 class EquipBase;
 class Stage;
@@ -36,11 +37,9 @@ public:
     static Sprite gradeStarSprites(int grade);
     static Sprite gradeBoxSprites(int grade);
 
-    template <DescribedEnum JewelType>
-    static Color GetJewelColor(JewelType type);
+    static Color GetJewelColor(Jewel::Type type);
     /// `code` names the pet of a `PetPiece`.
-    template <DescribedEnum JewelType>
-    static Sprite GetJewelSprite(JewelType type, std::string_view code = {});
+    static Sprite GetJewelSprite(Jewel::Type type, std::string_view code = {});
     static Sprite GetHeroSprite(std::string_view name, std::string_view subName);
     static std::vector<Sprite> GetSlashSpriteList(std::string_view code);
     static Sprite GetSkillSprite(std::string_view name, bool ignoreError = false);
@@ -71,6 +70,7 @@ protected:
 private:
     void StartExpeditionMusic();
     Task PlayReserved(std::string name);
+    void OnWakeUp(const Handle<CreatureSprite>& unit);
     void OnVictory(const Stage& stage);
     void OnDefeat(const Stage& stage);
 

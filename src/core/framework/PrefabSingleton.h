@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 
 /// Base of the objects that live for the whole run and are made from the template "Prefabs/" + their class's name.
+/// A new one is inactive until it shows itself.
 template <class T>
 class PrefabSingleton : public Component {
 public:
@@ -19,9 +20,9 @@ public:
             return nullptr;
         }
         instance = static_cast<T*>(lookup.FindActive());
-        if (!instance && (instance = static_cast<T*>(lookup.MakeFromTemplate("Prefabs/")))) {
-            Scene::Get().Keep(instance->node());
-            instance->SetVisible(true);
+        if (!instance) {
+            instance = static_cast<T*>(lookup.MakeFromTemplate("Prefabs/"));
+            if (instance) Scene::Get().Keep(instance->node());
         }
         if (instance) generation = Engine::Generation();
         return instance;

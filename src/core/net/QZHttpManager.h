@@ -9,6 +9,7 @@
 
 #include "core/framework/Singleton.h"
 #include "core/net/NetworkData.h"
+#include "core/net/ReplyCache.h"
 
 struct HttpReply;
 
@@ -16,8 +17,7 @@ struct HttpReply;
 /// the server may send in place of an answer, and keeps the game's clock.
 class QZHttpManager : public Singleton<QZHttpManager> {
 public:
-    /// Where a successful reply is kept, to answer the same request from then on: in the preferences or in memory.
-    enum class CachePolicy { None, Permanent, Impermanent };
+    using CachePolicy = ReplyCache::Policy;
     /// Called once, unless the request is dropped by `CancelAll` or answered by a command that ends the session.
     using YvHttpRequestDelegate = std::function<void(const NetworkData& reply)>;
 
@@ -43,6 +43,8 @@ public:
                  bool needRetry = false, CachePolicy cachePolicy = CachePolicy::None, float timeout = 0);
     /// Drops every request without calling back.
     void CancelAll();
+    /// For a cached reply that has turned out to be of no use, so that the next such request is sent.
+    void ForgetCached(const std::string& url, const JsonMap& data) { cache.Forget(url, ToJsonText(data)); }
 
 protected:
     void OnCreated() override;
@@ -60,15 +62,13 @@ private:
     NetworkData ReadReply(const RequestInfo& request, const HttpReply& http);
     void VerifyReply(const HttpReply& http, const std::string& text) const;
     void SetClock(DateTime now);
-    std::optional<NetworkData> ReadCache(const RequestInfo& request) const;
-    void WriteCache(const RequestInfo& request, const std::string& text);
     void HandleCode(const Queued& request, const NetworkData& reply);
     void OfferRetry(const Queued& request);
     void Finish(const Queued& request, const NetworkData& reply);
     bool IsHead(const Queued& request) const;
 
     std::deque<Queued> requestQueue;
-    std::map<std::string, std::string> impermamentCache;
+    ReplyCache cache;
     float loopSeconds = 0;
     DateTime clockBase;
     /// The engine's real time at which the clock stood at `clockBase`.

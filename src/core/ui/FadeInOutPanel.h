@@ -4,8 +4,6 @@
 
 #include "engine/scene/Component.h"
 
-class Image;
-
 /// The full-screen fade between scenes. Its node carries the image.
 class FadeInOutPanel : public Component {
 public:

@@ -16,9 +16,6 @@ public:
     void EndProcess();
     void EndImmediately();
 
-protected:
-    void OnCreated() override;
-
 private:
     Task Animate(bool skipPrepare);
 

@@ -4,7 +4,6 @@
 
 #include "engine/scene/Component.h"
 
-class Animator;
 class Text;
 
 /// A pooled toast that floats up and goes.
@@ -18,7 +17,6 @@ public:
 private:
     Task Run(float delay);
 
-    Handle<Animator> animator;
     Handle<Node> background;
     Handle<Text> titleText;
 };

@@ -38,13 +38,13 @@ public:
 private:
     void TouchedOkButton() { Answer(true); }
     void TouchedCancelButton() { Answer(false); }
+    Handle<Text> okText() const;
+    Handle<Text> cancelText() const;
     void ChangedInput(const std::string& typed);
     void Answer(bool ok);
 
     Handle<Text> titleText;
     Handle<Text> contentText;
-    Handle<Text> okText;
-    Handle<Text> cancelText;
     Handle<Image> contentImage;
     Handle<InputField> inputField;
     Handle<Button> okButton;

@@ -22,7 +22,7 @@ public:
 
 private:
     void Update() override;
-    void KeepInsideParent();
+    void PlaceInsideParent(Vec2 corner);
 
     Handle<Image> iconImage;
     Handle<Text> titleText;

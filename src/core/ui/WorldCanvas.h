@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/framework/SceneSingleton.h"
+#include "engine/assets/Sprite.h"
 
 /// The canvas between the field and the main screen, for what follows things on the field.
 class WorldCanvas : public SceneSingleton<WorldCanvas> {
@@ -11,13 +12,10 @@ public:
     /// Holds floating numbers.
     Handle<Node> frontUI;
     /// Canvas pixels to a world unit.
-    Vec2 worldToCanvas;
+    static constexpr Vec2 worldToCanvas{kPixelsPerUnit, kPixelsPerUnit};
 
     void Bind(Binder& bind) override;
 
     /// Destroys the pooled unit overlays once a crowded fight has left too many of them behind.
     void ClearPooled();
-
-protected:
-    void OnCreated() override;
 };

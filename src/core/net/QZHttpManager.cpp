@@ -1,0 +1,157 @@
+#include "core/net/QZHttpManager.h"
+
+#include <fmt/format.h>
+
+#include "core/app/GameManager.h"
+#include "core/net/RequestInfo.h"
+#include "core/net/Security.h"
+#include "core/net/ServerCommand.h"
+#include "core/ui/QZMsgBox.h"
+#include "engine/base/Numbers.h"
+#include "engine/time/Time.h"
+#include "platform/Platform.h"
+#include "platform/codec/Cipher.h"
+
+namespace {
+
+constexpr float kPumpSeconds = 0.1f;
+constexpr int kLastRefusal = 999;
+
+bool IsNetworkFailure(int code) {
+    return code <= QZHttpManager::kTransportError && code >= QZHttpManager::kServerNetworkError;
+}
+
+void ReportToAnalytics(const std::string& endpoint, const NetworkData& reply, double seconds) {
+    if (GameManager::isTestUser()) return;
+    const std::string reachability = Platform::Get().device.reachability();
+    const int64_t value = ToInt64(seconds) * 100;
+    if (reply.errorCode == 0) return GameManager::LogEvent("RequestSuccess", endpoint, reachability, value);
+    const std::string label = fmt::format("({0}:{1}){2}", reply.errorCode, reachability, reply.errorMessage);
+    GameManager::LogEvent("RequestError", endpoint, label, value);
+}
+
+}  // namespace
+
+void QZHttpManager::OnCreated() {
+    SetClock(Clock::Get().UtcNow());
+}
+
+DateTime QZHttpManager::ServerNow() {
+    if (!IsInstanced()) return Clock::Get().UtcNow();
+    const QZHttpManager& self = *Instance();
+    return AddSeconds(self.clockBase, Time::RealNow() - self.clockSetAt);
+}
+
+void QZHttpManager::SetClock(DateTime now) {
+    clockBase = now;
+    clockSetAt = Time::RealNow();
+}
+
+void QZHttpManager::Request(std::string url, const JsonMap& data, YvHttpRequestDelegate onResponseDelegate,
+                            bool needRetry, CachePolicy cachePolicy, float timeout) {
+    const std::string& deviceId = Platform::Get().device.uniqueId();
+    if (!token) token = deviceId;
+
+    const auto request = std::make_shared<RequestInfo>();
+    request->needRetry = needRetry;
+    request->url = std::move(url);
+    request->json = ToJsonText(data);
+    request->headers = commonHeaders;
+    request->headers["token"] = *token;
+    if (needVerifyBody) request->headers["subToken"] = Security::cipher().Sign(request->json, deviceId, *token);
+    request->onResponseDelegate = std::move(onResponseDelegate);
+    request->cachePolicy = cachePolicy;
+    request->timeout = timeout > 0 ? timeout : static_cast<float>(defaultTimeout);
+    requestQueue.push_back(request);
+    Pump();
+}
+
+void QZHttpManager::CancelAll() {
+    if (!requestQueue.empty()) requestQueue.front()->Cancel();
+    requestQueue.clear();
+}
+
+void QZHttpManager::Update() {
+    loopSeconds += Time::RealDelta();
+    if (loopSeconds <= kPumpSeconds) return;
+    loopSeconds = 0;
+    Pump();
+}
+
+void QZHttpManager::Pump() {
+    if (requestQueue.empty()) return;
+    const Queued head = requestQueue.front();
+    if (head->status == RequestInfo::Status::Waiting) {
+        Send(head);
+    } else if (head->requestedTime && Time::Now() - *head->requestedTime >= head->timeout) {
+        TimeOut(head);
+    }
+}
+
+void QZHttpManager::Send(const Queued& request) {
+    request->status = RequestInfo::Status::Running;
+    if (GameManager::isDebug()) {
+        GameManager::DebugLog("YvHttpManager request:" + request->url);
+        GameManager::DebugLog("YvHttpManager json:\n" + request->Loggable(request->json));
+    }
+    if (const auto cached = cache.Find(request->cachePolicy, request->url, request->json)) {
+        GameManager::DebugLog("YvHttpManager Caching response: " + request->url);
+        ReportToAnalytics(request->Endpoint(), *cached, 0);
+        return HandleCode(request, *cached);
+    }
+    request->requestedTime = Time::Now();
+    // The request owns its transfer, which therefore must not own the request.
+    const auto onDone = [this, weak = std::weak_ptr(request)](const HttpReply& http) {
+        if (const Queued live = weak.lock()) Receive(live, http);
+    };
+    request->transfer = Platform::Get().http.Post(request->ToHttpRequest(), WhileAlive(onDone));
+}
+
+void QZHttpManager::TimeOut(const Queued& request) {
+    request->Cancel();
+    if (request->needRetry) return OfferRetry(request);
+    NetworkData failure;
+    failure.errorCode = kTimedOut;
+    failure.errorMessage = "QZHttpNetwork Connection Fail";
+    Finish(request, failure);
+}
+
+void QZHttpManager::Receive(const Queued& request, const HttpReply& http) {
+    const double seconds = Time::Now() - request->requestedTime.value();
+    request->requestedTime.reset();
+    const NetworkData reply = ReadReply(*request, http);
+    if (reply.errorCode != 0) {
+        Log::Info(fmt::format("YvHttpManager response Error: {} {}", reply.errorCode, reply.errorMessage));
+    }
+    ReportToAnalytics(request->Endpoint(), reply, seconds);
+    HandleCode(request, reply);
+}
+
+void QZHttpManager::HandleCode(const Queued& request, const NetworkData& reply) {
+    const int code = reply.errorCode;
+    if (IsServerCommand(code)) {
+        return CarryOutServerCommand(reply, WhileAlive([this, request, reply] { Finish(request, reply); }));
+    }
+    if (IsNetworkFailure(code)) {
+        if (request->needRetry) return OfferRetry(request);
+    } else if ((code < 0 || code > kLastRefusal) && GameManager::isDebug()) {
+        QZMsgBox::Show(fmt::format("{}({})", reply.errorMessage, code), "오류(DebugBuild)");
+    }
+    Finish(request, reply);
+}
+
+void QZHttpManager::OfferRetry(const Queued& request) {
+    GameManager::ShowNetworkRetryPopup([request] { request->status = RequestInfo::Status::Waiting; });
+}
+
+void QZHttpManager::Finish(const Queued& request, const NetworkData& reply) {
+    if (!IsHead(request)) return;
+    if (request->onResponseDelegate) Log::Contain([&] { request->onResponseDelegate(reply); });
+    if (!IsHead(request)) return;
+    requestQueue.pop_front();
+    Pump();
+}
+
+bool QZHttpManager::IsHead(const Queued& request) const {
+    return !requestQueue.empty() && requestQueue.front() == request;
+}
