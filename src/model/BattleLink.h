@@ -3,6 +3,9 @@
 #include <string>
 
 #include "engine/base/Link.h"
+#include "engine/scene/Handle.h"
+
+class CreatureSprite;
 
 /// What the rules ask of the battle field and its HUD. Without a field nothing is found and nothing is shown.
 class BattleLink : public Link<BattleLink> {
@@ -14,6 +17,8 @@ public:
 
     /// Whether the stage being fought belongs to the expedition.
     virtual bool IsFellowshipStage() { return true; }
+    /// Whether the unit is a boss of the kind that has music of its own.
+    virtual bool IsKingBoss(const Handle<CreatureSprite>& /*unit*/) { return false; }
 
     /// Queues a toast.
     virtual void AddNotificationText(const std::string& /*text*/) {}

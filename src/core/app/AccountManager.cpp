@@ -139,7 +139,8 @@ void AccountManager::UpdateGuild() {
 
 void AccountManager::UpdateSeasons() {
     ReportProgress(kProgressAtSeasons, LoadingDataText());
-    DataManager::Instance()->UpdateRankInfos(false, [next = Then(&AccountManager::CompleteLogin)](int code) { next(code == 0); });
+    DataManager::Instance()->UpdateRankInfos(
+        false, [next = Then(&AccountManager::CompleteLogin)](int code) { next(code == 0); });
 }
 
 void AccountManager::CompleteLogin() {

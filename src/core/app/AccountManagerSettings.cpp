@@ -27,7 +27,8 @@ void InstallTranslations(const JsonMap& items) {
     for (const JsonMap& row : items.Get<std::vector<JsonMap>>("localizations")) {
         entries.push_back({RequireText(row, "code"), row.GetOr<std::string>("text")});
     }
-    Localization::SetSupportInfo(items.Get<std::vector<std::string>>("supportLocalCodes"), items.GetOr<std::string>("supporters"));
+    Localization::SetSupportInfo(items.Get<std::vector<std::string>>("supportLocalCodes"),
+                                 items.GetOr<std::string>("supporters"));
     Localization::SetLocalizations(entries);
 }
 
@@ -43,7 +44,8 @@ bool AccountManager::IsAdminSettingOn(const std::string& key) const {
 
 void AccountManager::UpdateServerAdminSettings(AfterAction afterAction) {
     const auto onReply = [this, afterAction](const NetworkData& reply) {
-        if (!AcceptLoginReply(reply, [this](const JsonMap& items) { ApplyAdminSettings(items); })) return afterAction(false);
+        if (!AcceptLoginReply(reply, [this](const JsonMap& items) { ApplyAdminSettings(items); }))
+            return afterAction(false);
         UpdateLocalization(afterAction, AdminSetting("localDataVersion"));
     };
     QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + "get_admin_settings.php", {}, WhileAlive(onReply));
@@ -67,15 +69,17 @@ void AccountManager::ApplyAdminSettings(const JsonMap& items) {
 
 void AccountManager::UpdateLocalization(AfterAction afterAction, const std::string& localDataVersion) {
     const std::string& versionName = GameManager::Instance()->buildInfo->versionName;
-    const std::string url = FormatText("{0}get_localization.php?game_ver={1}&local={2}&ver={3}", GameManager::GetServerUrl(),
-        StringExtension::EscapeURL(versionName), StringExtension::EscapeURL(Localization::localCode()),
-        StringExtension::EscapeURL(localDataVersion));
+    const std::string url =
+        FormatText("{0}get_localization.php?game_ver={1}&local={2}&ver={3}", GameManager::GetServerUrl(),
+                   StringExtension::EscapeURL(versionName), StringExtension::EscapeURL(Localization::localCode()),
+                   StringExtension::EscapeURL(localDataVersion));
     const JsonMap body = JsonMap().Set("localDataVersion", localDataVersion).Set("versionName", versionName);
 
     const auto onReply = [=](const NetworkData& reply) {
-        const bool succeeded = AcceptLoginReply(reply, InstallTranslations);
+        const bool succeeded = AcceptLoginReply(reply, &InstallTranslations);
         if (!succeeded) QZHttpManager::Instance()->ForgetCached(url, body);
         afterAction(succeeded);
     };
-    QZHttpManager::Instance()->Request(url, body, onReply, false, QZHttpManager::CachePolicy::Permanent, kLoginTimeoutSeconds);
+    QZHttpManager::Instance()->Request(url, body, onReply, false, QZHttpManager::CachePolicy::Permanent,
+                                       kLoginTimeoutSeconds);
 }

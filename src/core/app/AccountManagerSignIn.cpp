@@ -52,7 +52,8 @@ void AccountManager::SocialLogin() {
 }
 
 void AccountManager::OnAuthenticated(bool succeeded) {
-    GameManager::LogEvent(FormatText("SocicalAuth{0}", succeeded), account->deviceModel, GameManager::DeviceFingerprint());
+    GameManager::LogEvent(FormatText("SocicalAuth{0}", succeeded), account->deviceModel,
+                          GameManager::DeviceFingerprint());
     socialLoginProgress = succeeded ? kProgressAfterSuccess : kProgressAfterFailure;
     if (succeeded) socialLoginRepeatString = Localization::Format("{0} 로딩중...", SocialTypeName());
     StartTask(AwaitSignIn(kFirstCheckSeconds));
@@ -91,8 +92,10 @@ bool AccountManager::InvokeLoginWithCheckSocial() {
 }
 
 void AccountManager::ShowGuestNotice() {
-    QZMsgBox::Show(Localization::Format("게스트 계정으로 로그인합니다. 게임을 삭제하실 경우 게임 데이터가 손실될 수 있으니 주의해 주세요."),
-                   "", WhileAlive([this](bool) { LoginWithServer(); }));
+    QZMsgBox::Show(
+        Localization::Format(
+            "게스트 계정으로 로그인합니다. 게임을 삭제하실 경우 게임 데이터가 손실될 수 있으니 주의해 주세요."),
+        "", WhileAlive([this](bool) { LoginWithServer(); }));
 }
 
 void AccountManager::RememberSocialLogin() {

@@ -74,7 +74,8 @@ void UpdateGameData(std::function<void(bool succeeded)> afterAction, const std::
     const auto onReply = [afterAction, entryName](const NetworkData& reply) {
         afterAction(AcceptLoginReply(reply, [&](const JsonMap&) { InstallAndStore(reply, entryName); }));
     };
-    QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + "get_game_datas.php",
+    QZHttpManager::Instance()->Request(
+        GameManager::GetServerUrl() + "get_game_datas.php",
         JsonMap().Set("gameDataVersion", gameDataVersion).Set("versionName", versionName), onReply, false,
         QZHttpManager::CachePolicy::None, kLoginTimeoutSeconds);
 }

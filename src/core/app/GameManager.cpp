@@ -26,7 +26,8 @@ bool isDebugMode = false;
 std::shared_ptr<BuildInfo> LoadBuildInfo() {
     const auto info = DataManager::LoadJson<BuildInfo>(kBuildInfoName, kBuildInfoName);
     if (!info) throw std::runtime_error("The build record is missing, or was enciphered with other settings");
-    Log::Info(FormatText("buildInfo {0} {1} {2} {3}", info->packageName, info->versionName, info->versionCode, info->isPaid));
+    Log::Info(
+        FormatText("buildInfo {0} {1} {2} {3}", info->packageName, info->versionName, info->versionCode, info->isPaid));
     return info;
 }
 
@@ -108,7 +109,9 @@ void GameManager::CheckServerSsl(Action nextAction) {
             nextAction();
         });
     };
-    const auto askToRetry = [nextAction] { ShowNetworkCheckAndRetryPopup([nextAction] { CheckServerSsl(nextAction); }); };
+    const auto askToRetry = [nextAction] {
+        ShowNetworkCheckAndRetryPopup([nextAction] { CheckServerSsl(nextAction); });
+    };
     probe(true, [=] { probe(false, askToRetry); });
 }
 

@@ -92,7 +92,6 @@ private:
 
     static inline bool isSSL = true;
 
-
     int interstitialShowCount = 0;
     std::optional<Log::Hook> logHook;
 };

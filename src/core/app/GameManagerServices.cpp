@@ -28,10 +28,12 @@ const char* AnalyticsNameOf(Log::Kind kind) {
 }  // namespace
 
 bool GameManager::isTestUser() {
-    return !AccountManager::IsInstanced() || AccountManager::Instance()->account->playerId < kFirstRealPlayerId || isDebug();
+    return !AccountManager::IsInstanced() || AccountManager::Instance()->account->playerId < kFirstRealPlayerId ||
+           isDebug();
 }
 
-void GameManager::LogEvent(const std::string& category, const std::string& action, const std::string& label, int64_t value) {
+void GameManager::LogEvent(const std::string& category, const std::string& action, const std::string& label,
+                           int64_t value) {
     if (isTestUser()) return;
     Platform::Get().analytics->LogEvent(category, {{"EventAction", action}, {"EventLabel", label}, {"Value", value}});
 }
@@ -52,7 +54,8 @@ void GameManager::LoadInterstitialAd() {
         TimeResume();
         LoadInterstitialAd();
     };
-    Platform::Get().ads->LoadInterstitial(Settings::Get().interstitialAdUnitId,
+    Platform::Get().ads->LoadInterstitial(
+        Settings::Get().interstitialAdUnitId,
         {.opened = TimePause, .closed = WhileAlive(onClosed), .failedToLoad = Log::Warning});
 }
 
@@ -65,7 +68,8 @@ void GameManager::ShowFreeInterstitialAd(int showByCount) {
     if (ads.isInterstitialLoaded()) ads.ShowInterstitial();
 }
 
-void GameManager::ShowRewardAds(Action /*PreAction*/, Action SuccessAction, Action /*DeniedAction*/, int /*orderIndex*/) {
+void GameManager::ShowRewardAds(Action /*PreAction*/, Action SuccessAction, Action /*DeniedAction*/,
+                                int /*orderIndex*/) {
     if (SuccessAction) SuccessAction();
 }
 
@@ -90,6 +94,7 @@ void GameManager::HandleNotificationOpened(const PushNotification& notification)
 }
 
 void GameManager::IdsAvailableCallback(const std::string& notificationId, const std::string& notificationToken) {
-    QZHttpManager::Instance()->Request(GetServerUrl() + "set_push_notification.php",
+    QZHttpManager::Instance()->Request(
+        GetServerUrl() + "set_push_notification.php",
         JsonMap().Set("notificationId", notificationId).Set("notificationToken", notificationToken));
 }

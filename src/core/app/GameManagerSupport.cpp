@@ -23,7 +23,8 @@ Handle<QZMsgBox> ShowNetworkDialog(std::string ok, GameManager::Action action, Q
         if (!pressedOk) Log::Contain(sideAction);
         if (action) action();
     };
-    const std::string content = Localization::Format("네트웍 오류가 발생하였습니다.\n네트웍 연결상태를 확인하신 후 다시 시도해 주세요.");
+    const std::string content =
+        Localization::Format("네트웍 오류가 발생하였습니다.\n네트웍 연결상태를 확인하신 후 다시 시도해 주세요.");
     const Handle<QZMsgBox> box = QZMsgBox::Show(content, "오류", onAnswer, std::move(ok), std::move(cancel));
     box->KeepAcrossScenes();
     return box;
@@ -61,7 +62,8 @@ Handle<QZMsgBox> GameManager::ShowNetworkRetryPopup(Action action) {
 }
 
 Handle<QZMsgBox> GameManager::ShowNetworkCheckAndRetryPopup(Action action) {
-    return ShowNetworkDialog(Localization::Format("재시도"), std::move(action), Localization::Format("연결테스트"), ShowTestWebPage);
+    return ShowNetworkDialog(Localization::Format("재시도"), std::move(action), Localization::Format("연결테스트"),
+                             ShowTestWebPage);
 }
 
 Handle<QZMsgBox> GameManager::ShowNetworkReportAndRetryPopup(std::string log, Action action) {
@@ -74,8 +76,9 @@ std::string GameManager::DeviceFingerprint() {
 }
 
 void GameManager::ShowTestWebPage() {
-    Platform::Get().links.OpenWebPage(FormatText("{0}/check_page.html?localCode={1}&deviceId={2}&gameId={3}", GetWebUrl(),
-        StringExtension::EscapeURL(Localization::localCode()), DeviceFingerprint(), AccountManager::Instance()->account->playerId));
+    Platform::Get().links.OpenWebPage(FormatText("{0}/check_page.html?localCode={1}&deviceId={2}&gameId={3}",
+                                                 GetWebUrl(), StringExtension::EscapeURL(Localization::localCode()),
+                                                 DeviceFingerprint(), AccountManager::Instance()->account->playerId));
 }
 
 void GameManager::SendEmailReport(const std::string& log) {

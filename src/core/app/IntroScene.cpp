@@ -96,7 +96,8 @@ Task IntroScene::StartLogin(std::string server) {
 }
 
 void IntroScene::BeginLogin(const std::string& server) {
-    loginSubscription = AccountManager::LoginSuccessEvent.Subscribe(WhileAlive(std::bind_front(&IntroScene::LoginSuccessEvent, this)));
+    loginSubscription =
+        AccountManager::LoginSuccessEvent.Subscribe(WhileAlive(std::bind_front(&IntroScene::LoginSuccessEvent, this)));
     AccountManager::Instance()->BeginLogin(server, WhileAlive(std::bind_front(&IntroScene::UpdateProgress, this)));
 }
 

@@ -110,18 +110,20 @@ Sprite ResourceManager::GetPetSprite(std::string_view code) {
 Sprite ResourceManager::GetEquipSprite(const EquipBase& equipBase) {
     if (equipBase.type == EquipBase::Type::Pet) return GetPetSprite(equipBase.GetPetCode());
     if (equipBase.type == EquipBase::Type::Skin) return GetHeroSprite(equipBase.GetSkinCode(), "Head");
-    const Sprite icon = SpriteData{"Equip"}.FindSprite(equipBase.code);
-    if (!icon) ReportMissing(equipBase.code);
+    const Sprite icon = SpriteData{"Equip"}.FindSprite(equipBase.GetCode());
+    if (!icon) ReportMissing(equipBase.GetCode());
     return icon;
 }
 
 Sprite ResourceManager::GetRankBadge(int rank) {
     std::vector<Sprite> badges;
-    for (const Picture* picture : PictureLibrary::List("Images/RankBadge/")) badges.push_back(Sprite::Find(picture->path));
+    for (const Picture* picture : PictureLibrary::List("Images/RankBadge/"))
+        badges.push_back(Sprite::Find(picture->path));
     if (badges.empty()) return {};
     std::ranges::sort(badges, {}, &Sprite::Name);
     // A badge is named by a letter and the worst rank that earns it.
-    const auto earned = std::ranges::find_if(badges, [rank](Sprite badge) { return ParseInteger(badge.Name().substr(1)) >= rank; });
+    const auto earned =
+        std::ranges::find_if(badges, [rank](Sprite badge) { return ParseInteger(badge.Name().substr(1)) >= rank; });
     return rank > 0 && earned != badges.end() ? *earned : badges.back();
 }
 
@@ -130,6 +132,7 @@ ResourceManager::GuildMarkResource ResourceManager::GetGuildMarkResource(int lev
     const std::vector<Sprite> guildMarkFrameSprites = NumberedSprites("GuildMark/Frames");
     const std::vector<Sprite> guildMarkStarSprites = NumberedSprites("GuildMark/Stars");
     const size_t levelsPerColor = std::max<size_t>(guildMarkStarSprites.size(), 1) * kLevelsPerStar;
-    return {Cycled(guildMarkFrameSprites, level / kLevelsPerFrame), Cycled(guildMarkStarSprites, level / kLevelsPerStar),
+    return {Cycled(guildMarkFrameSprites, level / kLevelsPerFrame),
+            Cycled(guildMarkStarSprites, level / kLevelsPerStar),
             gradeColors(guildMarkGradeColors[level / levelsPerColor % std::size(guildMarkGradeColors)])};
 }

@@ -110,7 +110,8 @@ void ResourceManager::OnWakeUp(const Handle<CreatureSprite>& unit) {
 }
 
 void ResourceManager::OnVictory(const Stage& stage) {
-    if (!SideModeMusic(stage).empty() || Audio::Get().MusicPath() == MusicPath(kBossMusic)) PlayMusic("Win_Triumph", false);
+    if (!SideModeMusic(stage).empty() || Audio::Get().MusicPath() == MusicPath(kBossMusic))
+        PlayMusic("Win_Triumph", false);
 }
 
 void ResourceManager::OnDefeat(const Stage& stage) {

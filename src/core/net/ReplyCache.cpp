@@ -20,7 +20,8 @@ std::string KeyOf(std::string url, const std::string& json) {
 std::optional<NetworkData> ReplyCache::Find(Policy policy, const std::string& url, const std::string& json) const {
     if (policy == Policy::None) return std::nullopt;
     const std::string key = KeyOf(url, json);
-    const std::string text = policy == Policy::Permanent ? Platform::Get().preferences.GetString(key) : ValueOr(impermamentCache, key);
+    const std::string text =
+        policy == Policy::Permanent ? Platform::Get().preferences.GetString(key) : ValueOr(impermamentCache, key);
     if (text.empty()) return std::nullopt;
     try {
         return FromJsonText<NetworkData>(text);

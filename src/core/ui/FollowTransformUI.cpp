@@ -7,5 +7,6 @@ REGISTER_COMPONENT(FollowTransformUI);
 
 void FollowTransformUI::LateUpdate() {
     const Handle<Camera> worldCamera = Camera::Main();
-    if (targetTransform && worldCamera) box().SetCanvasPosition(worldCamera->WorldToCanvas(targetTransform->Position()));
+    if (targetTransform && worldCamera)
+        box().SetCanvasPosition(worldCamera->WorldToCanvas(targetTransform->Position()));
 }

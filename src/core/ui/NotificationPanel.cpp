@@ -20,7 +20,8 @@ void NotificationPanel::Bind(Binder& bind) {
 }
 
 Handle<NotificationPanel> NotificationPanel::Create(std::string text, Vec2 position, float delay) {
-    const auto toast = PoolingSystem::Instance()->InstantiateAPS<NotificationPanel>("NotificationPanel", true, &UICanvas::Instance()->node());
+    const auto toast = PoolingSystem::Instance()->InstantiateAPS<NotificationPanel>("NotificationPanel", true,
+                                                                                    &UICanvas::Instance()->node());
     toast->node().SetAsLastSibling();
     toast->titleText->SetText(std::move(text));
     toast->box().SetCanvasPosition(position);

@@ -36,11 +36,13 @@ Handle<QZMsgBox> QZMsgBox::Show(std::string content, Caption title, Callback cal
 }
 
 Handle<QZMsgBox> QZMsgBox::ShowOkCancel(std::string content, Caption title, Callback callback) {
-    return Show(std::move(content), std::move(title), std::move(callback), Localization::Get("확인", "OK"), Localization::Get("취소", "Cancel"));
+    return Show(std::move(content), std::move(title), std::move(callback), Localization::Get("확인", "OK"),
+                Localization::Get("취소", "Cancel"));
 }
 
 Handle<QZMsgBox> QZMsgBox::ShowInputConfirm(std::string content, std::string word, Callback callback) {
-    const Handle<QZMsgBox> box = Show(std::move(content), "", std::move(callback), std::nullopt, Localization::Format("취소"));
+    const Handle<QZMsgBox> box =
+        Show(std::move(content), "", std::move(callback), std::nullopt, Localization::Format("취소"));
     box->awaitedWord = StringExtension::ToLower(word);
     box->inputField->SetVisible(true);
     box->inputField->SetPlaceholder(std::move(word));

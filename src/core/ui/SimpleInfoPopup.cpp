@@ -25,7 +25,8 @@ void SimpleInfoPopup::Bind(Binder& bind) {
     bind.Value("designedWidth", designedWidth);
 }
 
-void SimpleInfoPopup::Show(Vec2 position, Sprite icon, std::string title, std::string description, Color titleColor, float width) {
+void SimpleInfoPopup::Show(Vec2 position, Sprite icon, std::string title, std::string description, Color titleColor,
+                           float width) {
     iconImage->SetSprite(icon);
     iconImage->SetVisible(bool(icon));
     titleText->SetVisible(!title.empty());

@@ -1,0 +1,86 @@
+#include "main/Application.h"
+
+#include "core/app/AccountManager.h"
+#include "core/app/SceneNames.h"
+#include "core/app/Settings.h"
+#include "engine/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+#include "platform/Platform.h"
+#include "platform/files/Folders.h"
+#include "player/DataManager.h"
+#include "server/GameServer.h"
+
+namespace {
+
+/// A save that has not arrived by then is still in the local copy.
+constexpr std::chrono::seconds kLongestFarewell{3};
+
+std::unique_ptr<server::GameServer> StartLocalServer(const std::filesystem::path& dataFolder, const Clock& clock) {
+    server::ServerOptions options = server::ServerOptions::Shipped(dataFolder / "server");
+    options.now = [&clock] { return clock.UtcNow(); };
+    options.reportFault = Log::Error;
+    return std::make_unique<server::GameServer>(std::move(options));
+}
+
+bool IsPlaying() {
+    return Scene::Get().Name() == kMainScene && AccountManager::Instance()->isLogin;
+}
+
+void SaveBeforeQuitting() {
+    if (!IsPlaying()) return;
+    DataManager& data = *DataManager::Instance();
+    data.SaveWithServer(false, false);
+
+    Platform& platform = Platform::Get();
+    const auto deadline = std::chrono::steady_clock::now() + kLongestFarewell;
+    for (platform.http.Poll(); data.saveProgressCount > 0 && platform.http.isBusy(); platform.http.Poll()) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || !platform.http.Settle(left)) return;
+    }
+}
+
+}  // namespace
+
+struct Application::Parts {
+    Platform platform;
+    std::unique_ptr<server::GameServer> server;
+    Engine engine;
+    Subscription networkPolling;
+
+    Parts(const ApplicationOptions& options, const Clock& clock)
+        : platform({options.dataFolder, options.language, options.opensLinks}),
+          server(options.serverUrl.empty() ? StartLocalServer(options.dataFolder, clock) : nullptr),
+          engine(FindProgramFolder("resources"), clock),
+          networkPolling(engine.FrameBegan.Subscribe([this] { platform.Poll(Time::PreciseRealDelta()); })) {}
+};
+
+Application::Application(const ApplicationOptions& options, const Clock& clock)
+    : parts(std::make_unique<Parts>(options, clock)) {
+    Settings::Get().UseServer(parts->server ? parts->server->url() : options.serverUrl);
+    Scene::Get().Load(kCompanyScene);
+}
+
+Application::~Application() = default;
+
+Engine& Application::engine() {
+    return parts->engine;
+}
+
+server::GameServer* Application::localServer() {
+    return parts->server.get();
+}
+
+void Application::RunFrame() {
+    parts->engine.RunFrame();
+}
+
+void Application::PollNetwork() {
+    parts->platform.Poll(0);
+}
+
+void Application::Quit() {
+    // As the last to listen, it saves whatever the scene's own listeners still give the player.
+    const Subscription saving = parts->engine.Quitting.Subscribe(SaveBeforeQuitting);
+    parts->engine.Shutdown();
+}
