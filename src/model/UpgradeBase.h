@@ -106,6 +106,8 @@ public:
     std::string GenerateKey() const override;
 
 private:
+    bool IsTimed() const { return type == Type::Progress || type == Type::ProgressPaid; }
+    bool HasCustomSegment() const { return type == Type::PlusLine || type == Type::ChangeLine; }
     void Charge(int levelCount) const;
     double SettleLevel(double from, double to, bool isTickValue) const;
 };

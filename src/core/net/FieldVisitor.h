@@ -68,6 +68,9 @@ public:
         Visit(member ? *member : member.emplace());
     }
 
+    /// A date that cannot be read is no date, rather than the start of 1970.
+    void Visit(std::optional<DateTime>& member);
+
     /// Reading leaves out the nulls in a list of records, so nobody has to test for them.
     template <class Value>
     void Visit(std::vector<Value>& member) {

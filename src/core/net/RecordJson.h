@@ -16,6 +16,8 @@ enum class JsonStyle {
     Document,
 };
 
+constexpr std::string_view kTypeHintMember = "__type";
+
 using VisitRoot = FunctionRef<void(FieldVisitor&)>;
 std::string WriteVisited(JsonStyle style, VisitRoot root);
 void ReadVisited(const nlohmann::ordered_json& json, VisitRoot root);

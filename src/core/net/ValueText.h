@@ -1,17 +1,14 @@
 #pragma once
 
-// The plain text forms of numbers and dates. None of them depends on the locale.
+// Numbers and dates as they travel in texts. Nothing here depends on the locale.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/time/Clock.h"
 
-/// At most 15 significant digits: "12", "0.25", "1E+15", "Infinity", "NaN".
-std::string NumberText(double value);
-/// At most 7 significant digits.
-std::string NumberText(float value);
 /// None unless the whole text, blanks around it aside, is a number.
 std::optional<double> ParseNumber(std::string_view text);
 std::optional<int64_t> ParseInteger(std::string_view text);

@@ -1,0 +1,26 @@
+#include "core/net/Security.h"
+
+#include "core/app/Settings.h"
+#include "platform/codec/Cipher.h"
+#include "platform/codec/Digest.h"
+
+const Cipher& Security::cipher() {
+    static const Cipher shared{Settings::Get().iv, Settings::Get().salt};
+    return shared;
+}
+
+std::string Security::Md5(std::string_view text) {
+    return Md5Hex(text);
+}
+
+std::string Security::AES_encrypt(std::string_view input, std::string_view key) {
+    return cipher().Encrypt(input, key);
+}
+
+std::string Security::AES_decrypt(std::string_view input, std::string_view key) {
+    return cipher().Decrypt(input, key).value_or("");
+}
+
+std::string Security::MakeKey(std::string_view key, size_t length) {
+    return cipher().MakeKey(key, length);
+}
