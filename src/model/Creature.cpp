@@ -55,7 +55,8 @@ void Creature::Init() {
 void Creature::ReloadSkills() {
     normalSkill = SkillBase::CloneBaseByCreature(creatureBase->normalSkillCode, *this);
     // An active skill that a stage has given to a boss must survive.
-    activeSkill = SkillBase::CloneBaseByCreature(activeSkill ? activeSkill->code : creatureBase->activeSkillCode, *this);
+    activeSkill =
+        SkillBase::CloneBaseByCreature(activeSkill ? activeSkill->code : creatureBase->activeSkillCode, *this);
     buffSkill = SkillBase::CloneBaseByCreature(creatureBase->buffSkillCode, *this);
 }
 

@@ -53,7 +53,8 @@ bool CreatureBase::HasNormalAttack(SkillBase::AttackType attackType) const {
 }
 
 Rows<CreatureBase> CreatureBase::GetCreatures(ClassType classType) {
-    return RowsWhere(DefinitionTables::creatureBases, [&](const CreatureBase& row) { return row.classType == classType; });
+    return RowsWhere(DefinitionTables::creatureBases,
+                     [&](const CreatureBase& row) { return row.classType == classType; });
 }
 
 Rows<CreatureBase> CreatureBase::GetCreatures(ClassType classType, SkillBase::AttackType normalAttackType) {

@@ -147,5 +147,6 @@ void Creature::CalPoints(const Creature* targetCreature) {
     const Ability& own = calAbility;
     offensivePoint = myDps / EffectiveHealth(target.calAbility, theirCriDps) * kOffensiveScale;
     defencePoint = EffectiveHealth(own, myCriDps) / theirDps * kDefenceScale;
-    explorePoint = ((own.moveSpd - 1) + (own.equipFind - 1) + (own.goldFind - 1) + (own.materialFind - 1)) * kExploreScale;
+    explorePoint =
+        ((own.moveSpd - 1) + (own.equipFind - 1) + (own.goldFind - 1) + (own.materialFind - 1)) * kExploreScale;
 }

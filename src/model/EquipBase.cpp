@@ -47,7 +47,8 @@ Rows<EquipBase> EquipBase::Find(Type type, const std::string& heroCode, int grad
     const auto hero = CreatureBase::GetBase(heroCode);
     if (!hero) return {};
     return RowsWhere(DefinitionTables::equipBases, [&](const EquipBase& row) {
-        return row.type == type && row.grade == grade && hero->CanEquip(row.group) && (line.empty() || row.line == line);
+        return row.type == type && row.grade == grade && hero->CanEquip(row.group) &&
+               (line.empty() || row.line == line);
     });
 }
 
@@ -59,7 +60,9 @@ Rows<EquipBase> EquipBase::Find(Type type, int grade) {
 std::shared_ptr<EquipBase> EquipBase::FindDefaultBase(Type type, const CreatureBase& creatureBase) {
     const int grade = type == Type::Skin || type == Type::Pet ? kLegendGrade : MinGrade;
     for (const Group group : creatureBase.equipGroupList) {
-        const auto fits = [&](const EquipBase& row) { return row.type == type && row.grade == grade && row.group == group; };
+        const auto fits = [&](const EquipBase& row) {
+            return row.type == type && row.grade == grade && row.group == group;
+        };
         if (auto row = FirstRowWhere(DefinitionTables::equipBases, fits)) return row;
     }
     return nullptr;

@@ -44,7 +44,8 @@ int EquipBase::GetRandomGrade(int stage, double magicChance, double firstChance,
     const double share = isServant ? kServantShare : 1;
     const double level = std::min(stage, stageLimitSeed);
     const double find = std::pow(double{mfPowSeed}, magicChance) * magicChance;
-    const Rung ladder[] = {{0.001, 0.2, 1}, {0.0001, 0.15, 0.3f}, {0.00003, 0.025, 0.03f}, {legendSeed, 0.03, legendMfSeed}};
+    const Rung ladder[] = {
+        {0.001, 0.2, 1}, {0.0001, 0.15, 0.3f}, {0.00003, 0.025, 0.03f}, {legendSeed, 0.03, legendMfSeed}};
 
     int grade = MinGrade;
     for (const Rung& rung : ladder) {
@@ -60,7 +61,8 @@ std::shared_ptr<EquipBase> EquipBase::GetRandomEquipBase(int grade, Type type, c
     const auto candidates = Find(type, heroCode, grade, line);
     auto preferred = candidates;
     std::erase_if(preferred, [&](const auto& row) {
-        return !std::ranges::all_of(row->GetKeys(), [&](const auto& key) { return Ability::IsPointTypeOrNull(key, pointType); });
+        return !std::ranges::all_of(row->GetKeys(),
+                                    [&](const auto& key) { return Ability::IsPointTypeOrNull(key, pointType); });
     });
     return PickRandom(preferred.empty() ? candidates : preferred);
 }

@@ -15,8 +15,8 @@ std::string BestValue(std::string_view key, double value) {
 
 std::string Legend(const EquipBase& base) {
     if (base.IsGear()) {
-        return Localization::Format("표시된 수치는 최대 강화 기준이며 []표시는 최상급 수치입니다") + "\n" + RandomMark() +
-               Localization::Format("표시는 승급할 경우 변경되는 무작위 속성을 의미합니다.");
+        return Localization::Format("표시된 수치는 최대 강화 기준이며 []표시는 최상급 수치입니다") + "\n" +
+               RandomMark() + Localization::Format("표시는 승급할 경우 변경되는 무작위 속성을 의미합니다.");
     }
     const std::string first = Localization::Format("표시된 수치는 최대 강화 기준입니다") + "\n";
     if (base.type == EquipBase::Type::Pet) return first + Localization::Format("'획득효과'는 획득시 영구적용됩니다.");

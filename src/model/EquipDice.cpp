@@ -18,7 +18,8 @@ std::shared_ptr<EquipBase> DrawWeapon(int grade, SkillBase::AttackType attackTyp
     auto heroes = Player::main().heroes;
     std::erase_if(heroes, [&](const auto& hero) { return hero->normalSkill->attackType != attackType; });
     const auto hero = PickRandom(heroes);
-    const auto wielder = hero ? hero->creatureBase : CreatureBase::GetRandomCreature(CreatureBase::ClassType::Hero, attackType);
+    const auto wielder =
+        hero ? hero->creatureBase : CreatureBase::GetRandomCreature(CreatureBase::ClassType::Hero, attackType);
     return wielder ? EquipBase::GetRandomEquipBase(grade, EquipBase::Type::Wpn, wielder->code) : nullptr;
 }
 
@@ -28,7 +29,13 @@ EquipDice::EquipDice(Type type, int grade, float magicChance, int stage, std::st
     : EquipDice(type, grade, magicChance, stage, Equip::kRoll, std::move(log), isServant) {}
 
 EquipDice::EquipDice(Type type, int grade, float magicChance, int stage, int socket, std::string log, bool isServant)
-    : Treasure(1, std::move(log)), type(type), firstChance(magicChance), isServant(isServant), grade(grade), stage(stage), socket(socket) {}
+    : Treasure(1, std::move(log)),
+      type(type),
+      firstChance(magicChance),
+      isServant(isServant),
+      grade(grade),
+      stage(stage),
+      socket(socket) {}
 
 std::string EquipDice::GetName(Type type) {
     switch (type) {

@@ -15,16 +15,23 @@ namespace {
 using OptionSeed = Equip::OptionSeed;
 
 constexpr OptionSeed kWeaponOptions[] = {
-    {"attack", 50.15f}, {"skillAttack", 15.1f}, {"criDmg", 20.1f}, {"criRate", 3}, {"criHeal", 3}, {"coolSpd", 10}, {"attackSpd", 10}, {"goldFind", 15},
+    {"attack", 50.15f}, {"skillAttack", 15.1f}, {"criDmg", 20.1f}, {"criRate", 3},
+    {"criHeal", 3},     {"coolSpd", 10},        {"attackSpd", 10}, {"goldFind", 15},
 };
 constexpr OptionSeed kArmourOptions[] = {
-    {"attack", 40.1f}, {"hpMax", 30.15f}, {"phyicsRes", 10000.1f}, {"magicRes", 10000.1f}, {"criDodge", 4000.05f}, {"skillAttack", 15.1f}, {"coolSpd", 10}, {"attackSpd", 10}, {"moveSpd", 15}, {"equipFind", 10}, {"goldFind", 10}, {"materialFind", 10},
+    {"attack", 40.1f},      {"hpMax", 30.15f},      {"phyicsRes", 10000.1f}, {"magicRes", 10000.1f},
+    {"criDodge", 4000.05f}, {"skillAttack", 15.1f}, {"coolSpd", 10},         {"attackSpd", 10},
+    {"moveSpd", 15},        {"equipFind", 10},      {"goldFind", 10},        {"materialFind", 10},
 };
 constexpr OptionSeed kAccessoryOptions[] = {
-    {"skillAttack", 15.1f}, {"criDmg", 20.1f}, {"criRate", 3}, {"criHeal", 3}, {"hpMax", 30.15f}, {"phyicsRes", 10000.1f}, {"magicRes", 10000.1f}, {"criDodge", 4000.05f}, {"moveSpd", 10}, {"equipFind", 15}, {"goldFind", 15}, {"materialFind", 15},
+    {"skillAttack", 15.1f}, {"criDmg", 20.1f},       {"criRate", 3},         {"criHeal", 3},
+    {"hpMax", 30.15f},      {"phyicsRes", 10000.1f}, {"magicRes", 10000.1f}, {"criDodge", 4000.05f},
+    {"moveSpd", 10},        {"equipFind", 15},       {"goldFind", 15},       {"materialFind", 15},
 };
 constexpr OptionSeed kSkinOptions[] = {
-    {"attack", 8.2f}, {"skillAttack", 15.2f}, {"criDmg", 15.2f}, {"criRate", 5.2f}, {"criHeal", 5.2f}, {"hpMax", 8.2f}, {"phyicsRes", 20.2f}, {"magicRes", 20.2f}, {"criDodge", 20.2f}, {"coolSpd", 10.2f}, {"attackSpd", 10.2f}, {"moveSpd", 10.2f}, {"equipFind", 10.2f}, {"goldFind", 10.2f}, {"materialFind", 10.2f},
+    {"attack", 8.2f},     {"skillAttack", 15.2f}, {"criDmg", 15.2f},    {"criRate", 5.2f},   {"criHeal", 5.2f},
+    {"hpMax", 8.2f},      {"phyicsRes", 20.2f},   {"magicRes", 20.2f},  {"criDodge", 20.2f}, {"coolSpd", 10.2f},
+    {"attackSpd", 10.2f}, {"moveSpd", 10.2f},     {"equipFind", 10.2f}, {"goldFind", 10.2f}, {"materialFind", 10.2f},
 };
 /// A pet's rows bring their own seeds.
 constexpr auto kPetOptions = [] {
@@ -84,8 +91,8 @@ double Equip::ThrowDiceOptionValue(int index, std::string_view key, float randRa
     const double seed = SeedOf(index, key);
     const int whole = ToInt(seed);
     const double fraction = seed - whole;
-    const double grown = fraction > 0 ? CalculateMultipleBaseValue(whole, fraction, base.grade)
-                                      : CalculatePlusValue(whole, base.grade);
+    const double grown =
+        fraction > 0 ? CalculateMultipleBaseValue(whole, fraction, base.grade) : CalculatePlusValue(whole, base.grade);
     const float quality = base.IsGear() ? randRange : 1;
     const double value = RoundDecimals(grown * ArmourFactor(key) * quality / kPercent, fraction > 0 ? 2 : 3);
     if (value == 0 && key != Ability::kRandomKey) {

@@ -18,7 +18,8 @@ namespace {
 const RecordType<Material> kRecordType("Datas.Material");
 
 constexpr std::array<std::string_view, Material::kKindCount> kNames{
-    "동물가죽", "나무조각", "기생체", "기계부품", "꽃", "광석", "잠금장치", "못", "실타래", "광물괴", "물약", "열매", "석조", "마법조각", "주문서",
+    "동물가죽", "나무조각", "기생체", "기계부품", "꽃",   "광석",     "잠금장치", "못",
+    "실타래",   "광물괴",   "물약",   "열매",     "석조", "마법조각", "주문서",
 };
 constexpr std::array kTitlesByGrade{"일반 {0}", "상급 {0}", "최상급 {0}"};
 

@@ -18,7 +18,8 @@ RuneDice::RuneDice(int minLevel, int maxLevel, float firstChance, std::string lo
 
 void RuneDice::Dice(double chance) {
     if (isDiced) return;
-    if (const auto rune = RuneBase::GetRandomRuneBase(stage, chance, firstChance, minLevel, maxLevel)) code = rune->code;
+    if (const auto rune = RuneBase::GetRandomRuneBase(stage, chance, firstChance, minLevel, maxLevel))
+        code = rune->code;
     isDiced = true;
 }
 

@@ -177,6 +177,7 @@ void UpgradeBase::Fields(FieldVisitor& visit) {
 }
 
 std::string UpgradeBase::GenerateKey() const {
-    return RecordKey::Of(id, type, jewelType, jewelCode, code, customType, valueType, priceType, customLevel, customSeed,
-                         customPow, customPlus, valueSeed, valuePow, valuePlus, priceSeed, pricePow, maxLevel);
+    return RecordKey::Of(id, type, jewelType, jewelCode, code, customType, valueType, priceType, customLevel,
+                         customSeed, customPow, customPlus, valueSeed, valuePow, valuePlus, priceSeed, pricePow,
+                         maxLevel);
 }

@@ -15,5 +15,6 @@ std::string JsonStore::LoadDocument(const std::string& key, std::string_view enc
 }
 
 void JsonStore::StoreDocument(const std::string& key, const std::string& document, std::string_view encryptKey) {
-    Platform::Get().preferences.SetString(key, encryptKey.empty() ? document : Security::AES_encrypt(document, encryptKey));
+    Platform::Get().preferences.SetString(key,
+                                          encryptKey.empty() ? document : Security::AES_encrypt(document, encryptKey));
 }

@@ -51,7 +51,8 @@ private:
         int flags = 0;
         for (const auto piece : std::views::split(current->get_ref<const std::string&>(), std::string_view(", "))) {
             const std::string_view name(piece.begin(), piece.end());
-            const auto found = std::ranges::find_if(table, [&](auto each) { return EqualsIgnoringCase(each.name, name); });
+            const auto found =
+                std::ranges::find_if(table, [&](auto each) { return EqualsIgnoringCase(each.name, name); });
             if (found == table.end()) return Visit(number);
             flags |= found->value;
         }
@@ -96,7 +97,8 @@ private:
     const RecordRegistry::Entry& HintedType(const std::type_info& declared) const {
         const auto hint = current->find(kTypeHintMember);
         if (hint == current->end()) return RecordRegistry::Of(declared);
-        const auto* type = hint->is_string() ? RecordRegistry::FindByHint(hint->get_ref<const std::string&>()) : nullptr;
+        const auto* type =
+            hint->is_string() ? RecordRegistry::FindByHint(hint->get_ref<const std::string&>()) : nullptr;
         if (!type) Fail("unknown type " + ToCompactJson(*hint));
         return *type;
     }
