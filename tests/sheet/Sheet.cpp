@@ -38,7 +38,7 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(app, argc, argv);
     Resources::SetFolder(folder);
 
-    const Font& font = Font::Get("Noto Sans CJK KR", false);
+    const Font& font = Font::Current();
     struct Cell {
         Bitmap bitmap;
         std::string label;

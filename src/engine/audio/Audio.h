@@ -1,9 +1,14 @@
 #pragma once
 
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/base/Event.h"
+
+class SoundDevice;
 
 /// Sound effects and one music track, by resource path without ".ogg". Until `OpenDevice` succeeds everything works
 /// the same, but silently.
@@ -37,4 +42,25 @@ public:
     /// Holds all output. The engine's background state holds it too, independently.
     void SetPaused(bool paused);
     bool IsPaused() const;
+
+private:
+    struct Effect {
+        bool exists = false;
+        int64_t lastFrame = -1;
+    };
+
+    Effect& EffectAt(std::string_view path);
+    /// Real seconds, without those spent paused.
+    double PlayedSeconds() const;
+    void UpdateDevice();
+
+    std::unique_ptr<SoundDevice> device;
+    Subscription backgroundSubscription;
+    std::map<std::string, Effect, std::less<>> effects;
+    std::string musicPath;
+    double musicEnd = 0;
+    std::optional<double> pausedAt;
+    double pausedSeconds = 0;
+    bool areEffectsMuted = false;
+    bool isMusicMuted = false;
 };

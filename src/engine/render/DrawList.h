@@ -1,10 +1,75 @@
 #pragma once
 
-#include "engine/base/Geometry.h"
+#include <span>
+#include <vector>
 
-/// The quads of one frame, back to front, in canvas coordinates.
+#include "engine/render/Renderer.h"
+
+class TileCache;
+struct Tile;
+
+/// How a tile is coloured. Additive paint lightens what is behind it.
+struct Paint {
+    Pixel top;
+    Pixel bottom;
+
+    Paint(Color color, bool isAdditive = false);
+    Paint(Color top, Color bottom) : top(Pixel::From(top)), bottom(Pixel::From(bottom)) {}
+    bool IsInvisible() const { return top == Pixel() && bottom == Pixel(); }
+};
+
+/// The triangles of one frame, back to front. They are cut to their clips here and additive paint needs no blend mode
+/// of its own, so only a change of texture costs a draw call.
 class DrawList {
 public:
-    void PushClip(const Rect& clip);
+    /// A place on the target in pixels, and the shares of the tile, from its top left, that show there.
+    struct Corner {
+        Vec2 position;
+        Vec2 share;
+    };
+
+    explicit DrawList(TileCache& tiles) : tiles(tiles) {}
+
+    /// Starts a frame that shows `view`, a part of the canvas, with `scale` pixels to its unit.
+    void Begin(const Rect& view, float scale);
+    void Submit(Renderer& renderer) const;
+    std::span<const Vertex> Vertices() const { return vertices; }
+    int DrawCallCount() const { return static_cast<int>(batches.size()); }
+
+    /// Until the matching `PopClip`, nothing shows outside this canvas rectangle.
+    void PushClip(const Rect& rect);
     void PopClip();
+
+    TileCache& Tiles() const { return tiles; }
+    float Scale() const { return toPixels.xAxis.x; }
+    /// From the canvas to the target's pixels, whose y points down.
+    const Matrix& ToPixels() const { return toPixels; }
+    /// Whether any of a rectangle of pixels lies within the clip.
+    bool Shows(const Rect& pixels) const;
+
+    /// Stretches a part of the tile (shares from its top left) over `rect`, whose y points up; `place` maps it to pixels.
+    void AddQuad(const Tile& tile, const Matrix& place, const Rect& rect, const Paint& paint,
+                 const Rect& part = {0, 0, 1, 1});
+    /// A convex polygon of three or four corners.
+    void AddPolygon(const Tile& tile, std::span<const Corner> corners, const Paint& paint);
+
+private:
+    /// Triangles that share a texture, and so take one draw call.
+    struct Batch {
+        int texture = 0;
+        size_t first = 0;
+        size_t count = 0;
+    };
+
+    TileCache& tiles;
+    Matrix toPixels;
+    std::vector<Rect> clips;
+    std::vector<Vertex> vertices;
+    std::vector<Batch> batches;
 };
+
+/// The scale to rasterise at for something magnified by `toCanvas`. It moves in steps, so that what grows and shrinks
+/// smoothly needs only a few tiles.
+float SteppedZoom(const Matrix& toCanvas);
+/// True when the map only moves, so that what it shows can be set on whole pixels.
+bool OnlyMoves(const Matrix& map);

@@ -57,5 +57,22 @@ public:
     /// Emits no more; living particles go on.
     void Stop();
     void Clear();
+    /// True while particles live or are still to come.
     bool IsPlaying() const;
+
+protected:
+    void OnActivated() override;
+    void OnDeactivated() override;
+
+private:
+    void Restart();
+    /// Seconds since the first cycle began; negative during the delay.
+    double Elapsed() const;
+    /// The moment, counted like `Elapsed`, of the last particle that is or will be born.
+    double LastBirth() const;
+    void DrawParticle(DrawList& list, const Matrix& toCanvas, float alpha, uint64_t number, float age) const;
+
+    std::optional<double> startTime;
+    std::optional<double> stoppedAt;
+    uint64_t seed = 0;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/assets/Sprite.h"
+#include "engine/base/Color.h"
 #include "engine/base/EnumNames.h"
 #include "engine/scene/Component.h"
 
@@ -20,6 +22,13 @@ public:
     void Bind(Binder& bind) override;
     /// `toCanvas` maps the node's space to the canvas; `alpha` comes from the poses above it.
     virtual void Draw(DrawList& list, const Matrix& toCanvas, float alpha) const = 0;
+    /// A rim is drawn behind all parts of the sorting group.
+    virtual bool HasRim() const { return false; }
+    virtual void DrawRim(DrawList& /*list*/, const Matrix& /*toCanvas*/, float /*alpha*/) const {}
+
+protected:
+    /// Draws a picture with its pivot at the origin of `toCanvas`, whose unit is the world's.
+    void DrawSprite(DrawList& list, Sprite sprite, const Matrix& toCanvas, Color color, float rimPixels = 0) const;
 };
 
 /// Adds its order to that of everything below it, so that a figure's parts keep their own layering.
@@ -32,3 +41,5 @@ public:
 
 /// Draws every active `Renderable` as the main camera sees it.
 void DrawField(DrawList& list);
+/// Draws those below `parent`, whose space `toCanvas` maps to the canvas. UI boxes and what they hold are left out.
+void DrawRenderables(DrawList& list, const Node& parent, const Matrix& toCanvas, float alpha);

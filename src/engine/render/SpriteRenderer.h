@@ -14,6 +14,8 @@ public:
 
     void Bind(Binder& bind) override;
     void Draw(DrawList& list, const Matrix& toCanvas, float alpha) const override;
+    bool HasRim() const override { return outline.a > 0; }
+    void DrawRim(DrawList& list, const Matrix& toCanvas, float alpha) const override;
     /// The picture's rectangle in the node's space, in world units.
     Rect LocalBounds() const;
 };

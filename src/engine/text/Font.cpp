@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -12,6 +13,13 @@
 #include <freetype/ftstroke.h>
 
 namespace {
+
+// Each covers all the game's languages; they differ in the regional forms of Chinese characters.
+constexpr const char* kKoreanFamily = "Noto Sans CJK KR";
+constexpr const char* kJapaneseFamily = "Noto Sans CJK JP";
+constexpr const char* kChineseFamily = "Noto Sans CJK SC";
+
+const Font* current = nullptr;
 
 FT_Library Library() {
     static const FT_Library library = [] {
@@ -33,10 +41,10 @@ struct FontFile {
 };
 
 /// The path is empty when the family is not installed.
-FontFile FindFontFile(const std::string& family, bool isBold) {
+FontFile FindFontFile(const std::string& family) {
     FcConfig* config = FcInitLoadConfigAndFonts();
     FcPattern* pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family.c_str(), FC_WEIGHT, FcTypeInteger,
-                                        isBold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR, nullptr);
+                                        FC_WEIGHT_BOLD, nullptr);
     FcObjectSet* wanted = FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr);
     FcFontSet* found = FcFontList(config, pattern, wanted);
     FontFile file;
@@ -75,15 +83,27 @@ Font::Glyph ToGlyph(const FT_BitmapGlyphRec& rendered) {
 
 }  // namespace
 
-const Font& Font::Get(const std::string& family, bool isBold) {
-    static std::map<std::pair<std::string, bool>, std::unique_ptr<Font>> fonts;
-    std::unique_ptr<Font>& font = fonts[{family, isBold}];
-    if (!font) font.reset(new Font(family, isBold));
+const Font& Font::Get(const std::string& family) {
+    static std::map<std::string, std::unique_ptr<Font>> fonts;
+    std::unique_ptr<Font>& font = fonts[family];
+    if (!font) font.reset(new Font(family));
     return *font;
 }
 
-Font::Font(const std::string& family, bool isBold) {
-    const FontFile file = FindFontFile(family, isBold);
+const Font& Font::Current() {
+    if (!current) current = &Get(kKoreanFamily);
+    return *current;
+}
+
+bool Font::Choose(std::string_view fontName) {
+    const auto mentions = [fontName](std::string_view mark) { return fontName.find(mark) != std::string_view::npos; };
+    const Font* previous = &Current();
+    current = &Get(mentions("JP") ? kJapaneseFamily : mentions("CJKsc") ? kChineseFamily : kKoreanFamily);
+    return current != previous;
+}
+
+Font::Font(const std::string& family) {
+    const FontFile file = FindFontFile(family);
     if (file.path.empty() || FT_New_Face(Library(), file.path.c_str(), file.index, &face) != 0) {
         throw std::runtime_error(fmt::format("the font \"{}\" is not installed (package fonts-noto-cjk)", family));
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/assets/Bitmap.h"
@@ -22,15 +22,19 @@ public:
     /// From the top of a line; it centres capitals, digits and East Asian characters alike.
     static constexpr float kBaseline = 1.0f;
 
-    /// The face of that family, opened once for the life of the process. Throws when it is not installed.
-    static const Font& Get(const std::string& family, bool isBold);
+    /// The bold face of that family, opened once for the life of the process. Throws when it is not installed.
+    static const Font& Get(const std::string& family);
+    /// The face of all labels.
+    static const Font& Current();
+    /// Chooses the installed family that stands for a font's resource name. True when that changes `Current`.
+    static bool Choose(std::string_view fontName);
 
     float Advance(char32_t character) const;
     /// `shift` moves the glyph right by a part of a pixel; `outline` grows it by that many pixels on all sides.
     Glyph Rasterise(char32_t character, float pixelsPerEm, float shift, float outline) const;
 
 private:
-    Font(const std::string& family, bool isBold);
+    Font(const std::string& family);
 
     FT_FaceRec_* face = nullptr;
     mutable std::unordered_map<char32_t, float> advances;

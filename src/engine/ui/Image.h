@@ -25,6 +25,11 @@ public:
     void Draw(DrawList& list, const Matrix& toCanvas, Color tint) const override;
 
 private:
+    /// The part of `rect` that an edge fill leaves.
+    Rect Filled(const Rect& rect) const;
+    void DrawSliced(DrawList& list, const Matrix& toCanvas, Color shade) const;
+    void DrawWhole(DrawList& list, const Matrix& toCanvas, Color shade) const;
+
     Sprite sprite;
     Fill fill = Fill::Left;
     float fillAmount = 1;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "engine/text/TextPainter.h"
 #include "engine/ui/Graphic.h"
 
 /// A label. It understands nested `<color=#rrggbb>` and `<size=n>` tags unless it is `literal`, and shrinks as far as
-/// `minFontSize` when it does not fit its box. It takes the theme's style "text" before its own.
+/// `minFontSize` (two thirds of its size unless given) when it does not fit its box. It takes the theme's style "text" before its own.
 /// Attributes: `text` (translated; `\n` breaks the line), `color`, `fontSize`, `minFontSize`, `align` (left, center,
 /// right), `valign` (top, middle, bottom), `wrap`, `literal`, `lineSpacing`, `outline` (pixels), `outlineColor`.
 class Text : public Graphic {
@@ -38,5 +40,34 @@ public:
     void Draw(DrawList& list, const Matrix& toCanvas, Color tint) const override;
 
 private:
+    /// Lets `Bind` pass the `text` attribute through the translator.
+    struct Source {
+        Text& label;
+    };
+    friend void ParseValue(std::string_view written, Source& source);
+
+    void Invalidate();
+    const std::vector<Letter>& Letters() const;
+    TextLayout LayOut(float size, float width) const;
+    bool Fits(const TextLayout& layout, Vec2 room) const;
+    /// The layout at the largest size that fits the box.
+    const TextLayout& Fitted() const;
+
     std::string text;
+    TextStyle style;
+    float fontSize = 24;
+    std::optional<float> minFontSize;
+    float lineSpacing = 1;
+    bool wrap = true;
+    bool literal = false;
+
+    struct Measures {
+        std::optional<std::vector<Letter>> letters;
+        std::optional<Vec2> naturalSize;
+        /// The width last asked about, and the height that it gives.
+        std::optional<Vec2> wrappedSize;
+        std::optional<Vec2> fittedRoom;
+        TextLayout fitted;
+    };
+    mutable Measures measures;
 };

@@ -1,0 +1,20 @@
+#include "engine/base/Worker.h"
+
+Worker::Worker() : thread([this](std::stop_token stop) { Run(stop); }) {}
+
+void Worker::Post(std::function<void()> job) {
+    const std::lock_guard lock(mutex);
+    jobs.push_back(std::move(job));
+    posted.notify_one();
+}
+
+void Worker::Run(std::stop_token stop) {
+    std::unique_lock lock(mutex);
+    while (posted.wait(lock, stop, [this] { return !jobs.empty(); }) && !stop.stop_requested()) {
+        const std::function<void()> job = std::move(jobs.front());
+        jobs.pop_front();
+        lock.unlock();
+        job();
+        lock.lock();
+    }
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+/// A rasterised picture or glyph, and where it lies in a texture.
+struct Tile {
+    /// 0 while it lies nowhere.
+    int texture = 0;
+    /// Shares of the texture from its top left.
+    Rect uv;
+    /// In pixels; zero for something that shows nothing.
+    Vec2 size;
+    /// For a glyph, the pixels from the pen right and up to the top left corner.
+    Vec2 bearing;
+};
+
+/// Packs small tiles into one page, so that a screen takes few draw calls, and gives each large one a texture for as
+/// long as it is in use. A full page overflows into another and is packed afresh when the next frame begins.
+class Atlas {
+public:
+    struct Key {
+        const void* source = nullptr;
+        uint64_t variant = 0;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& key) const;
+    };
+
+    explicit Atlas(Renderer& renderer) : renderer(renderer) {}
+
+    /// Tiles found before this call must not be used after it. `scale` is the pixels to a canvas unit.
+    void BeginFrame(float scale);
+    /// Null until it is added, and again once it has been dropped for lack of use.
+    const Tile* Find(const Key& key);
+    const Tile& Add(const Key& key, const Bitmap& bitmap, Vec2 bearing = {});
+    bool IsLarge(int width, int height) const;
+
+private:
+    struct Entry {
+        Tile tile;
+        /// Kept for a small tile, so that packing afresh need not rasterise again.
+        Bitmap bitmap;
+        int64_t lastUse = 0;
+        bool isLarge = false;
+    };
+    struct Shelf {
+        int texture;
+        int top;
+        int height;
+        int used = 0;
+    };
+
+    void Pack(Entry& entry);
+    Shelf& ShelfFor(int width, int height);
+    void Upload(Entry& entry, int texture, Vec2 textureSize, int x, int y);
+    void EmptyPages();
+    void DropIdleLargeTiles();
+
+    Renderer& renderer;
+    std::unordered_map<Key, Entry, KeyHash> entries;
+    std::vector<int> pages;
+    std::vector<Shelf> shelves;
+    int pageSide = 0;
+    /// The pages that the first frame after the last packing took; packing again cannot do better.
+    size_t pagesNeeded = 1;
+    int64_t frame = 0;
+    int64_t packedFrame = 0;
+};

@@ -1,0 +1,149 @@
+#include "engine/render/DrawList.h"
+
+#include <array>
+
+#include "engine/render/TileCache.h"
+
+namespace {
+
+using Corner = DrawList::Corner;
+
+constexpr float kSmallestZoom = 1.f / 16;
+constexpr float kLargestZoom = 4;
+constexpr float kStepsPerDoubling = 2;
+/// The part of a step by which a tile may be magnified before the next is taken.
+constexpr float kZoomSlack = 0.3f;
+
+/// Each of a clip's four edges can add one corner to a quad.
+struct Polygon {
+    std::array<Corner, 12> corners;
+    size_t count = 0;
+
+    void Add(const Corner& corner) {
+        if (count < corners.size()) corners[count++] = corner;
+    }
+
+    /// What lies above `limit` on an axis when `side` is 1, below it when -1.
+    Polygon Cut(int axis, float limit, float side) const {
+        Polygon kept;
+        for (size_t index = 0; index < count; ++index) {
+            const Corner& from = corners[index];
+            const Corner& to = corners[(index + 1) % count];
+            const float fromDepth = (from.position[axis] - limit) * side;
+            const float toDepth = (to.position[axis] - limit) * side;
+            if (fromDepth >= 0) kept.Add(from);
+            if (fromDepth * toDepth < 0) {
+                const float share = fromDepth / (fromDepth - toDepth);
+                kept.Add({Lerp(from.position, to.position, share), Lerp(from.share, to.share, share)});
+            }
+        }
+        return kept;
+    }
+};
+
+Rect BoundsOf(std::span<const Corner> corners) {
+    Vec2 min = corners[0].position;
+    Vec2 max = min;
+    for (const Corner& corner : corners.subspan(1)) {
+        min = {std::min(min.x, corner.position.x), std::min(min.y, corner.position.y)};
+        max = {std::max(max.x, corner.position.x), std::max(max.y, corner.position.y)};
+    }
+    return Rect::Between(min, max);
+}
+
+Pixel ColorAt(const Paint& paint, float depth) {
+    if (paint.top == paint.bottom) return paint.top;
+    const auto mix = [&](uint8_t Pixel::*channel) {
+        return static_cast<uint8_t>(std::lerp(paint.top.*channel, paint.bottom.*channel, std::clamp(depth, 0.f, 1.f)));
+    };
+    return {mix(&Pixel::r), mix(&Pixel::g), mix(&Pixel::b), mix(&Pixel::a)};
+}
+
+Vec2 Rounded(Vec2 point) {
+    return {std::round(point.x), std::round(point.y)};
+}
+
+}  // namespace
+
+Paint::Paint(Color color, bool isAdditive) : top(Pixel::From(color)) {
+    if (isAdditive) top.a = 0;
+    bottom = top;
+}
+
+void DrawList::Begin(const Rect& view, float scale) {
+    tiles.BeginFrame(scale);
+    toPixels = {{scale, 0}, {0, -scale}, Vec2{-view.x, view.Max().y} * scale};
+    clips = {Rect::Between({}, Rounded(view.Size() * scale))};
+    vertices.clear();
+    batches.clear();
+}
+
+void DrawList::Submit(Renderer& renderer) const {
+    for (const Batch& batch : batches) renderer.Draw(batch.texture, Vertices().subspan(batch.first, batch.count));
+}
+
+void DrawList::PushClip(const Rect& rect) {
+    const Rect pixels = toPixels.Bounds(rect);
+    clips.push_back(clips.back().Intersection(Rect::Between(Rounded(pixels.Min()), Rounded(pixels.Max()))));
+}
+
+void DrawList::PopClip() {
+    clips.pop_back();
+}
+
+bool DrawList::Shows(const Rect& pixels) const {
+    const Rect& clip = clips.back();
+    return !clip.IsEmpty() && pixels.x < clip.x + clip.width && pixels.x + pixels.width > clip.x &&
+           pixels.y < clip.y + clip.height && pixels.y + pixels.height > clip.y;
+}
+
+void DrawList::AddQuad(const Tile& tile, const Matrix& place, const Rect& rect, const Paint& paint, const Rect& part) {
+    if (rect.IsEmpty()) return;
+    const Vec2 min = rect.Min();
+    const Vec2 max = rect.Max();
+    const Corner corners[] = {{place * Vec2{min.x, max.y}, part.Min()},
+                              {place * max, {part.Max().x, part.y}},
+                              {place * Vec2{max.x, min.y}, part.Max()},
+                              {place * min, {part.x, part.Max().y}}};
+    AddPolygon(tile, corners, paint);
+}
+
+void DrawList::AddPolygon(const Tile& tile, std::span<const Corner> corners, const Paint& paint) {
+    const Rect bounds = BoundsOf(corners);
+    if (tile.texture == 0 || !Shows(bounds) || !std::isfinite(bounds.width + bounds.height)) return;
+
+    Polygon polygon;
+    for (const Corner& corner : corners) polygon.Add(corner);
+    const Rect& clip = clips.back();
+    for (int axis : {0, 1}) {
+        if (bounds.Min()[axis] < clip.Min()[axis]) polygon = polygon.Cut(axis, clip.Min()[axis], 1);
+        if (bounds.Max()[axis] > clip.Max()[axis]) polygon = polygon.Cut(axis, clip.Max()[axis], -1);
+    }
+    if (polygon.count < 3) return;
+
+    if (batches.empty() || batches.back().texture != tile.texture) batches.push_back({tile.texture, vertices.size()});
+    const auto vertexAt = [&](size_t index) {
+        const Corner& corner = polygon.corners[index];
+        return Vertex{corner.position, ColorAt(paint, corner.share.y), tile.uv.Min() + tile.uv.Size() * corner.share};
+    };
+    const Vertex hub = vertexAt(0);
+    Vertex previous = vertexAt(1);
+    for (size_t index = 2; index < polygon.count; ++index) {
+        vertices.push_back(hub);
+        vertices.push_back(previous);
+        vertices.push_back(previous = vertexAt(index));
+    }
+    batches.back().count = vertices.size() - batches.back().first;
+}
+
+float SteppedZoom(const Matrix& toCanvas) {
+    const float zoom = std::sqrt(std::max(toCanvas.xAxis.SquaredLength(), toCanvas.yAxis.SquaredLength()));
+    if (zoom == 1) return 1;
+    if (!(zoom > kSmallestZoom)) return kSmallestZoom;
+    const float step = std::ceil(std::log2(zoom) * kStepsPerDoubling - kZoomSlack);
+    return std::min(std::exp2(step / kStepsPerDoubling), kLargestZoom);
+}
+
+bool OnlyMoves(const Matrix& map) {
+    return IsNear(map.xAxis, {1, 0}) && IsNear(map.yAxis, {0, 1});
+}

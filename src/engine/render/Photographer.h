@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/base/FunctionRef.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/TileCache.h"
+
+/// Takes pictures without a window.
+class Photographer {
+public:
+    /// The whole canvas of the running engine. The picture is good until the next is taken.
+    const Bitmap& Shoot(float scale = 1);
+    /// What `draw` puts into that part of the canvas.
+    const Bitmap& Shoot(const Rect& view, float scale, Color background, FunctionRef<void(DrawList&)> draw);
+    /// Builds the draw list of the whole canvas, as a window would, but paints no pixels.
+    const DrawList& Compose();
+
+private:
+    SoftwareRenderer renderer;
+    TileCache tiles{renderer, TileCache::Pace::Complete};
+    DrawList list{tiles};
+};

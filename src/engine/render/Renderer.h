@@ -1,0 +1,25 @@
+#pragma once
+
+#include <span>
+
+#include "engine/assets/Bitmap.h"
+#include "engine/base/Geometry.h"
+
+/// A corner of a triangle: pixels from the target's top left, a tint, and shares of the texture.
+struct Vertex {
+    Vec2 position;
+    Pixel color;
+    Vec2 uv;
+};
+
+/// Keeps textures and draws triangles with them, filtered and blended as `Pixel` describes.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    virtual int CreateTexture(int width, int height) = 0;
+    virtual void UpdateTexture(int texture, int x, int y, const Bitmap& bitmap) = 0;
+    virtual void DestroyTexture(int texture) = 0;
+    /// Every three vertices are a triangle.
+    virtual void Draw(int texture, std::span<const Vertex> vertices) = 0;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <map>
+
+#include "engine/render/Renderer.h"
+
+/// Draws into a bitmap what a graphics card would, for screenshots and for machines without one.
+class SoftwareRenderer : public Renderer {
+public:
+    Bitmap target;
+
+    int CreateTexture(int width, int height) override;
+    void UpdateTexture(int texture, int x, int y, const Bitmap& bitmap) override;
+    void DestroyTexture(int texture) override;
+    void Draw(int texture, std::span<const Vertex> vertices) override;
+
+private:
+    std::map<int, Bitmap> textures;
+    int lastTexture = 0;
+};

@@ -1,0 +1,96 @@
+#include "engine/text/RichText.h"
+
+#include <charconv>
+
+#include <utf8proc.h>
+
+#include "engine/base/EnumNames.h"
+
+namespace {
+
+constexpr char32_t kReplacement = 0xfffd;
+constexpr size_t kLongestTag = 24;
+constexpr float kLargestSize = 300;
+
+/// The names that translators may use, in tones that read well on a dark ground.
+constexpr std::pair<std::string_view, std::string_view> kColorNames[] = {
+    {"white", "#ffffff"},  {"black", "#000000"},  {"grey", "#a9a5c4"}, {"gray", "#a9a5c4"},   {"red", "#ef5d66"},
+    {"orange", "#ffa53d"}, {"yellow", "#ffe45c"}, {"lime", "#9cf06a"}, {"green", "#6fdc6a"},  {"cyan", "#62d8f7"},
+    {"blue", "#58a6ff"},   {"purple", "#c07bff"}, {"magenta", "#ff7af0"},
+};
+
+char32_t TakeCharacter(std::string_view& text) {
+    utf8proc_int32_t character = 0;
+    const auto length = utf8proc_iterate(reinterpret_cast<const uint8_t*>(text.data()), std::ssize(text), &character);
+    text.remove_prefix(length > 0 ? length : 1);
+    return length > 0 ? character : kReplacement;
+}
+
+std::optional<Color> ReadColor(std::string_view value) {
+    for (const auto& [name, hex] : kColorNames) {
+        if (EqualsIgnoringCase(name, value)) return Color::FromHex(hex);
+    }
+    return Color::FromHex(value);
+}
+
+std::optional<float> ReadSize(std::string_view value) {
+    float size = 0;
+    const auto [end, error] = std::from_chars(value.begin(), value.end(), size);
+    if (error != std::errc() || end != value.end() || !(size > 0)) return std::nullopt;
+    return std::min(size, kLargestSize);
+}
+
+/// The values of the open tags of one name.
+template <class Value>
+struct OpenTags {
+    std::string_view name;
+    std::optional<Value> (*read)(std::string_view);
+    std::vector<Value> values;
+
+    /// `tag` is what stands between the brackets. False when it is not a tag of this name.
+    bool Obey(std::string_view tag) {
+        if (tag.starts_with('/') && tag.substr(1) == name) {
+            if (!values.empty()) values.pop_back();
+            return true;
+        }
+        if (!tag.starts_with(name) || !tag.substr(name.size()).starts_with('=')) return false;
+        const std::optional<Value> value = read(tag.substr(name.size() + 1));
+        if (value) values.push_back(*value);
+        return value.has_value();
+    }
+    std::optional<Value> Innermost() const { return values.empty() ? std::nullopt : std::optional(values.back()); }
+};
+
+}  // namespace
+
+std::vector<Letter> ReadLiteralText(std::string_view text) {
+    std::vector<Letter> letters;
+    letters.reserve(text.size());
+    while (!text.empty()) letters.push_back({TakeCharacter(text)});
+    return letters;
+}
+
+std::vector<Letter> ReadRichText(std::string_view text) {
+    OpenTags<Color> colors{"color", ReadColor};
+    OpenTags<float> sizes{"size", ReadSize};
+    std::vector<Letter> letters;
+    letters.reserve(text.size());
+    while (!text.empty()) {
+        const size_t end = text.starts_with('<') ? text.substr(0, kLongestTag).find('>') : std::string_view::npos;
+        if (end != std::string_view::npos && (colors.Obey(text.substr(1, end - 1)) || sizes.Obey(text.substr(1, end - 1)))) {
+            text.remove_prefix(end + 1);
+        } else {
+            letters.push_back({TakeCharacter(text), colors.Innermost(), sizes.Innermost()});
+        }
+    }
+    return letters;
+}
+
+std::string ToUtf8(const std::vector<Letter>& letters) {
+    std::string text;
+    for (const Letter& letter : letters) {
+        uint8_t bytes[4];
+        text.append(bytes, bytes + utf8proc_encode_char(static_cast<utf8proc_int32_t>(letter.character), bytes));
+    }
+    return text;
+}

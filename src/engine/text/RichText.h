@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Color.h"
+
+/// One character of a text, with what the tags around it say.
+struct Letter {
+    char32_t character = 0;
+    std::optional<Color> color;
+    std::optional<float> size;
+};
+
+/// Bytes that are not UTF-8 become U+FFFD.
+std::vector<Letter> ReadLiteralText(std::string_view text);
+/// Obeys nested `<color=…>` and `<size=…>` tags. Anything else in angle brackets is ordinary text.
+std::vector<Letter> ReadRichText(std::string_view text);
+std::string ToUtf8(const std::vector<Letter>& letters);

@@ -1,0 +1,120 @@
+#include "engine/window/Display.h"
+
+#include <map>
+#include <stdexcept>
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "engine/render/SoftwareRenderer.h"
+
+namespace {
+
+template <class T>
+T* Checked(T* made) {
+    if (!made) throw std::runtime_error(fmt::format("cannot draw in the window: {}", SDL_GetError()));
+    return made;
+}
+
+SDL_Rect ToSdl(const Rect& rect) {
+    return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width), static_cast<int>(rect.height)};
+}
+
+SDL_BlendMode PremultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+class AcceleratedDisplay final : public Display {
+public:
+    explicit AcceleratedDisplay(SDL_Renderer* renderer) : renderer(renderer) {}
+    AcceleratedDisplay(const AcceleratedDisplay&) = delete;
+    ~AcceleratedDisplay() override { SDL_DestroyRenderer(renderer); }
+
+    int CreateTexture(int width, int height) override {
+        SDL_Texture* texture =
+            Checked(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+        SDL_SetTextureBlendMode(texture, PremultipliedBlend());
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        textures[++lastTexture] = texture;
+        return lastTexture;
+    }
+    void UpdateTexture(int texture, int x, int y, const Bitmap& bitmap) override {
+        const SDL_Rect area{x, y, bitmap.Width(), bitmap.Height()};
+        SDL_UpdateTexture(textures.at(texture), &area, &bitmap.At(0, 0), area.w * sizeof(Pixel));
+    }
+    void DestroyTexture(int texture) override { SDL_DestroyTexture(textures.extract(texture).mapped()); }
+    void Draw(int texture, std::span<const Vertex> vertices) override {
+        const Vertex& first = vertices.front();
+        SDL_RenderGeometryRaw(renderer, textures.at(texture), &first.position.x, sizeof first,
+                              reinterpret_cast<const SDL_Color*>(&first.color), sizeof first, &first.uv.x, sizeof first,
+                              static_cast<int>(vertices.size()), nullptr, 0, 0);
+    }
+
+    Vec2 PixelSize() const override {
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(renderer, &width, &height);
+        return {static_cast<float>(width), static_cast<float>(height)};
+    }
+    void BeginFrame(const Rect& viewport) override {
+        const SDL_Rect area = ToSdl(viewport);
+        SDL_RenderSetViewport(renderer, &area);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(renderer);
+    }
+    void Present() override { SDL_RenderPresent(renderer); }
+
+private:
+    SDL_Renderer* renderer;
+    std::map<int, SDL_Texture*> textures;
+    int lastTexture = 0;
+};
+
+/// SDL's own software path neither filters triangles nor blends premultiplied colours.
+class SoftwareDisplay final : public Display {
+public:
+    explicit SoftwareDisplay(SDL_Window* window) : window(window) { Checked(SDL_GetWindowSurface(window)); }
+
+    int CreateTexture(int width, int height) override { return renderer.CreateTexture(width, height); }
+    void UpdateTexture(int texture, int x, int y, const Bitmap& bitmap) override {
+        renderer.UpdateTexture(texture, x, y, bitmap);
+    }
+    void DestroyTexture(int texture) override { renderer.DestroyTexture(texture); }
+    void Draw(int texture, std::span<const Vertex> vertices) override { renderer.Draw(texture, vertices); }
+
+    Vec2 PixelSize() const override {
+        const SDL_Surface* surface = Checked(SDL_GetWindowSurface(window));
+        return {static_cast<float>(surface->w), static_cast<float>(surface->h)};
+    }
+    void BeginFrame(const Rect& viewport) override {
+        area = ToSdl(viewport);
+        renderer.target = Bitmap(area.w, area.h, Pixel::From(Color::Black()));
+    }
+    void Present() override {
+        SDL_Surface* surface = Checked(SDL_GetWindowSurface(window));
+        SDL_Surface* frame = Checked(SDL_CreateRGBSurfaceWithFormatFrom(&renderer.target.At(0, 0), area.w, area.h, 32,
+                                                                        area.w * sizeof(Pixel), SDL_PIXELFORMAT_BGR888));
+        SDL_FillRect(surface, nullptr, 0);
+        SDL_BlitSurface(frame, nullptr, surface, &area);
+        SDL_FreeSurface(frame);
+        SDL_UpdateWindowSurface(window);
+    }
+
+private:
+    SDL_Window* window;
+    SoftwareRenderer renderer;
+    SDL_Rect area{};
+};
+
+}  // namespace
+
+std::unique_ptr<Display> Display::Open(SDL_Window* window) {
+    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) {
+        if (SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlend()) == 0) {
+            return std::make_unique<AcceleratedDisplay>(renderer);
+        }
+        SDL_DestroyRenderer(renderer);
+    }
+    return std::make_unique<SoftwareDisplay>(window);
+}

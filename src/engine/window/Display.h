@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Renderer.h"
+
+struct SDL_Window;
+
+/// A renderer whose frames end up in a window.
+class Display : public Renderer {
+public:
+    /// Draws with the graphics card, or by itself where there is none. Throws when it can do neither.
+    static std::unique_ptr<Display> Open(SDL_Window* window);
+
+    virtual Vec2 PixelSize() const = 0;
+    /// Clears the window; vertices are then counted from the top left of `viewport`, a rectangle of whole pixels.
+    virtual void BeginFrame(const Rect& viewport) = 0;
+    virtual void Present() = 0;
+};
