@@ -33,7 +33,7 @@ const fs::path& Resources::Folder() {
 }
 
 void Resources::AddFolder(fs::path folder) {
-    folders.push_back(std::move(folder));
+    if (std::ranges::find(folders, folder) == folders.end()) folders.push_back(std::move(folder));
     ++revision;
 }
 

@@ -1,7 +1,6 @@
 #include "engine/audio/Audio.h"
 
 #include <limits>
-#include <stdexcept>
 
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
@@ -11,26 +10,14 @@
 
 namespace {
 
-Audio* running = nullptr;
-
 std::string FileOf(std::string_view path) {
     return std::string(path) + ".ogg";
 }
 
 }  // namespace
 
-Audio::Audio() {
-    running = this;
-}
-
-Audio::~Audio() {
-    running = nullptr;
-}
-
-Audio& Audio::Get() {
-    if (!running) throw std::logic_error("there is no audio without an engine");
-    return *running;
-}
+Audio::Audio() = default;
+Audio::~Audio() = default;
 
 bool Audio::OpenDevice() {
     if (!device) device = SoundDevice::Open();

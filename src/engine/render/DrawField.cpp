@@ -18,11 +18,11 @@ public:
     }
 
     void Draw(DrawList& list) {
-        std::ranges::sort(items, {}, [](const Item& item) {
-            return std::tuple(item.layer, item.order, item.place, !item.isRim);
-        });
+        std::ranges::sort(items, {},
+                          [](const Item& item) { return std::tuple(item.layer, item.order, item.place, !item.isRim); });
         for (const Item& item : items) {
-            (item.renderable->*(item.isRim ? &Renderable::DrawRim : &Renderable::Draw))(list, item.toCanvas, item.alpha);
+            (item.renderable->*(item.isRim ? &Renderable::DrawRim : &Renderable::Draw))(list, item.toCanvas,
+                                                                                        item.alpha);
         }
     }
 

@@ -47,7 +47,8 @@ public:
     /// Whether any of a rectangle of pixels lies within the clip.
     bool Shows(const Rect& pixels) const;
 
-    /// Stretches a part of the tile (shares from its top left) over `rect`, whose y points up; `place` maps it to pixels.
+    /// Stretches a part of the tile (shares from its top left) over `rect`, whose y points up; `place` maps it to
+    /// pixels.
     void AddQuad(const Tile& tile, const Matrix& place, const Rect& rect, const Paint& paint,
                  const Rect& part = {0, 0, 1, 1});
     /// A convex polygon of three or four corners.

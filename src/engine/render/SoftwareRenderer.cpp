@@ -123,7 +123,8 @@ private:
             const Pixel* at = texels + line * width + column;
             uint32_t texel = std::bit_cast<uint32_t>(at[0]);
             if (const uint32_t across = s >> 8 & 0xff, down = t >> 8 & 0xff; across | down) {
-                const uint32_t below = Mix(std::bit_cast<uint32_t>(at[width]), std::bit_cast<uint32_t>(at[width + 1]), across);
+                const uint32_t below =
+                    Mix(std::bit_cast<uint32_t>(at[width]), std::bit_cast<uint32_t>(at[width + 1]), across);
                 texel = Mix(Mix(texel, std::bit_cast<uint32_t>(at[1]), across), below, down);
             }
             if (texel == 0) continue;

@@ -14,8 +14,8 @@ constexpr float kLargestSize = 300;
 
 /// The names that translators may use, in tones that read well on a dark ground.
 constexpr std::pair<std::string_view, std::string_view> kColorNames[] = {
-    {"white", "#ffffff"},  {"black", "#000000"},  {"grey", "#a9a5c4"}, {"gray", "#a9a5c4"},   {"red", "#ef5d66"},
-    {"orange", "#ffa53d"}, {"yellow", "#ffe45c"}, {"lime", "#9cf06a"}, {"green", "#6fdc6a"},  {"cyan", "#62d8f7"},
+    {"white", "#ffffff"},  {"black", "#000000"},  {"grey", "#a9a5c4"},    {"gray", "#a9a5c4"},  {"red", "#ef5d66"},
+    {"orange", "#ffa53d"}, {"yellow", "#ffe45c"}, {"lime", "#9cf06a"},    {"green", "#6fdc6a"}, {"cyan", "#62d8f7"},
     {"blue", "#58a6ff"},   {"purple", "#c07bff"}, {"magenta", "#ff7af0"},
 };
 
@@ -77,7 +77,8 @@ std::vector<Letter> ReadRichText(std::string_view text) {
     letters.reserve(text.size());
     while (!text.empty()) {
         const size_t end = text.starts_with('<') ? text.substr(0, kLongestTag).find('>') : std::string_view::npos;
-        if (end != std::string_view::npos && (colors.Obey(text.substr(1, end - 1)) || sizes.Obey(text.substr(1, end - 1)))) {
+        if (end != std::string_view::npos &&
+            (colors.Obey(text.substr(1, end - 1)) || sizes.Obey(text.substr(1, end - 1)))) {
             text.remove_prefix(end + 1);
         } else {
             letters.push_back({TakeCharacter(text), colors.Innermost(), sizes.Innermost()});

@@ -6,7 +6,8 @@ namespace {
 
 /// Absorbs the rounding between measuring a text and being given that very width.
 constexpr float kWidthSlack = 0.05f;
-constexpr std::u32string_view kNeverFirst = U",.!?:;)]}%、。，．・：；！？）」』】〉》ー…～々ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
+constexpr std::u32string_view kNeverFirst =
+    U",.!?:;)]}%、。，．・：；！？）」』】〉》ー…～々ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
 constexpr std::u32string_view kNeverLast = U"([{（「『【〈《";
 
 bool IsWrittenWithoutSpaces(char32_t character) {

@@ -139,8 +139,10 @@ void Image::DrawSliced(DrawList& list, const Matrix& toCanvas, Color shade) cons
     const Placement where(list, toCanvas, Filled(rect));
     float texelLength = where.unit * fit * size.x / tile->size.x;
     if (where.isOnPixels && std::abs(texelLength - 1) * tile->size.x < 1) texelLength = 1;
-    const Cuts across(where.rect.x, where.rect.width, tile->size.x, texelLength, Vec2{borders.left, borders.right} / size.x);
-    const Cuts up(where.rect.y, where.rect.height, tile->size.y, texelLength, Vec2{borders.bottom, borders.top} / size.y);
+    const Cuts across(where.rect.x, where.rect.width, tile->size.x, texelLength,
+                      Vec2{borders.left, borders.right} / size.x);
+    const Cuts up(where.rect.y, where.rect.height, tile->size.y, texelLength,
+                  Vec2{borders.bottom, borders.top} / size.y);
     const Paint paint(shade);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
@@ -178,5 +180,6 @@ void Image::DrawWhole(DrawList& list, const Matrix& toCanvas, Color shade) const
     }
     if (fill == Fill::Radial && fillAmount < 1) return AddSweep(list, *tile, where, fillAmount, shade);
     const Rect shown = Filled({0, 0, 1, 1});
-    list.AddQuad(*tile, where.place, Filled(where.rect), shade, {shown.x, 1 - shown.Max().y, shown.width, shown.height});
+    list.AddQuad(*tile, where.place, Filled(where.rect), shade,
+                 {shown.x, 1 - shown.Max().y, shown.width, shown.height});
 }

@@ -8,9 +8,10 @@
 #include "engine/ui/Graphic.h"
 
 /// A label. It understands nested `<color=#rrggbb>` and `<size=n>` tags unless it is `literal`, and shrinks as far as
-/// `minFontSize` (two thirds of its size unless given) when it does not fit its box. It takes the theme's style "text" before its own.
-/// Attributes: `text` (translated; `\n` breaks the line), `color`, `fontSize`, `minFontSize`, `align` (left, center,
-/// right), `valign` (top, middle, bottom), `wrap`, `literal`, `lineSpacing`, `outline` (pixels), `outlineColor`.
+/// `minFontSize` (two thirds of its size unless given) when it does not fit its box. It takes the theme's style "Text"
+/// before its own. Attributes: `text` (translated; `\n` breaks the line), `color`, `fontSize`, `minFontSize`, `align`
+/// (left, center, right), `valign` (top, middle, bottom), `wrap`, `literal`, `lineSpacing`, `outline` (pixels),
+/// `outlineColor`.
 class Text : public Graphic {
 public:
     /// Sets what a template's `text` goes through when it is bound; texts set by code are shown as they are.
@@ -58,7 +59,7 @@ private:
     float fontSize = 24;
     std::optional<float> minFontSize;
     float lineSpacing = 1;
-    bool wrap = true;
+    bool wrap = false;
     bool literal = false;
 
     struct Measures {

@@ -17,7 +17,8 @@ T* Checked(T* made) {
 }
 
 SDL_Rect ToSdl(const Rect& rect) {
-    return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width), static_cast<int>(rect.height)};
+    return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
+            static_cast<int>(rect.height)};
 }
 
 SDL_BlendMode PremultipliedBlend() {
@@ -93,8 +94,8 @@ public:
     }
     void Present() override {
         SDL_Surface* surface = Checked(SDL_GetWindowSurface(window));
-        SDL_Surface* frame = Checked(SDL_CreateRGBSurfaceWithFormatFrom(&renderer.target.At(0, 0), area.w, area.h, 32,
-                                                                        area.w * sizeof(Pixel), SDL_PIXELFORMAT_BGR888));
+        SDL_Surface* frame = Checked(SDL_CreateRGBSurfaceWithFormatFrom(
+            &renderer.target.At(0, 0), area.w, area.h, 32, area.w * sizeof(Pixel), SDL_PIXELFORMAT_BGR888));
         SDL_FillRect(surface, nullptr, 0);
         SDL_BlitSurface(frame, nullptr, surface, &area);
         SDL_FreeSurface(frame);

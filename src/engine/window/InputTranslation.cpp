@@ -14,9 +14,10 @@ struct Binding {
 };
 
 constexpr Binding kBindings[] = {
-    {SDLK_ESCAPE, Key::Back},   {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace},
-    {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},    {SDLK_RIGHT, Key::Right},    {SDLK_HOME, Key::Home},
-    {SDLK_END, Key::End},       {SDLK_c, Key::Copy, true}, {SDLK_x, Key::Cut, true},    {SDLK_v, Key::Paste, true},
+    {SDLK_ESCAPE, Key::Back},         {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},
+    {SDLK_c, Key::Copy, true},        {SDLK_x, Key::Cut, true},   {SDLK_v, Key::Paste, true},
 };
 
 std::optional<InputEvent> TranslateKey(const SDL_KeyboardEvent& event) {
@@ -41,8 +42,8 @@ std::optional<InputEvent> TranslateInput(const SDL_Event& event, const Matrix& t
             return InputEvent{event.button.state == SDL_PRESSED ? Kind::PointerDown : Kind::PointerUp,
                               at(event.button.x, event.button.y)};
         case SDL_MOUSEWHEEL:
-            return InputEvent{Kind::Wheel, at(event.wheel.mouseX, event.wheel.mouseY),
-                              {event.wheel.preciseX, event.wheel.preciseY}};
+            return InputEvent{
+                Kind::Wheel, at(event.wheel.mouseX, event.wheel.mouseY), {event.wheel.preciseX, event.wheel.preciseY}};
         case SDL_KEYDOWN: return TranslateKey(event.key);
         case SDL_TEXTINPUT: return InputEvent{.kind = Kind::Text, .text = event.text.text};
         case SDL_TEXTEDITING: return InputEvent{.kind = Kind::Composition, .text = event.edit.text};

@@ -65,8 +65,9 @@ SDL_Window* OpenWindow(const std::string& title) {
         scale = std::clamp(ScaleToFit(room), kSmallestScale, 1.f);
     }
     const Vec2 size = kCanvasSize * scale;
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(size.x),
-                                          RoundToInt(size.y), SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(size.x),
+                         RoundToInt(size.y), SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
     return window;
 }
@@ -111,7 +112,8 @@ void Window::Run(Engine& engine) {
     Input& input = Input::Get();
     input.readClipboard = ReadClipboard;
     input.writeClipboard = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
-    const Subscription typing = input.TextInputChanged.Subscribe([this](std::optional<Rect> field) { SetTextInput(field); });
+    const Subscription typing =
+        input.TextInputChanged.Subscribe([this](std::optional<Rect> field) { SetTextInput(field); });
 
     for (auto due = SteadyClock::now(); !engine.IsQuitRequested();) {
         SDL_Event event;

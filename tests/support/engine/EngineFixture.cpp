@@ -27,7 +27,6 @@ EngineFixture::EngineFixture()
           if (entry.IsFault()) faults.push_back(entry.message);
       }),
       engine(std::make_unique<Engine>(ProjectFolder() / "resources", clock)) {
-    Resources::AddFolder(scratch / "resources");
     Random::Seed(1);
 }
 
@@ -95,6 +94,7 @@ void EngineFixture::AddResource(const std::string& path, const std::string& text
     const fs::path file = scratch / "resources" / path;
     fs::create_directories(file.parent_path());
     std::ofstream(file) << text;
+    Resources::AddFolder(scratch / "resources");
 }
 
 Handle<Node> EngineFixture::Build(const std::string& xml) {
