@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "core/framework/SingleInstanceUI.h"
+
+class BuyButton;
+class Text;
+
+/// Shows what the return to town pays, and offers it plain or doubled.
+class NextFellowshipPanel : public SingleInstanceUI<NextFellowshipPanel> {
+public:
+    void Bind(Binder& bind) override;
+    void Show(const Handle<Node>& parent) override;
+
+protected:
+    void OnActivated() override;
+    void OnFirstFrame() override;
+
+private:
+    void UpdateUI();
+    void TouchedOkButton();
+    void AskToDouble();
+
+    Handle<Text> rewardText;
+    Handle<BuyButton> doubleButton;
+};
