@@ -20,6 +20,19 @@ public:
     /// Whether the unit is a boss of the kind that has music of its own.
     virtual bool IsKingBoss(const Handle<CreatureSprite>& /*unit*/) { return false; }
 
+    /// The share of its health that the stage's first boss has left.
+    virtual double GetFirstBossHpRate() { return 1; }
+
+    virtual bool IsActivePotion(bool /*isSuper*/) { return false; }
+    virtual void AddSuperPotion(float /*time*/, bool /*isSuper*/) {}
+
+    // Reports to the game services, read from the live player.
+    virtual void UpdateStackStageLeaderboard() {}
+    virtual void UpdateTopStageLeaderboard() {}
+    virtual void UpdateTopStageArchivement() {}
+    virtual void UpdateEquipGradeCountArchivement() {}
+    virtual void UpdateHeroGradeCountArchivement() {}
+
     /// Queues a toast.
     virtual void AddNotificationText(const std::string& /*text*/) {}
 };

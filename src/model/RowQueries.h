@@ -46,12 +46,12 @@ std::shared_ptr<Row> PickRandom(const Rows<Row>& rows) {
 }
 
 /// Draws one entry of a list that is not empty, and removes it.
-template <class Row>
-std::shared_ptr<Row> TakeRandom(Rows<Row>& rows) {
-    const auto place = rows.begin() + Random::Index(rows.size());
-    auto row = std::move(*place);
-    rows.erase(place);
-    return row;
+template <class Value>
+Value TakeRandom(std::vector<Value>& values) {
+    const auto place = values.begin() + Random::Index(values.size());
+    Value value = std::move(*place);
+    values.erase(place);
+    return value;
 }
 
 }  // namespace Datas

@@ -3,6 +3,8 @@
 // Calendar arithmetic for the rules that count days, weeks and time left.
 
 #include <chrono>
+#include <string>
+#include <string_view>
 
 #include "engine/base/EnumNames.h"
 #include "engine/time/Clock.h"
@@ -22,9 +24,16 @@ int MonthOf(DateTime moment);
 /// A day that the other month lacks becomes its last.
 DateTime AddMonths(DateTime moment, int months);
 
+/// How far the device's time zone is ahead of UTC, in whole hours.
+int DeviceZoneHours();
+DayOfWeek DeviceDayOfWeek(DateTime moment);
+
 /// A span as a countdown shows it: 30 hours are 1 day and 6 hours.
 struct TimeLeft {
     TimeLeft(DateTime from, DateTime to);
+
+    /// "Ends in" with the two largest units; `lastMinuteText` is the untranslated text for less than a minute.
+    std::string EndText(std::string_view lastMinuteText) const;
 
     int totalHours;
     int days;

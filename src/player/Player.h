@@ -166,6 +166,8 @@ public:
     void LoadEquipState();
     /// Makes the active preset say what the heroes wear.
     void SaveEquipState();
+    /// The id of the hero whom a preset gives the item to, or 0.
+    static int64_t WearerIn(const EquipState& preset, const Equip& equip);
     bool ExistsEquipStates(const Equip& equip) const;
     int GetPvpEquipStateIndex(const std::string& key) const;
     /// Lends the entry's heroes and items to the kingdom and takes all others back.
@@ -178,14 +180,18 @@ public:
     void Init();
 
 private:
-    void RemoveFromBag(const std::shared_ptr<Equip>& equip);
+    /// False when it is not there.
+    bool RemoveFromBag(const std::shared_ptr<Equip>& equip);
     void SortHiddenDungeons();
+    void AddBossStage(std::shared_ptr<Stage> bossStage);
     bool IsNewDaySince(DateTime moment) const;
     void DressHeroes();
     void ResetUpgradeRows(ResetBaseType resetBaseType);
     void StartNewGame();
+    void ClearProgress();
     void EndExpedition();
     void Migrate();
+    void ReplaceRepeatedPassives(Creature& hero, const std::string& logTitle);
 
     int64_t sealedLogId = 0;
 };

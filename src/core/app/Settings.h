@@ -19,6 +19,8 @@ struct Settings {
     /// Ids of the game services, by the game's own names for them.
     std::map<std::string, std::string> leaderboards;
     std::map<std::string, std::string> achievements;
+    /// The store's identifier of the no-ads pack, which is also the code of its upgrade row.
+    std::string noAdsPackId;
     std::string assemblyName;
     std::string iv;
     std::string salt;

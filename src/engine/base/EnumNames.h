@@ -48,3 +48,18 @@ std::optional<Enum> ParseEnum(std::string_view name) {
     }
     return std::nullopt;
 }
+
+/// The value of exactly that name.
+template <DescribedEnum Enum>
+std::optional<Enum> ParseExactEnum(std::string_view name) {
+    const auto value = ParseEnum<Enum>(name);
+    return value && EnumName(*value) == name ? value : std::nullopt;
+}
+
+/// Every name, in the order of declaration.
+template <DescribedEnum Enum>
+std::vector<std::string> EnumNames() {
+    std::vector<std::string> names;
+    for (const auto& each : Enumerators<Enum>()) names.emplace_back(each.name);
+    return names;
+}

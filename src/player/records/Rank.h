@@ -56,7 +56,7 @@ public:
     static std::shared_ptr<Rank> CreateAndVerify(const RankInfo& rankInfo);
     /// Renews the own line-up from the live player. It may lose heroes but never gains any.
     void VerifyAndRebuidPlayerRank();
-    /// Builds the lists from their JSON. Whatever this build cannot make sense of stays out of the line-up.
+    /// Builds the lists from their JSON; a text that is empty or unreadable leaves its list alone.
     void InitFromServer();
     /// Writes the lists as JSON.
     void PrepareToServer();

@@ -6,6 +6,7 @@
 
 #include "model/EquipDice.h"
 #include "model/Jewel.h"
+#include "model/SkillBase.h"
 #include "model/Unit.h"
 #include "player/stage/BgName.h"
 
@@ -39,6 +40,8 @@ public:
 
     /// Outside the expedition a stage shows this many times its `level`.
     static constexpr int DisplayLvMultiple = 4;
+    /// A stage's monsters come from this many kinds, the last to have appeared.
+    static constexpr int kMonsterPoolSize = 10;
 
     StageType stageType = StageType::Normal;
     BgName bgName = BgName::Undefined;
@@ -126,6 +129,10 @@ public:
     std::string GetBossTitle() const;
     std::string GetDifficultString() const;
     std::string GetFullTitle() const;
+
+private:
+    /// Replaces `servantCodes`; `None` takes monsters of any attack type.
+    void DrawServants(SkillBase::AttackType attackType, int appearLvMax);
 };
 
 }  // namespace Datas
