@@ -9,8 +9,9 @@
 #include "engine/base/EnumNames.h"
 #include "engine/time/Clock.h"
 
-enum class DayOfWeek { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
-BOOST_DESCRIBE_ENUM(DayOfWeek, Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday)
+inline namespace Datas {
+BOOST_DEFINE_ENUM_CLASS(DayOfWeek, Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday)
+}
 
 /// The stamp of something that has never happened.
 constexpr DateTime kLongAgo = std::chrono::sys_days{std::chrono::year{2000} / 1 / 1};

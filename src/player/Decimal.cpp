@@ -1,10 +1,11 @@
 #include "player/Decimal.h"
 
+#include "core/framework/NumberFormat.h"
 #include "core/net/ValueText.h"
 #include "engine/base/Numbers.h"
 
 double DecimalProduct(double a, double b) {
-    return ParseNumber(NumberText(a * b)).value_or(a * b);
+    return ParseNumber(FormatNumber(a * b)).value_or(a * b);
 }
 
 // A difference can be far smaller than its terms, so its error is not in the last significant digits.

@@ -24,6 +24,7 @@ Settings Parse(const nlohmann::ordered_json& json) {
     read("pushApplicationId", settings.pushApplicationId);
     read("leaderboards", settings.leaderboards);
     read("achievements", settings.achievements);
+    read("noAdsPackId", settings.noAdsPackId);
     read("assemblyName", settings.assemblyName);
     read("iv", settings.iv);
     read("salt", settings.salt);

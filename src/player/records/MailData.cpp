@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/app/GameManager.h"
+#include "core/framework/NumberFormat.h"
 #include "core/net/QZHttpManager.h"
 #include "core/net/RecordType.h"
-#include "core/net/ValueText.h"
 #include "core/ui/Localization.h"
 #include "core/ui/QZMsgBox.h"
 #include "engine/base/Numbers.h"
@@ -47,7 +47,7 @@ std::shared_ptr<Treasure> MailData::MakeTreasure() const {
     }
     if (rewardType == "GradeBox") return std::make_shared<GradeBox>(ToInt(rewardValue));
     if (rewardType == "RuneBox") return std::make_shared<RuneBox>();
-    Log::Error("Unknown Treasure:" + rewardType + " value:" + NumberText(rewardValue));
+    Log::Error("Unknown Treasure:" + rewardType + " value:" + FormatNumber(rewardValue));
     return nullptr;
 }
 

@@ -56,7 +56,7 @@ std::shared_ptr<Creature> MakeBeastBoss(const Stage& stage, const std::string& c
     if (boss->creatureBase->classType == CreatureClassType::Pet) {
         SetBuffLevel(*boss, stage.GetDisplayLevel() / kLevelsPerBossBuffLevel);
     } else if (stage.stageType >= StageType::StageBoss) {
-        if (const auto skill = SkillBase::GetRandomMonsterActiveSkillBase()) boss->TeachActiveSkill(skill->code);
+        if (const auto skill = SkillBase::GetRandomMonsterActiveSkillBase()) boss->activeSkill = skill;
     }
     Stage::SetPassiveSKills(*boss, stage.bossPassiveType, stage.bossGrade - 1);
     return boss;
