@@ -97,7 +97,8 @@ bool DataManager::Install(std::shared_ptr<Player> loaded) {
     player = std::move(loaded);
     if (InitUnits()) return true;
     if (InitUnits()) {
-        QZMsgBox::Show(Localization::Format("세이브 데이터에 심각한 오류가 발견되어 오류를 복구하였습니다"), "")->KeepAcrossScenes();
+        QZMsgBox::Show(Localization::Format("세이브 데이터에 심각한 오류가 발견되어 오류를 복구하였습니다"), "")
+            ->KeepAcrossScenes();
         return true;
     }
     player = std::make_shared<Player>();
@@ -139,7 +140,8 @@ std::string DataManager::Save() {
     std::string document = keepsLocalCopy ? SaveJson(SaveKey + PlayerIdText(), player) : ConvertDataToJson(player);
     if (keepsLocalCopy) Platform::Get().preferences.Save();
     if (GameManager::isDebug()) {
-        GameManager::DebugLog("Save Data Length : " + std::to_string(StringExtension::Length(document)) + " Id:" + PlayerIdText());
+        GameManager::DebugLog("Save Data Length : " + std::to_string(StringExtension::Length(document)) +
+                              " Id:" + PlayerIdText());
     }
     return document;
 }

@@ -61,7 +61,8 @@ void Player::CheckBossStages(int currentStageLevel) {
         AddBossStage(Stage::CreateStageMiniBoss(kBookGiftStage, books));
     }
     if (topClearStage < kEquipGiftStage && lacks(kEquipGiftStage)) {
-        const auto item = std::make_shared<EquipDice>(EquipDice::Type::Random, kGiftEquipGrade, 1.f, kEquipGiftStage, "MiniB.30");
+        const auto item =
+            std::make_shared<EquipDice>(EquipDice::Type::Random, kGiftEquipGrade, 1.f, kEquipGiftStage, "MiniB.30");
         AddBossStage(Stage::CreateStageMiniBoss(kEquipGiftStage, item));
     }
     const int lastBlock = CeilToInt(static_cast<float>(currentStageLevel) / kStageBossInterval) + kStageBossesAhead;
@@ -122,7 +123,8 @@ void Player::RefreshHiddenDungeons() {
     }
     for (int grade = kLowestDungeonGrade; grade <= kHighestDungeonGrade; ++grade) {
         const int slices = grade + 2;
-        for (int slice = 0; slice < slices; ++slice) hiddenDungeons.push_back(MakeTreasureDungeon(grade, slice, slices));
+        for (int slice = 0; slice < slices; ++slice)
+            hiddenDungeons.push_back(MakeTreasureDungeon(grade, slice, slices));
     }
     AddPetDungeons();
     SortHiddenDungeons();

@@ -54,7 +54,8 @@ void CountInvestedScrolls(Player& player) {
 void DropExpiredRewardKeys(Player& player) {
     constexpr int64_t kLastExpiredMail = 7635543;
     constexpr int64_t kFirstLiveWorldBoss = 10549;
-    static constexpr int64_t kStandingMails[] = {3778913, 3778914, 3778915, 3778920, 6901039, 6901040, 6901041, 6901042};
+    static constexpr int64_t kStandingMails[] = {3778913, 3778914, 3778915, 3778920,
+                                                 6901039, 6901040, 6901041, 6901042};
     std::erase_if(player.mailRewardedKeys,
                   [](int64_t key) { return key <= kLastExpiredMail && std::ranges::count(kStandingMails, key) == 0; });
     std::erase_if(player.worldBossRewardedKeys, [](int64_t key) { return key < kFirstLiveWorldBoss; });

@@ -51,10 +51,13 @@ void Player::SaveEquipState() {
     auto lent = equips;
     std::erase_if(lent, [&](const auto& equip) { return !equip->isKingdom || WearerIn(preset, *equip) == 0; });
     preset.clear();
-    const auto store = [&](const Equip& equip) { preset[std::to_string(equip.id)] = std::to_string(equip.equipHeroId); };
+    const auto store = [&](const Equip& equip) {
+        preset[std::to_string(equip.id)] = std::to_string(equip.equipHeroId);
+    };
     for (const auto& equip : equips) {
         if (equip->isKingdom || equip->equipHeroId == 0) continue;
-        const auto displaced = std::ranges::find_if(lent, [&](const auto& each) { return TakeSameSlot(*each, *equip); });
+        const auto displaced =
+            std::ranges::find_if(lent, [&](const auto& each) { return TakeSameSlot(*each, *equip); });
         if (displaced != lent.end()) lent.erase(displaced);
         store(*equip);
     }

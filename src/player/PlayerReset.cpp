@@ -136,7 +136,8 @@ void Player::Init() {
     Migrate();
     VerifyEquipStates();
     DressHeroes();
-    if (const auto kingdom = ValueOr(DataManager::Instance()->ranks, RankInfo::Type::Kingdom)) UpdateByKingdom(*kingdom);
+    if (const auto kingdom = ValueOr(DataManager::Instance()->ranks, RankInfo::Type::Kingdom))
+        UpdateByKingdom(*kingdom);
     dataVersion = GameManager::Instance()->buildInfo->versionName;
     lastLoginTime = AccountManager::Instance()->account->lastLoginTime;
 }

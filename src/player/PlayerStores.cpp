@@ -78,7 +78,8 @@ void Player::RefreshHeroStore() {
         auto candidates = slot == 0 && refreshes == 0 ? std::vector{HeroCode::Hunter} : pools.CandidatesFor(slot);
         if (candidates.empty()) continue;
         const HeroCode code = TakeRandom(candidates);
-        const auto hero = std::make_shared<Creature>(EnumName(code), Creature::Side::Left, Creature::Type::Rest, 0, grade);
+        const auto hero =
+            std::make_shared<Creature>(EnumName(code), Creature::Side::Left, Creature::Type::Rest, 0, grade);
         hero->AddRandomPassiveSkill(slot + 1);
         hero->CalculateAbility();
         heroesInStore.push_back(hero);

@@ -25,7 +25,8 @@ constexpr int kRuneBoxSlots = 6;
 /// Tells the player when there is none.
 bool CheckRoomForBox(int slots) {
     if (Player::main().IsEquipSpace(slots)) return true;
-    QZMsgBox::Show(Localization::Format("{0}칸 이상 장비보관 공간이 필요합니다. 먼저 필요없는 장비를 분해해주세요.", slots), "");
+    QZMsgBox::Show(
+        Localization::Format("{0}칸 이상 장비보관 공간이 필요합니다. 먼저 필요없는 장비를 분해해주세요.", slots), "");
     return false;
 }
 

@@ -7,7 +7,9 @@
 static const RecordType<BattleLog> kRecordType("Datas.BattleLog");
 
 BattleLog::BattleLog(const Creature& creature)
-    : heroId(creature.id), code(creature.creatureCode), coolSpd(RoundDecimals(creature.calAbility.coolSpd, 2)),
+    : heroId(creature.id),
+      code(creature.creatureCode),
+      coolSpd(RoundDecimals(creature.calAbility.coolSpd, 2)),
       moveSpd(RoundDecimals(creature.calAbility.moveSpd, 2)),
       cool(creature.activeSkill ? creature.activeSkill->coolTime - creature.remainCoolTime : 0) {}
 

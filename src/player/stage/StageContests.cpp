@@ -15,7 +15,8 @@ namespace {
 constexpr float kWorldBossSeconds = 180;
 
 constexpr std::array kOpenAirArenas{BgName::KdSnow, BgName::KdPlains, BgName::KdGrass, BgName::KdDesert};
-constexpr std::array kArenaPrizes{Jewel::Type::HeroBook, Jewel::Type::WpnStone, Jewel::Type::ArmStone, Jewel::Type::AccStone};
+constexpr std::array kArenaPrizes{Jewel::Type::HeroBook, Jewel::Type::WpnStone, Jewel::Type::ArmStone,
+                                  Jewel::Type::AccStone};
 
 constexpr float kSkySeconds = 90;
 /// On the expedition's scale, as are the next two.
@@ -31,7 +32,8 @@ constexpr int kLeastSkyMaterials = 3;
 constexpr int kMostSkyMaterials = 7;
 constexpr float kSkyItemChance = 0.55f;
 
-std::shared_ptr<Stage> MakeDuel(Stage::StageType type, std::shared_ptr<Rank> playerRank, std::shared_ptr<Rank> enemyRank, int limitTime) {
+std::shared_ptr<Stage> MakeDuel(Stage::StageType type, std::shared_ptr<Rank> playerRank,
+                                std::shared_ptr<Rank> enemyRank, int limitTime) {
     auto stage = std::make_shared<Stage>();
     stage->stageType = type;
     stage->playerRank = std::move(playerRank);
@@ -46,7 +48,8 @@ void AddSkyEnemies(Stage& stage, const Rank& rank) {
     dice.Skip(1);
     stage.servantPassiveType = Stage::PassiveType::Defence;
     const auto pool = CreatureBase::FindMonsterBases(rank.floor * kLevelsPerFloor, Stage::kMonsterPoolSize);
-    for (int kind = 0; kind < kSkyServantKinds; ++kind) stage.servantCodes.push_back(pool[dice.Index(pool.size())]->code);
+    for (int kind = 0; kind < kSkyServantKinds; ++kind)
+        stage.servantCodes.push_back(pool[dice.Index(pool.size())]->code);
     stage.servantGroupCount = kSkyServantGroups;
     stage.density = kSkyDensity;
 
@@ -75,7 +78,8 @@ std::vector<std::shared_ptr<Treasure>> SkyRewards(int floor, int stoneCount) {
 
 }  // namespace
 
-std::shared_ptr<Stage> Stage::CreateWorldBossStage(int fellowshipLevel, int grade, int bossGrade, const std::string& code) {
+std::shared_ptr<Stage> Stage::CreateWorldBossStage(int fellowshipLevel, int grade, int bossGrade,
+                                                   const std::string& code) {
     auto stage = std::make_shared<Stage>();
     stage->stageType = StageType::WorldBoss;
     stage->bgName = BgName::HellGate;
@@ -103,7 +107,8 @@ std::shared_ptr<Stage> Stage::CreatePvpStage(std::shared_ptr<Rank> playerRank, s
     return stage;
 }
 
-std::shared_ptr<Stage> Stage::CreateKingdomPvpStage(std::shared_ptr<Rank> playerRank, std::shared_ptr<Rank> pvpEnemyRank, BgName bgName, int limitTime) {
+std::shared_ptr<Stage> Stage::CreateKingdomPvpStage(std::shared_ptr<Rank> playerRank,
+                                                    std::shared_ptr<Rank> pvpEnemyRank, BgName bgName, int limitTime) {
     auto stage = MakeDuel(StageType::KingdomPvP, std::move(playerRank), std::move(pvpEnemyRank), limitTime);
     stage->bgName = bgName;
     return stage;
@@ -117,7 +122,8 @@ std::shared_ptr<Stage> Stage::CreateSkyStage(std::shared_ptr<Rank> playerRank, i
     stage->bgName = floor % 2 == 0 ? BgName::Engel : BgName::Devil;
     stage->limitTime = kSkySeconds;
     stage->level = floor * kLevelsPerFloor / DisplayLvMultiple;
-    stage->bossEquipLevel = Equip::LevelByRate(static_cast<float>(floor * kLevelsPerFloor) / kBestGearLevel, stage->grade);
+    stage->bossEquipLevel =
+        Equip::LevelByRate(static_cast<float>(floor * kLevelsPerFloor) / kBestGearLevel, stage->grade);
     AddSkyEnemies(*stage, *playerRank);
     stage->rewardTreasures = SkyRewards(floor, stoneCount);
     return stage;

@@ -75,7 +75,8 @@ void OfferRunes(Stage& stage, const std::string& log) {
         stage.needMaterialCount = kLatePetDungeonMaterials;
     } else {
         stage.rewardTreasures.push_back(std::make_shared<RuneDice>(level, 1.f, log));
-        stage.needMaterialCount = RoundToInt(static_cast<float>(level) / kLatePetDungeonLevel * kMostEarlyPetDungeonMaterials);
+        stage.needMaterialCount =
+            RoundToInt(static_cast<float>(level) / kLatePetDungeonLevel * kMostEarlyPetDungeonMaterials);
     }
     Player::DiceWithRandSeed(Player::main().GetRandSeed("StgB", level), [&] {
         std::vector<std::string>& codes = stage.needMaterialCodes;
@@ -117,7 +118,8 @@ std::shared_ptr<Stage> Stage::CreateTreasureDungeonStage(int fellowshipLevel, in
     const int level = stage->GetDisplayLevel();
     const float quality = Equip::GetRateOfHiddenLv(grade, static_cast<float>(level));
     stage->needMaterialCount = std::max(0, RoundToInt(quality * static_cast<float>(grade))) + kLeastTreasureMaterials;
-    stage->rewardTreasures = {std::make_shared<EquipDice>(rewardEquipType, grade, 1.f, level, "HiddenD_" + std::to_string(level))};
+    stage->rewardTreasures = {
+        std::make_shared<EquipDice>(rewardEquipType, grade, 1.f, level, "HiddenD_" + std::to_string(level))};
 
     const auto theme = std::ranges::find(kTreasureThemes, rewardEquipType, &TreasureTheme::reward);
     if (theme == std::end(kTreasureThemes)) return stage;
@@ -139,7 +141,8 @@ std::shared_ptr<Stage> Stage::CreateTreasureDungeonStage(int fellowshipLevel, in
 std::shared_ptr<Stage> Stage::CreatePetDungeonStage(int fellowshipLevel, const std::string& petCode) {
     const auto pet = EquipBase::GetPetBase(petCode);
     if (!pet) throw std::out_of_range("Not Found Code(" + petCode + ")");
-    auto stage = MakeDungeon(StageType::PetDungeon, BgName::SecretForest, fellowshipLevel / DisplayLvMultiple, pet->grade);
+    auto stage =
+        MakeDungeon(StageType::PetDungeon, BgName::SecretForest, fellowshipLevel / DisplayLvMultiple, pet->grade);
     const std::string log = "PetD_" + std::to_string(stage->GetDisplayLevel());
     stage->needMaterialCodes = {MaterialCode(pet->material, Material::kMaxGrade)};
     if (pet->IsFullPetPiece()) {
@@ -159,7 +162,8 @@ std::shared_ptr<Stage> Stage::CreatePetDungeonStage(int fellowshipLevel, const s
 
 std::shared_ptr<Stage> Stage::CreateWeekDungeonStage(int grade, Jewel::Type jewelType) {
     auto stage = MakeDungeon(StageType::WeekDungeon, BgName::MountainNest, WeekLevel(grade), grade);
-    stage->rewardTreasures = {std::make_shared<Jewel>(jewelType, WeekRewardAmount(grade), "WeekD_" + std::to_string(grade))};
+    stage->rewardTreasures = {
+        std::make_shared<Jewel>(jewelType, WeekRewardAmount(grade), "WeekD_" + std::to_string(grade))};
     stage->servantGrade = stage->bossGrade = grade;
     stage->servantPassiveType = GetRandomPassiveType();
     for (const HeroCode boss : WeekBosses(jewelType)) {

@@ -28,7 +28,8 @@ std::vector<std::string> BoostCycle(PassiveType type, const CreatureBase& base) 
         case PassiveType::Speed: return {"BossAttack", "BossAttackSpd", "BossMoveSpd", "BossHpMax", resistance};
         case PassiveType::Skill: return {"BossCoolSpd", "BossSkillAttack", "BossAttack", "BossHpMax", resistance};
         case PassiveType::Critical: return {"BossCriRate", "BossCriHeal", "BossCriDmg", "BossHpMax", resistance};
-        case PassiveType::Offence: return {"BossCoolSpd", "BossAttackSpd", "BossSkillAttack", "BossCriRate", "BossCriDmg"};
+        case PassiveType::Offence:
+            return {"BossCoolSpd", "BossAttackSpd", "BossSkillAttack", "BossCriRate", "BossCriDmg"};
         case PassiveType::Defence: return {"BossHpMax", "BossCriHeal", "BossMagicRes", "BossPhyicsRes", "BossCriRate"};
         default: return {};
     }
@@ -78,7 +79,8 @@ std::shared_ptr<Creature> MakeHeroBoss(const Stage& stage, const std::string& co
     if (stage.stageType == StageType::Sky) {
         boss->hugeRate = kSkyHeroSize;
         gearLevel = stage.bossEquipLevel;
-        Wear(*boss, EquipBase::Type::Skin, EquipBase::kLegendGrade, 0, stage.playerRank->floor % 2 != 0 ? "Devil" : "Engel");
+        Wear(*boss, EquipBase::Type::Skin, EquipBase::kLegendGrade, 0,
+             stage.playerRank->floor % 2 != 0 ? "Devil" : "Engel");
     }
     for (const auto slot : {EquipBase::Type::Wpn, EquipBase::Type::Arm, EquipBase::Type::Acc}) {
         Wear(*boss, slot, boss->grade, gearLevel);
@@ -121,7 +123,8 @@ std::shared_ptr<Creature> Stage::CreateServant() const {
 std::vector<std::shared_ptr<Creature>> Stage::CreateBosses() const {
     std::vector<std::shared_ptr<Creature>> bosses;
     for (const std::string& code : bossCodes) {
-        if (const auto base = CreatureBase::GetBase(code)) bosses.emplace_back(MakeBoss(*this, *base))->CalculateAbility();
+        if (const auto base = CreatureBase::GetBase(code))
+            bosses.emplace_back(MakeBoss(*this, *base))->CalculateAbility();
     }
     return bosses;
 }

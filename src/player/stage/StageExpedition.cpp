@@ -13,7 +13,8 @@ using Rewards = std::vector<std::shared_ptr<Treasure>>;
 using DiceType = EquipDice::Type;
 
 constexpr int kStagesPerScenery = 10;
-constexpr BgName kSceneries[] = {BgName::Field, BgName::Desert, BgName::Jungle, BgName::MisticForest, BgName::GhostForest};
+constexpr BgName kSceneries[] = {BgName::Field, BgName::Desert, BgName::Jungle, BgName::MisticForest,
+                                 BgName::GhostForest};
 /// Beyond it the road runs through the underworld.
 constexpr int kLastSurfaceStage = 2500;
 constexpr int kServantGroups = 5;
@@ -36,7 +37,8 @@ constexpr StarterGift kStarterGifts[] = {
     {50, DiceType::MeleeWpn, 4}, {250, DiceType::MagicWpn, 4}, {500, DiceType::Arm, 5}, {750, DiceType::RangeWpn, 5}};
 
 BgName SceneryOf(int lv) {
-    if (lv > kLastSurfaceStage) return lv % kStagesPerScenery == 0 ? BgName::UnderworldBridge : BgName::UnderworldPrison;
+    if (lv > kLastSurfaceStage)
+        return lv % kStagesPerScenery == 0 ? BgName::UnderworldBridge : BgName::UnderworldPrison;
     return kSceneries[std::max(lv - 1, 0) / kStagesPerScenery % std::size(kSceneries)];
 }
 
@@ -102,7 +104,8 @@ Rewards StageBossRewards(int lv) {
     Rewards rewards;
     if (lv <= player.topClearStage) {
         rewards = {AnyItem(lv, 1)};
-    } else if (const auto gift = std::ranges::find(kStarterGifts, lv, &StarterGift::level); gift != std::end(kStarterGifts)) {
+    } else if (const auto gift = std::ranges::find(kStarterGifts, lv, &StarterGift::level);
+               gift != std::end(kStarterGifts)) {
         return {std::make_shared<EquipDice>(gift->type, gift->grade, 1.f, lv, 1, ""), Rune(lv, 1)};
     } else if (lv % kStageBossInterval == 0) {
         rewards = {lv % kLegendInterval == 0 ? LegendMilestone(lv) : CurrencyMilestone(lv)};
@@ -133,7 +136,8 @@ std::shared_ptr<Stage> Stage::CreateNormalStage(int lv) {
 void Stage::DrawServants(SkillBase::AttackType attackType, int appearLvMax) {
     constexpr int kServantKinds = 4;
     servantCodes.clear();
-    for (const auto& monster : CreatureBase::FindRandomMonsters(attackType, appearLvMax, kMonsterPoolSize, kServantKinds)) {
+    for (const auto& monster :
+         CreatureBase::FindRandomMonsters(attackType, appearLvMax, kMonsterPoolSize, kServantKinds)) {
         servantCodes.push_back(monster->code);
     }
 }

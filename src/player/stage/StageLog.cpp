@@ -25,10 +25,16 @@ double Sum(const std::vector<BattleLog>& logs, double BattleLog::*amount) {
 
 StageLog::StageLog(const Stage& stage, bool isWin, double gFind, double mFind, double eFind,
                    std::vector<BattleLog> leftLogs, std::vector<BattleLog> rightLogs)
-    : type(stage.stageType), win(isWin ? 1 : 0),
-      level(type == Stage::StageType::PvP ? stage.playerRank->battle : stage.level), time(stage.time),
-      gFind(RoundRate(gFind)), mFind(RoundRate(mFind)), eFind(RoundRate(eFind)), created(QZHttpManager::ServerNow()),
-      left(std::move(leftLogs)), right(std::move(rightLogs)) {
+    : type(stage.stageType),
+      win(isWin ? 1 : 0),
+      level(type == Stage::StageType::PvP ? stage.playerRank->battle : stage.level),
+      time(stage.time),
+      gFind(RoundRate(gFind)),
+      mFind(RoundRate(mFind)),
+      eFind(RoundRate(eFind)),
+      created(QZHttpManager::ServerNow()),
+      left(std::move(leftLogs)),
+      right(std::move(rightLogs)) {
     for (BattleLog& log : left) log.Round();
     for (BattleLog& log : right) log.Round();
     if (time == 0) return;

@@ -66,7 +66,8 @@ std::string Stage::GetBossTitle() const {
     switch (stageType) {
         case StageType::MiniBoss: return Localization::Format("미니 보스");
         case StageType::StageBoss: return Localization::Format("스테이지 보스");
-        case StageType::WorldBoss: return FirstBossName(*this) + (bossGrade > 0 ? " +" + std::to_string(bossGrade) : "");
+        case StageType::WorldBoss:
+            return FirstBossName(*this) + (bossGrade > 0 ? " +" + std::to_string(bossGrade) : "");
         case StageType::PetDungeon: return FirstBossName(*this);
         default: return Localization::Format("던전 보스");
     }
