@@ -118,8 +118,7 @@ double Creature::StrikePower(const SkillBase& skill) const {
 }
 
 double Creature::Defend(double damage, SkillBase::AttackType attackType) const {
-    // A wound can take all resistance away, but a negative one would turn the hit into healing or divide by zero.
-    const double intact = std::max(1 - BuffValue(*this, BuffType::Wound), 0.0);
+    const double intact = 1 - BuffValue(*this, BuffType::Wound);
     damage *= 1 - (attackType == SkillBase::AttackType::Magic ? calAbility.GetMagicResPercent(intact)
                                                               : calAbility.GetPhyicsResPercent(intact));
     return status == Status::Float ? damage * kFloatingFactor : damage;
