@@ -7,8 +7,6 @@
 
 #include <fmt/format.h>
 
-#include "core/net/ValueText.h"
-
 namespace {
 
 constexpr int kDoubleDigits = 15;
@@ -127,15 +125,22 @@ std::string Write(Decimal number, const Layout& layout) {
                        decimals.empty() ? "" : ".", decimals, layout.suffix);
 }
 
+/// The form without a pattern: "12", "0.25", "1E+15", "Infinity", "NaN".
+std::string GeneralText(double value, int significantDigits) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+    return value == 0 ? "0" : fmt::format("{:.{}G}", value, significantDigits);
+}
+
 }  // namespace
 
 std::string FormatNumber(double value, std::string_view pattern) {
-    if (pattern.empty() || !std::isfinite(value)) return NumberText(value);
+    if (pattern.empty() || !std::isfinite(value)) return GeneralText(value, kDoubleDigits);
     return Write(ToDecimal(value, kDoubleDigits), LayoutOf(pattern));
 }
 
 std::string FormatNumber(float value, std::string_view pattern) {
-    if (pattern.empty() || !std::isfinite(value)) return NumberText(value);
+    if (pattern.empty() || !std::isfinite(value)) return GeneralText(value, kFloatDigits);
     return Write(ToDecimal(value, kFloatDigits), LayoutOf(pattern));
 }
 
