@@ -11,6 +11,7 @@
 namespace {
 
 using Words = std::array<std::string_view, 12>;
+// Units of the Korean way of counting, not translated.
 constexpr Words koreanCurrencyList{"만", "억", "조", "경", "해", "자", "양", "구", "간", "정", "재", "극"};
 constexpr Words japanCurrencyList{"万", "億", "兆", "京", "垓", "抒", "穣", "溝", "澗", "正", "載", "極"};
 constexpr int kWordGroupSize = 4;

@@ -135,7 +135,7 @@ void QZHttpManager::HandleCode(const Queued& request, const NetworkData& reply) 
     if (IsNetworkFailure(code)) {
         if (request->needRetry) return OfferRetry(request);
     } else if ((code < 0 || code > kLastRefusal) && GameManager::isDebug()) {
-        QZMsgBox::Show(fmt::format("{}({})", reply.errorMessage, code), "오류(DebugBuild)");
+        QZMsgBox::Show(fmt::format("{}({})", reply.errorMessage, code), "오류(DebugBuild)");  // not translated
     }
     Finish(request, reply);
 }
