@@ -87,7 +87,8 @@ std::map<std::string, std::string> EnglishRows() {
     for (const fs::path& file : FilesIn("content/translations/en", {".json"})) {
         const Json table = Json::parse(ReadWholeFile(file).value());
         for (const auto& [code, text] : table.items()) {
-            EXPECT_TRUE(rows.emplace(code, text).second) << Json(code) << " of " << file.filename() << " stands in an earlier file too";
+            EXPECT_TRUE(rows.emplace(code, text).second)
+                << Json(code) << " of " << file.filename() << " stands in an earlier file too";
         }
     }
     return rows;
@@ -103,7 +104,8 @@ TEST(Translations, EveryKoreanTextHasOneEnglishRowWithItsPlaceholders) {
     Uses uses;
     for (const fs::path& file : FilesIn("src", {".h", ".cpp"})) ScanSource(uses, file);
     for (const fs::path& file : FilesIn("resources", {".xml"})) ScanTemplate(uses, file);
-    for (const fs::path& file : FilesIn("content/tables", {".json"})) ScanTable(uses, Json::parse(ReadWholeFile(file).value()), file);
+    for (const fs::path& file : FilesIn("content/tables", {".json"}))
+        ScanTable(uses, Json::parse(ReadWholeFile(file).value()), file);
     ASSERT_TRUE(uses.contains("재시도"));
 
     std::string missing;

@@ -51,12 +51,14 @@ void ClientFixture::Exchange() {
 }
 
 bool ClientFixture::Shows(std::string_view text) {
-    return std::ranges::any_of(VisibleLabels(), [&](const auto& label) { return label->PlainText().find(text) != std::string::npos; });
+    return std::ranges::any_of(VisibleLabels(),
+                               [&](const auto& label) { return label->PlainText().find(text) != std::string::npos; });
 }
 
 void ClientFixture::TapText(std::string_view text) {
     const auto labels = VisibleLabels();
-    const auto label = std::find_if(labels.rbegin(), labels.rend(), [&](const auto& each) { return each->GetText() == text; });
+    const auto label =
+        std::find_if(labels.rbegin(), labels.rend(), [&](const auto& each) { return each->GetText() == text; });
     ASSERT_NE(label, labels.rend()) << "Not shown: " << text;
     Tap(**label);
 }

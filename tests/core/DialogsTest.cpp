@@ -40,7 +40,8 @@ TEST_F(Dialogs, TheBackKeyAnswersTheFrontmostBoxAndAtLastAsksToQuit) {
 }
 
 TEST_F(Dialogs, AConfirmationWantsItsWord) {
-    const auto input = QZMsgBox::ShowInputConfirm("Sure?", "reset", Recorder("reset"))->node().GetInChildren<InputField>();
+    const auto input =
+        QZMsgBox::ShowInputConfirm("Sure?", "reset", Recorder("reset"))->node().GetInChildren<InputField>();
     for (const char* typed : {"", "rese", "RESET"}) {
         ASSERT_THAT(answers, testing::IsEmpty());
         input->SetText(typed);
@@ -81,13 +82,13 @@ TEST_F(Dialogs, TheTooltipStaysOnScreenAndGoesAfterTheRelease) {
     tooltip.ShowTextOnly({2, 100}, "Help", 300);
     EXPECT_EQ(tooltip.box().CanvasRect().Min(), (Vec2{5, 160}));
 
-    Tap({});
+    Tap(Vec2());
     RunSeconds(0.1);
     tooltip.ShowTextOnly({600, 1270}, "Help", 300);
     EXPECT_EQ(tooltip.box().CanvasRect().Max(), (Vec2{715, 1275}));
     RunSeconds(1);
     EXPECT_TRUE(tooltip.IsVisible());
-    Tap({});
+    Tap(Vec2());
     RunSeconds(0.3);
     EXPECT_FALSE(tooltip.IsVisible());
 }

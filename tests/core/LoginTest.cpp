@@ -78,7 +78,8 @@ protected:
 TEST_F(Login, ASecondStartFetchesNeitherTranslationsNorGameDataUnlessTheCopyIsDamaged) {
     Launch();
     ASSERT_TRUE(Enters());
-    EXPECT_THAT(Endpoints(), testing::IsSupersetOf({"get_localization.php", "get_game_datas.php", "save_player_v2.php"}));
+    EXPECT_THAT(Endpoints(),
+                testing::IsSupersetOf({"get_localization.php", "get_game_datas.php", "save_player_v2.php"}));
 
     Launch();
     ASSERT_TRUE(Enters());
@@ -190,16 +191,20 @@ TEST_F(Login, TheRealtimeConnectionAnswersWhenReadyAndReconnectsAfterARefusal) {
     std::vector<Status> statuses;
     std::vector<bool> answers;
     const Subscription listening = socket.AddChangedStatusEvent([&](Status status) { statuses.push_back(status); });
-    const auto sendLog = [&] { socket.Request<bool>("StageLog", StageLog(), [&](bool stored) { answers.push_back(stored); }); };
+    const auto sendLog = [&] {
+        socket.Request<bool>("StageLog", StageLog(), [&](bool stored) { answers.push_back(stored); });
+    };
 
     sendLog();
     ASSERT_TRUE(Enters());
     sendLog();
     RunSeconds(21);
     EXPECT_THAT(answers, ElementsAre(false, true));
-    EXPECT_THAT(std::exchange(statuses, {}), ElementsAre(Status::Disconnected, Status::Connecting, Status::Connected, Status::Ready));
+    EXPECT_THAT(std::exchange(statuses, {}),
+                ElementsAre(Status::Disconnected, Status::Connecting, Status::Connected, Status::Ready));
 
-    socket.JoinRoom<bool>("NoSuchRoom", [] { ADD_FAILURE() << "Joined"; }, nullptr);
+    socket.JoinRoom<bool>(
+        "NoSuchRoom", [] { ADD_FAILURE() << "Joined"; }, nullptr);
     RunSeconds(19);
     EXPECT_THAT(statuses, testing::IsEmpty());
     RunSeconds(2);

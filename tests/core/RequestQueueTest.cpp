@@ -57,7 +57,8 @@ TEST_F(RequestQueue, CompressesFromAThousandCharactersAndSignsThePlainText) {
     EXPECT_FALSE(peer.requests[0].headers.contains("content-encoding"));
     const HttpRequest& large = peer.requests[1];
     EXPECT_EQ(large.headers.at("content-encoding"), "gzip");
-    EXPECT_EQ(Security::cipher().SignerOf(large.headers.at("subtoken"), Gunzip(large.body, 1 << 20), large.headers.at("token")),
+    EXPECT_EQ(Security::cipher().SignerOf(large.headers.at("subtoken"), Gunzip(large.body, 1 << 20),
+                                          large.headers.at("token")),
               platform->device.uniqueId());
 }
 
@@ -70,10 +71,16 @@ TEST_F(RequestQueue, TellsUsableRepliesFromUnusableOnes) {
     HttpReply serverError = Coded(0);
     serverError.status = 500;
     const std::string refusal = Coded(150).body;
-    const std::pair<HttpReply, int> cases[] = {
-        {gzipped(Gzip(refusal)), 150}, {gzipped(refusal), 150}, {gzipped(Gzip(refusal).substr(0, 20)), -1001},
-        {Reply("<html>"), -1001}, {Reply("null"), -1001}, {Reply(""), -1001}, {serverError, -1000},
-        {Coded(-1002), -1002}, {Coded(1000), 1000}, {Coded(42), 42}};
+    const std::pair<HttpReply, int> cases[] = {{gzipped(Gzip(refusal)), 150},
+                                               {gzipped(refusal), 150},
+                                               {gzipped(Gzip(refusal).substr(0, 20)), -1001},
+                                               {Reply("<html>"), -1001},
+                                               {Reply("null"), -1001},
+                                               {Reply(""), -1001},
+                                               {serverError, -1000},
+                                               {Coded(-1002), -1002},
+                                               {Coded(1000), 1000},
+                                               {Coded(42), 42}};
     for (const auto& [reply, code] : cases) {
         AnswerWith(reply);
         Ask();
@@ -85,10 +92,11 @@ TEST_F(RequestQueue, TellsUsableRepliesFromUnusableOnes) {
 TEST_F(RequestQueue, RefusesAReplyThatIsNotSignedForThisDeviceAndText) {
     http().needVerifyBody = true;
     const std::function<void(HttpReply&)> tamperings[] = {
-        [](HttpReply&) {},
-        [](HttpReply& reply) { reply.headers.erase("subtoken"); },
+        [](HttpReply&) {}, [](HttpReply& reply) { reply.headers.erase("subtoken"); },
         [](HttpReply& reply) { reply.body += " "; },
-        [](HttpReply& reply) { reply.headers["subtoken"] = Security::cipher().Sign(reply.body, "other", *http().token); }};
+        [](HttpReply& reply) {
+            reply.headers["subtoken"] = Security::cipher().Sign(reply.body, "other", *http().token);
+        }};
     for (const auto& tamper : tamperings) {
         peer.answer = [&](const HttpRequest& request) {
             HttpReply reply = Coded(0);

@@ -18,7 +18,9 @@ protected:
         stage->stageType = type;
         return stage;
     }
-    static bool Plays(std::string_view track) { return Audio::Get().MusicPath().starts_with(fmt::format("Music/{}", track)); }
+    static bool Plays(std::string_view track) {
+        return Audio::Get().MusicPath().starts_with(fmt::format("Music/{}", track));
+    }
 
     void AddPicture(const std::string& path) {
         AddResource("Images/" + path + ".svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8"/>)");
@@ -70,7 +72,8 @@ TEST_F(Resource, EveryCurrencyAndGradeHasItsLook) {
         EXPECT_NO_THROW(ResourceManager::GetJewelColor(type)) << name;
     }
     for (int grade = -1; grade <= 8; ++grade) {
-        EXPECT_TRUE(ResourceManager::gradeFrameSprites(grade) && ResourceManager::gradeStarSprites(grade) && ResourceManager::gradeBoxSprites(grade));
+        EXPECT_TRUE(ResourceManager::gradeFrameSprites(grade) && ResourceManager::gradeStarSprites(grade) &&
+                    ResourceManager::gradeBoxSprites(grade));
         EXPECT_NO_THROW(ResourceManager::gradeColors(grade));
     }
 }

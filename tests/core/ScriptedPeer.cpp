@@ -26,7 +26,8 @@ std::optional<HttpRequest> Parse(const std::string& bytes) {
     for (std::getline(head, line); std::getline(head, line);) {
         line.pop_back();
         const size_t colon = line.find(':');
-        request.headers[StringExtension::ToLower(line.substr(0, colon))] = line.substr(std::min(colon + 2, line.size()));
+        request.headers[StringExtension::ToLower(line.substr(0, colon))] =
+            line.substr(std::min(colon + 2, line.size()));
     }
     request.body = bytes.substr(endOfHead + kEndOfHead.size());
     if (request.body.size() < std::stoul(request.headers.at("content-length"))) return std::nullopt;
@@ -34,7 +35,8 @@ std::optional<HttpRequest> Parse(const std::string& bytes) {
 }
 
 std::string Serialise(const HttpReply& reply) {
-    std::string head = fmt::format("HTTP/1.1 {} Scripted\r\nConnection: close\r\nContent-Length: {}", reply.status, reply.body.size());
+    std::string head =
+        fmt::format("HTTP/1.1 {} Scripted\r\nConnection: close\r\nContent-Length: {}", reply.status, reply.body.size());
     for (const auto& [name, value] : reply.headers) head += fmt::format("\r\n{}: {}", name, value);
     return head.append(kEndOfHead) + reply.body;
 }
@@ -45,7 +47,8 @@ ScriptedPeer::ScriptedPeer() : listener(socket(AF_INET, SOCK_STREAM | SOCK_NONBL
     sockaddr_in local{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
     socklen_t size = sizeof local;
     auto* generic = reinterpret_cast<sockaddr*>(&local);
-    if (bind(listener, generic, size) != 0 || listen(listener, SOMAXCONN) != 0 || getsockname(listener, generic, &size) != 0) {
+    if (bind(listener, generic, size) != 0 || listen(listener, SOMAXCONN) != 0 ||
+        getsockname(listener, generic, &size) != 0) {
         throw std::system_error(errno, std::generic_category());
     }
     address = fmt::format("http://127.0.0.1:{}", ntohs(local.sin_port));
@@ -57,7 +60,8 @@ ScriptedPeer::~ScriptedPeer() {
 }
 
 void ScriptedPeer::Poll() {
-    for (int socket; (socket = accept4(listener, nullptr, nullptr, SOCK_NONBLOCK)) >= 0;) connections.push_back({socket, {}, {}});
+    for (int socket; (socket = accept4(listener, nullptr, nullptr, SOCK_NONBLOCK)) >= 0;)
+        connections.push_back({socket, {}, {}});
     for (auto each = connections.begin(); each != connections.end();) {
         if (Serve(*each)) {
             ++each;
@@ -69,7 +73,8 @@ void ScriptedPeer::Poll() {
 }
 
 bool ScriptedPeer::isStalling() const {
-    return std::ranges::any_of(connections, [](const Connection& each) { return each.hasAsked && each.unsent.empty(); });
+    return std::ranges::any_of(connections,
+                               [](const Connection& each) { return each.hasAsked && each.unsent.empty(); });
 }
 
 bool ScriptedPeer::Serve(Connection& connection) {

@@ -9,11 +9,21 @@
 namespace {
 
 TEST(TextFormat, WritesNumbersByPattern) {
-    const std::tuple<double, const char*, const char*> cases[] = {
-        {1234567.5, "#,##0", "1,234,568"}, {-999.5, "#,##0", "-1,000"}, {0, "#,##0", "0"}, {-0.4, "0", "0"},
-        {2.675, "0.00", "2.68"}, {1.5, "0.##", "1.5"}, {1.999, "0.##", "2"}, {0.004, "0.#", "0"}, {0.05, "0.#", "0.1"},
-        {0.1234, "0.0%", "12.3%"}, {0.995, "0%", "100%"}, {7, "000", "007"}, {1234.5, "N2", "1,234.50"},
-        {1e21, "0.", "1000000000000000000000"}, {0.1 + 0.2, "", "0.3"}};
+    const std::tuple<double, const char*, const char*> cases[] = {{1234567.5, "#,##0", "1,234,568"},
+                                                                  {-999.5, "#,##0", "-1,000"},
+                                                                  {0, "#,##0", "0"},
+                                                                  {-0.4, "0", "0"},
+                                                                  {2.675, "0.00", "2.68"},
+                                                                  {1.5, "0.##", "1.5"},
+                                                                  {1.999, "0.##", "2"},
+                                                                  {0.004, "0.#", "0"},
+                                                                  {0.05, "0.#", "0.1"},
+                                                                  {0.1234, "0.0%", "12.3%"},
+                                                                  {0.995, "0%", "100%"},
+                                                                  {7, "000", "007"},
+                                                                  {1234.5, "N2", "1,234.50"},
+                                                                  {1e21, "0.", "1000000000000000000000"},
+                                                                  {0.1 + 0.2, "", "0.3"}};
     for (const auto& [value, pattern, text] : cases) EXPECT_EQ(FormatNumber(value, pattern), text) << pattern;
     EXPECT_EQ(FormatNumber(0.35f, "0.0"), "0.4");
     EXPECT_EQ(FormatNumber(INT64_MIN, "#,##0"), "-9,223,372,036,854,775,808");
@@ -40,7 +50,8 @@ TEST(TextHelpers, MeasureCheckAndClean) {
     EXPECT_EQ(StringExtension::EscapeURL("a b+&가"), "a%20b%2b%26%ea%b0%80");
     EXPECT_EQ(ColorExtension::ConvertColorText("x", Color{1, 0.5f, 0}), "<color=#FF7F00>x</color>");
 
-    const std::pair<const char*, int> weeks[] = {{"2024-06-01", 1}, {"2024-06-02", 2}, {"2024-06-30", 6}, {"2024-12-31", 5}};
+    const std::pair<const char*, int> weeks[] = {
+        {"2024-06-01", 1}, {"2024-06-02", 2}, {"2024-06-30", 6}, {"2024-12-31", 5}};
     for (const auto& [date, week] : weeks) EXPECT_EQ(DateTimeExtension::GetWeekOfMonth(*ParseDate(date)), week) << date;
 }
 
@@ -50,11 +61,21 @@ protected:
 };
 
 TEST_F(Language, ShortensNumbersItsOwnWay) {
-    const std::tuple<const char*, double, const char*> cases[] = {
-        {"en", 0, "0"}, {"en", 999, "999"}, {"en", 999.5, "0.9A"}, {"en", 12345, "12.3A"}, {"en", 999999, "999A"},
-        {"en", -500, "-0.5A"}, {"en", -1234, "-1.3A"}, {"en", 1e15, "1E"}, {"en", 1e24, "1H"}, {"en", 2.5e81, "2.5a"},
-        {"ko", 9999, "9999"}, {"ko", 12345678, "1234만"}, {"ko", 123456789, "1.2억"}, {"ko", 2.55e52, "2.5A"},
-        {"ja", 123456, "12.3万"}};
+    const std::tuple<const char*, double, const char*> cases[] = {{"en", 0, "0"},
+                                                                  {"en", 999, "999"},
+                                                                  {"en", 999.5, "0.9A"},
+                                                                  {"en", 12345, "12.3A"},
+                                                                  {"en", 999999, "999A"},
+                                                                  {"en", -500, "-0.5A"},
+                                                                  {"en", -1234, "-1.3A"},
+                                                                  {"en", 1e15, "1E"},
+                                                                  {"en", 1e24, "1H"},
+                                                                  {"en", 2.5e81, "2.5a"},
+                                                                  {"ko", 9999, "9999"},
+                                                                  {"ko", 12345678, "1234만"},
+                                                                  {"ko", 123456789, "1.2억"},
+                                                                  {"ko", 2.55e52, "2.5A"},
+                                                                  {"ja", 123456, "12.3万"}};
     for (const auto& [code, value, text] : cases) {
         Localization::InitLanguage(code);
         EXPECT_EQ(CurrencyConverter::ToExtensionCurrencyString(value), text);

@@ -15,9 +15,9 @@ namespace {
 
 void Play(const ApplicationOptions& options) {
     Random::Seed(std::random_device()());
+    Window window("Wendrel");
     const Clock clock;
     Application application(options, clock);
-    Window window("Wendrel");
     window.SetIcon(Sprite::Find("Images/Title/AppIcon"));
     Audio::Get().OpenDevice();
 
