@@ -4,14 +4,12 @@
 #include "core/net/QZData.h"
 #include "core/net/ValueText.h"
 
-// Adding 0 turns -0 into 0, as a trip through JSON does.
-
 void RecordKey::Add(float value) {
-    text += FormatNumber(value + 0.f);
+    text += FormatNumber(value);
 }
 
 void RecordKey::Add(double value) {
-    text += FormatNumber(value + 0.0);
+    text += FormatNumber(value);
 }
 
 void RecordKey::Add(DateTime value) {

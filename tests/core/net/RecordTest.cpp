@@ -1,0 +1,194 @@
+#include <limits>
+
+#include "core/net/CustomConverter.h"
+#include "core/net/JsonStore.h"
+#include "core/net/NetworkData.h"
+#include "core/net/RecordType.h"
+#include "core/net/Security.h"
+#include "core/net/TextMap.h"
+#include "core/net/ValueText.h"
+#include "platform/Platform.h"
+#include "support/engine/EngineFixture.h"
+
+namespace {
+
+using namespace std::chrono;
+using testing::HasSubstr;
+
+enum class Edges { None = 0, Top = 1, Left = 2 };
+BOOST_DESCRIBE_ENUM(Edges, None, Top, Left)
+
+struct Sample : QZData {
+    bool flag = false;
+    int count = 7;
+    int64_t id = 0;
+    float share = 0;
+    double amount = 0;
+    std::string text;
+    std::optional<std::string> note;
+    DateTime moment;
+    Edges edges = Edges::None;
+    Vector3 place;
+    TextMap<std::vector<double>> series;
+    std::vector<std::shared_ptr<Sample>> children;
+
+    void Fields(FieldVisitor& visit) override {
+        QZData::Fields(visit);
+        visit("flag", flag);
+        visit("count", count);
+        visit("id", id);
+        visit("share", share);
+        visit("amount", amount);
+        visit("text", text);
+        visit("note", note);
+        visit("moment", moment);
+        visit("edges", edges);
+        visit("place", place);
+        visit("series", series);
+        visit("children", children);
+    }
+    std::string GenerateKey() const override { return RecordKey::Of(flag, id, share, amount, text, edges); }
+};
+
+struct SpecialSample : Sample {};
+
+const RecordType<Sample> kSampleType("Sample");
+const RecordType<SpecialSample> kSpecialSampleType("Datas.SpecialSample");
+
+constexpr DateTime kMoment = sys_days{2024y / 3 / 1} + 9h + 5min + 7s;
+
+using Records = EngineFixture;
+
+TEST_F(Records, ADocumentReadsBackExactly) {
+    Sample sample;
+    sample.id = (int64_t{1} << 53) + 1;
+    sample.share = 0.1f;
+    sample.amount = -0.0;
+    sample.text = "\"용사\"\n\\";
+    sample.note = "";
+    sample.moment = sys_days{9999y / 12 / 31};
+    sample.edges = Edges{3};
+    sample.series["z"] = {0.1 + 0.2, 1.7976931348623157e308, 5e-324, -std::numeric_limits<double>::infinity()};
+    sample.series["a"] = {};
+    sample.children = {std::make_shared<SpecialSample>()};
+    sample.LockProperties();
+
+    const std::string document = JsonStore::ConvertDataToJson(sample);
+    const auto loaded = JsonStore::ConvertJsonToData<Sample>(document);
+    EXPECT_THAT(document, HasSubstr(R"("__type": "Datas.SpecialSample, Wendrel")"));
+    EXPECT_THAT(document, HasSubstr(R"("edges": "Top, Left")"));
+    EXPECT_EQ(loaded->series, sample.series);
+    EXPECT_TRUE(loaded->VerifyProperties());
+    EXPECT_EQ(JsonStore::ConvertDataToJson(loaded), document);
+}
+
+TEST_F(Records, CompactJsonHasNoHintsAndIsAlwaysValid) {
+    Sample sample;
+    sample.amount = std::numeric_limits<double>::quiet_NaN();
+    sample.text = "\xff";
+    sample.moment = kMoment + 800ms;
+    sample.place = {1, 2.5f, 0};
+    const std::string json = ToJsonText(sample);
+    EXPECT_EQ(json, R"({"lk":"","flag":false,"count":7,"id":0,"share":0,"amount":"NaN","text":"�","note":null,)"
+                    R"("moment":"2024-03-01T09:05:07Z","edges":"None","place":{"x":1,"y":2.5,"z":0},)"
+                    R"("series":{},"children":[]})");
+    EXPECT_TRUE(std::isnan(FromJsonText<Sample>(json).amount));
+}
+
+TEST_F(Records, SimpleValuesAreReadLeniently) {
+    for (const auto& [json, count] : {std::pair{"2.5", 2}, {"3.5", 4}, {R"("12")", 12}, {"true", 1}, {"null", 7},
+                                      {R"("12x")", 7}, {"3000000000", 7}, {"[]", 7}}) {
+        EXPECT_EQ(FromJsonText<Sample>(std::string(R"({"count": )") + json + "}").count, count) << json;
+    }
+    const auto sample = FromJsonText<Sample>(R"({"flag": "TRUE", "text": 1.5, "id": "9007199254740993",
+        "edges": "Nowhere", "series": [], "children": [null, {}], "stray": 1})");
+    EXPECT_TRUE(sample.flag);
+    EXPECT_EQ(sample.text, "1.5");
+    EXPECT_EQ(sample.id, 9007199254740993);
+    EXPECT_EQ(sample.edges, Edges::None);
+    EXPECT_EQ(sample.children.size(), 1u);
+}
+
+TEST_F(Records, DatesAreReadInTheUsualForms) {
+    for (const char* text : {"2024-03-01T09:05:07Z", "2024-03-01 09:05:07", "2024-03-01T18:05:07.000+09:00"}) {
+        EXPECT_EQ(ParseDate(text), kMoment) << text;
+    }
+    EXPECT_EQ(ParseDate("2024-03-01"), floor<days>(kMoment));
+    for (const char* text : {"", "2024-02-30", "2024-03-01T25:00:00", "2024-03-01x"}) EXPECT_FALSE(ParseDate(text)) << text;
+}
+
+TEST_F(Records, ADocumentOfAnotherShapeIsRefused) {
+    EXPECT_FALSE(JsonStore::ConvertJsonToData<Sample>(""));
+    EXPECT_FALSE(JsonStore::ConvertJsonToData<Sample>("null"));
+    for (const char* json : {"{", "[1]", R"({"__type": "Nothing, Wendrel"})", R"({"__type": "NetworkData, Wendrel"})",
+                             R"({"children": 3})", R"({"series": [1]})"}) {
+        EXPECT_THROW(JsonStore::ConvertJsonToData<Sample>(json), RecordError) << json;
+    }
+}
+
+TEST_F(Records, AReplyKeepsItsItemsUntilAsked) {
+    const auto reply = FromJsonText<NetworkData>(
+        R"({"now": "never", "items": {"none": null, "rows": [{"__type": "Datas.SpecialSample, Wendrel", "count": 1}]}})");
+    EXPECT_FALSE(reply.now);
+    EXPECT_THROW(reply.items.Get<int>("none"), RecordError);
+
+    JsonMap cached = JsonStore::ConvertJsonToData<NetworkData>(JsonStore::ConvertDataToJson(reply))->items;
+    const auto rows = cached.Get<std::vector<std::shared_ptr<Sample>>>("rows");
+    EXPECT_TRUE(std::dynamic_pointer_cast<SpecialSample>(rows.at(0)));
+
+    JsonMap(cached).Set("extra", 1);
+    EXPECT_FALSE(cached.Contains("extra"));
+}
+
+TEST_F(Records, ACloneSharesWhatADeepCopyDoesNot) {
+    Sample sample;
+    sample.children = {std::make_shared<SpecialSample>()};
+    sample.children[0]->children = {std::make_shared<Sample>()};
+    EXPECT_EQ(sample.Clone<Sample>()->children, sample.children);
+
+    const auto copy = sample.DeepCopy<Sample>();
+    EXPECT_EQ(JsonStore::ConvertDataToJson(copy), JsonStore::ConvertDataToJson(sample));
+    EXPECT_NE(copy->children[0]->children[0], sample.children[0]->children[0]);
+}
+
+TEST_F(Records, TheKeyDigestsTheValuesDefaultTexts) {
+    EXPECT_EQ(RecordKey::Of("a", std::vector<std::string>{"b", "c"}), "900150983CD24FB0D6963F7D28E17F72");
+    EXPECT_EQ(RecordKey::Of(true, 0.1f, 0.1 + 0.2, 1e15, Edges::Top), QZData::ComputeHash("True0.10.31E+15Top"));
+}
+
+TEST_F(Records, OnlyAKeyThatMatchedIsRenewed) {
+    Sample sample;
+    sample.LockProperties();
+    EXPECT_TRUE(sample.VerifyAction([&] {
+        sample.id = 1;
+        EXPECT_TRUE(sample.VerifyAction([&] { sample.id = 2; }));
+    }));
+    EXPECT_THROW(sample.VerifyAction([&] {
+        sample.id = 3;
+        throw std::runtime_error("halfway");
+    }), std::runtime_error);
+    EXPECT_TRUE(sample.VerifyProperties());
+
+    sample.id = 4;
+    EXPECT_FALSE(sample.VerifyAction([&] { sample.id = 5; }));
+    EXPECT_EQ(sample.id, 5);
+    EXPECT_FALSE(sample.VerifyProperties());
+}
+
+TEST_F(Records, TheLocalStoreEnciphersAndFallsBackOnResources) {
+    Platform platform({.dataFolder = scratch / "data"});
+    Sample sample;
+    sample.text = "secret";
+    const std::string document = JsonStore::SaveJson("entry", sample, "key");
+    EXPECT_THAT(document, HasSubstr("secret"));
+    EXPECT_THAT(platform.preferences.GetString("entry"), testing::Not(HasSubstr("secret")));
+    EXPECT_EQ(JsonStore::LoadJson<Sample>("entry", "key")->text, "secret");
+    EXPECT_FALSE(JsonStore::LoadJson<Sample>("entry", "other key"));
+
+    JsonStore::SaveJson("builtIn", sample, "key", true);
+    EXPECT_FALSE(JsonStore::LoadJson<Sample>("builtIn", "key"));
+    AddResource("Json/builtIn.json", Security::AES_encrypt(document, "key") + "\n");
+    EXPECT_EQ(JsonStore::LoadJson<Sample>("builtIn", "key")->text, "secret");
+}
+
+}  // namespace
