@@ -37,7 +37,8 @@ TEST_F(Creatures, StatPointsCountOnlyOnTheExpedition) {
 TEST_F(Creatures, ItemsPassivesAndTheSkinStackInTurn) {
     const auto knight = MakeCreature("Knight");
     knight->AddPassiveSkills({"HpMax", "CriRate"});
-    for (const char* code : {"Wpn_LongSwd_Maul_G2", "Arm_All_PlateGloves_G2", "Pet_All_Fox_G4", "Skin_Knight_Devil_G6"}) {
+    for (const char* code :
+         {"Wpn_LongSwd_Maul_G2", "Arm_All_PlateGloves_G2", "Pet_All_Fox_G4", "Skin_Knight_Devil_G6"}) {
         const auto item = OwnItem(code);
         knight->EquipChange(item, item->equipBase()->type);
     }

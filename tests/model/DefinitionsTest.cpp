@@ -31,7 +31,8 @@ TEST_F(Definitions, AMissingCodeIsLogged) {
     EXPECT_FALSE(UpgradeBase::GetBase("X"));
     EXPECT_FALSE(SkillBase::GetBase("X"));
     EXPECT_FALSE(NameBase::GetBase(9));
-    EXPECT_THAT(TakeFaults(), ElementsAre("Not Found Code(X)", "Not Found Code(X) In Datas.SkillBase", "Not Found code(9)"));
+    EXPECT_THAT(TakeFaults(),
+                ElementsAre("Not Found Code(X)", "Not Found Code(X) In Datas.SkillBase", "Not Found code(9)"));
 }
 
 TEST_F(Definitions, NoTipRepeatsWithinARound) {
@@ -56,7 +57,8 @@ TEST_F(Definitions, AStageDrawsFromTheLatestMonsters) {
 
     const Random::Script draws{1, 0};
     EXPECT_THAT(CodesOf(CreatureBase::FindRandomMonsters(AttackType::Melee, 99, 10, 4)), ElementsAre("M02", "M01"));
-    EXPECT_THAT(CodesOf(CreatureBase::FindRandomMonsters(AttackType::Range, 99, 10, 1)), ElementsAre("M01", "M02", "M03"));
+    EXPECT_THAT(CodesOf(CreatureBase::FindRandomMonsters(AttackType::Range, 99, 10, 1)),
+                ElementsAre("M01", "M02", "M03"));
 }
 
 TEST_F(Definitions, MonsterGradesFollowTheCode) {

@@ -43,7 +43,8 @@ TEST_F(ItemOperations, PromotionKeepsTheLineAndStartsAfresh) {
     EXPECT_EQ(sword->equipBase()->GetCode(), "Wpn_LongSwd_Sword_G3");
     EXPECT_EQ(player().runes["Low"], 3);
     EXPECT_THAT(sword->sockets, ElementsAre(""));
-    EXPECT_THAT((std::array{sword->level, sword->hiddenLv, sword->enchantCount, sword->enchantIndex}), ElementsAre(0, 50, 0, -1));
+    EXPECT_THAT((std::array{sword->level, sword->hiddenLv, sword->enchantCount, sword->enchantIndex}),
+                ElementsAre(0, 50, 0, -1));
 
     sword->GradeUp();
     EXPECT_EQ(sword->code, "Wpn_LongSwd_Sword_G3") << "there is no successor";
@@ -91,8 +92,9 @@ TEST_F(ItemOperations, DescriptionsShowTheTopLevelAndTheBestRoll) {
         sword->InsertRune("Low");
     }
     // At level 7 attack is 2.05 times its base, which is 0.52 at best; the chance gains 4.2 points.
-    EXPECT_THAT(StringExtension::RemoveTags(sword->GetDescription()),
-                testing::StartsWith("공격력 +82%[+107%]\n치명타 확률 +7.2%[+7.3%]\n\n치명타 피해 +35%[+50%]\n\n표시된"));
+    EXPECT_THAT(
+        StringExtension::RemoveTags(sword->GetDescription()),
+        testing::StartsWith("공격력 +82%[+107%]\n치명타 확률 +7.2%[+7.3%]\n\n치명타 피해 +35%[+50%]\n\n표시된"));
     EXPECT_EQ(sword->level, 0);
     EXPECT_THAT(StringExtension::RemoveTags(EquipBase::GetPetBase("Fox")->GetDescription()),
                 testing::StartsWith("획득효과\n골드 획득량 +48%\n\n장착효과\n이동 속도 +32%\n표시된"));

@@ -33,7 +33,8 @@ TEST_F(ItemRolls, ARandomLineAvoidsOtherLinesAndWhatThePieceCannotDo) {
     const auto gloves = OwnItem("Arm_All_PlateGloves_G2");
     ASSERT_THAT(gloves->abilityKeys, ElementsAre("hpMax", "attack", "phyicsRes"));
     EXPECT_THAT(gloves->GetDiceOptionKeys(0), ElementsAre("hpMax"));
-    EXPECT_THAT(gloves->GetDiceOptionKeys(1), ElementsAre("attack", "magicRes", "criDodge", "skillAttack", "coolSpd", "attackSpd", "equipFind", "goldFind", "materialFind"));
+    EXPECT_THAT(gloves->GetDiceOptionKeys(1), ElementsAre("attack", "magicRes", "criDodge", "skillAttack", "coolSpd",
+                                                          "attackSpd", "equipFind", "goldFind", "materialFind"));
     EXPECT_EQ(gloves->abilityValues[2], 125) << "a rolled heavy stat grows with the weight";
 
     const Random::Script draws{0, 0};
@@ -46,7 +47,8 @@ TEST_F(ItemRolls, LinesGrowWithGradeAndLevel) {
     const auto sword = OwnItem("Wpn_LongSwd_Sword_G3");
     EXPECT_THAT(sword->abilityValues, ElementsAre(1.25, 0.09));
     for (int level = 0; level < 10; ++level) sword->LevelUp();
-    EXPECT_THAT(sword->calculatedAbilityValues, ElementsAre(DoubleNear(1.25 * 2.50001525878906, 1e-12), DoubleEq(0.15)));
+    EXPECT_THAT(sword->calculatedAbilityValues,
+                ElementsAre(DoubleNear(1.25 * 2.50001525878906, 1e-12), DoubleEq(0.15)));
     for (int level = 0; level < 10; ++level) sword->LevelUp();
     EXPECT_EQ(sword->level, 12);
 }

@@ -29,7 +29,7 @@ TEST_F(UpgradeRows, TheCustomCurveJoinsOrReplacesTheValueCurve) {
         Type type;
         int level;
         double value;
-    } cases[] = {{Type::Default, 12, 4097},   {Type::PlusLine, 9, 513},   {Type::PlusLine, 10, 513 + 200},
+    } cases[] = {{Type::Default, 12, 4097},       {Type::PlusLine, 9, 513},   {Type::PlusLine, 10, 513 + 200},
                  {Type::PlusLine, 12, 513 + 400}, {Type::ChangeLine, 9, 513}, {Type::ChangeLine, 12, 400}};
     for (const auto& [type, level, value] : cases) {
         Become(type, level + 0.5);

@@ -96,8 +96,14 @@ TEST_F(Records, CompactJsonHasNoHintsAndIsAlwaysValid) {
 }
 
 TEST_F(Records, SimpleValuesAreReadLeniently) {
-    for (const auto& [json, count] : {std::pair{"2.5", 2}, {"3.5", 4}, {R"("12")", 12}, {"true", 1}, {"null", 7},
-                                      {R"("12x")", 7}, {"3000000000", 7}, {"[]", 7}}) {
+    for (const auto& [json, count] : {std::pair{"2.5", 2},
+                                      {"3.5", 4},
+                                      {R"("12")", 12},
+                                      {"true", 1},
+                                      {"null", 7},
+                                      {R"("12x")", 7},
+                                      {"3000000000", 7},
+                                      {"[]", 7}}) {
         EXPECT_EQ(FromJsonText<Sample>(std::string(R"({"count": )") + json + "}").count, count) << json;
     }
     const auto sample = FromJsonText<Sample>(R"({"flag": "TRUE", "text": 1.5, "id": "9007199254740993",
@@ -114,7 +120,8 @@ TEST_F(Records, DatesAreReadInTheUsualForms) {
         EXPECT_EQ(ParseDate(text), kMoment) << text;
     }
     EXPECT_EQ(ParseDate("2024-03-01"), floor<days>(kMoment));
-    for (const char* text : {"", "2024-02-30", "2024-03-01T25:00:00", "2024-03-01x"}) EXPECT_FALSE(ParseDate(text)) << text;
+    for (const char* text : {"", "2024-02-30", "2024-03-01T25:00:00", "2024-03-01x"})
+        EXPECT_FALSE(ParseDate(text)) << text;
 }
 
 TEST_F(Records, ADocumentOfAnotherShapeIsRefused) {
@@ -166,7 +173,8 @@ TEST_F(Records, OnlyAKeyThatMatchedIsRenewed) {
     EXPECT_THROW(sample.VerifyAction([&] {
         sample.id = 3;
         throw std::runtime_error("halfway");
-    }), std::runtime_error);
+    }),
+                 std::runtime_error);
     EXPECT_TRUE(sample.VerifyProperties());
 
     sample.id = 4;
