@@ -6,6 +6,7 @@
 #include "core/app/Settings.h"
 #include "core/net/QZSocketIo.h"
 #include "core/net/Security.h"
+#include "engine/assets/Resources.h"
 #include "platform/codec/Gzip.h"
 #include "player/DataManager.h"
 #include "player/Player.h"
@@ -56,6 +57,9 @@ protected:
     /// Starts the title afresh, with a bare world behind it.
     void Launch() {
         Restart();
+        AddResource("Scenes/MainScene.xml", "<Node/>");
+        Resources::SetFolder(scratch / "resources");
+        Resources::AddFolder(ProjectFolder() / "resources");
         peer.requests.clear();
         Scene::Get().Load(kIntroScene);
     }

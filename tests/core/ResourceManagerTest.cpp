@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/Resources.h"
 #include "engine/audio/Audio.h"
 #include "player/Player.h"
 #include "player/stage/Stage.h"
@@ -23,7 +24,8 @@ protected:
     }
 
     void AddPicture(const std::string& path) {
-        AddResource("Images/" + path + ".svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8"/>)");
+        AddResource("Images/" + path + ".svg",
+                    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8"><path/></svg>)");
     }
 
     const Handle<ResourceManager> manager = Build("<ResourceManager/>")->Get<ResourceManager>();
@@ -80,6 +82,7 @@ TEST_F(Resource, EveryCurrencyAndGradeHasItsLook) {
 
 TEST_F(Resource, ARankTakesTheBestBadgeThatReachesIt) {
     for (const char* badge : {"R010", "R001", "R100"}) AddPicture(std::string("RankBadge/") + badge);
+    Resources::SetFolder(scratch / "resources");
     const std::pair<int, const char*> cases[] = {{1, "R001"}, {2, "R010"}, {10, "R010"}, {101, "R100"}, {0, "R100"}};
     for (const auto& [rank, badge] : cases) EXPECT_EQ(ResourceManager::GetRankBadge(rank).Name(), badge) << rank;
 }

@@ -7,6 +7,7 @@
 #include "core/framework/StringExtension.h"
 #include "core/net/ValueText.h"
 #include "engine/assets/PictureLibrary.h"
+#include "engine/assets/Resources.h"
 #include "engine/assets/Theme.h"
 #include "engine/scene/Binder.h"
 #include "model/EquipBase.h"
@@ -44,6 +45,18 @@ std::vector<Sprite> NumberedSprites(std::string_view folder) {
     std::vector<Sprite> sprites;
     while (const Sprite next = SpriteData{folder}.FindSprite(std::to_string(sprites.size()))) sprites.push_back(next);
     return sprites;
+}
+
+/// Listing pictures reads the disk, which is too slow for every row of a ranking.
+const std::vector<Sprite>& SortedRankBadges() {
+    static std::vector<Sprite> badges;
+    static int revision = -1;
+    if (std::exchange(revision, Resources::Revision()) == Resources::Revision()) return badges;
+    badges.clear();
+    for (const Picture* picture : PictureLibrary::List("Images/RankBadge/"))
+        badges.push_back(Sprite::Find(picture->path));
+    std::ranges::sort(badges, {}, &Sprite::Name);
+    return badges;
 }
 
 Sprite Cycled(const std::vector<Sprite>& sprites, int index) {
@@ -116,11 +129,8 @@ Sprite ResourceManager::GetEquipSprite(const EquipBase& equipBase) {
 }
 
 Sprite ResourceManager::GetRankBadge(int rank) {
-    std::vector<Sprite> badges;
-    for (const Picture* picture : PictureLibrary::List("Images/RankBadge/"))
-        badges.push_back(Sprite::Find(picture->path));
+    const std::vector<Sprite>& badges = SortedRankBadges();
     if (badges.empty()) return {};
-    std::ranges::sort(badges, {}, &Sprite::Name);
     // A badge is named by a letter and the worst rank that earns it.
     const auto earned =
         std::ranges::find_if(badges, [rank](Sprite badge) { return ParseInteger(badge.Name().substr(1)) >= rank; });

@@ -9,7 +9,7 @@ public:
     /// Null, with an error in the log, when the scene has none.
     static Handle<T> Instance() { return instance ? instance : PrepareInsance(); }
     /// Whether there is one at all; it neither searches nor logs.
-    static bool IsInstanced() { return livingCount > 0; }
+    static bool IsInstanced() { return instance || newest; }
 
     static Handle<T> PrepareInsance() {
         if (!instance) instance = static_cast<T*>(SingletonLookup::For<T>("SceneSingleton").FindInScene());
@@ -17,10 +17,9 @@ public:
     }
 
 protected:
-    SceneSingleton() { ++livingCount; }
-    ~SceneSingleton() override { --livingCount; }
+    SceneSingleton() { newest = this; }
 
 private:
     static inline Handle<T> instance;
-    static inline int livingCount = 0;
+    static inline Handle<Component> newest;
 };
