@@ -47,8 +47,8 @@ TEST_F(LoadTest, ARichPlayerComesBackUnchangedAndDressed) {
     player().GetStage(1234);
     player().GetRandSeed("Sky", 1);
     player().AddRune(std::make_shared<RuneDice>(3, 3, 1.f, "Test"));
-    player().AddStageLog(std::make_shared<StageLog>(*player().GetStage(50), true, 1, 2, 3,
-                                                    std::vector{BattleLog(*player().heroes[0])}, std::vector<BattleLog>{}));
+    player().AddStageLog(std::make_shared<StageLog>(
+        *player().GetStage(50), true, 1, 2, 3, std::vector{BattleLog(*player().heroes[0])}, std::vector<BattleLog>{}));
     player().weekDungeonRewards = {DayOfWeek::Friday};
     player().VerifyAction([] { player().mailRewardedKeys = {(int64_t{1} << 60) + 1}; });
     const auto knight = GiveHero("Knight", 6, 300);

@@ -23,7 +23,8 @@ protected:
     static std::vector<std::string> ForHire() {
         std::vector<std::string> offers;
         for (const auto& hero : player().heroesInStore) {
-            offers.push_back(fmt::format("{} G{} +{}", hero->creatureCode, hero->grade, hero->passiveSkillCodes.size()));
+            offers.push_back(
+                fmt::format("{} G{} +{}", hero->creatureCode, hero->grade, hero->passiveSkillCodes.size()));
         }
         return offers;
     }
@@ -63,7 +64,8 @@ TEST_F(PlayerResetTest, TheHireStoreAvoidsOwnedClassesOnlyAtFirst) {
         }
         return seen;
     };
-    EXPECT_THAT(classesSeenAt(4), ElementsAre("Bard", "Crusader", "Hunter", "Knight", "Seeker", "Shaman", "Thief", "Wizard"));
+    EXPECT_THAT(classesSeenAt(4),
+                ElementsAre("Bard", "Crusader", "Hunter", "Knight", "Seeker", "Shaman", "Thief", "Wizard"));
     EXPECT_EQ(classesSeenAt(5).size(), 10u);
 }
 
@@ -116,7 +118,8 @@ TEST_F(PlayerResetTest, AnOldSaveRunsTheMigrationsAboveItsVersion) {
     player().eventGottenEventRewardList = {"EventKingdom.002.029", "EventKingdom.002.030"};
 
     MergeFrom("1.6.0");
-    EXPECT_THAT(hero->passiveSkillCodes, ElementsAre(testing::Not(testing::AnyOf("HpMax", "CoolSpd")), "HpMax", "CoolSpd"));
+    EXPECT_THAT(hero->passiveSkillCodes,
+                ElementsAre(testing::Not(testing::AnyOf("HpMax", "CoolSpd")), "HpMax", "CoolSpd"));
     ASSERT_EQ(player().logs.size(), 1u);
     EXPECT_EQ(player().logs[0]->desc, fmt::format("{}.HpMax.{}", hero->id, hero->passiveSkillCodes[0]));
     ASSERT_EQ(player().equips.size(), 1u);

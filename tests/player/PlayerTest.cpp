@@ -21,7 +21,8 @@ protected:
 
     static std::vector<std::string> LogLines() {
         std::vector<std::string> lines;
-        for (const auto& log : player().logs) lines.push_back(fmt::format("{} {} {}", log->title, log->value, log->desc));
+        for (const auto& log : player().logs)
+            lines.push_back(fmt::format("{} {} {}", log->title, log->value, log->desc));
         return lines;
     }
 
@@ -67,9 +68,9 @@ TEST_F(PlayerTest, EachCurrencyRoundsLogsAndSavesInItsOwnWay) {
         Jewel::Type type;
         double added, held;
         bool isSaved;
-    } cases[] = {{Gold, 2.7, 2.7, false},    {EquipPiece, -2.5, -2, false}, {HeroScroll, -2.5, -3, false},
-                 {HeroBook, -2.5, -3, true}, {WpnStone, -2.5, -2, true},    {ArmStone, 2.7, 2, true},
-                 {AccStone, 3.7, 3, true},   {WorldCoin, -4.5, -5, true},   {SkyStone, -4.5, -4, true},
+    } cases[] = {{Gold, 2.7, 2.7, false},    {EquipPiece, -2.5, -2, false},   {HeroScroll, -2.5, -3, false},
+                 {HeroBook, -2.5, -3, true}, {WpnStone, -2.5, -2, true},      {ArmStone, 2.7, 2, true},
+                 {AccStone, 3.7, 3, true},   {WorldCoin, -4.5, -5, true},     {SkyStone, -4.5, -4, true},
                  {Diamond, -5.5, -6, true},  {Money, 300000.9, 300000, true}, {PetPiece, -5, 0, true},
                  {PetPiece, 5.5, 5, true},   {PetPiece, -2, 3, true}};
     for (const auto& each : cases) {
@@ -159,7 +160,8 @@ TEST_F(PlayerTest, RunesCombineAsFarAsTheStockGoesAndNeverGoNegative) {
     GiveRunes("Rune24", 7);
     for (const char* code : {"Rune05", "Rune20", "Rune24"}) player().UpgradeRune(code, 5);
     EXPECT_EQ(notices, 5);
-    EXPECT_EQ(player().runes, (TextMap<int>{{"Rune05", 1}, {"Rune20", 1}, {"Rune24", 7}, {"Rune06", 2}, {"Rune21", 3}}));
+    EXPECT_EQ(player().runes,
+              (TextMap<int>{{"Rune05", 1}, {"Rune20", 1}, {"Rune24", 7}, {"Rune06", 2}, {"Rune21", 3}}));
 
     EXPECT_TRUE(player().RemoveRune("Rune05"));
     EXPECT_FALSE(player().RemoveRune("Rune05"));

@@ -96,8 +96,8 @@ TEST_F(RecordsTest, AWorldBossIsTalliedBeforeItPays) {
     boss.killRate = 99.9;
     boss.worldBossRank->point = 1;
     const std::pair<std::chrono::seconds, const char*> countdown[] = {
-        {30h, "1일 6시간 후 종료"}, {48h + 5min, "2일 후 종료"}, {2h, "2시간 후 종료"},
-        {61min, "1시간 1분 후 종료"}, {59min, "59분 후 종료"}, {40s, "곧 닫힙니다"}};
+        {30h, "1일 6시간 후 종료"},   {48h + 5min, "2일 후 종료"}, {2h, "2시간 후 종료"},
+        {61min, "1시간 1분 후 종료"}, {59min, "59분 후 종료"},     {40s, "곧 닫힙니다"}};
     for (const auto& [left, text] : countdown) {
         boss.endTime = Now() + left;
         EXPECT_EQ(boss.GetRemainTimeText(), text);

@@ -136,7 +136,8 @@ TEST_F(SaveTest, AnUploadedEntryComesBackWhileOtherLeaguesGetLocalOnes) {
     };
     const auto download = [](auto done) { data().UpdateRankInfos(false, done); };
     ASSERT_EQ(await(download), 0);
-    EXPECT_EQ(await([](auto done) { data().UploadRank(data().ranks.at(RankInfo::Type::Sky), "create", 0, false, done); }), 0);
+    EXPECT_EQ(
+        await([](auto done) { data().UploadRank(data().ranks.at(RankInfo::Type::Sky), "create", 0, false, done); }), 0);
     ASSERT_EQ(await(download), 0);
 
     EXPECT_EQ(data().ranks.size(), data().rankInfos.size());

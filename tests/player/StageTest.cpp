@@ -24,7 +24,8 @@ struct FakeBattle : BattleLink {
 };
 
 std::string Describe(const Treasure& reward) {
-    if (const auto* jewel = dynamic_cast<const Jewel*>(&reward)) return fmt::format("{} {}", jewel->count, EnumName(jewel->type));
+    if (const auto* jewel = dynamic_cast<const Jewel*>(&reward))
+        return fmt::format("{} {}", jewel->count, EnumName(jewel->type));
     if (const auto* rune = dynamic_cast<const RuneDice*>(&reward)) return fmt::format("Rune {}", rune->firstChance);
     if (const auto* item = dynamic_cast<const EquipDice*>(&reward)) {
         return fmt::format("{} G{}{}", EnumName(item->type), item->grade, item->socket == 1 ? " socket" : "");
@@ -54,10 +55,14 @@ TEST_F(StageTest, SceneryDensityAndBossGradeFollowTheLevel) {
         BgName scenery;
         float density;
         int bossGrade;
-    } cases[] = {{1, BgName::Field, 1, 1},         {10, BgName::Field, 1.9f, 1},
-                 {11, BgName::Desert, 1, 1},       {250, BgName::GhostForest, 1.9f, 1},
-                 {300, BgName::GhostForest, 1.9f, 2}, {1474, BgName::Jungle, 1.3f, 5},
-                 {2510, BgName::UnderworldBridge, 1.9f, 6}, {2511, BgName::UnderworldPrison, 1, 6}};
+    } cases[] = {{1, BgName::Field, 1, 1},
+                 {10, BgName::Field, 1.9f, 1},
+                 {11, BgName::Desert, 1, 1},
+                 {250, BgName::GhostForest, 1.9f, 1},
+                 {300, BgName::GhostForest, 1.9f, 2},
+                 {1474, BgName::Jungle, 1.3f, 5},
+                 {2510, BgName::UnderworldBridge, 1.9f, 6},
+                 {2511, BgName::UnderworldPrison, 1, 6}};
     for (const auto& each : cases) {
         SCOPED_TRACE(each.level);
         const auto normal = Stage::CreateNormalStage(each.level);
@@ -71,12 +76,13 @@ TEST_F(StageTest, SceneryDensityAndBossGradeFollowTheLevel) {
 
 TEST_F(StageTest, AStageBossPaysItsMilestoneOnlyTheFirstTime) {
     const std::pair<int, const char*> firstClears[] = {
-        {50, "MeleeWpn G4 socket, Rune 1"}, {500, "Arm G5 socket, Rune 1"},  {100, "50 WpnStone, Rune -1"},
-        {150, "60 HeroBook, Rune -1"},      {200, "180 Diamond, Rune -1"},   {700, "90 ArmStone, Rune -1"},
-        {1000, "MagicWpn G6, Rune -1"},     {1500, "Acc G6, Rune -1"},       {2000, "RangeWpn G6, Rune -1"},
-        {2500, "Arm G6, Rune -1"},          {3000, "MeleeWpn G6, Rune -1"},  {3050, "750 Diamond, Rune -1"},
+        {50, "MeleeWpn G4 socket, Rune 1"}, {500, "Arm G5 socket, Rune 1"}, {100, "50 WpnStone, Rune -1"},
+        {150, "60 HeroBook, Rune -1"},      {200, "180 Diamond, Rune -1"},  {700, "90 ArmStone, Rune -1"},
+        {1000, "MagicWpn G6, Rune -1"},     {1500, "Acc G6, Rune -1"},      {2000, "RangeWpn G6, Rune -1"},
+        {2500, "Arm G6, Rune -1"},          {3000, "MeleeWpn G6, Rune -1"}, {3050, "750 Diamond, Rune -1"},
         {3900, "300 HeroBook, Rune -1"}};
-    for (const auto& [level, rewards] : firstClears) EXPECT_EQ(RewardsOf(Stage::CreateStageBoss(level)), rewards) << level;
+    for (const auto& [level, rewards] : firstClears)
+        EXPECT_EQ(RewardsOf(Stage::CreateStageBoss(level)), rewards) << level;
 
     player().ClearStage(100);
     EXPECT_EQ(RewardsOf(Stage::CreateStageBoss(100)), "");
@@ -173,7 +179,8 @@ TEST_F(StageTest, APetDungeonGivesRunesOnceThePetIsComplete) {
     EXPECT_EQ(pieces->needMaterialCount, 6);
 
     player().AddJewel(1e6, Jewel::Type::PetPiece, "Owl", "");
-    const std::tuple<int, int, const char*> cases[] = {{100, 1, "Rune 1, Rune 1"}, {2496, 9, "Rune 1, Rune 1"}, {2500, 11, "Rune 1"}};
+    const std::tuple<int, int, const char*> cases[] = {
+        {100, 1, "Rune 1, Rune 1"}, {2496, 9, "Rune 1, Rune 1"}, {2500, 11, "Rune 1"}};
     for (const auto& [level, materials, rewards] : cases) {
         const auto stage = Stage::CreatePetDungeonStage(level, "Owl");
         EXPECT_EQ(stage->needMaterialCount, materials);
