@@ -14,6 +14,7 @@ public:
     const Bitmap& Shoot(const Rect& view, float scale, Color background, FunctionRef<void(DrawList&)> draw);
     /// Builds the draw list of the whole canvas, as a window would, but paints no pixels.
     const DrawList& Compose();
+    const DrawList& Compose(const Rect& view, float scale, FunctionRef<void(DrawList&)> draw);
 
 private:
     SoftwareRenderer renderer;

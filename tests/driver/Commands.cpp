@@ -1,0 +1,189 @@
+#include "driver/Commands.h"
+
+#include <csignal>
+
+#include <fmt/format.h>
+
+#include "core/app/SceneNames.h"
+#include "driver/Game.h"
+#include "driver/Monkey.h"
+#include "driver/Reports.h"
+#include "driver/Screen.h"
+#include "engine/assets/ParseValue.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UiSystem.h"
+#include "platform/Platform.h"
+#include "platform/files/Files.h"
+#include "server/GameServer.h"
+
+namespace {
+
+using Arguments = std::span<const std::string>;
+
+constexpr double kLongestStartUp = 60;
+
+void Require(bool holds, const std::string& problem) {
+    if (!holds) throw std::runtime_error(problem);
+}
+
+template <class T>
+T Parse(const std::string& word) {
+    T value{};
+    ParseValue(word, value);
+    return value;
+}
+
+double ParseSeconds(const std::string& word) {
+    Require(Parse<double>(word) >= 0, "time cannot run backwards");
+    return Parse<double>(word);
+}
+
+Vec2 PointOf(Game& game, const std::string& target, bool mustBeUsable = true) {
+    Screen::Aim aim;
+    game.WaitUntil([&] { return (aim = Screen().AimAt(target, mustBeUsable)).point.has_value(); });
+    Require(aim.point.has_value(), aim.problem);
+    return *aim.point;
+}
+
+void Given(Game& game, Arguments arguments) {
+    Require(Scene::Get().Name() != kMainScene, "it must come before `enter`");
+    const std::optional<std::string> document = ReadWholeFile(game.Resolve(arguments[0]));
+    Require(document.has_value(), "the file cannot be read");
+    game.LocalServer().ImportSave(Platform::Get().device.uniqueId(), *document);
+}
+
+void Enter(Game& game, Arguments) {
+    const bool hasEntered = game.WaitUntil([] { return Scene::Get().Name() == kMainScene; }, kLongestStartUp);
+    Require(hasEntered, "start-up has not got beyond " + Scene::Get().Name());
+    game.RunFrame();
+}
+
+void Wait(Game& game, Arguments arguments) {
+    game.Wait(ParseSeconds(arguments[0]));
+}
+
+void Tap(Game& game, Arguments arguments) {
+    game.Tap(PointOf(game, arguments[0]));
+}
+
+void Hold(Game& game, Arguments arguments) {
+    game.Hold(PointOf(game, arguments[0]), ParseSeconds(arguments[1]));
+}
+
+void Drag(Game& game, Arguments arguments) {
+    game.Drag(PointOf(game, arguments[0], false), {Parse<float>(arguments[1]), Parse<float>(arguments[2])});
+}
+
+void Type(Game& game, Arguments arguments) {
+    Require(UiSystem::Get().Focused() != nullptr, "no input field has the focus");
+    Input::Get().Post({.kind = InputEvent::Kind::Text, .text = arguments[0]});
+    game.RunFrame();
+}
+
+void Back(Game& game, Arguments) {
+    game.PressBack();
+}
+
+void Expect(Game& game, Arguments arguments) {
+    Require(game.WaitUntil([&] { return Screen().Shows(arguments[0]); }), "it is not in view");
+}
+
+void Absent(Game& game, Arguments arguments) {
+    Require(game.WaitUntil([&] { return !Screen().Shows(arguments[0]); }), "it is still in view");
+}
+
+void Check(Game&, Arguments arguments) {
+    CheckPlayer(arguments[0], arguments[1], arguments[2]);
+}
+
+void Away(Game& game, Arguments arguments) {
+    game.GoAway(ParseSeconds(arguments[0]));
+}
+
+void Restart(Game& game, Arguments) {
+    game.state.wantsNewStart = true;
+}
+
+void Kill(Game& game, Arguments) {
+    game.state.wantsNewStart = true;
+    std::raise(SIGKILL);
+}
+
+void Offline(Game& game, Arguments arguments) {
+    Require(arguments[0] == "on" || arguments[0] == "off", "it takes on or off");
+    game.state.isOffline = arguments[0] == "on";
+    game.LocalServer().SetAnswering(!game.state.isOffline);
+}
+
+void PlayMonkey(Game& game, Arguments arguments) {
+    Monkey monkey(game, (static_cast<uint64_t>(game.options.seed) << 32) + game.state.line);
+    for (int steps = Parse<int>(arguments[0]); steps > 0; --steps) monkey.Step();
+}
+
+void Shot(Game& game, Arguments arguments) {
+    game.photographer.Shoot().SavePng(game.Resolve(arguments[0]));
+}
+
+void Tree(Game&, Arguments) {
+    fmt::print("{}", DescribeWidgets());
+}
+
+void Save(Game& game, Arguments arguments) {
+    ReplaceFile(std::filesystem::absolute(game.Resolve(arguments[0])), SaveDocument());
+}
+
+void Stats(Game& game, Arguments) {
+    fmt::print("{}\n", DescribeStats(std::exchange(game.state.frames, {})));
+}
+
+struct Command {
+    /// Its name, then a word for each argument.
+    std::string_view usage;
+    void (*run)(Game&, Arguments);
+    std::string_view purpose;
+};
+
+constexpr Command kCommands[] = {
+    {"given FILE", Given, "before `enter`: the server holds this save document for the device"},
+    {"enter", Enter, "goes through start-up until the world scene runs"},
+    {"wait SECONDS", Wait, "runs frames"},
+    {"tap TARGET", Tap, "waits up to 10 s for it to be uncovered and usable, and taps it"},
+    {"hold TARGET SECONDS", Hold, "the same, holding it"},
+    {"drag TARGET DX DY", Drag, "drags from it by that many pixels, y up"},
+    {"type TEXT", Type, "types into the field that has the focus"},
+    {"back", Back, "presses the back key"},
+    {"expect TARGET", Expect, "waits up to 10 s for it to be in view"},
+    {"absent TARGET", Absent, "waits up to 10 s for it to be gone"},
+    {"player /POINTER OP VALUE", Check, "compares (== != >= <= > <) a value, or a list's length, in the save"},
+    {"away SECONDS", Away, "spends that long in the background"},
+    {"restart", Restart, "quits as a player would, and starts again on the same data"},
+    {"kill", Kill, "the same, but the game dies without warning"},
+    {"offline on|off", Offline, "the server stops or resumes answering"},
+    {"monkey STEPS", PlayMonkey, "random taps, holds, drags and back keys; never confirms quitting"},
+    {"shot FILE.png", Shot, "takes a screenshot"},
+    {"tree", Tree, "prints the widgets in view with path, box and text"},
+    {"save FILE", Save, "writes the save document"},
+    {"stats", Stats, "prints progress, size and the frame times since the last `stats` as JSON"},
+};
+
+}  // namespace
+
+void RunCommand(Game& game, const std::vector<std::string>& words) {
+    if (words.empty()) return;
+    for (const Command& command : kCommands) {
+        const std::vector<std::string_view> usage = SplitWords(command.usage);
+        if (usage.front() != words.front()) continue;
+        Require(usage.size() == words.size(), fmt::format("write it as: {}", command.usage));
+        return command.run(game, Arguments(words).subspan(1));
+    }
+    throw std::runtime_error("there is no such command");
+}
+
+std::string DescribeCommands() {
+    std::string text = "Commands:\n";
+    for (const Command& command : kCommands) text += fmt::format("  {:<28}{}\n", command.usage, command.purpose);
+    return text +
+           "\nA TARGET is a node's name, the end of its path, or part of a visible text. A Korean source text finds its\n"
+           "translation, with {0} standing for anything. Double quotes keep blanks, # starts a comment, and files are\n"
+           "relative to the script.";
+}

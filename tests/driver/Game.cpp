@@ -1,0 +1,122 @@
+#include "driver/Game.h"
+
+#include "engine/Engine.h"
+#include "engine/base/Numbers.h"
+#include "engine/base/Random.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Input.h"
+#include "platform/Platform.h"
+#include "server/GameServer.h"
+
+namespace {
+
+/// Keeps the seeds of a run's starts apart from those of other runs.
+constexpr int64_t kSeedsPerStart = 1'000'003;
+constexpr std::chrono::seconds kLongestReply{30};
+constexpr int kDragFrames = 8;
+constexpr double kRestSeconds = 0.3;
+
+void Post(InputEvent::Kind kind, Vec2 point) {
+    Input::Get().Post({kind, point});
+}
+
+}  // namespace
+
+Game::Game(const RunOptions& options, RunState& state)
+    : options(options), state(state), faultHook([this](const Log::Entry& entry) { NoteFault(entry); }) {
+    clock.Advance(state.clockSeconds);
+    Random::Seed(options.seed + state.starts * kSeedsPerStart);
+    application.emplace(options.application, clock);
+    if (state.isOffline) LocalServer().SetAnswering(false);
+}
+
+void Game::NoteFault(const Log::Entry& entry) {
+    const std::lock_guard lock(faultMutex);
+    if (entry.IsFault() && !firstFault) firstFault = entry.message;
+}
+
+void Game::ThrowIfFaulted() {
+    const std::lock_guard lock(faultMutex);
+    if (firstFault) throw std::runtime_error("the game logged a fault: " + *firstFault);
+}
+
+void Game::AdvanceClock(double seconds) {
+    clock.Advance(seconds);
+    state.clockSeconds = clock.RealSeconds();
+}
+
+void Game::SettleNetwork() {
+    if (!Platform::Get().SettleNetwork(kLongestReply)) throw std::runtime_error("the server neither answers nor fails");
+}
+
+void Game::RunFrame() {
+    if (Engine::Get().IsQuitRequested()) throw std::runtime_error("the game has quit; only `restart` can follow");
+    SettleNetwork();
+    AdvanceClock(Time::kFrameSeconds);
+    const auto start = std::chrono::steady_clock::now();
+    application->RunFrame();
+    const int drawCalls = options.drawsEveryFrame ? photographer.Compose().DrawCallCount() : 0;
+    state.frames.Add(Time::kFrameSeconds, std::chrono::steady_clock::now() - start, drawCalls);
+    ThrowIfFaulted();
+}
+
+void Game::Wait(double seconds) {
+    for (int frames = RoundToInt(seconds / Time::kFrameSeconds); frames > 0; --frames) RunFrame();
+}
+
+bool Game::WaitUntil(FunctionRef<bool()> condition, double seconds) {
+    for (const double end = clock.RealSeconds() + seconds; !condition(); RunFrame()) {
+        if (clock.RealSeconds() >= end) return false;
+    }
+    return true;
+}
+
+void Game::GoAway(double seconds) {
+    Engine::Get().SetBackground(true);
+    do {
+        SettleNetwork();
+        application->PollNetwork();
+    } while (Platform::Get().http.isBusy());
+    AdvanceClock(seconds);
+    Engine::Get().SetBackground(false);
+    RunFrame();
+}
+
+void Game::Quit() {
+    application->Quit();
+    ThrowIfFaulted();
+}
+
+void Game::Hold(Vec2 point, double seconds) {
+    Post(InputEvent::Kind::PointerDown, point);
+    RunFrame();
+    Wait(seconds);
+    Post(InputEvent::Kind::PointerUp, point);
+    RunFrame();
+}
+
+void Game::Drag(Vec2 from, Vec2 distance) {
+    Post(InputEvent::Kind::PointerDown, from);
+    RunFrame();
+    for (int frame = 1; frame <= kDragFrames; ++frame) {
+        Post(InputEvent::Kind::PointerMove, from + distance * frame / kDragFrames);
+        RunFrame();
+    }
+    Wait(kRestSeconds);
+    Post(InputEvent::Kind::PointerUp, from + distance);
+    RunFrame();
+}
+
+void Game::PressBack() {
+    Input::Get().Post({.kind = InputEvent::Kind::Key, .key = InputEvent::Key::Back});
+    RunFrame();
+}
+
+server::GameServer& Game::LocalServer() {
+    if (!application->localServer()) throw std::runtime_error("this needs the game's own server, not --server");
+    return *application->localServer();
+}
+
+std::filesystem::path Game::Resolve(const std::string& path) const {
+    return std::filesystem::path(options.script).parent_path() / path;
+}

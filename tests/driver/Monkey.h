@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/Geometry.h"
+
+class Game;
+
+/// Plays at random, mostly on controls that are live. Its dice are its own, so the game's draws stay as they would be.
+class Monkey {
+public:
+    Monkey(Game& game, uint64_t seed);
+
+    void Step();
+
+private:
+    float Roll();
+    Vec2 AnyPoint();
+
+    Game& game;
+    uint64_t dice;
+};

@@ -1,0 +1,82 @@
+#include "driver/Reports.h"
+
+#include <fstream>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include "core/net/RecordJson.h"
+#include "driver/FrameStats.h"
+#include "driver/Screen.h"
+#include "engine/base/Numbers.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "player/DataManager.h"
+#include "player/Player.h"
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+bool Compare(const Json& actual, const std::string& comparison, const Json& expected) {
+    if (comparison == "==") return actual == expected;
+    if (comparison == "!=") return actual != expected;
+    if (!actual.is_number() || !expected.is_number()) throw std::runtime_error("only numbers have an order");
+    if (comparison == ">=") return actual >= expected;
+    if (comparison == "<=") return actual <= expected;
+    if (comparison == ">") return actual > expected;
+    if (comparison == "<") return actual < expected;
+    throw std::runtime_error("there is no comparison " + comparison);
+}
+
+double ResidentMegabytes() {
+    double allPages = 0;
+    double residentPages = 0;
+    std::ifstream("/proc/self/statm") >> allPages >> residentPages;
+    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+}  // namespace
+
+std::string SaveDocument() {
+    return ToJsonText(DataManager::Instance()->player, JsonStyle::Document);
+}
+
+void CheckPlayer(const std::string& pointer, const std::string& comparison, const std::string& written) {
+    Json actual = Json::parse(SaveDocument()).at(Json::json_pointer(pointer));
+    Json expected = Json::parse(written, nullptr, false);
+    if (expected.is_discarded() || actual.is_string()) expected = written;
+    if (actual.is_structured() && expected.is_number()) actual = actual.size() - actual.count(kTypeHintMember);
+    if (!Compare(actual, comparison, expected)) throw std::runtime_error("it is " + actual.dump());
+}
+
+std::string DescribeWidgets() {
+    const Screen screen;
+    std::string lines;
+    for (const auto& [node, rect, text] : screen.Widgets()) {
+        if (!node->PeekBox()) continue;
+        lines += fmt::format("{} [{:.0f} {:.0f} {:.0f} {:.0f}]", node->Path(), rect.x, rect.y, rect.width, rect.height);
+        if (const auto* control = node->Peek<PointerArea>()) lines += control->IsInteractable() ? " control" : " disabled";
+        if (!text.empty()) lines += " " + Json(text).dump() + (node->Peek<Text>()->Overflows() ? " OVERFLOWS" : "");
+        lines += '\n';
+    }
+    return lines;
+}
+
+std::string DescribeStats(const FrameStats& frames) {
+    const Player& player = Player::main();
+    Json stats{{"stage", player.stage},
+               {"topClearStage", player.topClearStage},
+               {"returns", std::max(player.fellowshipCount - 1, 0)},
+               {"nodes", Scene::Get().NodeCount()},
+               {"rssMb", RoundDecimals(ResidentMegabytes(), 1)},
+               {"gameSeconds", RoundDecimals(frames.GameSeconds(), 2)},
+               {"wallSeconds", RoundDecimals(frames.WallSeconds(), 3)},
+               {"frameMsP50", RoundDecimals(frames.Milliseconds(0.5), 3)},
+               {"frameMsP99", RoundDecimals(frames.Milliseconds(0.99), 3)},
+               {"frameMsMax", RoundDecimals(frames.LongestMilliseconds(), 3)}};
+    if (frames.MostDrawCalls() > 0) stats["drawCallsMax"] = frames.MostDrawCalls();
+    return stats.dump();
+}

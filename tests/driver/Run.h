@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "driver/FrameStats.h"
+#include "main/Application.h"
+
+/// What the command line asks for.
+struct RunOptions {
+    ApplicationOptions application;
+    std::string script;
+    int64_t seed = 1;
+    bool drawsEveryFrame = false;
+};
+
+/// What a run remembers from one start of the game to the next. It lies in memory that their processes share.
+struct RunState {
+    int line = 0;
+    int starts = 0;
+    double clockSeconds = 0;
+    bool isOffline = false;
+    /// Set by a game that ends on purpose before the script does.
+    bool wantsNewStart = false;
+    FrameStats frames;
+};
+
+/// Plays the script and gives the exit code. Each start of the game is a process of its own, forked from one that has
+/// never run it, so that nothing but the data folder and `RunState` survives a restart.
+int PlayScript(const RunOptions& options);
