@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include "core/net/RecordJson.h"
 #include "driver/FrameStats.h"
@@ -58,7 +58,8 @@ std::string DescribeWidgets() {
     for (const auto& [node, rect, text] : screen.Widgets()) {
         if (!node->PeekBox()) continue;
         lines += fmt::format("{} [{:.0f} {:.0f} {:.0f} {:.0f}]", node->Path(), rect.x, rect.y, rect.width, rect.height);
-        if (const auto* control = node->Peek<PointerArea>()) lines += control->IsInteractable() ? " control" : " disabled";
+        if (const auto* control = node->Peek<PointerArea>())
+            lines += control->IsInteractable() ? " control" : " disabled";
         if (!text.empty()) lines += " " + Json(text).dump() + (node->Peek<Text>()->Overflows() ? " OVERFLOWS" : "");
         lines += '\n';
     }

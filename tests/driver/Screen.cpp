@@ -16,7 +16,7 @@ namespace {
 using Widget = Screen::Widget;
 
 /// The places of a widget that are tried, as shares of its rectangle.
-constexpr Vec2 kSpots[] = {{0.5f, 0.5f},  {0.2f, 0.5f},   {0.8f, 0.5f},   {0.5f, 0.8f},   {0.5f, 0.2f},
+constexpr Vec2 kSpots[] = {{0.5f, 0.5f},   {0.2f, 0.5f},   {0.8f, 0.5f},   {0.5f, 0.8f},  {0.5f, 0.2f},
                            {0.03f, 0.97f}, {0.97f, 0.97f}, {0.03f, 0.03f}, {0.97f, 0.03f}};
 
 /// From the best to none.

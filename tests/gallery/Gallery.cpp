@@ -1,4 +1,5 @@
-// Shows every widget in a real window, and prints what is done to them. With a file's name it takes a screenshot instead.
+// Shows every widget in a real window, and prints what is done to them. With a file's name it takes a screenshot
+// instead.
 
 #include <fmt/format.h>
 
@@ -25,10 +26,12 @@ class Narrator : public Component {
     void OnFirstFrame() override {
         for (const Handle<PointerArea>& control : node().GetAllInChildren<PointerArea>()) {
             const Vec2 centre = control->box().CanvasRect().Center();
-            if (control->IsActive()) Say("{} at {:.0f} {:.0f}", control->node().name, centre.x, kCanvasSize.y - centre.y);
+            if (control->IsActive())
+                Say("{} at {:.0f} {:.0f}", control->node().name, centre.x, kCanvasSize.y - centre.y);
             Listen(control->Clicked, [control] { Say("{} clicked", control->node().name); });
         }
-        Listen(node().GetInChildren<InputField>()->Submitted, [](const std::string& text) { Say("submitted {}", text); });
+        Listen(node().GetInChildren<InputField>()->Submitted,
+               [](const std::string& text) { Say("submitted {}", text); });
         Listen(Engine::Get().BackgroundChanged, [](bool isAway) { Say("{}", isAway ? "background" : "foreground"); });
         Say("ready");
     }
@@ -68,9 +71,7 @@ void Show() {
 
 }  // namespace
 
-int main(int argc, char** argv) try {
-    argc > 1 ? Photograph(argv[1]) : Show();
-} catch (const std::exception& error) {
+int main(int argc, char** argv) try { argc > 1 ? Photograph(argv[1]) : Show(); } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return EXIT_FAILURE;
 }

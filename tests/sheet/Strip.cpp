@@ -75,7 +75,8 @@ void AddStrips(ContactSheet& sheet, SteppedClock& clock, const std::string& temp
     const Handle<Animator> animator = figure->GetInChildren<Animator>();
     if (animator && !options.animations.empty()) animator->SetAnimations(options.animations);
     if (const AnimationSet* set = animator ? animator->Animations() : nullptr) {
-        for (const std::string& clip : options.clips.empty() ? std::vector{set->states[set->start].name} : options.clips) {
+        for (const std::string& clip :
+             options.clips.empty() ? std::vector{set->states[set->start].name} : options.clips) {
             animator->Play(clip);
             AddRow(sheet, name + " " + clip, animator->ClipLength(), options.frames,
                    [&](float time) { animator->Play(clip, time); });
