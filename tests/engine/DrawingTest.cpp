@@ -1,0 +1,164 @@
+#include <thread>
+
+#include "engine/assets/PictureLibrary.h"
+#include "engine/base/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Photographer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/engine/EngineFixture.h"
+
+namespace {
+
+constexpr Pixel kBlack{0, 0, 0, 255};
+constexpr Pixel kWhite{255, 255, 255, 255};
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kGreen{0, 255, 0, 255};
+constexpr Pixel kBlue{0, 0, 255, 255};
+
+class DrawingTest : public EngineFixture {
+protected:
+    DrawingTest() {
+        AddResource("Images/Probe.svg", R"(<svg data-name="{symbol}" fill="#fff">
+            <symbol id="Square" viewBox="-50 -50 100 100"><rect x="-50" y="-50" width="100" height="100"/></symbol>
+            <symbol id="Wall" viewBox="0 0 900 900"><rect width="900" height="900"/></symbol>
+            <symbol id="Frame" viewBox="0 0 30 30" data-slice="10">
+              <rect width="30" height="30" fill="#f00"/><rect x="8" y="8" width="14" height="14" fill="#00f"/>
+            </symbol></svg>)");
+    }
+
+    void Shoot() { shot = photographer.Shoot(); }
+    /// By its offset from the middle of the canvas, y up.
+    Pixel At(int x, int y) const { return shot.At(360 + x, 639 - y); }
+    size_t QuadCount() { return photographer.Compose().Vertices().size() / 6; }
+
+    Photographer photographer;
+    Bitmap shot;
+};
+
+TEST_F(DrawingTest, FieldSortsByLayerThenGroupThenOrderAndRimsGoBehindTheWholeFigure) {
+    Build(R"(<Node>
+        <Sprite sprite="Images/Square" color="#00ff00" pos="-0.8 0" layer="Front" order="-99"/>
+        <SortingGroup order="20">
+          <Sprite sprite="Images/Square" order="2" pos="0.4 0" outline="#00ff00"/>
+          <Sprite sprite="Images/Square" order="1" color="#ff0000"/>
+        </SortingGroup>
+        <Sprite sprite="Images/Square" order="10" color="#0000ff" pos="0.8 0.8"/>
+      </Node>)");
+    Shoot();
+    EXPECT_EQ(At(-40, 0), kGreen);
+    EXPECT_EQ(At(-12, 0), kRed);
+    EXPECT_EQ(At(40, 40), kWhite);
+    EXPECT_EQ(At(91, 0), kGreen);
+    EXPECT_EQ(At(100, 100), kBlue);
+}
+
+TEST_F(DrawingTest, CameraMovesThePictureAndWhatIsOutOfViewCostsNothing) {
+    Build(
+        R"(<Node><Camera pos="50 0"/><Sprite sprite="Images/Square"/><Sprite sprite="Images/Square" pos="51 1"/></Node>)");
+    Shoot();
+    EXPECT_EQ(At(100, 100), kWhite);
+    EXPECT_EQ(QuadCount(), 1u);
+
+    const Vec2 still = Camera::View().origin;
+    Camera::Main()->Shake(0.2f, 0.5f);
+    RunFrames();
+    EXPECT_NE(Camera::View().origin, still);
+    EXPECT_EQ(Camera::Main()->WorldToCanvas({}), still);
+    RunSeconds(0.6);
+    EXPECT_EQ(Camera::View().origin, still);
+}
+
+TEST_F(DrawingTest, TranslucentNeighboursShowNoSeamAtAnyAngleAndLightAdds) {
+    Build(R"(<Node rotation="31" pos="0.003 0.007">
+        <Sprite sprite="Images/Square" pos="-0.5 0" color="#ffffff80"/>
+        <Sprite sprite="Images/Square" pos="0.5 0" color="#ffffff80"/>
+      </Node>)");
+    Build(R"(<Node pos="0 3"><Sprite sprite="Images/Square" color="#ffff00"/>
+        <Sprite sprite="Images/Square" color="#80ffff" additive="true"/></Node>)");
+    Shoot();
+    for (int y = -30; y < 30; ++y) {
+        for (int x = -30; x < 30; ++x) ASSERT_EQ(At(x, y).r, 128) << x << " " << y;
+    }
+    EXPECT_EQ(At(0, 300), kWhite);
+}
+
+TEST_F(DrawingTest, ImagesSliceFillAndAreClippedInOneDrawCall) {
+    Build(R"(<Canvas>
+        <Image sprite="Images/Frame" width="400" height="100" pos="0 400"/>
+        <Image solid="true" width="400" height="20" pos="0 200" fill="right" fillAmount="0.25"/>
+        <Image sprite="Images/Square" width="100" height="100" fill="radial" fillAmount="0.375"/>
+        <Panel width="100" height="100" pos="0 -300" clips="true">
+          <Image solid="true" width="300" height="300" rotation="20"/>
+        </Panel>
+        <Text text="abc" anchor="bottom" outline="2"/>
+      </Canvas>)");
+    Shoot();
+    const std::tuple<int, int, Pixel> expected[] = {
+        {-193, 400, kRed},  {-192, 400, kBlue}, {0, 442, kRed},    {0, 441, kBlue},   {99, 200, kBlack},
+        {100, 200, kWhite}, {40, 40, kWhite},   {40, -20, kWhite}, {20, -40, kBlack}, {-20, 20, kBlack},
+        {49, -251, kWhite}, {50, -300, kBlack}, {0, -250, kBlack},
+    };
+    for (const auto& [x, y, pixel] : expected) EXPECT_EQ(At(x, y), pixel) << x << " " << y;
+    EXPECT_EQ(photographer.Compose().DrawCallCount(), 1);
+}
+
+TEST_F(DrawingTest, AtlasThatOverflowsStaysRightAndShrinksBackToOnePage) {
+    const Picture& frame = *PictureLibrary::Find("Images/Frame");
+    const auto drawSizes = [&](std::initializer_list<int> from, int count) {
+        return [from = std::vector(from), count, &frame](DrawList& list) {
+            for (int first : from) {
+                for (int side = first; side < first + count; ++side) {
+                    list.AddQuad(*list.Tiles().OfPicture(frame, side / 30.f), list.ToPixels(), {0, 0, 30, 30}, Color());
+                }
+            }
+        };
+    };
+    const Rect view{0, 0, 30, 30};
+    photographer.Compose(view, 1, drawSizes({30}, 1));
+    EXPECT_GT(photographer.Compose(view, 1, drawSizes({200}, 100)).DrawCallCount(), 1);
+    EXPECT_EQ(photographer.Compose(view, 1, drawSizes({30, 299}, 1)).DrawCallCount(), 1);
+    const Bitmap& picture = photographer.Shoot(view, 1, Color::Black(), drawSizes({30, 299}, 1));
+    EXPECT_EQ(picture.At(2, 2), kRed);
+    EXPECT_EQ(picture.At(15, 15), kBlue);
+}
+
+TEST_F(DrawingTest, InAWindowASketchStandsInWhileALargePictureIsMade) {
+    SoftwareRenderer renderer;
+    TileCache tiles(renderer, TileCache::Pace::Smooth);
+    const auto nextWidth = [&] {
+        tiles.BeginFrame(1);
+        return tiles.OfPicture(*PictureLibrary::Find("Images/Wall"), 1)->size.x;
+    };
+    EXPECT_LT(nextWidth(), 200);
+    for (int tries = 0; tries < 2000 && nextWidth() < 200; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(nextWidth(), 900);
+}
+
+TEST_F(DrawingTest, ParticlesLiveTheirTimeWithoutTouchingTheSharedDice) {
+    const auto sparks = Build(R"(<Particles sprite="Images/Square" burst="5" lifetime="0.5" fadeOut="0" speed="0 1">
+        <Particles name="Smoke" sprite="Images/Square" rate="10" loop="true" lifetime="1" fadeOut="0"/>
+      </Particles>)")
+                            ->Get<ParticleSystem>();
+    const Random::State dice = Random::GetState();
+    RunFrames(7);
+    EXPECT_EQ(QuadCount(), 5u + 3);
+    RunSeconds(5);
+    EXPECT_EQ(QuadCount(), 10u);
+
+    sparks->Stop();
+    RunSeconds(0.5);
+    EXPECT_EQ(QuadCount(), 5u);
+    EXPECT_TRUE(sparks->IsPlaying());
+    RunSeconds(0.6);
+    EXPECT_FALSE(sparks->IsPlaying());
+
+    sparks->Play();
+    EXPECT_EQ(QuadCount(), 5u + 1);
+    sparks->Clear();
+    EXPECT_FALSE(sparks->IsPlaying());
+    EXPECT_EQ(Random::GetState(), dice);
+}
+
+}  // namespace

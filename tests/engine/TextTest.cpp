@@ -1,0 +1,79 @@
+#include "engine/ui/Text.h"
+
+#include "engine/render/Photographer.h"
+#include "support/engine/EngineFixture.h"
+
+using testing::ElementsAreArray;
+
+namespace {
+
+using TextTest = EngineFixture;
+
+TEST_F(TextTest, TagsNestAndAnythingElseIsText) {
+    const auto letters = ReadRichText("<color=#ff0000>a<size=40><color=#00ff00>b</color>c</size></color>d");
+    ASSERT_EQ(ToUtf8(letters), "abcd");
+    const Color red{1, 0, 0, 1};
+    EXPECT_TRUE(letters[0].color == red && !letters[0].size);
+    EXPECT_TRUE(letters[1].color != red && letters[1].size == 40);
+    EXPECT_TRUE(letters[2].color == red && letters[2].size == 40);
+    EXPECT_TRUE(!letters[3].color && !letters[3].size);
+
+    for (const char* text :
+         {"a < b > c", "<color=#12>x", "<size=-3>", "<size=nan>", "<color=#ff0000", "<>", "<전설>"}) {
+        EXPECT_EQ(ToUtf8(ReadRichText(text)), text);
+    }
+    EXPECT_EQ(ToUtf8(ReadLiteralText("<size=9>\xff")), "<size=9>\ufffd");
+}
+
+TEST_F(TextTest, LinesBreakAsEachLanguageExpects) {
+    // A line holds four and a half full-width characters.
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"영웅을 고용 하세요", {"영웅을", "고용", "하세요"}},
+        {"英雄を育てましょう", {"英雄を育", "てましょ", "う"}},
+        {"英雄を育。「次」", {"英雄を", "育。", "「次」"}},
+        {"to the  dungeon", {"to the", "dungeon"}},
+        {"가나다라마바", {"가나다라", "마바"}},
+        {"a\n\nb\n", {"a", "", "b", ""}},
+    };
+    for (const auto& [text, expected] : cases) {
+        const std::vector<Letter> letters = ReadRichText(text);
+        const TextLayout layout(letters, {.fontSize = 20, .width = 90});
+        std::vector<std::string> lines;
+        for (const auto& line : layout.lines)
+            lines.push_back(ToUtf8({letters.begin() + line.begin, letters.begin() + line.end}));
+        EXPECT_THAT(lines, ElementsAreArray(expected));
+    }
+}
+
+TEST_F(TextTest, LabelsGrowWithTheirTextOrShrinkIntoTheirBox) {
+    const Handle<Node> canvas = Build(R"(<Canvas>
+        <Column width="200" height="fit"><Text name="Story" wrap="true" fontSize="20"/></Column>
+        <Text name="Price" anchor="bottom-left" width="100" height="40" fontSize="30" minFontSize="15"/>
+      </Canvas>)");
+    const Handle<Text> story = canvas->Find("Story")->Get<Text>();
+    story->SetText("one line");
+    EXPECT_EQ(story->box().Size().y, 25);
+    story->SetText("now it is long enough for a second");
+    EXPECT_EQ(story->box().Size().y, 50);
+    story->SetText("");
+
+    const Handle<Text> price = canvas->Find("Price")->Get<Text>();
+    price->SetText("123,456,789");
+    ASSERT_GT(price->PreferredWidth(), 150);
+    EXPECT_FALSE(price->Overflows());
+    Photographer photographer;
+    EXPECT_NEAR(photographer.Compose().Vertices().back().position.x, 87, 6) << "the left edge of the last digit";
+    price->SetText("123,456,789,012,345");
+    EXPECT_TRUE(price->Overflows());
+}
+
+TEST_F(TextTest, OnlyTemplateTextsAreTranslatedWithTheirLineBreaksInPlace) {
+    Text::SetTranslator([](const std::string& text) { return text == "가\n나" ? "translated" : "wrong"; });
+    const Handle<Text> label = Build(R"(<Canvas><Text text="가\n나"/></Canvas>)")->GetInChildren<Text>();
+    EXPECT_EQ(label->GetText(), "translated");
+    label->SetText("as it is");
+    EXPECT_EQ(label->GetText(), "as it is");
+    Text::SetTranslator(nullptr);
+}
+
+}  // namespace
