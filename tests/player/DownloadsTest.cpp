@@ -1,5 +1,6 @@
 #include "core/ClientFixture.h"
 #include "core/app/AccountManager.h"
+#include "core/app/GameManager.h"
 #include "core/net/QZHttpManager.h"
 #include "player/DataManager.h"
 #include "player/records/MailData.h"
@@ -14,7 +15,11 @@ using League = RankInfo::Type;
 
 class DownloadsTest : public ClientFixture {
 protected:
-    DownloadsTest() { AccountManager::Instance()->isLogin = true; }
+    DownloadsTest() {
+        Exchange([](auto) { GameManager::CheckServerSsl([] {}); }, "{}");
+        peer.requests.clear();
+        AccountManager::Instance()->isLogin = true;
+    }
 
     static DataManager& data() { return *DataManager::Instance(); }
 
@@ -25,7 +30,7 @@ protected:
             return HttpReply{.error = "", .status = 200, .headers = {}, .body = body};
         };
         request([this](int code) { codes.push_back(code); });
-        RunFrames(3);
+        RunSeconds(1);
     }
 
     std::vector<int> codes;
