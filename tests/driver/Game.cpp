@@ -55,7 +55,7 @@ void Game::RunFrame() {
     AdvanceClock(Time::kFrameSeconds);
     const auto start = std::chrono::steady_clock::now();
     application->RunFrame();
-    const int drawCalls = options.drawsEveryFrame ? photographer.Compose().DrawCallCount() : 0;
+    const int drawCalls = options.drawsEveryFrame ? standInWindow.Compose().DrawCallCount() : 0;
     state.frames.Add(Time::kFrameSeconds, std::chrono::steady_clock::now() - start, drawCalls);
     ThrowIfFaulted();
 }

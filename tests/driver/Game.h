@@ -49,6 +49,8 @@ private:
     std::mutex faultMutex;
     std::optional<std::string> firstFault;
     Log::Hook faultHook;
+    /// Rasterises at a window's pace, so that `--draw` times what a player would wait for.
+    Photographer standInWindow{TileCache::Pace::Smooth};
     SteppedClock clock;
     std::optional<Application> application;
 };

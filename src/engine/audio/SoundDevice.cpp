@@ -4,7 +4,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
@@ -18,6 +20,24 @@ constexpr int kVoices = 24;
 constexpr int kEveryVoice = -1;
 constexpr int kForEver = -1;
 
+/// Discards what is written to standard error for as long as it lives.
+class Hush {
+public:
+    Hush() {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    Hush(const Hush&) = delete;
+    ~Hush() {
+        dup2(original, STDERR_FILENO);
+        close(original);
+    }
+
+private:
+    int original = dup(STDERR_FILENO);
+};
+
 template <class Sound>
 Sound* Load(const std::string& file, Sound* (*load)(const char*)) {
     const auto location = Resources::Locate(file);
@@ -29,6 +49,8 @@ Sound* Load(const std::string& file, Sound* (*load)(const char*)) {
 }  // namespace
 
 std::unique_ptr<SoundDevice> SoundDevice::Open() {
+    // ALSA fills the terminal with complaints about a machine that merely has no sound card.
+    const Hush hush;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

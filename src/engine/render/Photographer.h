@@ -8,6 +8,8 @@
 /// Takes pictures without a window.
 class Photographer {
 public:
+    explicit Photographer(TileCache::Pace pace = TileCache::Pace::Complete) : tiles(renderer, pace) {}
+
     /// The whole canvas of the running engine. The picture is good until the next is taken.
     const Bitmap& Shoot(float scale = 1);
     /// What `draw` puts into that part of the canvas.
@@ -18,6 +20,6 @@ public:
 
 private:
     SoftwareRenderer renderer;
-    TileCache tiles{renderer, TileCache::Pace::Complete};
+    TileCache tiles;
     DrawList list{tiles};
 };

@@ -1,10 +1,9 @@
 #include "engine/text/RichText.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include <utf8proc.h>
-
-#include "engine/base/EnumNames.h"
 
 namespace {
 
@@ -12,25 +11,11 @@ constexpr char32_t kReplacement = 0xfffd;
 constexpr size_t kLongestTag = 24;
 constexpr float kLargestSize = 300;
 
-/// The names that translators may use, in tones that read well on a dark ground.
-constexpr std::pair<std::string_view, std::string_view> kColorNames[] = {
-    {"white", "#ffffff"},  {"black", "#000000"},  {"grey", "#a9a5c4"},    {"gray", "#a9a5c4"},  {"red", "#ef5d66"},
-    {"orange", "#ffa53d"}, {"yellow", "#ffe45c"}, {"lime", "#9cf06a"},    {"green", "#6fdc6a"}, {"cyan", "#62d8f7"},
-    {"blue", "#58a6ff"},   {"purple", "#c07bff"}, {"magenta", "#ff7af0"},
-};
-
 char32_t TakeCharacter(std::string_view& text) {
     utf8proc_int32_t character = 0;
     const auto length = utf8proc_iterate(reinterpret_cast<const uint8_t*>(text.data()), std::ssize(text), &character);
     text.remove_prefix(length > 0 ? length : 1);
     return length > 0 ? character : kReplacement;
-}
-
-std::optional<Color> ReadColor(std::string_view value) {
-    for (const auto& [name, hex] : kColorNames) {
-        if (EqualsIgnoringCase(name, value)) return Color::FromHex(hex);
-    }
-    return Color::FromHex(value);
 }
 
 std::optional<float> ReadSize(std::string_view value) {
@@ -71,7 +56,7 @@ std::vector<Letter> ReadLiteralText(std::string_view text) {
 }
 
 std::vector<Letter> ReadRichText(std::string_view text) {
-    OpenTags<Color> colors{"color", ReadColor};
+    OpenTags<Color> colors{"color", Color::FromHex};
     OpenTags<float> sizes{"size", ReadSize};
     std::vector<Letter> letters;
     letters.reserve(text.size());
