@@ -1,5 +1,6 @@
 #include "main/Application.h"
 
+#include "battle/world/WorldBattleLink.h"
 #include "core/app/AccountManager.h"
 #include "core/app/SceneNames.h"
 #include "core/app/Settings.h"
@@ -45,6 +46,7 @@ void SaveBeforeQuitting() {
 struct Application::Parts {
     Platform platform;
     std::unique_ptr<server::GameServer> server;
+    BattleLink::Installed<WorldBattleLink> battleLink;
     Engine engine;
     Subscription networkPolling;
 

@@ -17,6 +17,8 @@ public:
     };
 
     virtual Summary guild() const { return {}; }
+    /// The value of a guild item, such as "ReturnBonus"; 0 when the guild has none.
+    virtual double GetItemValue(const std::string& /*code*/) const { return 0; }
     /// Downloads the player's guild and answers with the reply's error code.
     virtual void UpdateGuildInfo(std::function<void(int)> afterAction) { afterAction(0); }
     /// Gives the rows of the two kingdom tables their record keys, in the items of freshly downloaded game data.

@@ -31,6 +31,9 @@ public:
     static constexpr int SpriteSortingOrderMax = 19;
     /// The width and depth of one section of the ground.
     static constexpr Vec2 groundOneSize{7.5f, 1.4f};
+    /// The keys of the player's seeds for an expedition boss's runes, and for its other rewards.
+    static constexpr const char* kRuneSeed = "StgR";
+    static constexpr const char* kBossSeed = "StgB";
 
     /// Holds effects, balls, chests and gates.
     Handle<Node> effectTransform;
@@ -64,8 +67,8 @@ public:
     /// Whether the won stage's chest still holds something.
     bool IsExistRewardBox() const;
     static Treasures GetRewards(const Stage& stage);
-    /// The stage that follows `next` when the player's warp skips it, which then counts as cleared; else `next`.
-    static std::shared_ptr<Stage> TryWarp(std::shared_ptr<Stage> next);
+    /// Lets the player's warp skip a stage, which then counts as cleared. False when the stage has to be fought.
+    static bool TryWarp(Stage& next);
 
     // Units
     Handle<CreatureSprite> PlaceCreature(std::shared_ptr<Creature> creature, Vec2 localPosition);
@@ -127,11 +130,12 @@ private:
     void PlaceLeftParty();
     void PlaceEnemyParty();
     void PlaceMonsters(float rightMargin);
+    void PlaceBoss(std::shared_ptr<Creature> boss, Vec2 localPosition);
     void ArrivedStage(const std::shared_ptr<Stage>& stage);
 
     void DieOrLiveCreatureEvent(const Handle<CreatureSprite>& creatureSprite);
     void VictoryStage();
-    void LayRewardBox(Treasures rewards);
+    void DropConsolation();
     void PayStage();
     void ShowResult(bool isWin) const;
     void NextStage();
@@ -144,6 +148,7 @@ private:
     Task StartInitCamera();
     void UpdateCameraPosition();
 
+    const Heroes& PartyOr(const Heroes* heroes) const { return heroes ? *heroes : battleHeroes; }
     void CalculatePassiveAbility();
     void ChangedEquipEvent(const std::shared_ptr<Equip>& equip);
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "core/framework/SingleInstanceUI.h"
 
 class BuyButton;

@@ -5,16 +5,18 @@
 #include <string>
 
 #include "core/framework/SceneSingleton.h"
-#include "engine/base/Geometry.h"
 
 class BattleField;
 class FadeInOutPanel;
 
-/// Runs the world scene: it starts the expedition, keeps the periodic jobs going, passes taps to the field, saves on
+/// Runs the world scene: it starts the expedition, keeps the periodic jobs going, saves on
 /// leaving for the background, and ends a run by the return to town or the account reset. The implementation is split
 /// by topic into the files WorldManager*.cpp.
 class WorldManager : public SceneSingleton<WorldManager> {
 public:
+    /// A longer absence is played out as an offline run.
+    static constexpr double kOfflineSeconds = 300;
+
     void Bind(Binder& bind) override;
 
     static void LogoutAndGoIntro();
@@ -53,28 +55,27 @@ protected:
 private:
     using Job = void (WorldManager::*)();
 
-    void Update() override;
     Task StartGame();
     void OnFadedIn();
     /// Runs the job at every interval at which the game is being played.
     Task Repeat(Job job, float interval);
     void Tick();
     static void PassTime();
+    static void CountDownPotion();
     void TakeNotification();
     void RefreshDatas();
 
     void OnBackgroundChanged(bool isBackground);
     void OnQuitting();
-    void Pause();
+    static void LogPause();
 
     void QueueScore(const std::string& leaderboard, int64_t score);
-    Task ReportScores();
+    void ReportScores();
     static std::string MakeScoreId(const std::string& id) { return id; }
 
     Handle<FadeInOutPanel> fadeInOutPanel;
     Handle<BattleField> battleField;
 
-    Vec2 mouseDownPosition;
     /// The jobs rest before the battle begins, in the background, and while the clock is being set afterwards.
     bool pauseStatus = true;
     bool isOfflineRunPending = false;
