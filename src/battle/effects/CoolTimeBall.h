@@ -4,6 +4,7 @@
 
 class CreatureSprite;
 class ParticleSystem;
+class SortingGroup;
 
 /// A ball that flies to a unit on the side of whoever touches it, and shortens that unit's cool time.
 class CoolTimeBall : public Component {
@@ -16,6 +17,7 @@ public:
     void TriggerTarget(const CreatureSprite& creatureSprite);
 
 protected:
+    void OnCreated() override;
     void OnTriggerEnter(Node& other) override;
 
 private:
@@ -25,6 +27,7 @@ private:
 
     Handle<ParticleSystem> mainParticleSystem;
     Handle<ParticleSystem> hitParticleSystem;
+    Handle<SortingGroup> sortingGroup;
     Handle<CreatureSprite> targetSprite;
     Vec2 startPosition;
     /// Seconds flown.

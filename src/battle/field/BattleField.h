@@ -38,6 +38,8 @@ public:
     /// Holds effects, balls, chests and gates.
     Handle<Node> effectTransform;
     Handle<Node> dropTransform;
+    Handle<Node> leftSideTransform;
+    Handle<Node> rightSideTransform;
     Vec2 groundFullSize = groundOneSize;
     /// Null before the first stage.
     std::shared_ptr<Stage> stageInfo;
@@ -153,8 +155,6 @@ private:
     void ChangedEquipEvent(const std::shared_ptr<Equip>& equip);
 
     Handle<Background> background;
-    Handle<Node> leftSideTransform;
-    Handle<Node> rightSideTransform;
     /// Darkens the backdrop while a unit casts.
     Handle<FadeControl> backgroundFade;
     /// Hides the change of stage.

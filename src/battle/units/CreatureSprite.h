@@ -67,6 +67,7 @@ public:
     void SetDeactive() override;
     void InitLog();
     bool IsLive() const { return creature && creature->IsLive(); }
+    bool IsOfClass(CreatureClassType classType) const { return creature->creatureBase->classType == classType; }
     void Resurrect(float hpRate, Creature::Side side);
     /// Does nothing to a unit that is dead already.
     void Die();
@@ -82,17 +83,21 @@ public:
 
     // Geometry. A unit's position is the point between its feet.
     Vec2 Position() const { return node().Position(); }
+    Vec2 BodyCenter() const;
+    float BodyRadius() const;
     Rect BodyBounds() const;
     /// The gap between the two bodies; negative when they overlap.
     float Distance(const CreatureSprite& other) const;
     bool IsLiveInRange(const Handle<CreatureSprite>& other, float range) const;
     bool IsValidTarget(const CreatureSprite& target, const SkillBase& skill) const;
     /// `withSelf` leaves this unit out.
-    List FindCreaturesInRange(Creature::Side side, bool isLive, bool withSelf, float range) const;
+    List FindCreaturesInRange(Creature::Side side, bool isLive, bool withSelf, float range);
     List FindCreaturesInRange(Creature::Side side, bool isLive, bool withSelf, float range,
-                              Handle<CreatureSprite>& nearCreatureSprite) const;
+                              Handle<CreatureSprite>& nearCreatureSprite);
     /// The living units of that side in view at which the skill can be aimed.
     List FindCreaturesInSkillWithCamera(Creature::Side side, const SkillBase& skill) const;
+    /// The dead of its own side in that area or, without any, the enemy's dead monsters of ordinary size.
+    List FindRevivable(Vec2 center, float range) const;
     /// Where to stand to have the target within range: on the near side, or behind it.
     Vec2 GetTargetPositionInRange(const CreatureSprite& target, float range, bool toBack) const;
     /// The nearest point at which the body stays on the ground.
@@ -137,6 +142,9 @@ public:
     void RemoveBuff(SkillBase::BuffType buffType);
 
 protected:
+    /// Marks the skills of world bosses and of heroes who fight against the party.
+    static constexpr Color kHostileColor{1, 0, 0};
+
     Handle<SpriteRenderer> shadowSpriteRenderer;
     /// Every picture of the body, shown or not.
     std::vector<Handle<SpriteRenderer>> spriteRenderers;
@@ -165,11 +173,11 @@ private:
     void LateUpdate() override;
 
     void InitProperties();
-    float FollowAnimation();
-    float StepTowardsGoal();
+    /// Takes its status from the animation's state and acts on it. Returns the playback speed.
+    float FollowAnimation(float objectSpeed);
     float WalkingSpeed();
     void Face(bool isWalking);
-    void CountDownColor();
+    void CountDownColor(float seconds);
     void DieOrLiveCreatureEvent(const Handle<CreatureSprite>& sprite);
     void VictoryStageEvent();
     Task StartRemove();
@@ -184,12 +192,11 @@ private:
 
     Task RunAI(float startDelay);
     void Think(int64_t tick);
-    void ThinkWhileWalking(int64_t tick);
+    void ThinkWhileWalking(bool choosesAgain);
     void ThinkWhileAttacking();
-    bool WantsToCast();
+    bool DecideToCast();
     void CastActiveSkill();
     void ChooseHellCircleTarget();
-    bool HasSomeoneToRevive() const;
     bool ShouldMarch() const;
     void SpreadOverkill(CreatureSprite& target);
     float AggroWeight(const CreatureSprite& target) const;
@@ -205,19 +212,24 @@ private:
     void ShakeCameraEvent(float amount);
     Handle<CreatureSprite> ChooseTaker(const SkillBase& skill);
     void PlaySkillSound(const SkillBase& skill) const;
-    void PassOnBuff(CreatureSprite& other);
+    /// Applies its buff skill, to itself or to the other party of a blow.
+    void UseBuffSkill(CreatureSprite& other);
+    /// Takes a damage or heal through shield and overheal; the result is that of `TakeEffect`.
     double Suffer(const SkillBase& skill, double damage, bool isCritical);
-    void Mirror(CreatureSprite& attacker, const SkillBase& skill, float effectPower, double share);
+    void Mirror(CreatureSprite& attacker, const SkillBase& skill, double power);
     void Resent(CreatureSprite& attacker, double damage);
     void Heal(double amount);
     void AddBattleLogDamage(double damage);
 
+    void StoreBuff(const SkillBase& skill, double value, double maxValue = 0, bool isAddValue = false);
     bool Resists(SkillBase::BuffType type);
     void KnockBack(const CreatureSprite& attacker, const SkillBase& skill);
     void Stun(const SkillBase& skill);
     void Confuse(const SkillBase& skill);
     void Shock(const SkillBase& skill);
+    void Float();
     void ForgetEnemies();
+    void ShowWord(std::string word, Color color, float scale);
     /// `height` is measured from its feet.
     void AddCreatureEffect(const std::string& name, std::string_view pooledName, const Handle<Node>& parent,
                            float height, Color color, bool fixedLookAt = false);

@@ -39,6 +39,7 @@ private:
     void StartFade(bool isFadeIn);
     Task Fade(bool isFadeIn);
     Task Flash();
+    float Alpha() const;
     void SetColor(Color color);
 
     Handle<Animator> animator;

@@ -5,7 +5,6 @@
 /// A pet that fights, as the boss of its dungeon. Its template also serves `FollowPet`.
 class PetSprite : public CreatureSprite {
 public:
-    void SetActive(std::shared_ptr<Unit> record) override;
     Vec2 GetWorldSize() const override;
 
 protected:

@@ -1,0 +1,64 @@
+#include "battle/effects/DamageText.h"
+
+#include "core/framework/CurrencyConverter.h"
+#include "core/framework/PoolingSystem.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Binder.h"
+#include "engine/ui/Text.h"
+#include "model/Creature.h"
+
+REGISTER_COMPONENT(DamageText);
+
+namespace {
+
+constexpr Color LeftSideCriticalDamageColor = Color::FromBytes(255, 0, 0);
+constexpr Color RightSideCriticalDamageColor = Color::FromBytes(255, 237, 0);
+constexpr Color LeftSideDamageColor = Color::FromBytes(230, 30, 30);
+constexpr Color RightSideDamageColor = Color::FromBytes(255, 195, 0);
+constexpr Color HealColor = Color::FromBytes(52, 168, 83);
+
+constexpr float kLifeSeconds = 2;
+constexpr float kHealSpeed = 0.7f;
+constexpr float kLargestScale = 1.3f;
+constexpr Color kBottomShade{0.5f, 0.5f, 0.5f};
+
+Color DamageColor(Creature::Side side, bool isCritical) {
+    if (side == Creature::Side::Left) return isCritical ? LeftSideCriticalDamageColor : LeftSideDamageColor;
+    return isCritical ? RightSideCriticalDamageColor : RightSideDamageColor;
+}
+
+}  // namespace
+
+void DamageText::Bind(Binder& bind) {
+    bind.Field("animator", animator);
+    bind.Field("text", text);
+}
+
+void DamageText::OnActivated() {
+    After(kLifeSeconds, [this] { PoolingSystem::DestroyAPS(node()); });
+}
+
+void DamageText::LateUpdate() {
+    box().SetCanvasPosition(Camera::Main()->WorldToCanvas(origin));
+}
+
+void DamageText::StartAnimation(const Creature& creature, double damage, bool isCritical) {
+    const bool isHeal = damage < 0;
+    std::string number = isCritical ? "Critical\n" : "";
+    if (isHeal) number += '+';
+    number += CurrencyConverter::ToExtensionCurrencyString(std::abs(damage));
+    const float scale =
+        std::min(static_cast<float>(std::abs(damage) / creature.creatureBase->hpMax) + 1, kLargestScale);
+    StartAnimation(std::move(number), isHeal ? HealColor : DamageColor(creature.side, isCritical),
+                   isHeal ? kHealSpeed : 1, scale, isCritical);
+}
+
+void DamageText::StartAnimation(std::string textString, Color color, float speed, float scale, bool isCritical) {
+    node().SetLocalScale({scale, scale});
+    text->SetText(std::move(textString));
+    text->SetColor(color);
+    text->SetBottomColor((isCritical ? color : color * kBottomShade).WithAlpha(1));
+    animator->speed = speed;
+    animator->SetTrigger(isCritical ? "Critical" : "Normal");
+}
