@@ -1,16 +1,16 @@
 #include "engine/text/Font.h"
 
-#include <cmath>
+#include <climits>
 #include <map>
 #include <memory>
 #include <stdexcept>
 
+#include <SDL_ttf.h>
 #include <fmt/format.h>
 #include <fontconfig/fontconfig.h>
-#include <freetype/freetype.h>
-#include <freetype/ftadvanc.h>
-#include <freetype/ftoutln.h>
-#include <freetype/ftstroke.h>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Numbers.h"
 
 namespace {
 
@@ -19,21 +19,10 @@ constexpr const char* kKoreanFamily = "Noto Sans CJK KR";
 constexpr const char* kJapaneseFamily = "Noto Sans CJK JP";
 constexpr const char* kChineseFamily = "Noto Sans CJK SC";
 
+/// SDL_ttf counts in whole pixels. At this size they are the face's own units, so advances come out exact.
+constexpr int kRulerSize = 1000;
+
 const Font* current = nullptr;
-
-FT_Library Library() {
-    static const FT_Library library = [] {
-        FT_Library opened = nullptr;
-        if (FT_Init_FreeType(&opened) != 0) throw std::runtime_error("cannot start FreeType");
-        return opened;
-    }();
-    return library;
-}
-
-/// FreeType counts in 64ths of a pixel.
-FT_Pos ToFixed(float pixels) {
-    return std::lround(pixels * 64);
-}
 
 struct FontFile {
     std::string path;
@@ -60,23 +49,65 @@ FontFile FindFontFile(const std::string& family) {
     return file;
 }
 
-void Grow(FT_Glyph& glyph, float pixels) {
-    FT_Stroker stroker = nullptr;
-    if (FT_Stroker_New(Library(), &stroker) != 0) return;
-    FT_Stroker_Set(stroker, ToFixed(pixels), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-    FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
-    FT_Stroker_Done(stroker);
+TTF_Font* Open(const FontFile& file) {
+    if (file.path.empty() || (!TTF_WasInit() && TTF_Init() != 0)) return nullptr;
+    TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), kRulerSize, file.index);
+    if (font) TTF_SetFontHinting(font, TTF_HINTING_NONE);
+    return font;
 }
 
+/// A glyph as SDL_ttf shades it: one byte of coverage a pixel, with blank room around the ink.
+class Shading {
+public:
+    Shading(TTF_Font* font, char32_t character)
+        : surface(TTF_RenderGlyph32_Shaded(font, character, {255, 255, 255, 255}, {0, 0, 0, 255}), SDL_FreeSurface) {}
+
+    template <class Visit>
+    void ForEachInked(Visit visit) const {
+        for (int y = 0; surface && y < surface->h; ++y) {
+            const uint8_t* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+            for (int x = 0; x < surface->w; ++x) {
+                if (row[x] != 0) visit(x, y, row[x]);
+            }
+        }
+    }
+
+    SDL_Rect InkBounds() const {
+        int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
+        ForEachInked([&](int x, int y, int) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = y;
+        });
+        return right < 0 ? SDL_Rect{} : SDL_Rect{left, top, right - left + 1, bottom - top + 1};
+    }
+
+private:
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface;
+};
+
+/// Averages `factor` by `factor` pixels into one. `center` is the ink's middle from the pen, y down, before reducing.
 /// Leaves a clear pixel on each side, so that the edges stay smooth when the glyph is turned or scaled.
-Font::Glyph ToGlyph(const FT_BitmapGlyphRec& rendered) {
-    const int width = static_cast<int>(rendered.bitmap.width);
-    const int height = static_cast<int>(rendered.bitmap.rows);
-    if (width == 0 || height == 0) return {};
-    Font::Glyph glyph{Bitmap(width + 2, height + 2), rendered.left - 1, rendered.top + 1};
-    for (int y = 0; y < height; ++y) {
-        const uint8_t* row = rendered.bitmap.buffer + y * rendered.bitmap.pitch;
-        for (int x = 0; x < width; ++x) glyph.bitmap.At(x + 1, y + 1) = {row[x], row[x], row[x], row[x]};
+Font::Glyph Reduce(const Shading& shading, Vec2 center, int factor) {
+    const SDL_Rect ink = shading.InkBounds();
+    if (ink.w == 0) return {};
+    const int inkLeft = RoundToInt(center.x - ink.w / 2.f);
+    const int inkTop = RoundToInt(center.y - ink.h / 2.f);
+    const int left = FloorToInt(1.0 * inkLeft / factor) - 1;
+    const int top = FloorToInt(1.0 * inkTop / factor) - 1;
+    const int width = CeilToInt(1.0 * (inkLeft + ink.w) / factor) + 1 - left;
+    const int height = CeilToInt(1.0 * (inkTop + ink.h) / factor) + 1 - top;
+
+    std::vector<int> sums(width * height);
+    shading.ForEachInked([&](int x, int y, int coverage) {
+        sums[(y - ink.y + inkTop - top * factor) / factor * width + (x - ink.x + inkLeft - left * factor) / factor] +=
+            coverage;
+    });
+    Font::Glyph glyph{Bitmap(width, height), left, -top};
+    for (int index = 0; index < width * height; ++index) {
+        const auto value = static_cast<uint8_t>(sums[index] / (factor * factor));
+        glyph.bitmap.At(index % width, index / width) = {value, value, value, value};
     }
     return glyph;
 }
@@ -104,7 +135,9 @@ bool Font::Choose(std::string_view fontName) {
 
 Font::Font(const std::string& family) {
     const FontFile file = FindFontFile(family);
-    if (file.path.empty() || FT_New_Face(Library(), file.path.c_str(), file.index, &face) != 0) {
+    ruler = Open(file);
+    brush = Open(file);
+    if (!ruler || !brush) {
         throw std::runtime_error(fmt::format("the font \"{}\" is not installed (package fonts-noto-cjk)", family));
     }
 }
@@ -112,27 +145,23 @@ Font::Font(const std::string& family) {
 float Font::Advance(char32_t character) const {
     const auto [entry, isNew] = advances.try_emplace(character);
     if (isNew) {
-        FT_Fixed units = 0;
-        FT_Get_Advance(face, FT_Get_Char_Index(face, character), FT_LOAD_NO_SCALE, &units);
-        entry->second = static_cast<float>(units) / face->units_per_EM;
+        int advance = 0;
+        TTF_GlyphMetrics32(ruler, character, nullptr, nullptr, nullptr, nullptr, &advance);
+        entry->second = static_cast<float>(advance) / kRulerSize;
     }
     return entry->second;
 }
 
 Font::Glyph Font::Rasterise(char32_t character, float pixelsPerEm, float shift, float outline) const {
-    FT_Glyph shape = nullptr;
-    // Light hinting sharpens horizontal strokes and leaves the advances as they were measured.
-    if (FT_Set_Char_Size(face, 0, ToFixed(pixelsPerEm), 0, 0) != 0 ||
-        FT_Load_Char(face, character, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0 ||
-        FT_Get_Glyph(face->glyph, &shape) != 0) {
+    // Drawn larger and then reduced, since sizes, shifts and outlines come in parts of a pixel.
+    constexpr float kLargeEm = 48;
+    const int factor = pixelsPerEm > kLargeEm ? 2 : 4;
+    int left = 0, right = 0, bottom = 0, top = 0;
+    TTF_SetFontOutline(brush, 0);
+    if (TTF_SetFontSize(brush, std::max(RoundToInt(pixelsPerEm * factor), 1)) != 0 ||
+        TTF_GlyphMetrics32(brush, character, &left, &right, &bottom, &top, nullptr) != 0) {
         return {};
     }
-    if (outline > 0) Grow(shape, outline);
-    FT_Vector origin{ToFixed(shift), 0};
-    Glyph glyph;
-    if (FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, &origin, true) == 0) {
-        glyph = ToGlyph(*reinterpret_cast<FT_BitmapGlyph>(shape));
-    }
-    FT_Done_Glyph(shape);
-    return glyph;
+    TTF_SetFontOutline(brush, RoundToInt(outline * factor));
+    return Reduce(Shading(brush, character), {(left + right) / 2.f + shift * factor, -(top + bottom) / 2.f}, factor);
 }

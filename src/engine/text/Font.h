@@ -6,7 +6,7 @@
 
 #include "engine/assets/Bitmap.h"
 
-struct FT_FaceRec_;
+struct _TTF_Font;
 
 /// An installed typeface. Lengths are in ems unless they say otherwise.
 class Font {
@@ -30,12 +30,15 @@ public:
     static bool Choose(std::string_view fontName);
 
     float Advance(char32_t character) const;
-    /// `shift` moves the glyph right by a part of a pixel; `outline` grows it by that many pixels on all sides.
+    /// `shift` moves the glyph right by a part of a pixel; with `outline`, it is only a band that reaches that many
+    /// pixels to both sides of the glyph's edge.
     Glyph Rasterise(char32_t character, float pixelsPerEm, float shift, float outline) const;
 
 private:
     Font(const std::string& family);
 
-    FT_FaceRec_* face = nullptr;
+    /// The same face twice: one keeps its size for measuring, the other is resized for each glyph.
+    _TTF_Font* ruler = nullptr;
+    _TTF_Font* brush = nullptr;
     mutable std::unordered_map<char32_t, float> advances;
 };
