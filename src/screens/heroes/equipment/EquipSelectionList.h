@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/framework/IPressedBackKey.h"
+#include "model/EquipBase.h"
+#include "screens/heroes/equipment/EquipDynamicList.h"
+
+class EquipCard;
+
+/// The items that fit one slot of one hero, with what each would change. It closes when the slot changes.
+class EquipSelectionList : public EquipDynamicList, public IPressedBackKey {
+public:
+    static void Show(std::shared_ptr<Creature> creature, EquipBase::Type equipType);
+    void Hide() { SetVisible(false); }
+    bool OnPressedBackKey() override;
+
+    void Bind(Binder& bind) override;
+    const EquipRows& Equips() const override { return selectionEquips; }
+    EquipListItem::ListType EquipListType() const override { return EquipListItem::ListType::Equipping; }
+    std::shared_ptr<Creature> EquippingHero() const override { return creature; }
+    void UpdateUI() override;
+
+protected:
+    void OnActivated() override;
+    void OnDeactivated() override;
+
+private:
+    void UpdateDescription();
+    void UpdatedHeroEvent(const std::shared_ptr<Creature>& hero);
+    bool IsCandidate(const Equip& equip) const;
+    void HideCard();
+
+    /// The scene's one list, made at the first `Show`.
+    static inline Handle<EquipSelectionList> equipSelectionList;
+
+    std::shared_ptr<Creature> creature;
+    EquipBase::Type equipType = EquipBase::Type::Wpn;
+    /// What the slot held when the list was opened.
+    std::shared_ptr<Equip> currentEquip;
+    EquipRows selectionEquips;
+
+    Handle<Text> offensiveText;
+    Handle<Text> defenceText;
+    Handle<Text> exploreText;
+    Handle<Text> noEquipPanel;
+    Handle<EquipCard> equipCard;
+};
