@@ -38,6 +38,8 @@ public:
     static constexpr ByGrade enchantPlusValues{1, 1, 1, 1, 1, 1, 1, 2};
     /// As a hidden level or a socket count: roll it.
     static constexpr int kRoll = -1;
+    /// The value of a preview's line that is yet to be rolled. It is shown as a name alone.
+    static constexpr double kUnknownValue = -1;
 
     // Saved.
     bool isOpen = false;

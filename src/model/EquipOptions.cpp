@@ -154,6 +154,7 @@ void Equip::EvenOutLines() {
 }
 
 double Equip::ValueAtLevel(int index) const {
+    if (abilityValues[index] == kUnknownValue) return kUnknownValue;
     const std::string& key = abilityKeys[index];
     const double seed = SeedOf(index, key);
     const double whole = std::trunc(seed);

@@ -22,7 +22,7 @@ std::string EffectHeading(int lineIndex, int passiveCount) {
 }
 
 std::string Footnote(std::string_view text) {
-    return ColorExtension::ConvertColorText(text, "#777777");
+    return ColorExtension::ConvertColorText(text, kGreyHex);
 }
 
 std::string RandomMark() {

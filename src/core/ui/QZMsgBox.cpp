@@ -56,6 +56,10 @@ void QZMsgBox::ShowImage(Sprite sprite, float height) {
     contentImage->SetVisible(true);
 }
 
+void QZMsgBox::TintImageLikeText() {
+    contentImage->SetColor(contentText->GetColor());
+}
+
 void QZMsgBox::KeepAcrossScenes() {
     Scene::Get().Keep(node());
 }

@@ -32,6 +32,8 @@ public:
     bool OnPressedBackKey() override;
 
     void ShowImage(Sprite sprite, float height);
+    /// For a white picture that belongs to the text.
+    void TintImageLikeText();
     /// For a box whose answer something that outlives the scene is waiting for.
     void KeepAcrossScenes();
 
