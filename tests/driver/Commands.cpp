@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/app/SceneNames.h"
+#include "core/app/Settings.h"
 #include "driver/Game.h"
 #include "driver/Monkey.h"
 #include "driver/Reports.h"
@@ -115,6 +116,15 @@ void Offline(Game& game, Arguments arguments) {
     game.LocalServer().SetAnswering(!game.state.isOffline);
 }
 
+void Relay(Game& game, Arguments arguments) {
+    Settings::Get().UseServer(arguments[0]);
+    fmt::print("{}\n", game.LocalServer().host());
+}
+
+void Echo(Game&, Arguments arguments) {
+    fmt::print("{}\n", arguments[0]);
+}
+
 void PlayMonkey(Game& game, Arguments arguments) {
     Monkey monkey(game, (static_cast<uint64_t>(game.options.seed) << 32) + game.state.line);
     for (int steps = Parse<int>(arguments[0]); steps > 0; --steps) monkey.Step();
@@ -159,6 +169,8 @@ constexpr Command kCommands[] = {
     {"restart", Restart, "quits as a player would, and starts again on the same data"},
     {"kill", Kill, "the same, but the game dies without warning"},
     {"offline on|off", Offline, "the server stops or resumes answering"},
+    {"relay URL", Relay, "this start sends its requests there; prints where its own server listens"},
+    {"echo TEXT", Echo, "prints it, which tells another program how far the script has got"},
     {"monkey STEPS", PlayMonkey, "random taps, holds, drags and back keys; never confirms quitting"},
     {"shot FILE.png", Shot, "takes a screenshot"},
     {"tree", Tree, "prints the widgets in view with path, box and text"},

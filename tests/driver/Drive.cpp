@@ -14,6 +14,10 @@ int main(int argc, char** argv) try {
     app.add_option("--seed", options.seed)->capture_default_str();
     app.add_option("--lang", options.application.language)->capture_default_str();
     app.add_flag("--draw", options.drawsEveryFrame, "Builds every frame's draw list, as a window would");
+    app.add_flag("--bad-network", options.hasBadNetwork,
+                 "Frames go on without an overdue reply, and every wait answers the network's dialogs");
+    app.add_option("--tolerate", options.toleratedFaults, "A logged fault that holds this text is no failure")
+        ->allow_extra_args(false);
     app.footer(DescribeCommands());
     CLI11_PARSE(app, argc, argv);
 

@@ -1,5 +1,8 @@
 #include "driver/Game.h"
 
+#include <algorithm>
+
+#include "driver/Screen.h"
 #include "engine/Engine.h"
 #include "engine/base/Numbers.h"
 #include "engine/base/Random.h"
@@ -13,11 +16,22 @@ namespace {
 /// Keeps the seeds of a run's starts apart from those of other runs.
 constexpr int64_t kSeedsPerStart = 1'000'003;
 constexpr std::chrono::seconds kLongestReply{30};
+// On a bad network: when a reply is overdue, and how long each frame waits for it from then on.
+constexpr std::chrono::milliseconds kPromptReply{500};
+constexpr std::chrono::milliseconds kGlance{1};
 constexpr int kDragFrames = 8;
 constexpr double kRestSeconds = 0.3;
 
 void Post(InputEvent::Kind kind, Vec2 point) {
     Input::Get().Post({kind, point});
+}
+
+/// The button that gets a player past a dialog about the network, if one is open.
+std::optional<Vec2> FindNetworkAnswer() {
+    const Screen screen;
+    if (screen.Shows("네트웍 오류가 발생하였습니다.")) return screen.AimAt("재시도", true).point;
+    if (screen.Shows("로그인이 만료되었습니다.")) return screen.AimAt("확인", true).point;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -31,8 +45,10 @@ Game::Game(const RunOptions& options, RunState& state)
 }
 
 void Game::NoteFault(const Log::Entry& entry) {
+    const auto isHeld = [&](const std::string& text) { return entry.message.find(text) != std::string::npos; };
+    if (!entry.IsFault() || std::ranges::any_of(options.toleratedFaults, isHeld)) return;
     const std::lock_guard lock(faultMutex);
-    if (entry.IsFault() && !firstFault) firstFault = entry.message;
+    if (!firstFault) firstFault = entry.message;
 }
 
 void Game::ThrowIfFaulted() {
@@ -46,7 +62,11 @@ void Game::AdvanceClock(double seconds) {
 }
 
 void Game::SettleNetwork() {
-    if (!Platform::Get().SettleNetwork(kLongestReply)) throw std::runtime_error("the server neither answers nor fails");
+    if (options.hasBadNetwork) {
+        isReplyOverdue = !Platform::Get().SettleNetwork(isReplyOverdue ? kGlance : kPromptReply);
+    } else if (!Platform::Get().SettleNetwork(kLongestReply)) {
+        throw std::runtime_error("the server neither answers nor fails");
+    }
 }
 
 void Game::RunFrame() {
@@ -60,13 +80,27 @@ void Game::RunFrame() {
     ThrowIfFaulted();
 }
 
+void Game::RunPatientFrame() {
+    RunFrame();
+    while (options.hasBadNetwork) {
+        if (Platform::Get().http.isBusy()) {
+            RunFrame();
+        } else if (const std::optional<Vec2> answer = FindNetworkAnswer()) {
+            Tap(*answer);
+        } else {
+            break;
+        }
+    }
+}
+
 void Game::Wait(double seconds) {
-    for (int frames = RoundToInt(seconds / Time::kFrameSeconds); frames > 0; --frames) RunFrame();
+    for (int frames = RoundToInt(seconds / Time::kFrameSeconds); frames > 0; --frames) RunPatientFrame();
 }
 
 bool Game::WaitUntil(FunctionRef<bool()> condition, double seconds) {
-    for (const double end = clock.RealSeconds() + seconds; !condition(); RunFrame()) {
-        if (clock.RealSeconds() >= end) return false;
+    if (options.hasBadNetwork) RunPatientFrame();
+    for (int frames = RoundToInt(seconds / Time::kFrameSeconds); !condition(); RunPatientFrame()) {
+        if (frames-- <= 0) return false;
     }
     return true;
 }
@@ -76,7 +110,7 @@ void Game::GoAway(double seconds) {
     do {
         SettleNetwork();
         application->PollNetwork();
-    } while (Platform::Get().http.isBusy());
+    } while (Platform::Get().http.isBusy() && !isReplyOverdue);
     AdvanceClock(seconds);
     Engine::Get().SetBackground(false);
     RunFrame();

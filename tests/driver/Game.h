@@ -44,8 +44,11 @@ public:
 private:
     void AdvanceClock(double seconds);
     void SettleNetwork();
+    /// A frame, and on a bad network as many more as it takes to get every request answered.
+    void RunPatientFrame();
     void NoteFault(const Log::Entry& entry);
 
+    bool isReplyOverdue = false;
     std::mutex faultMutex;
     std::optional<std::string> firstFault;
     Log::Hook faultHook;

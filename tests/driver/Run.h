@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "driver/FrameStats.h"
 #include "main/Application.h"
@@ -13,6 +14,9 @@ struct RunOptions {
     std::string script;
     int64_t seed = 1;
     bool drawsEveryFrame = false;
+    bool hasBadNetwork = false;
+    /// Logged faults that hold one of these texts do not end the run.
+    std::vector<std::string> toleratedFaults;
 };
 
 /// What a run remembers from one start of the game to the next. It lies in memory that their processes share.

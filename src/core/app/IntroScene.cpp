@@ -8,6 +8,7 @@
 #include "core/ui/FadeInOutPanel.h"
 #include "core/ui/LoadingPanel.h"
 #include "core/ui/Localization.h"
+#include "core/ui/QZMsgBox.h"
 #include "engine/base/Numbers.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Scene.h"
@@ -128,12 +129,15 @@ void IntroScene::LoadPlayer() {
 }
 
 void IntroScene::OfferRetry(const std::string& problem) {
-    const auto logInAgain = [this] {
+    const auto logInAgain = [this, problem](bool pressedRetry) {
+        if (!pressedRetry) GameManager::SendEmailReport(problem);
         const std::string server = AccountManager::Instance()->account->server;
         AccountManager::Instance()->Logout();
         BeginLogin(server);
     };
-    GameManager::ShowNetworkReportAndRetryPopup(problem, WhileAlive(logInAgain));
+    QZMsgBox::Show(Localization::Format(
+                       "저장된 게임이 손상되어 불러올 수 없습니다.\n저장 데이터는 덮어쓰지 않고 그대로 두었습니다."),
+                   "", WhileAlive(logInAgain), Localization::Format("재시도"), Localization::Format("오류신고"));
 }
 
 void IntroScene::EnterWorld() {

@@ -4,6 +4,7 @@
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <zlib.h>
 
 namespace {
 
@@ -37,6 +38,10 @@ std::string Md5Hex(std::string_view bytes) {
 
 std::string Sha256Hex(std::string_view bytes) {
     return DigestHex(bytes, EVP_sha256());
+}
+
+uint32_t Checksum(std::string_view bytes) {
+    return crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
 }
 
 std::string RandomToken() {

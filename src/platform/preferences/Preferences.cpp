@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include "engine/base/Log.h"
+#include "platform/codec/Digest.h"
 
 namespace fs = std::filesystem;
 
@@ -16,6 +17,14 @@ namespace {
 bool MeansDamage(const SQLite::Exception& error) {
     const int code = error.getErrorCode() & 0xff;
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
+}
+
+/// SQLite checks its own structure only, and a save with one wrong letter would pass for a save without heroes.
+bool AreValuesWhole(SQLite::Database& database) {
+    for (SQLite::Statement entries(database, "SELECT value, checksum FROM entries"); entries.executeStep();) {
+        if (Checksum(entries.getColumn(0).getString()) != entries.getColumn(1).getUInt()) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -38,11 +47,10 @@ void Preferences::Open() {
     database = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     // A commit then survives a killed process without making the frame wait for the disk.
     database->exec("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-    if (database->execAndGet("PRAGMA quick_check").getString() != "ok") {
+    database->exec("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL, checksum INTEGER)");
+    if (database->execAndGet("PRAGMA integrity_check").getString() != "ok" || !AreValuesWhole(*database)) {
         throw SQLite::Exception("failed its check", SQLITE_CORRUPT);
     }
-    database->exec("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
-    database->exec("SELECT key, value FROM entries LIMIT 0");
 }
 
 void Preferences::StartAfresh() {
@@ -117,9 +125,12 @@ void Preferences::WriteChanges() {
     if (isCleared) database->exec("DELETE FROM entries");
     for (const auto& [key, value] : changes) {
         SQLite::Statement write(*database,
-                                value ? "REPLACE INTO entries VALUES (?, ?)" : "DELETE FROM entries WHERE key = ?");
+                                value ? "REPLACE INTO entries VALUES (?, ?, ?)" : "DELETE FROM entries WHERE key = ?");
         write.bindNoCopy(1, key);
-        if (value) write.bindNoCopy(2, *value);
+        if (value) {
+            write.bindNoCopy(2, *value);
+            write.bind(3, Checksum(*value));
+        }
         write.exec();
     }
     transaction.commit();

@@ -13,7 +13,8 @@ constexpr std::string_view kApiPath = "/wendrel/json/";
 /// Nothing that comes before the login is large, and strangers should not keep the server busy.
 constexpr size_t kMaxAnonymousBodyBytes = 64 << 10;
 constexpr size_t kGzipFromBytes = 1000;
-constexpr char kStorageFailed[] = "서버가 데이터를 읽거나 저장하지 못했습니다. 저장된 진행 상황은 바뀌지 않았습니다.";
+constexpr char kStorageFailed[] =
+    "서버가 데이터를 읽거나 저장하지 못했습니다. 디스크가 가득 찼을 수 있습니다. 저장된 진행 상황은 바뀌지 않았습니다.";
 
 constexpr char kCheckPage[] = R"(<!doctype html>
 <html lang="en"><meta charset="utf-8"><title>Wendrel</title>

@@ -50,6 +50,7 @@ constexpr const char* kMigrations[] = {
         saved_at TEXT NOT NULL,
         PRIMARY KEY (account_id, league, season));
     )",
+    "ALTER TABLE saves ADD COLUMN checksum INTEGER",
 };
 
 constexpr int kBusyMilliseconds = 2000;

@@ -1,5 +1,6 @@
 #include "server/storage/Saves.h"
 
+#include "platform/codec/Digest.h"
 #include "server/storage/Database.h"
 #include "server/storage/Journal.h"
 #include "server/storage/SaveDocument.h"
@@ -7,16 +8,19 @@
 namespace server {
 
 std::optional<std::string> Saves::Current() {
-    auto row = database.Query("SELECT document FROM saves WHERE account_id = ? ORDER BY id DESC LIMIT 1", accountId);
+    auto row =
+        database.Query("SELECT document, checksum FROM saves WHERE account_id = ? ORDER BY id DESC LIMIT 1", accountId);
     if (!row.executeStep() || row.isColumnNull(0)) return std::nullopt;
-    return row.getColumn(0).getString();
+    std::string document = row.getColumn(0).getString();
+    if (!row.isColumnNull(1) && row.getColumn(1).getUInt() != Checksum(document)) return kDamaged;
+    return document;
 }
 
 void Saves::Store(const SaveDocument& document, Time now) {
     // A repeated upload must not push the previous save out.
     if (Current() == document.text) return;
-    database.Execute("INSERT INTO saves (account_id, saved_at, document) VALUES (?, ?, ?)", accountId, ToText(now),
-                     document.text);
+    database.Execute("INSERT INTO saves (account_id, saved_at, document, checksum) VALUES (?, ?, ?, ?)", accountId,
+                     ToText(now), document.text, Checksum(document.text));
     DropOldOnes();
     database.Execute("UPDATE accounts SET top_clear_stage = ? WHERE id = ?", document.topClearStage, accountId);
 

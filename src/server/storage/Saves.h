@@ -14,6 +14,10 @@ struct SaveDocument;
 /// The stored saves of one account: the current one and the one before it.
 class Saves {
 public:
+    /// Stands in for a save that the disk has altered. No game can read it, so it falls back on its local copy or
+    /// stops.
+    static constexpr const char* kDamaged = "(damaged)";
+
     Saves(Database& database, int64_t accountId) : database(database), accountId(accountId) {}
 
     /// None for a new account and after a reset.
