@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -14,6 +15,8 @@ public:
         std::string name;
         std::string markCode;
         int level = 0;
+        /// 0 outside a guild.
+        int64_t id = 0;
     };
 
     virtual Summary guild() const { return {}; }

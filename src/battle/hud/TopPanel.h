@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "battle/ChatLink.h"
 #include "battle/MetaLink.h"
 #include "core/framework/SceneSingleton.h"
 
 class Animator;
-class Button;
 class CreatureSprite;
 class Image;
 class Text;
@@ -38,6 +38,9 @@ public:
     void UpdateUI();
     void SetBoss(std::shared_ptr<Creature> creature);
 
+    /// Tells the player that a feature opens with the first return to town.
+    static void ExplainReturnLock();
+
 protected:
     void OnCreated() override;
     void OnActivated() override;
@@ -54,10 +57,11 @@ private:
     Task StartTreasureNotification();
 
     void BindButtons(Binder& bind);
-    void ShowBuiltButtons();
+    void ActivateButtons();
+    void HideButtonsWithoutScreen();
     void InitAutoSkill();
     void ChangedAutoSkillToggle(bool isOn);
-    void TouchedAutoSkillLockButton();
+    void TouchedAutoSkillLockButton() { ExplainReturnLock(); }
     void UpdatedMailEvent();
     void UpdatedGuildInfo();
     void UpdateNoticeButtonNotiIcon();
@@ -68,7 +72,7 @@ private:
     void TouchedSettingButton() { ShowOnly(MetaLink::Popup::Settings); }
     void TouchedChatButton();
     static void ShowOnly(MetaLink::Popup popup);
-    static bool UsesChatSocket();
+    static ChatLink::Transport ChatTransport();
 
     Handle<Text> stageText;
     Handle<Text> eventText;
@@ -95,7 +99,7 @@ private:
 
     Handle<Toggle> stopMoveToggle;
     Handle<Toggle> autoSkillToggle;
-    Handle<Button> autoSkillLockButton;
+    Handle<Node> autoSkillLockButton;
 
     Handle<Node> chatButton;
     Handle<Image> chatIcon;

@@ -20,6 +20,8 @@ public:
     void SetOnSilently(bool on);
     /// The node that is shown while it is on, or null.
     Handle<Node> Page();
+    /// For a page that the template cannot name.
+    void SetPage(Handle<Node> value) { page = std::move(value); }
 
 protected:
     void OnCreated() override;

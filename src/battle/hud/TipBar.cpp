@@ -1,0 +1,56 @@
+#include "battle/hud/TipBar.h"
+
+#include "engine/scene/Binder.h"
+#include "engine/ui/Text.h"
+#include "model/TipBase.h"
+
+REGISTER_COMPONENT(TipBar);
+
+namespace {
+
+constexpr float kPauseSeconds = 3;
+constexpr float kLeadInSeconds = 0.1f;
+constexpr float kRestSeconds = 5;
+constexpr float kStepSeconds = 1.0f / 30;
+constexpr float kRestingX = 10;
+// The steps that it takes to cross the strip.
+constexpr float kStepsIn = 10;
+constexpr float kStepsOut = 90;
+
+}  // namespace
+
+void TipBar::Bind(Binder& bind) {
+    bind.Field("tipText", tipText);
+}
+
+void TipBar::OnActivated() {
+    StartTask(ScrollTips());
+}
+
+void TipBar::PlaceText(float x) {
+    tipText->box().SetAnchoredPosition({x, 0});
+}
+
+Task TipBar::ScrollTips() {
+    for (;;) {
+        co_await Seconds{kPauseSeconds};
+        const float width = box().Size().x;
+        PlaceText(width);
+        tipText->SetText(TipBase::GetRandomTip());
+        co_await Seconds{kLeadInSeconds};
+
+        for (float x = width - width / kStepsIn; x > kRestingX; x -= width / kStepsIn) {
+            PlaceText(x);
+            co_await Seconds{kStepSeconds};
+        }
+        PlaceText(kRestingX);
+        co_await Seconds{kRestSeconds};
+
+        const float end = -tipText->box().Size().x;
+        for (float x = kRestingX; x > end;) {
+            x -= width / kStepsOut;
+            PlaceText(x);
+            co_await Seconds{kStepSeconds};
+        }
+    }
+}
