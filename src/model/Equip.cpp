@@ -8,6 +8,7 @@
 #include "model/Ordering.h"
 #include "model/UpgradeBase.h"
 #include "player/Player.h"
+#include "player/UnitLists.h"
 
 namespace {
 
@@ -61,9 +62,7 @@ bool Equip::HasDefinition() const {
 }
 
 std::shared_ptr<Creature> Equip::equipHero() const {
-    const auto& heroes = Player::main().heroes;
-    const auto found = std::ranges::find(heroes, equipHeroId, &Creature::id);
-    return found == heroes.end() ? nullptr : *found;
+    return FindById(Player::main().heroes, equipHeroId);
 }
 
 int Equip::GetBaseAbilityCount() const {

@@ -107,7 +107,7 @@ void Jewel::Dice(double chance) {
 
 bool Jewel::IsAddableWith(const Treasure& other) const {
     const auto* jewel = dynamic_cast<const Jewel*>(&other);
-    return jewel && jewel->type == type && jewel->isDiced == isDiced;
+    return jewel && jewel->type == type && jewel->code == code && jewel->isDiced == isDiced;
 }
 
 void Jewel::Fields(FieldVisitor& visit) {

@@ -119,7 +119,9 @@ Sprite Material::GetIconSprite() {
 
 bool Material::IsAddableWith(const Treasure& other) const {
     const auto* material = dynamic_cast<const Material*>(&other);
-    return material && material->code == code && material->grade == grade;
+    if (!material || material->code != code || material->grade != grade) return false;
+    // Only the full code tells what a random material has turned out to be.
+    return type == Type::FixedCode || material->fullCode == fullCode;
 }
 
 void Material::Fields(FieldVisitor& visit) {

@@ -66,7 +66,11 @@ void Player::SynthesizeEquip(std::shared_ptr<Equip> equip) {
 
 bool Player::RemoveFromBag(const std::shared_ptr<Equip>& equip) {
     if (std::ranges::count(equips, equip) == 0) return false;
-    if (const auto wearer = equip->equipHero()) wearer->EquipChange(nullptr, equip->equipBase()->type);
+    // An item without a definition names its hero but fills no slot, so the slot may hold another.
+    const EquipBase::Type slot = equip->equipBase()->type;
+    if (const auto wearer = equip->equipHero(); wearer && wearer->equipDictionarys[slot] == equip) {
+        wearer->EquipChange(nullptr, slot);
+    }
     equip->RemoveAllRunes();
     std::erase(equips, equip);
     VerifyEquipStates();

@@ -3,6 +3,7 @@
 #include "core/app/GameManager.h"
 #include "engine/base/Numbers.h"
 #include "model/BattleLink.h"
+#include "model/Equip.h"
 #include "model/NameBase.h"
 #include "model/Ordering.h"
 #include "model/UpgradeBase.h"
@@ -31,6 +32,10 @@ bool Player::IsFullBattleHero() const {
 void Player::SellHero(std::shared_ptr<Creature> creature) {
     if (std::ranges::count(heroes, creature) == 0) return;
     for (const auto& slot : Enumerators<EquipBase::Type>()) creature->EquipChange(nullptr, slot.value);
+    // An item without a definition is in no slot.
+    for (const auto& equip : equips) {
+        if (equip->equipHeroId == creature->id) equip->ChangeHeroId(0);
+    }
     const std::string log = "SellH_" + std::to_string(creature->grade);
     AddJewel(creature->stackedHeroScroll, Jewel::Type::HeroScroll, "", log);
     if (const int books = creature->GetSellHeroBookCount(); books > 0) AddJewel(books, Jewel::Type::HeroBook, "", log);
@@ -49,6 +54,8 @@ void Player::MoveHero(std::shared_ptr<Creature> creature, Creature::Type targetT
 }
 
 void Player::BuyHero(std::shared_ptr<Creature> creature) {
+    if (std::ranges::count(heroes, creature) > 0) return;
+
     std::erase(heroesInStore, creature);
     heroes.push_back(creature);
     MoveHero(creature, IsFullBattleHero() ? Creature::Type::Rest : Creature::Type::Battle);

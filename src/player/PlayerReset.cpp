@@ -42,6 +42,8 @@ void Player::ResetDatas(ResetBaseType resetBaseType) {
         } else {
             Init();
         }
+        // A migration stocks the pet store, but a player who starts over has run them all before.
+        if (resetBaseType == ResetBaseType::AllReplace && petsInStore.empty()) RefreshPetStore();
     });
 }
 

@@ -69,8 +69,23 @@ TEST_F(Drops, OnlyGoldGrowsWithTheFindAndOnlyOnce) {
     for (Jewel* jewel : {&gold, &gold, &books}) jewel->Dice(Treasure::kPartyFind);
     EXPECT_EQ(gold.GetTitle(), "150 골드");
     EXPECT_EQ(books.count, 100);
-    EXPECT_FALSE(gold.IsAddableWith(Jewel(Jewel::Type::Gold, 1)));
     EXPECT_EQ(Jewel(Jewel::Type::PetPiece, "Fox", 3).GetTitle(), "Fox 조각 3개");
+}
+
+TEST_F(Drops, OnlyEqualThingsStack) {
+    const Jewel fox(Jewel::Type::PetPiece, "Fox", 1);
+    EXPECT_TRUE(fox.IsAddableWith(Jewel(Jewel::Type::PetPiece, "Fox", 2)));
+    EXPECT_FALSE(fox.IsAddableWith(Jewel(Jewel::Type::PetPiece, "Owl", 1)));
+
+    Jewel rolledGold(Jewel::Type::Gold, 1);
+    rolledGold.Dice(0);
+    EXPECT_FALSE(rolledGold.IsAddableWith(Jewel(Jewel::Type::Gold, 1)));
+
+    Material hide(3, 1, ""), secondHide(3, 1, ""), scroll(3, 1, "");
+    const Random::Script kinds{0, 0, 0.99f};
+    for (Material* material : {&hide, &secondHide, &scroll}) material->Dice(0);
+    EXPECT_TRUE(hide.IsAddableWith(secondHide));
+    EXPECT_FALSE(hide.IsAddableWith(scroll));
 }
 
 TEST_F(Drops, AMaterialDrawsItsGradeBeforeItsKind) {

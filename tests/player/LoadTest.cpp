@@ -108,6 +108,24 @@ TEST_F(LoadTest, UnitsMadeByAMigrationGetUnusedIds) {
     EXPECT_EQ(player().logs.size(), 2u) << "The server already has the first entry";
 }
 
+TEST_F(LoadTest, AnUnknownItemLeavesItsHeroWithoutTouchingWhatElseHeWears) {
+    const auto hero = player().heroes[0];
+    const auto ring = GiveEquip("Acc_All_Ring_G3");
+    hero->EquipChange(ring, EquipBase::Type::Acc);
+    const auto broken = GiveEquip("Acc_All_Belt_G3"), kept = GiveEquip("Acc_All_Belt_G3");
+    for (const auto& crown : {broken, kept}) {
+        crown->code = "Acc_All_Crown_G9";
+        crown->Init();
+        crown->ChangeHeroId(hero->id);
+    }
+
+    player().DisassemblyEquip(broken, 1);
+    EXPECT_EQ(hero->equipDictionarys[EquipBase::Type::Acc], ring);
+    player().SellHero(hero);
+    EXPECT_EQ(kept->equipHeroId, 0);
+    EXPECT_THAT(TakeFaults(), testing::Each(HasSubstr("Not Found Code")));
+}
+
 TEST_F(LoadTest, RecordsThatThisBuildDoesNotKnowArePlayedAroundAndKept) {
     GiveEquip("Acc_All_Ring_G3");
     GiveEquip("Acc_All_Belt_G3");

@@ -51,6 +51,11 @@ TEST_F(PlayerResetTest, ANewGameHasTwoHeroesFullStoresAndHasRunEveryMigration) {
     EXPECT_TRUE(std::ranges::is_sorted(dungeons, std::greater(), [](const auto& each) { return each->apearLv; }));
 }
 
+TEST_F(PlayerResetTest, StartingOverStocksThePetStoreToo) {
+    player().ResetDatas(Player::ResetBaseType::AllReplace);
+    EXPECT_EQ(player().petsInStore.size(), 4);
+}
+
 TEST_F(PlayerResetTest, TheHireStoreAvoidsOwnedClassesOnlyAtFirst) {
     const auto classesSeenAt = [](int refreshes) {
         player().SetUpgradeValue("HeroBuyRefresh", refreshes);

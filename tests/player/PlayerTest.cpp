@@ -133,10 +133,28 @@ TEST_F(PlayerTest, DisassemblyUndressesReturnsRunesAndPaysOnce) {
     EXPECT_THAT(player().equips, IsEmpty());
 }
 
+TEST_F(PlayerTest, RemakingAnOldItemKeepsItsLevelAndQualityAndReturnsItsRunes) {
+    const auto axe = GiveEquip("Wpn_Axe_Axe_G5", 1);
+    axe->LevelUp();
+    axe->ver = 0;
+    GiveRunes("Rune01", 1);
+    axe->InsertRune("Rune01");
+    const Equip before = *axe;
+
+    axe->ReMakeOptions();
+    EXPECT_FALSE(axe->isOldVersion());
+    EXPECT_EQ(std::pair(axe->level, axe->hiddenLv), std::pair(1, before.hiddenLv));
+    EXPECT_NE(axe->abilityValues[0], before.abilityValues[0]);
+    EXPECT_EQ(player().GetUsableRuneCount("Rune01"), 1);
+    EXPECT_TRUE(axe->VerifyProperties());
+}
+
 TEST_F(PlayerTest, AHiredHeroJoinsWhileThePartyHasRoomAndASoldOneRefundsItsScrolls) {
     GiveHero("Knight");
     const auto fourth = GiveHero("Thief", 4);
     EXPECT_EQ(fourth->type, Creature::Type::Battle);
+    player().BuyHero(fourth);
+    EXPECT_EQ(std::ranges::count(player().heroes, fourth), 1);
     const auto fifth = GiveHero("Bard");
     EXPECT_EQ(fifth->type, Creature::Type::Rest);
     EXPECT_EQ(player().heroes.back(), fifth);

@@ -190,6 +190,12 @@ TEST_F(StageTest, APetDungeonGivesRunesOnceThePetIsComplete) {
     }
 }
 
+TEST_F(StageTest, TheDungeonOfAnUnknownPetGivesRunes) {
+    const auto stage = Dungeon::CreatePetDungeon(2500, "Unicorn")->CreateStage();
+    EXPECT_EQ(RewardsOf(stage), "Rune 1");
+    EXPECT_EQ(stage->needMaterialCodes.size(), 3);
+}
+
 TEST_F(StageTest, AWeekdayDungeonIsGuardedByDressedHeroes) {
     EXPECT_THAT(Stage::CreateWeekDungeonStage(2, Jewel::Type::HeroBook)->bossCodes, ElementsAre("Knight", "Healer"));
     const auto stage = Stage::CreateWeekDungeonStage(3, Jewel::Type::WpnStone);
@@ -213,6 +219,17 @@ TEST_F(StageTest, TheArenaDrawsItsBackdropOnlyInTheOpenAirLeague) {
     const auto master = Stage::CreatePvpStage(EntryIn(RankInfo::Type::Master), nullptr, 0, 4, 90);
     EXPECT_EQ(master->bgName, BgName::Colosseum);
     EXPECT_EQ(RewardsOf(master), "4 HeroBook");
+}
+
+TEST_F(StageTest, AKingdomFightIsADuelForNothingOnTheGivenGround) {
+    const auto own = EntryIn(RankInfo::Type::Kingdom), enemy = EntryIn(RankInfo::Type::Kingdom);
+    const auto stage = Stage::CreateKingdomPvpStage(own, enemy, BgName::KdLava, 60);
+    EXPECT_EQ(stage->GetTitle(), "왕국대전");
+    EXPECT_EQ(std::pair(stage->playerRank, stage->pvpEnemyRank), std::pair(own, enemy));
+    EXPECT_EQ(std::pair(stage->bgName, stage->limitTime), std::pair(BgName::KdLava, 60.f));
+    EXPECT_EQ(stage->servantGroupCount, 0);
+    EXPECT_THAT(stage->CreateBosses(), IsEmpty());
+    EXPECT_THAT(stage->rewardTreasures, IsEmpty());
 }
 
 TEST_F(StageTest, ASkyFloorHasFixedEnemiesAndDrawnRewards) {

@@ -140,22 +140,22 @@ std::shared_ptr<Stage> Stage::CreateTreasureDungeonStage(int fellowshipLevel, in
 
 std::shared_ptr<Stage> Stage::CreatePetDungeonStage(int fellowshipLevel, const std::string& petCode) {
     const auto pet = EquipBase::GetPetBase(petCode);
-    if (!pet) throw std::out_of_range("Not Found Code(" + petCode + ")");
-    auto stage =
-        MakeDungeon(StageType::PetDungeon, BgName::SecretForest, fellowshipLevel / DisplayLvMultiple, pet->grade);
+    // A save can name a pet that the tables have lost. Its pieces would be of no use, so its dungeon gives runes.
+    const int grade = pet ? pet->grade : EquipBase::kLegendGrade;
+    auto stage = MakeDungeon(StageType::PetDungeon, BgName::SecretForest, fellowshipLevel / DisplayLvMultiple, grade);
     const std::string log = "PetD_" + std::to_string(stage->GetDisplayLevel());
-    stage->needMaterialCodes = {MaterialCode(pet->material, Material::kMaxGrade)};
-    if (pet->IsFullPetPiece()) {
+    if (pet) stage->needMaterialCodes = {MaterialCode(pet->material, Material::kMaxGrade)};
+    if (!pet || pet->IsFullPetPiece()) {
         OfferRunes(*stage, log);
     } else {
         stage->rewardTreasures = {std::make_shared<Jewel>(Jewel::Type::PetPiece, petCode, kPetPiecesPerVisit, log)};
-        stage->needMaterialCount = pet->grade * 3 - 9;
+        stage->needMaterialCount = grade * 3 - 9;
     }
     stage->needMaterialCount = std::max(stage->needMaterialCount, 1);
-    stage->servantGroupCount = pet->grade + 1;
-    stage->density = static_cast<float>(pet->grade) / 6 + 2;
+    stage->servantGroupCount = grade + 1;
+    stage->density = static_cast<float>(grade) / 6 + 2;
     stage->bossCodes = {petCode};
-    stage->bossGrade = pet->grade;
+    stage->bossGrade = grade;
     stage->bossPassiveType = GetRandomPassiveType();
     return stage;
 }
