@@ -143,6 +143,8 @@ public:
     void ChangeOption(int optionIndex, const std::string& key, double value);
     /// Rolls options and sockets again, and saves.
     void ReMakeOptions();
+    /// Tells the screens that it has changed, with a sound, and recomputes its wearer.
+    void AnnounceChange(const char* sound);
 
     std::shared_ptr<Material> GetEnchantMaterial() const;
     int GetEnchantMaterialCount() const;
@@ -167,7 +169,6 @@ private:
     double ValueAtLevel(int index) const;
     void SetLine(int index, const std::string& key, double value);
     void EvenOutLines();
-    void AnnounceChange(const char* sound);
     std::string DescribeOptions() const;
     std::string DescribeRunes() const;
 

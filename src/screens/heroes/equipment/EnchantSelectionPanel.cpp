@@ -1,0 +1,85 @@
+#include "screens/heroes/equipment/EnchantSelectionPanel.h"
+
+#include <algorithm>
+
+#include "battle/hud/TreasureBar.h"
+#include "core/app/ResourceManager.h"
+#include "core/ui/UIOver.h"
+#include "engine/scene/Binder.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Toggle.h"
+#include "model/Equip.h"
+#include "model/Ordering.h"
+#include "player/Player.h"
+
+REGISTER_COMPONENT(EnchantSelectionPanel);
+
+bool EnchantSelectionPanel::EquipTypeButton::IsIncludeType(const Equip& equip) const {
+    return equip.isOpen && equip.equipBase()->type == type;
+}
+
+void EnchantSelectionPanel::Show(Filter FilterEquip, const std::vector<EquipBase::Type>& filterTypes,
+                                 Picked CompletedSelect) {
+    if (!enchantSelectionPanel) enchantSelectionPanel = Scene::Get().FindAll<EnchantSelectionPanel>(true).at(0);
+    EnchantSelectionPanel& panel = *enchantSelectionPanel;
+    panel.CompletedSelect = std::move(CompletedSelect);
+    panel.FilterEquip = std::move(FilterEquip);
+    panel.node().SetParent(UIOver::Instance()->popupContainer);
+    for (const auto& [type, button] : panel.typeButtons) button->SetVisible(std::ranges::count(filterTypes, type) > 0);
+    panel.SetVisible(true);
+    ResourceManager::PlayUISound("OpenSubPanel");
+}
+
+void EnchantSelectionPanel::Bind(Binder& bind) {
+    EquipDynamicList::Bind(bind);
+    bind.Field("weaponButton", typeButtons[0].button);
+    bind.Field("armourButton", typeButtons[1].button);
+    bind.Field("accessoryButton", typeButtons[2].button);
+    bind.Field("skinButton", typeButtons[3].button);
+    bind.Field("noEquipPanel", noEquipPanel);
+    bind.Handler("Hide", &EnchantSelectionPanel::Hide);
+}
+
+void EnchantSelectionPanel::OnActivated() {
+    TreasureBar::Instance()->PushVisibleType(TreasureBar::VisibleType::Equip);
+    for (size_t index = 0; index < typeButtons.size(); ++index) {
+        Listen(typeButtons[index].button->Clicked, [this, index] { SelectTypeButton(index); });
+    }
+    SelectTypeButton(0);
+}
+
+void EnchantSelectionPanel::OnDeactivated() {
+    if (TreasureBar::IsInstanced()) TreasureBar::Instance()->PopVisibleType();
+    EquipDynamicList::OnDeactivated();
+}
+
+bool EnchantSelectionPanel::OnPressedBackKey() {
+    Hide();
+    return true;
+}
+
+void EnchantSelectionPanel::SelectTypeButton(size_t index) {
+    selectedTypeButton = index;
+    typeButtons[index].button->SetOn(true);
+    scrollRect->ScrollToTop();
+    UpdateUI();
+}
+
+void EnchantSelectionPanel::UpdateUI() {
+    EquipRows& bag = Player::main().equips;
+    SortRecords(bag, Equip::GradeCompare);
+    selectionEquips.clear();
+    for (const auto& equip : bag) {
+        if (typeButtons[selectedTypeButton].IsIncludeType(*equip) && FilterEquip(*equip)) {
+            selectionEquips.push_back(equip);
+        }
+    }
+    noEquipPanel->SetActive(selectionEquips.empty());
+    EquipDynamicList::UpdateUI();
+}
+
+void EnchantSelectionPanel::TouchedEquipButton(const std::shared_ptr<Equip>& equip) {
+    if (CompletedSelect) CompletedSelect(equip);
+    Hide();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/framework/IPressedBackKey.h"
+#include "model/EquipBase.h"
+#include "screens/heroes/equipment/EquipDynamicList.h"
+
+class Toggle;
+
+/// The picker through which the enchant, synthesis and socket pages choose an opened item of the bag.
+class EnchantSelectionPanel : public EquipDynamicList, public IPressedBackKey {
+public:
+    using Filter = std::function<bool(const Equip&)>;
+    using Picked = std::function<void(std::shared_ptr<Equip>)>;
+
+    /// Offers a tab for each of the types, with the items that pass the filter.
+    static void Show(Filter FilterEquip, const std::vector<EquipBase::Type>& filterTypes, Picked CompletedSelect);
+    void Hide() { SetVisible(false); }
+
+    void Bind(Binder& bind) override;
+    const EquipRows& Equips() const override { return selectionEquips; }
+    EquipListItem::ListType EquipListType() const override { return EquipListItem::ListType::Selection; }
+    void TouchedEquipButton(const std::shared_ptr<Equip>& equip) override;
+    void UpdateUI() override;
+    bool OnPressedBackKey() override;
+
+protected:
+    void OnActivated() override;
+    void OnDeactivated() override;
+
+private:
+    struct EquipTypeButton {
+        EquipBase::Type type;
+        Handle<Toggle> button = {};
+
+        bool IsIncludeType(const Equip& equip) const;
+    };
+
+    void SelectTypeButton(size_t index);
+
+    static inline Handle<EnchantSelectionPanel> enchantSelectionPanel;
+
+    std::vector<EquipTypeButton> typeButtons{
+        {EquipBase::Type::Wpn}, {EquipBase::Type::Arm}, {EquipBase::Type::Acc}, {EquipBase::Type::Skin}};
+    size_t selectedTypeButton = 0;
+    Handle<Node> noEquipPanel;
+    EquipRows selectionEquips;
+    Picked CompletedSelect;
+    Filter FilterEquip;
+};
