@@ -41,7 +41,7 @@ void BattleField::OnActivated() {
 }
 
 void BattleField::OnFirstFrame() {
-    cameraSize = Camera::kViewSize;
+    cameraSize = Camera::Main()->viewSize;
     InitCamera();
 }
 

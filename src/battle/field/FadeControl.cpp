@@ -25,7 +25,8 @@ void FadeControl::Bind(Binder& bind) {
 void FadeControl::OnCreated() {
     spriteRenderer = node().Get<SpriteRenderer>();
     const Rect picture = spriteRenderer->LocalBounds();
-    node().SetLocalScale(Vec2{Camera::kViewSize.x / picture.width, Camera::kViewSize.y / picture.height} * kOversize);
+    const Vec2 view = Camera::Main()->viewSize;
+    node().SetLocalScale(Vec2{view.x / picture.width, view.y / picture.height} * kOversize);
 }
 
 void FadeControl::LateUpdate() {

@@ -21,11 +21,12 @@ void Camera::OnActivated() {
 }
 
 Vec2 Camera::WorldToCanvas(Vec2 world) const {
-    return (world - node().Position()) * kPixelsPerUnit + kCanvasSize / 2;
+    return (world - node().Position()) * PixelsPerUnit() + kCanvasSize / 2;
 }
 
 Vec2 Camera::CanvasToWorld(Vec2 canvas) const {
-    return (canvas - kCanvasSize / 2) / kPixelsPerUnit + node().Position();
+    const Vec2 offset = canvas - kCanvasSize / 2;
+    return Vec2{offset.x / PixelsPerUnit().x, offset.y / PixelsPerUnit().y} + node().Position();
 }
 
 void Camera::Shake(float strength, float seconds) {
@@ -45,7 +46,7 @@ Matrix Camera::View() {
     if (const Handle<Camera> camera = Main()) {
         const auto moment = static_cast<uint64_t>(Time::Now() / Time::kFixedStep);
         const Vec2 swing{Random::ValueOf(2 * moment) * 2 - 1, Random::ValueOf(2 * moment + 1) * 2 - 1};
-        view.origin = camera->WorldToCanvas(swing * camera->ShakeReach());
+        view = Matrix::From(camera->WorldToCanvas(swing * camera->ShakeReach()), 0, camera->PixelsPerUnit());
     }
     return view;
 }

@@ -11,8 +11,8 @@ class Camera : public Component {
 public:
     /// The active camera, or null.
     static Handle<Camera> Main();
-    /// In world units.
-    static constexpr Vec2 kViewSize{kCanvasSize.x / kPixelsPerUnit, kCanvasSize.y / kPixelsPerUnit};
+    /// How much of the world fills the canvas.
+    Vec2 viewSize = kCanvasSize / kPixelsPerUnit;
 
     /// Neither conversion is affected by shaking.
     Vec2 WorldToCanvas(Vec2 world) const;
@@ -26,6 +26,7 @@ protected:
     void OnActivated() override;
 
 private:
+    Vec2 PixelsPerUnit() const { return {kCanvasSize.x / viewSize.x, kCanvasSize.y / viewSize.y}; }
     /// How far the shake under way can still throw the picture.
     float ShakeReach() const;
 
