@@ -8,7 +8,7 @@
 
 class JsonMap;
 
-/// What the login and the rankings need of the guild and the kingdom above them. By default there is no guild.
+/// What the lower floors need of the guild and the kingdom above them. By default there is no guild.
 class GuildLink : public Link<GuildLink> {
 public:
     struct Summary {
@@ -24,6 +24,9 @@ public:
     virtual double GetItemValue(const std::string& /*code*/) const { return 0; }
     /// Downloads the player's guild and answers with the reply's error code.
     virtual void UpdateGuildInfo(std::function<void(int)> afterAction) { afterAction(0); }
+    virtual bool IsKingdomTilePanelOpen() const { return false; }
+    /// Whether the player's unit stands on its own guild's castle.
+    virtual bool IsInMyCastle() const { return false; }
     /// Gives the rows of the two kingdom tables their record keys, in the items of freshly downloaded game data.
     virtual void LockKingdomBases(JsonMap& /*gameData*/) {}
     /// Installs "kdTileBases" and "kdStructureBases" from the items of the game data.

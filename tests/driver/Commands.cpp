@@ -6,6 +6,7 @@
 
 #include "core/app/SceneNames.h"
 #include "core/app/Settings.h"
+#include "driver/Bot.h"
 #include "driver/Game.h"
 #include "driver/Monkey.h"
 #include "driver/Reports.h"
@@ -125,6 +126,10 @@ void Echo(Game&, Arguments arguments) {
     fmt::print("{}\n", arguments[0]);
 }
 
+void PlayBot(Game& game, Arguments arguments) {
+    Bot(game).Play(ParseSeconds(arguments[0]));
+}
+
 void PlayMonkey(Game& game, Arguments arguments) {
     Monkey monkey(game, (static_cast<uint64_t>(game.options.seed) << 32) + game.state.line);
     for (int steps = Parse<int>(arguments[0]); steps > 0; --steps) monkey.Step();
@@ -171,6 +176,7 @@ constexpr Command kCommands[] = {
     {"offline on|off", Offline, "the server stops or resumes answering"},
     {"relay URL", Relay, "this start sends its requests there; prints where its own server listens"},
     {"echo TEXT", Echo, "prints it, which tells another program how far the script has got"},
+    {"bot SECONDS", PlayBot, "plays as a plain greedy player, and returns to town when stuck"},
     {"monkey STEPS", PlayMonkey, "random taps, holds, drags and back keys; never confirms quitting"},
     {"shot FILE.png", Shot, "takes a screenshot"},
     {"tree", Tree, "prints the widgets in view with path, box and text"},

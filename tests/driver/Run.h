@@ -27,6 +27,9 @@ struct RunState {
     bool isOffline = false;
     /// Set by a game that ends on purpose before the script does.
     bool wantsNewStart = false;
+    /// The best stage of the expedition as the bot last saw it change, and when.
+    int botStage = 0;
+    double botStageSeconds = 0;
     FrameStats frames;
 };
 

@@ -33,6 +33,7 @@ public:
     bool OnTouched() override;
     /// False when a full bag would lose what a new stage boss yields only once.
     bool CanOpen() const;
+    bool NeedsVideo() const { return isAds; }
     void Open();
     /// Drops all that is left at once, if the player has earned it. A stage's chest is earned when it begins to spray,
     /// since until then the stage keeps its rewards; any other as soon as it is opened.

@@ -41,7 +41,7 @@ private:
 
     void OnSignal(std::string_view name, Connect connect) override {
         const Attribute* attribute = Use(name);
-        if (!attribute) return;
+        if (!attribute || attribute->value.empty()) return;
         const HandlerCall written(attribute->value);
         Scope* scope = builder.FindScope(&ComponentType::handlers, written.name, attribute->origin.depth);
         if (!scope) attribute->origin.Fail(fmt::format("no enclosing component has the handler \"{}\"", written.name));

@@ -19,6 +19,8 @@ class EquipIcon : public Component {
 public:
     /// Null for an empty slot.
     std::shared_ptr<Equip> equip;
+    /// An empty slot shows its shadow.
+    Sprite defaultEquipSprite;
 
     /// Gives the two images the frame and the picture of a definition.
     static void ShowDefinition(const EquipBase& equipBase, Image& backImage, Image& equipImage);
@@ -38,7 +40,6 @@ private:
     void ShowOpened();
     void UpdateSockets();
 
-    Sprite defaultEquipSprite;
     Sprite equipCardBackSprite;
     Sprite skinSprite;
     Sprite petSprite;

@@ -15,8 +15,7 @@ class SkillItem;
 class Text;
 inline namespace Datas {
 class Creature;
-class UpgradeBase;
-}  // namespace Datas
+}
 
 /// Everything about one hero, and the place to level, promote, rename, move and sell it. Those actions are in
 /// CreatureDetailPanelActions.cpp.
@@ -59,8 +58,6 @@ private:
 
     std::shared_ptr<Creature> creature;
     bool isEdit = false;
-    /// The hero's own copy of the row, which each purchase moves on.
-    std::shared_ptr<UpgradeBase> levelUpRow;
 
     Handle<Image> backgroundFrameImage;
     Handle<Image> backgroundImage;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/Color.h"
 #include "engine/scene/Component.h"
 
 class Button;
@@ -40,6 +41,7 @@ protected:
 
 private:
     void Init();
+    void TintBackground(Color tint);
     void UpdateScores();
     void UpdateSubInfo();
     void TouchedEvent();
