@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/ui/Button.h"
+#include "support/battle/BattleFixture.h"
+
+/// The world scene with a server, in which a test opens the screens that it needs and works them by node name.
+class ScreenFixture : public OnlineBattleFixture {
+protected:
+    /// Puts a template below "Prefabs/UI/" among the popups.
+    static Handle<Node> Open(const std::string& name);
+
+    /// The frontmost active node of that name; throws when there is none.
+    static Handle<Node> Find(std::string_view name);
+    /// Without hit testing; a control that cannot be used ignores it.
+    static void Click(std::string_view name) { Find(name)->Get<PointerArea>()->Click(); }
+    static bool IsUsable(std::string_view name) { return Find(name)->Get<PointerArea>()->IsInteractable(); }
+    /// The first label on or below the node, without its tags.
+    static std::string TextOf(std::string_view name);
+
+    /// Whether a message box is open.
+    static bool IsAsking();
+    /// Presses OK on the newest message box.
+    static void Confirm();
+};
