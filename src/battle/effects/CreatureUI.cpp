@@ -70,8 +70,7 @@ void CreatureUI::SetDeactive(bool removePooled) {
 
 void CreatureUI::FixedUpdate() {
     if (!creature) return;
-    // A world boss that has not made its entrance is not given away by its bar.
-    if (needUpdateUI && creature->status != Creature::Status::None) Refresh();
+    if (needUpdateUI) Refresh();
     Fill(*hpImage, creature->GetHpRate());
     if (shieldBuff) Fill(*shieldImage, shieldBuff->GetValueRate());
     if (armorBuff) Fill(*armorImage, armorBuff->GetValueRate());
@@ -79,7 +78,8 @@ void CreatureUI::FixedUpdate() {
 
 void CreatureUI::Refresh() {
     needUpdateUI = false;
-    bar->SetActive(creature->IsLive());
+    // A world boss has the HUD's bar; this one would lie across its body, and give it away before its entrance.
+    bar->SetActive(creature->IsLive() && creature->creatureBase->classType != CreatureClassType::Custom);
     buff->SetActive(creature->IsLive());
     if (!creature->IsLive()) return;
     shieldBuff = BuffOf(*creature, SkillBase::BuffType::ShieldUp);

@@ -23,6 +23,12 @@ constexpr float kHealSpeed = 0.7f;
 constexpr float kLargestScale = 1.3f;
 constexpr Color kBottomShade{0.5f, 0.5f, 0.5f};
 
+/// Reds and greens would be lost on a dark backdrop without a pale rim, and yellows on a bright one without a dark.
+Color RimFor(Color color) {
+    const bool isYellow = std::min(color.r, color.g) > 0.5f;
+    return isYellow ? Color::FromBytes(36, 26, 46) : Color::FromBytes(255, 246, 235);
+}
+
 Color DamageColor(Creature::Side side, bool isCritical) {
     if (side == Creature::Side::Left) return isCritical ? LeftSideCriticalDamageColor : LeftSideDamageColor;
     return isCritical ? RightSideCriticalDamageColor : RightSideDamageColor;
@@ -58,6 +64,7 @@ void DamageText::StartAnimation(std::string textString, Color color, float speed
     node().SetLocalScale({scale, scale});
     text->SetText(std::move(textString));
     text->SetColor(color);
+    text->SetOutlineColor(RimFor(color));
     text->SetBottomColor((isCritical ? color : color * kBottomShade).WithAlpha(1));
     animator->speed = speed;
     animator->SetTrigger(isCritical ? "Critical" : "Normal");

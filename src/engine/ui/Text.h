@@ -31,6 +31,7 @@ public:
     void SetLiteral(bool isLiteral);
     /// Shades each line from the label's colour at the top to this one at the bottom.
     void SetBottomColor(Color bottom);
+    void SetOutlineColor(Color rim) { style.outlineColor = rim; }
     /// The width of a text on one line in this label's style.
     float WidthOf(std::string_view line) const;
     /// True when it does not fit its box even at its smallest size.
