@@ -82,7 +82,10 @@ public:
     int GetEquipCount() const;
     int GetEquipMaxCount() const;
     bool IsPossessEquip(const EquipBase& equipBase) const;
+    /// Does nothing for an item that is not in the bag.
     void DisassemblyEquip(std::shared_ptr<Equip> equip, float divValue);
+    /// For a find that is taken apart before it enters the bag.
+    void DisassemblyLooseEquip(const std::shared_ptr<Equip>& equip, float divValue);
     /// Removes an item that a synthesis has used up.
     void SynthesizeEquip(std::shared_ptr<Equip> equip);
 

@@ -49,7 +49,10 @@ bool Player::IsPossessEquip(const EquipBase& equipBase) const {
 }
 
 void Player::DisassemblyEquip(std::shared_ptr<Equip> equip, float divValue) {
-    if (!RemoveFromBag(equip)) return;
+    if (RemoveFromBag(equip)) DisassemblyLooseEquip(equip, divValue);
+}
+
+void Player::DisassemblyLooseEquip(const std::shared_ptr<Equip>& equip, float divValue) {
     const EquipBase& base = *equip->equipBase();
     const std::string log = "DisE_" + std::to_string(base.grade);
     AddJewel(equip->GetDisassemblyStoneCount(divValue), Jewel::Type::EquipPiece, "", log);

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/ScriptedPeer.h"
 #include "platform/Platform.h"
+#include "support/core/ScriptedPeer.h"
 #include "support/engine/EngineFixture.h"
 
 class QZMsgBox;

@@ -27,6 +27,8 @@ using StageType = Stage::StageType;
 
 constexpr float kNextStageDelay = 2;
 constexpr float kAutoOpenDelay = 4;
+/// By then an opened chest's treasures have reached the player.
+constexpr float kLootSeconds = 6;
 /// From the front edge of the ground.
 constexpr float kRewardInset = 0.2f;
 constexpr double kBossGoldFactor = 15;
@@ -205,5 +207,8 @@ void BattleField::CompleteStage(bool isWin) const {
         for (BattleLog& each : log->right) each.Round();
         Player::main().AddStageLog(log);
     }
-    DataManager::Instance()->SaveIfNeed();
+    DataManager& data = *DataManager::Instance();
+    data.SaveIfNeed();
+    // A save made while the loot is in the air would hold the stage as paid, but not what it paid.
+    if (bossTreasureBox && data.IsSaveScheduled()) data.SaveWithServerDelay(kLootSeconds);
 }

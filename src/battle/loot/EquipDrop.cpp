@@ -40,8 +40,8 @@ std::string EquipDrop::AutoDisassemblyKey(int grade) {
     return FormatText("autoDisEquip{0}", grade);
 }
 
-std::string EquipDrop::AutoDisassemble(std::shared_ptr<Equip> equip) {
-    Player::main().DisassemblyEquip(std::move(equip), kAutoDisassemblyDivisor);
+std::string EquipDrop::AutoDisassemble(const std::shared_ptr<Equip>& equip) {
+    Player::main().DisassemblyLooseEquip(equip, kAutoDisassemblyDivisor);
     return Localization::Format("장비가 자동분해되었습니다");
 }
 

@@ -16,7 +16,7 @@ public:
     /// The special ability by which the party takes items of that grade apart as it finds them.
     static std::string AutoDisassemblyKey(int grade);
     /// Takes a found item apart, and returns the text that says so.
-    static std::string AutoDisassemble(std::shared_ptr<Equip> equip);
+    static std::string AutoDisassemble(const std::shared_ptr<Equip>& equip);
 
     void OnGotoBag(bool isCheckFull) override;
 

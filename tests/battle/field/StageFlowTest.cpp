@@ -6,6 +6,7 @@
 #include "model/Equip.h"
 #include "model/Material.h"
 #include "model/UpgradeBase.h"
+#include "player/DataManager.h"
 #include "player/Player.h"
 #include "player/records/Rank.h"
 #include "player/stage/StageLog.h"
@@ -56,6 +57,14 @@ TEST_F(StageFlow, ABossStageIsPaidWhenItsChestOpens) {
     EXPECT_EQ(player().stageLogs[0]->right.size(), 1u) << "only the boss is worth a record";
 }
 
+TEST_F(StageFlow, TheSaveAfterABossWaitsForItsLoot) {
+    GoToStage(FirstLevelOf(StageType::StageBoss));
+    data().serverSaveDateTime = {};
+    KillAll(Side::Right);
+    ASSERT_TRUE(RunUntil([] { return data().saveProgressCount > 0; }, 15));
+    EXPECT_TRUE(std::ranges::any_of(player().materials, [](const auto& stock) { return stock.second > 0; }));
+}
+
 TEST_F(StageFlow, ABossYieldsTheSameAtASecondTry) {
     const int level = FirstLevelOf(StageType::MiniBoss);
     std::vector<std::vector<int>> grades;
@@ -98,7 +107,7 @@ TEST_F(StageFlow, TheWarpSkipsOneStageButNeverABoss) {
 }
 
 TEST_F(StageFlow, TheClockRunsThroughAPauseAndEndsTheStageAtExactlyZero) {
-    const auto stage = MakeSideStage(StageType::WeekDungeon);
+    const auto stage = MakeSideStage(StageType::Sky);
     field().StartStage(stage);
     GameManager::TimePause();
     SkipSeconds(5);

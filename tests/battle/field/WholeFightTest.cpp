@@ -1,9 +1,8 @@
 #include "battle/loot/WorldBossGate.h"
 #include "battle/units/CreatureSprite.h"
-#include "player/DataManager.h"
 #include "player/Player.h"
 #include "player/stage/StageLog.h"
-#include "support/battle/BattleFixture.h"
+#include "support/battle/ScriptedBattleFixture.h"
 #include "support/battle/SideStages.h"
 
 namespace {
@@ -60,7 +59,10 @@ TEST_F(OnlineFight, StatisticsLeaveTheQueueOnceTheServerHasThem) {
     EXPECT_TRUE(RunUntil([] { return player().stageLogs.empty(); }));
 }
 
-TEST_F(OnlineFight, OnlyAHardHiddenDungeonOpensAWorldBossGate) {
+using ScriptedFight = ScriptedBattleFixture;
+
+TEST_F(ScriptedFight, OnlyAHardHiddenDungeonOpensAWorldBossGate) {
+    replies["set_world_boss_info.php"] = R"({"errorCode": 0, "items": {"bossCode": "HellGolem"}})";
     for (const int grade : {3, 4}) {
         field().StartStage(Stage::CreateTreasureDungeonStage(200, grade, EquipDice::Type::Arm));
         KillAll(Creature::Side::Right);

@@ -1,6 +1,5 @@
 #include "battle/world/WorldManager.h"
 
-#include "battle/hud/BuyButton.h"
 #include "battle/world/BackgroundPlayPanel.h"
 #include "battle/world/NextFellowshipPanel.h"
 #include "core/app/AccountManager.h"
@@ -14,7 +13,7 @@
 #include "engine/ui/Button.h"
 #include "player/DataManager.h"
 #include "player/Player.h"
-#include "support/battle/BattleFixture.h"
+#include "support/battle/ScriptedBattleFixture.h"
 
 namespace {
 
@@ -40,7 +39,7 @@ TEST_F(World, TheReturnRewardGrowsFromStageFifty) {
 TEST_F(World, ADefeatBehindTheQuestionCallsTheReturnOff) {
     player().AddJewel(10'000, Jewel::Type::Diamond, "", "");
     const double diamonds = player().diamond;
-    for (const char* button : {"Return", "BuyButton"}) {
+    for (const char* button : {"Return", "doubleButton"}) {
         GoToStage(Player::ReturnMinStage);
         NextFellowshipPanel::Instance()->Show(UIOver::Instance()->popupContainer);
         RunFrames();
@@ -100,6 +99,17 @@ TEST_F(OnlineWorld, OnlyALongAbsenceOpensTheReport) {
         EXPECT_EQ(BackgroundPlayPanel::IsInstanced(), seconds > 300);
         EXPECT_LT(SecondsBetween(player().previousDateTime, QZHttpManager::ServerNow()), 2);
     }
+}
+
+using ScriptedWorld = ScriptedBattleFixture;
+
+TEST_F(ScriptedWorld, ARefusedResetLetsTheGameGoOn) {
+    replies["reset_game.php"] = R"({"errorCode": 100})";
+    WorldManager::Instance()->ResetGame();
+    EXPECT_EQ(Time::Scale(), 0);
+    RunSeconds(1);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(AccountManager::Instance()->isLogin);
 }
 
 TEST_F(OnlineWorld, NothingIsSavedAfterAnAccountReset) {

@@ -1,4 +1,4 @@
-#include "core/ScriptedPeer.h"
+#include "support/core/ScriptedPeer.h"
 
 #include <algorithm>
 #include <sstream>

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "support/battle/BattleFixture.h"
+#include "support/core/ScriptedPeer.h"
+
+/// A battle whose server says what the test wants, and otherwise yes.
+class ScriptedBattleFixture : public BattleFixture {
+protected:
+    ScriptedBattleFixture();
+
+    /// Reply bodies by endpoint, such as "reset_game.php".
+    std::map<std::string, std::string> replies;
+
+private:
+    ScriptedPeer peer;
+    Subscription network;
+};
