@@ -118,6 +118,8 @@ public:
     void PerfectOptions();
 
     // Sockets.
+    /// Null for an empty socket.
+    std::shared_ptr<RuneBase> RuneIn(int socketIndex) const;
     std::pair<std::string, double> GetSocketKeyValue(int socketIndex) const;
     int GetBlankSocketCount() const;
     int GetInsertedSocketCount() const;

@@ -9,6 +9,10 @@
 #include "model/RuneBase.h"
 #include "player/Player.h"
 
+std::shared_ptr<RuneBase> Equip::RuneIn(int socketIndex) const {
+    return RuneBase::GetBase(sockets.at(socketIndex));
+}
+
 std::pair<std::string, double> Equip::GetSocketKeyValue(int socketIndex) const {
     const int line = GetBaseAbilityCount() + socketIndex;
     return {abilityKeys.at(line), abilityValues.at(line)};

@@ -66,3 +66,19 @@ void PoolingSystem::DeclarePools() {
         for (const std::string& each : templates) pools.emplace(TemplateName(each), PoolingItems{each, amount, {}});
     }
 }
+
+Handle<Node> PoolingSystem::PopRow(RowStack stack) {
+    auto& rows = (*Instance()).*stack;
+    if (rows.empty()) return nullptr;
+    const Handle<Node> row = rows.back();
+    rows.pop_back();
+    return row;
+}
+
+void PoolingSystem::PushRow(RowStack stack, Node& row) {
+    if (!row.IsAlive() || !IsInstanced()) return;
+    PoolingSystem& system = *Instance();
+    row.SetActive(false);
+    row.SetParent(&system.node());
+    if (std::ranges::count(system.*stack, Handle(&row)) == 0) (system.*stack).emplace_back(&row);
+}

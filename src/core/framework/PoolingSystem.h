@@ -35,6 +35,12 @@ public:
     /// Frees the copy; with `removePooled` it leaves its pool and is destroyed.
     static void DestroyAPS(Node& item, bool removePooled = false);
 
+    using RowStack = std::vector<Handle<Node>> PoolingSystem::*;
+    /// The row that was set aside last, inactive; null when there is none.
+    static Handle<Node> PopRow(RowStack stack);
+    /// Hides the row and takes it out of its list, which may be about to be destroyed.
+    static void PushRow(RowStack stack, Node& row);
+
 private:
     struct PoolingItems {
         std::string templatePath;

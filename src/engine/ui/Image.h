@@ -17,6 +17,7 @@ public:
 
     Sprite GetSprite() const { return sprite; }
     void SetSprite(Sprite value);
+    void SetFill(Fill origin) { fill = origin; }
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float amount);
 

@@ -35,6 +35,11 @@ void LayoutGroup::Item::Place(const Rect& cell) const {
     box->Place({room.Center().x - half.x, room.Center().y - half.y, half.x * 2, half.y * 2});
 }
 
+void LayoutGroup::SetSpacing(float pixels) {
+    spacing = {pixels, pixels};
+    box().MarkDirty();
+}
+
 void LayoutGroup::OnAttached() {
     UiComponent::OnAttached();
     box().group = this;

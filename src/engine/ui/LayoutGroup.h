@@ -13,6 +13,8 @@ public:
 
     void Bind(Binder& bind) override;
 
+    void SetSpacing(float pixels);
+
     virtual float Measure(int axis, float width) const = 0;
     virtual void Arrange() = 0;
 

@@ -18,6 +18,8 @@ public:
     bool PointerDown(Vec2 point);
     void PointerMove(Vec2 point);
     void PointerUp(Vec2 point);
+    /// The press that is under way will not end in a click.
+    void CancelClick();
     void Wheel(Vec2 point, Vec2 notches);
     void Type(const InputEvent& event);
 
@@ -29,7 +31,6 @@ public:
 
 private:
     static Handle<ScrollView> ScrollerOf(const Handle<Node>& hit, Vec2 direction);
-    void CancelClick();
 
     Handle<Node> pressedNode;
     Handle<PointerArea> pressed;

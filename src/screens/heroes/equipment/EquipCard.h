@@ -12,6 +12,7 @@ class Animator;
 class CanvasGroup;
 class EquipRunePanel;
 class Image;
+class LayoutGroup;
 class ParticleSystem;
 class Text;
 inline namespace Datas {
@@ -88,7 +89,7 @@ private:
     std::vector<Handle<Text>> abilityTitleTexts;
     std::vector<Handle<Text>> abilityTexts;
     std::vector<Handle<Image>> abilityIcons;
-    Handle<Node> abilityLayoutGroup;
+    Handle<LayoutGroup> abilityLayoutGroup;
     Handle<Text> level;
     Handle<Node> equippingText;
     Handle<Text> weaponSpeedText;

@@ -24,16 +24,12 @@ public:
     virtual std::shared_ptr<Creature> EquippingHero() const { return nullptr; }
     /// Called after a row has handled its equip button.
     virtual void TouchedEquipButton(const std::shared_ptr<Equip>& /*equip*/) {}
-    /// Binds the rows afresh; an override prepares its items first.
+    /// Binds the rows afresh, as it must whenever items have come or gone; an override prepares its items first.
     virtual void UpdateUI();
 
 protected:
     void OnDeactivated() override { ClearItems(); }
     void ClearItems();
-    /// For an item that has joined `Equips()`.
-    void AddEquip(int index);
-    /// For an item that has left `Equips()`.
-    void RemoveEquip(const std::shared_ptr<Equip>& equip);
     void CheckItemsInScreen();
 
     Handle<ScrollView> scrollRect;

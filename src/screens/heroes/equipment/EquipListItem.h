@@ -15,6 +15,7 @@ class Text;
 inline namespace Datas {
 class Creature;
 class Equip;
+class Jewel;
 }  // namespace Datas
 
 /// One item in a list, with the controls of that list. A row can be rebound at any moment, so whatever waits for an
@@ -53,6 +54,7 @@ protected:
 private:
     void Init();
     bool IsOwned() const;
+    bool IsPressed() const;
     bool IsOnTarget() const { return listType == ListType::Equipping && !cloneCreature; }
 
     // EquipListItemDrawing.cpp
@@ -63,6 +65,8 @@ private:
     void UpdateDisassemblyButton();
     void UpdateLevelUpButton();
     std::string Subtitle() const;
+    /// The bundle that a pet's row in the shop sells.
+    Jewel PetPieces() const;
 
     // EquipListItemActions.cpp
     void TouchedEvent();

@@ -41,20 +41,14 @@ Handle<HeroListItem> HeroListItem::Create() {
 }
 
 Handle<HeroListItem> HeroListItem::PopItemInPool() {
-    auto& pool = PoolingSystem::Instance()->heroListItems;
-    std::erase(pool, Handle<Node>());
-    if (pool.empty()) return Create();
-    const auto row = pool.back()->Get<HeroListItem>();
-    pool.pop_back();
+    const auto pooled = PoolingSystem::PopRow(&PoolingSystem::heroListItems);
+    const auto row = pooled ? pooled->Get<HeroListItem>() : Create();
     row->isInit = false;
     return row;
 }
 
 void HeroListItem::PushItemInPool() {
-    if (!IsAlive() || !PoolingSystem::IsInstanced()) return;
-    SetVisible(false);
-    auto& pool = PoolingSystem::Instance()->heroListItems;
-    if (std::ranges::count(pool, Handle(&node())) == 0) pool.emplace_back(&node());
+    PoolingSystem::PushRow(&PoolingSystem::heroListItems, node());
 }
 
 void HeroListItem::Bind(Binder& bind) {
