@@ -66,7 +66,8 @@ void Hire(Player& player, const char* code, int grade, int level) {
 
 void HireHeroes(Player& player) {
     player.heroes.clear();
-    for (const char* code : {"Knight", "Berserker", "Wizard", "Healer"}) Hire(player, code, Creature::kMaxGrade, kHeroLevel);
+    for (const char* code : {"Knight", "Berserker", "Wizard", "Healer"})
+        Hire(player, code, Creature::kMaxGrade, kHeroLevel);
     int count = 0;
     for (const char* code : {"Crusader", "Hunter", "Thief", "Shaman", "Seeker", "Bard", "Knight", "Hunter"}) {
         const int grade = Creature::kMaxGrade - count++ % 5;

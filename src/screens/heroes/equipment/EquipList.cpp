@@ -38,7 +38,8 @@ void EquipList::OnFirstFrame() {
 
 void EquipList::UpdateUI() {
     const Player& player = Player::main();
-    const std::string caption = Localization::Format("장비가방\n({0}/{1})", player.GetEquipCount(), player.GetEquipMaxCount());
+    const std::string caption =
+        Localization::Format("장비가방\n({0}/{1})", player.GetEquipCount(), player.GetEquipMaxCount());
     for (const auto& label : tabs.front()->node().GetAllInChildren<Text>()) label->SetText(caption);
 }
 

@@ -43,9 +43,10 @@ void LogPurchase(const Equip& equip) {
 
 void AskToWear(const std::shared_ptr<Creature>& hero, const std::shared_ptr<Equip>& equip) {
     if (equip->equipHeroId == 0) return EquipActions::Wear(*hero, equip);
-    QZMsgBox::ShowOkCancel(Localization::Format("다른 용사가 장착중인 장비입니다. 장착 하시겠습니까?"), "", [=](bool ok) {
-        if (ok) EquipActions::Wear(*hero, equip);
-    });
+    QZMsgBox::ShowOkCancel(Localization::Format("다른 용사가 장착중인 장비입니다. 장착 하시겠습니까?"), "",
+                           [=](bool ok) {
+                               if (ok) EquipActions::Wear(*hero, equip);
+                           });
 }
 
 void Reveal(const std::shared_ptr<Equip>& equip) {
@@ -125,8 +126,8 @@ void EquipListItem::BuyEquip() {
         Player::main().AddEquip(*bought, true);
     };
     const auto show = [bought] { Player::main().AddEquip(*bought); };
-    buyButton->ConfirmQuestionWithAfterAction(Question(equip->equipBase()->ColorName(), "구매하시겠습니까?"), paid, show,
-                                              true);
+    buyButton->ConfirmQuestionWithAfterAction(Question(equip->equipBase()->ColorName(), "구매하시겠습니까?"), paid,
+                                              show, true);
 }
 
 void EquipListItem::BuySkin() {
@@ -184,7 +185,8 @@ void EquipListItem::AcquirePet() {
 
 void EquipListItem::DownDisassemblyEvent() {
     if (!disassemblyButton->IsInteractable()) return;
-    progressBack->Start(HoldStep(*equip), kDisassemblyBar, Image::Fill::Left, [item = equip] { AskToDisassemble(item); });
+    progressBack->Start(HoldStep(*equip), kDisassemblyBar, Image::Fill::Left,
+                        [item = equip] { AskToDisassemble(item); });
 }
 
 void EquipListItem::DownLevelUpEvent() {

@@ -44,5 +44,6 @@ void EquipStoreList::AskToRefresh() {
     const auto show = WhileAlive([this] {
         if (IsActive()) UpdateUI();
     });
-    refreshButton->ConfirmQuestionWithAfterAction(Localization::Format("판매목록을 갱신하시겠습니까?"), restock, show, true);
+    refreshButton->ConfirmQuestionWithAfterAction(Localization::Format("판매목록을 갱신하시겠습니까?"), restock, show,
+                                                  true);
 }
