@@ -29,7 +29,7 @@ void CreatureEffect::StartEffect(float scale, Color color) {
     currentScale = scale;
     allParticleSystems.Dress(1, color);
     effectParticleSystem->Play();
-    StartTask(ReleaseWhenSpent());
+    StartTask(DestoryAPS());
 }
 
 void CreatureEffect::LateUpdate() {
@@ -41,7 +41,7 @@ void CreatureEffect::LateUpdate() {
                          currentScale);
 }
 
-Task CreatureEffect::ReleaseWhenSpent() {
+Task CreatureEffect::DestoryAPS() {
     do {
         co_await Seconds{EffectParticles::kPollSeconds};
     } while (effectParticleSystem->IsPlaying());

@@ -26,7 +26,8 @@ protected:
 private:
     void StartEffect(float scale, Color color);
     void LateUpdate() override;
-    Task ReleaseWhenSpent();
+    /// Goes back to the pool once its particles have died.
+    Task DestoryAPS();
 
     Handle<ParticleSystem> effectParticleSystem;
     EffectParticles allParticleSystems;

@@ -152,7 +152,7 @@ void ThrowObject::Update() {
     isArrived = true;
     node().SetPosition(targetPosition);
     objectTransform->SetActive(false);
-    StartTask(Deliver());
+    StartTask(DestoryAPSWithSkill());
 }
 
 void ThrowObject::Fly() {

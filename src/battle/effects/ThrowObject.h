@@ -44,7 +44,8 @@ private:
     bool HasArrived() const;
     void FollowTarget();
 
-    Task Deliver();
+    /// Applies the skill, and goes back to the pool once its particles have died.
+    Task DestoryAPSWithSkill();
     void Tick(int tick, int count);
     Targets FindTargets() const;
     void AttackEffect(const Targets& targets) const;

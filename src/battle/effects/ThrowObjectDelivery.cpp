@@ -17,7 +17,7 @@ constexpr float kRateAtRim = 0.2f;
 
 }  // namespace
 
-Task ThrowObject::Deliver() {
+Task ThrowObject::DestoryAPSWithSkill() {
     const bool isSingle = skill->targetType == TargetType::Specify || skill->targetType == TargetType::SpecifyRand;
     if (isSingle) {
         if (specifyTarget) attacker->AttackEffect(*specifyTarget, *skill, 1);

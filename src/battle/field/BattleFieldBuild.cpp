@@ -43,10 +43,6 @@ constexpr int kPvpBallCount = 10;
 constexpr int kMostKeptEffects = 30;
 constexpr int kDebugLevelsPerSkillLevel = 300;
 
-bool IsDuel(const Stage& stage) {
-    return stage.stageType == StageType::PvP || stage.stageType == StageType::KingdomPvP;
-}
-
 Vec2 InsideUnitDisc() {
     for (;;) {
         const float x = Random::Range(-1.f, 1.f);
@@ -84,7 +80,7 @@ float GroupCenter(int group, int groupCount, float lastX) {
 void ShowDetailPanel(const std::shared_ptr<Stage>& stage) {
     if (stage->IsFellowshipStage()) {
         ModesLink::Get().HideDetailPanels();
-    } else if (IsDuel(*stage)) {
+    } else if (stage->IsDuel()) {
         ModesLink::Get().ShowPvpDetailPanel(stage);
     } else {
         ModesLink::Get().ShowDungeonDetailPanel(stage);
@@ -109,7 +105,7 @@ void BattleField::InitStage(std::shared_ptr<Stage> stage) {
 
     if (isWorldBoss) WorldBossGate::Create(stage->bossCodes.at(0), node().Position() + kWorldBossGateOffset, false);
     PlaceLeftParty();
-    if (IsDuel(*stage)) PlaceEnemyParty();
+    if (stage->IsDuel()) PlaceEnemyParty();
     PlaceMonsters(isWorldBoss ? kWorldBossMargin : kSectionWidth);
     if (stage->IsFellowshipStage()) RollBonusChest(*this);
 
@@ -136,7 +132,7 @@ void BattleField::ClearField() {
 }
 
 void BattleField::PlaceLeftParty() {
-    const bool isRanked = IsDuel(*stageInfo) || stageInfo->stageType == StageType::Sky;
+    const bool isRanked = stageInfo->IsDuel() || stageInfo->stageType == StageType::Sky;
     if (isRanked) {
         battleHeroes = PartyOf(*stageInfo->playerRank);
     } else {

@@ -94,7 +94,9 @@ public:
     List FindCreaturesInRange(Creature::Side side, bool isLive, bool withSelf, float range);
     List FindCreaturesInRange(Creature::Side side, bool isLive, bool withSelf, float range,
                               Handle<CreatureSprite>& nearCreatureSprite);
-    /// The living units of that side in view at which the skill can be aimed.
+    /// The living units of that side that are in view and within range.
+    List FindCreaturesInRangeWithCamera(Creature::Side side, float range) const;
+    /// Those of them at which the skill can be aimed.
     List FindCreaturesInSkillWithCamera(Creature::Side side, const SkillBase& skill) const;
     /// The dead of its own side in that area or, without any, the enemy's dead monsters of ordinary size.
     List FindRevivable(Vec2 center, float range) const;

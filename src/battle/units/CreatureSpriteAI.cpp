@@ -30,10 +30,6 @@ constexpr float kSightedAggro = 0.01f;
 constexpr float kNearestAggro = 0.02f;
 constexpr float kLeastAggroWeight = 0.001f;
 
-bool IsDuel(const Stage& stage) {
-    return stage.stageType == Stage::StageType::PvP || stage.stageType == Stage::StageType::KingdomPvP;
-}
-
 }  // namespace
 
 void CreatureSprite::StartAI(float startDelay) {
@@ -126,7 +122,7 @@ void CreatureSprite::NothingToDoAI() {
         isWakeUp = true;
     } else if (!ShouldMarch()) {
         ResetToIdle();
-    } else if (IsDuel(stage)) {
+    } else if (stage.IsDuel()) {
         WalkToEnemy();
     } else {
         WalkToEnd();
@@ -136,7 +132,7 @@ void CreatureSprite::NothingToDoAI() {
 bool CreatureSprite::ShouldMarch() const {
     const Handle<BattleField> field = BattleField::Instance();
     const Stage& stage = *field->stageInfo;
-    if (IsConfused() || (creature->side == Side::Right && !IsDuel(stage))) return false;
+    if (IsConfused() || (creature->side == Side::Right && !stage.IsDuel())) return false;
     if (!stage.IsFellowshipStage()) return !stage.isEndStage;
     return !field->IsExistRewardBox() && !TopPanel::Instance()->IsStopMove();
 }

@@ -59,11 +59,15 @@ CreatureSprite::List CreatureSprite::FindCreaturesInRange(Creature::Side side, b
                                                         withSelf ? this : nullptr, nearCreatureSprite);
 }
 
-CreatureSprite::List CreatureSprite::FindCreaturesInSkillWithCamera(Creature::Side side, const SkillBase& skill) const {
+CreatureSprite::List CreatureSprite::FindCreaturesInRangeWithCamera(Creature::Side side, float range) const {
     List found = BattleField::Instance()->FindCreaturesInCameraArea(side, true, nullptr);
-    std::erase_if(found, [&](const Handle<CreatureSprite>& each) {
-        return !IsLiveInRange(each, skill.rangeCalcurated) || !IsValidTarget(*each, skill);
-    });
+    std::erase_if(found, [&](const Handle<CreatureSprite>& each) { return !IsLiveInRange(each, range); });
+    return found;
+}
+
+CreatureSprite::List CreatureSprite::FindCreaturesInSkillWithCamera(Creature::Side side, const SkillBase& skill) const {
+    List found = FindCreaturesInRangeWithCamera(side, skill.rangeCalcurated);
+    std::erase_if(found, [&](const Handle<CreatureSprite>& each) { return !IsValidTarget(*each, skill); });
     return found;
 }
 

@@ -123,6 +123,8 @@ public:
 
     int GetDisplayLevel() const;
     bool IsFellowshipStage() const { return stageType <= StageType::StageBoss; }
+    /// Whether the enemy is another player's party.
+    bool IsDuel() const { return stageType == StageType::PvP || stageType == StageType::KingdomPvP; }
     static int GradeCompare(const Stage& c1, const Stage& c2);
 
     std::string GetTitle() const;
