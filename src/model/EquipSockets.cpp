@@ -10,7 +10,7 @@
 #include "player/Player.h"
 
 std::shared_ptr<RuneBase> Equip::RuneIn(int socketIndex) const {
-    return RuneBase::GetBase(sockets.at(socketIndex));
+    return ValueOr(DefinitionTables::runeBases, sockets.at(socketIndex));
 }
 
 std::pair<std::string, double> Equip::GetSocketKeyValue(int socketIndex) const {

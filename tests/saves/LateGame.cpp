@@ -18,6 +18,7 @@ constexpr int kHeroLevel = 900;
 constexpr int kStatPoints = 1500;
 constexpr double kPlenty = 1'000'000;
 constexpr double kGold = 1e40;
+constexpr double kDiamonds = 90'000;
 constexpr int kStock = 200;
 constexpr const char* kLog = "Prepared";
 
@@ -33,7 +34,8 @@ void Travel(Player& player) {
 
 void FillPurse(Player& player) {
     player.gold = kGold;
-    for (double* currency : {&player.worldCoin, &player.heroScroll, &player.heroBook, &player.diamond, &player.skyStone,
+    player.diamond = kDiamonds;
+    for (double* currency : {&player.worldCoin, &player.heroScroll, &player.heroBook, &player.skyStone,
                              &player.equipPiece, &player.wpnStone, &player.armStone, &player.accStone}) {
         *currency = kPlenty;
     }

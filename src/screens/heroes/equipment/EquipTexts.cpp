@@ -10,7 +10,7 @@ using Group = EquipBase::Group;
 
 /// Null for a group that is no hero class.
 std::shared_ptr<CreatureBase> ClassOf(Group group) {
-    return CreatureBase::GetBase(EnumName(group));
+    return ValueOr(DefinitionTables::creatureBases, EnumName(group));
 }
 
 std::string OnlyFor(Group first, Group second) {
