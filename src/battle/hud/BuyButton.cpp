@@ -30,7 +30,7 @@ void BuyButton::Bind(Binder& bind) {
     bind.Field("priceText", priceText);
     bind.OptionalField("remainTimeText", remainTimeText);
     bind.Value("enableGotoDiamondStore", enableGotoDiamondStore);
-    bind.Handler("OnTouched", &BuyButton::OnTouched);
+    bind.OptionalHandler("OnTouched", &BuyButton::OnTouched);
     bind.OptionalHandler("OnAwake", &BuyButton::OnAwake);
 }
 

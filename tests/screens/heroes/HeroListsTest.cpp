@@ -43,7 +43,7 @@ TEST_F(HeroLists, TheStoreDoesNotTakeBackARowThatAnotherListHasReused) {
     player().AddJewel(1000, Jewel::Type::HeroBook, "", "");
     Click(*page, "HireTab");
     const auto hired = rows().front()->creature;
-    Click(rows().front()->node(), "BuyButton");
+    Click(rows().front()->node(), "buyButton");
     ConfirmQuestion();
     ASSERT_EQ(rows().size(), player().heroesInStore.size());
 
@@ -58,7 +58,7 @@ TEST_F(HeroLists, NobodyIsHiredOrChargedAtTheLimit) {
     player().AddJewel(1000, Jewel::Type::HeroBook, "", "");
     const double books = player().heroBook;
     Click(*Scene::Get().Instantiate("Prefabs/UI/Pages/HeroesPage", layer()), "HireTab");
-    Click(rows().front()->node(), "BuyButton");
+    Click(rows().front()->node(), "buyButton");
     ConfirmQuestion();
     EXPECT_EQ(std::ssize(player().heroes), player().GetHeroMaxCount());
     EXPECT_EQ(player().heroBook, books);

@@ -84,6 +84,7 @@ void CreatureDetailPanel::Bind(Binder& bind) {
     bind.Handler("TouchedWpnButton", &CreatureDetailPanel::TouchedWpnButton);
     bind.Handler("TouchedArmButton", &CreatureDetailPanel::TouchedArmButton);
     bind.Handler("TouchedAccButton", &CreatureDetailPanel::TouchedAccButton);
+    bind.Handler("LevelUp", &CreatureDetailPanel::LevelUp);
     bind.Handler("TouchedSellButton", &CreatureDetailPanel::TouchedSellButton);
     bind.Handler("TouchedMoveButton", &CreatureDetailPanel::TouchedMoveButton);
     bind.Handler("TouchedHeroNameButton", &CreatureDetailPanel::TouchedHeroNameButton);
