@@ -10,6 +10,7 @@
 #include "platform/Platform.h"
 #include "platform/files/Folders.h"
 #include "player/DataManager.h"
+#include "screens/meta/MetaScreens.h"
 #include "server/GameServer.h"
 
 namespace {
@@ -47,6 +48,8 @@ struct Application::Parts {
     Platform platform;
     std::unique_ptr<server::GameServer> server;
     BattleLink::Installed<WorldBattleLink> battleLink;
+    MetaLink::Installed<MetaScreens> metaLink;
+    ScreensLink::Installed<BoxScreens> screensLink;
     Engine engine;
     Subscription networkPolling;
 

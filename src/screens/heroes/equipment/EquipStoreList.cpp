@@ -4,8 +4,8 @@
 #include "core/ui/Localization.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/ScrollView.h"
-#include "model/UpgradeBase.h"
 #include "player/Player.h"
+#include "screens/StockRefresh.h"
 
 REGISTER_COMPONENT(EquipStoreList);
 
@@ -20,10 +20,8 @@ const EquipDynamicList::EquipRows& EquipStoreList::Equips() const {
 }
 
 void EquipStoreList::OnCreated() {
-    const auto refresh = UpgradeBase::Require("EquipBuyRefresh");
-    // A timer that is already running is left alone.
-    if (refresh->currentDoubleLevel() == 0) refresh->StartLevelUpProgress(true);
-    refreshButton->Init(refresh, [this] { AskToRefresh(); });
+    InitStockRefresh(*refreshButton, "EquipBuyRefresh", Localization::Format("판매목록을 갱신하시겠습니까?"),
+                     &Player::RefreshEquipStore, WhileAlive([this] { UpdateUI(); }));
 }
 
 void EquipStoreList::OnActivated() {
@@ -35,15 +33,7 @@ void EquipStoreList::OnActivated() {
 }
 
 void EquipStoreList::UpdateUI() {
+    if (!IsActive()) return;
     soldOutPanel->SetActive(Equips().empty());
     EquipDynamicList::UpdateUI();
-}
-
-void EquipStoreList::AskToRefresh() {
-    const auto restock = [] { Player::main().RefreshEquipStore(); };
-    const auto show = WhileAlive([this] {
-        if (IsActive()) UpdateUI();
-    });
-    refreshButton->ConfirmQuestionWithAfterAction(Localization::Format("판매목록을 갱신하시겠습니까?"), restock, show,
-                                                  true);
 }

@@ -17,8 +17,6 @@ protected:
     void OnActivated() override;
 
 private:
-    void AskToRefresh();
-
     Handle<BuyButton> refreshButton;
     Handle<Node> soldOutPanel;
 };

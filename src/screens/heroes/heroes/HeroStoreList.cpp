@@ -4,8 +4,8 @@
 #include "core/ui/Localization.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/ScrollView.h"
-#include "model/UpgradeBase.h"
 #include "player/Player.h"
+#include "screens/StockRefresh.h"
 
 REGISTER_COMPONENT(HeroStoreList);
 
@@ -16,9 +16,8 @@ void HeroStoreList::Bind(Binder& bind) {
 }
 
 void HeroStoreList::OnCreated() {
-    const auto row = UpgradeBase::Require("HeroBuyRefresh");
-    if (row->currentLevel() == 0) row->StartLevelUpProgress(true);
-    refreshButton->Init(row, [this] { AskToRefresh(); });
+    InitStockRefresh(*refreshButton, "HeroBuyRefresh", Localization::Format("고용목록을 갱신하시겠습니까?"),
+                     &Player::RefreshHeroStore, WhileAlive([this] { UpdateUI(); }));
 }
 
 void HeroStoreList::OnActivated() {
@@ -32,10 +31,4 @@ void HeroStoreList::UpdateUI() {
     if (!IsActive()) return;
     ShowHeroes(Player::main().heroesInStore, HeroListItem::ListType::Store);
     emptyNotice->SetActive(heroListItems.empty());
-}
-
-void HeroStoreList::AskToRefresh() {
-    const auto restock = [] { Player::main().RefreshHeroStore(); };
-    refreshButton->ConfirmQuestionWithAfterAction(Localization::Format("고용목록을 갱신하시겠습니까?"), restock,
-                                                  WhileAlive([this] { UpdateUI(); }), true);
 }

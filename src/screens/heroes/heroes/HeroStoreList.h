@@ -15,7 +15,6 @@ protected:
 
 private:
     void UpdateUI();
-    void AskToRefresh();
 
     Handle<BuyButton> refreshButton;
     Handle<Node> emptyNotice;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "battle/MetaLink.h"
+#include "player/ScreensLink.h"
+
+/// Opens the screens that the HUD asks for.
+class MetaScreens : public MetaLink {
+public:
+    bool Has(Popup popup) const override { return popup == Popup::EquipBook; }
+    void Show(Popup popup) override;
+    void Hide(Popup popup) override;
+    void OpenCristalStore() override;
+};
+
+/// Opens the boxes that the player's rules hand out.
+class BoxScreens : public ScreensLink {
+public:
+    void ShowGradeBox(bool needTopGrade, int baseGrade, std::function<void(int)> paidAction) override;
+    void ShowRuneBox(std::function<void()> paidAction) override;
+};
