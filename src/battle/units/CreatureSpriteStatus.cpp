@@ -44,7 +44,9 @@ void CreatureSprite::Update() {
 }
 
 void CreatureSprite::LateUpdate() {
-    sortingGroup->order = BattleField::Instance()->GetSortingOrder(Position().y, 0) + 1;
+    // The dead are drawn as if they lay beyond the far edge of the ground, so that they hide nobody who still fights.
+    const float groundY = Position().y + (IsLive() ? 0 : BattleField::groundOneSize.y);
+    sortingGroup->order = BattleField::Instance()->GetSortingOrder(groundY, 0) + 1;
 }
 
 float CreatureSprite::FollowAnimation(float objectSpeed) {
