@@ -1,6 +1,7 @@
 #include "battle/hud/TipBar.h"
 
 #include "engine/scene/Binder.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/TipBase.h"
 
@@ -20,6 +21,7 @@ constexpr float kStepsOut = 90;
 }  // namespace
 
 void TipBar::Bind(Binder& bind) {
+    bind.Field("background", background);
     bind.Field("tipText", tipText);
 }
 
@@ -33,10 +35,12 @@ void TipBar::PlaceText(float x) {
 
 Task TipBar::ScrollTips() {
     for (;;) {
+        background->SetEnabled(false);
         co_await Seconds{kPauseSeconds};
         const float width = box().Size().x;
         PlaceText(width);
         tipText->SetText(TipBase::GetRandomTip());
+        background->SetEnabled(!tipText->GetText().empty());
         co_await Seconds{kLeadInSeconds};
 
         for (float x = width - width / kStepsIn; x > kRestingX; x -= width / kStepsIn) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 
+class Image;
 class Text;
 
 /// A strip through which the tips scroll, one after the other.
@@ -16,5 +17,7 @@ private:
     Task ScrollTips();
     void PlaceText(float x);
 
+    /// Drawn only while there is a tip on it.
+    Handle<Image> background;
     Handle<Text> tipText;
 };
