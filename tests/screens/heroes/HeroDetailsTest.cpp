@@ -1,5 +1,4 @@
 #include "battle/hud/BuyButton.h"
-#include "core/ui/QZMsgBox.h"
 #include "core/ui/UIOver.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
@@ -10,6 +9,7 @@
 #include "screens/heroes/heroes/HeroNameInputPanel.h"
 #include "support/battle/BattleFixture.h"
 #include "support/battle/SideStages.h"
+#include "support/core/Widgets.h"
 
 namespace {
 
@@ -34,9 +34,6 @@ protected:
         std::erase_if(names, [&](const std::string& name) { return !panel.Find(name)->IsActive(); });
         return names;
     }
-    static void ConfirmQuestion() {
-        Scene::Get().FindAll<QZMsgBox>().at(0)->node().Find("okButton")->Get<Button>()->Click();
-    }
 
     /// A hero with every passive there is but that many, whose first one the player asks and agrees to change.
     void ChangeSkillOfHeroLacking(int count) {
@@ -44,7 +41,7 @@ protected:
         hero->AddRandomPassiveSkill(100);
         hero->passiveSkillCodes.resize(hero->passiveSkillCodes.size() - count);
         Open(hero).Find("PassiveSkill1")->GetInChildren<BuyButton>()->OnTouched();
-        ConfirmQuestion();
+        AnswerMessage(true);
         RunSeconds(1);
     }
 };
@@ -80,7 +77,7 @@ TEST_F(HeroDetails, TranscendingIsOfferedAtTheCapAndLiftsIt) {
     ASSERT_TRUE(transcend->IsActive());
 
     transcend->OnTouched();
-    ConfirmQuestion();
+    AnswerMessage(true);
     levelUp->OnTouched();
     EXPECT_EQ(hero->level, cap + 1);
     EXPECT_FALSE(transcend->IsActive());

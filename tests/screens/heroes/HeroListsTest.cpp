@@ -1,11 +1,10 @@
-#include "core/ui/QZMsgBox.h"
 #include "core/ui/UIOver.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "player/records/Rank.h"
 #include "screens/heroes/heroes/HeroListItem.h"
 #include "screens/heroes/heroes/HeroSelectionPanel.h"
 #include "support/battle/BattleFixture.h"
+#include "support/core/Widgets.h"
 
 namespace {
 
@@ -16,8 +15,6 @@ protected:
     static Handle<Node> layer() { return UIOver::Instance()->popupContainer; }
     static std::vector<Handle<HeroListItem>> rows() { return Scene::Get().FindAll<HeroListItem>(); }
     static void Click(const Node& within, std::string_view name) { within.Find(name)->Get<PointerArea>()->Click(); }
-    static void ConfirmQuestion() { Click(Scene::Get().FindAll<QZMsgBox>().at(0)->node(), "okButton"); }
-    static bool ShowsMessage() { return !Scene::Get().FindAll<QZMsgBox>().empty(); }
 
     static std::shared_ptr<Rank> OpenPicker(RankInfo::Type type, int heroMax, std::function<void()> completed = {}) {
         const auto season = data().rankInfos[type] = std::make_shared<RankInfo>();
@@ -34,7 +31,7 @@ protected:
         throw std::out_of_range("the hero has no row");
     }
     static std::string CaptionOf(const std::shared_ptr<Creature>& hero) {
-        return RowOf(hero).Find("selectionText")->Get<Text>()->GetText();
+        return TextOf("selectionText", &RowOf(hero));
     }
 };
 
@@ -44,7 +41,7 @@ TEST_F(HeroLists, TheStoreDoesNotTakeBackARowThatAnotherListHasReused) {
     Click(*page, "HireTab");
     const auto hired = rows().front()->creature;
     Click(rows().front()->node(), "buyButton");
-    ConfirmQuestion();
+    AnswerMessage(true);
     ASSERT_EQ(rows().size(), player().heroesInStore.size());
 
     const auto reused = HeroListItem::PopItemInPool();
@@ -59,7 +56,7 @@ TEST_F(HeroLists, NobodyIsHiredOrChargedAtTheLimit) {
     const double books = player().heroBook;
     Click(*Scene::Get().Instantiate("Prefabs/UI/Pages/HeroesPage", layer()), "HireTab");
     Click(rows().front()->node(), "buyButton");
-    ConfirmQuestion();
+    AnswerMessage(true);
     EXPECT_EQ(std::ssize(player().heroes), player().GetHeroMaxCount());
     EXPECT_EQ(player().heroBook, books);
 }
@@ -71,8 +68,8 @@ TEST_F(HeroLists, ALeagueEntryKeepsOneHeroAndStopsAtItsLimit) {
     rank->heroList = {first->SimpleCopy()};
     for (const auto& hero : {first, second}) {
         Click(RowOf(hero), "selectionButton");
-        EXPECT_TRUE(ShowsMessage());
-        ConfirmQuestion();
+        EXPECT_NE(MessageText(), "");
+        AnswerMessage(true);
     }
     ASSERT_EQ(rank->heroList.size(), 1);
     EXPECT_EQ(rank->heroList[0]->id, first->id);

@@ -1,7 +1,6 @@
 #include "battle/field/BattleField.h"
 #include "core/ui/Localization.h"
 #include "core/ui/QZMsgBox.h"
-#include "engine/assets/Theme.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -43,7 +42,6 @@ void HeroListItem::UpdateSelection() {
 
 void HeroListItem::ShowSelectionCaption(const std::string& caption, bool isSelectable) {
     selectionText->SetText(caption);
-    selectionText->SetColor(Theme::ColorOf(isSelectable ? "ink" : "text"));
     selectionButton->SetInteractable(isSelectable);
     selectionButton->node().Get<Image>()->SetColor(Color::White());
 }
