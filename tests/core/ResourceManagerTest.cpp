@@ -51,6 +51,17 @@ TEST_F(Resource, MusicFollowsTheStages) {
     EXPECT_TRUE(Plays("Fellowship1"));
 }
 
+TEST_F(Resource, TheNextWorldSceneStartsTheExpeditionMusicAgain) {
+    manager->MuteMusic(false);
+    Player::ArrivedStageEvent(StageOf(Normal));
+    manager->node().Destroy();
+    EXPECT_FALSE(Audio::Get().IsMusicPlaying());
+
+    Build("<ResourceManager/>")->Get<ResourceManager>()->MuteMusic(false);
+    Player::ArrivedStageEvent(StageOf(Normal));
+    EXPECT_TRUE(Audio::Get().IsMusicPlaying());
+}
+
 TEST_F(Resource, MutingHoldsTheTrackAndBothSwitchesHoldAllOutput) {
     manager->MuteSound(true);
     EXPECT_FALSE(Audio::Get().IsPaused());

@@ -69,6 +69,7 @@ bool Audio::IsMusicPlaying() const {
 }
 
 void Audio::StopMusic() {
+    musicPath.clear();
     musicEnd = 0;
     if (device) device->StopMusic();
 }
