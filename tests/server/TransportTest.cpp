@@ -96,6 +96,7 @@ TEST_F(TransportTest, WhatIsNotOurProtocolIsClosedAtOnceAndTheServerStaysUp) {
         "\x01\x02 nonsense\r\n\r\n",
         "GET / HTTP/1.1\r\nLong: " + std::string(20'000, 'x'),
         "POST /wendrel/json/get_time.php HTTP/1.1\r\nContent-Length: 99999999\r\n\r\n",
+        "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n1;" + std::string(1 << 20, 'x'),
         upgrade + "\r\n",
     };
     for (const std::string& bytes : attempts) EXPECT_TRUE(SendRaw(bytes)) << bytes.substr(0, 40);

@@ -155,7 +155,8 @@ private:
     /// HTTP uses the socket beneath it until the upgrade.
     websocket::stream<tcp::socket, false> stream;
     asio::steady_timer timer;
-    beast::flat_buffer buffer;
+    /// Bounded, since the parser sets no limit to a chunk's opening line or to the trailer.
+    beast::flat_buffer buffer{RealtimeSession::kMaxMessageBytes};
     std::optional<http::request_parser<http::string_body>> parser;
     http::response<http::string_body> reply;
     std::optional<RealtimeSession> realtime;
