@@ -2,6 +2,7 @@
 
 #include "battle/world/WorldBattleLink.h"
 #include "core/app/AccountManager.h"
+#include "core/app/BuildRecord.h"
 #include "core/app/SceneNames.h"
 #include "core/app/Settings.h"
 #include "engine/Engine.h"
@@ -63,6 +64,8 @@ struct Application::Parts {
 Application::Application(const ApplicationOptions& options, const Clock& clock)
     : parts(std::make_unique<Parts>(options, clock)) {
     Settings::Get().UseServer(parts->server ? parts->server->url() : options.serverUrl);
+    // Nothing works without it, and here its lack still ends the program with a clear line.
+    LoadBuildInfo();
     Scene::Get().Load(kCompanyScene);
 }
 

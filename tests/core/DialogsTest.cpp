@@ -104,6 +104,10 @@ TEST_F(Dialogs, AToastWaitsShowsAndIsReused) {
     EXPECT_EQ(NotificationPanel::Create("Gem", {360, 640}), toast);
     RunSeconds(0.5);
     EXPECT_TRUE(Shows("Gem"));
+
+    toast->node().Parent()->SetActive(false);
+    toast->node().Parent()->SetActive(true);
+    EXPECT_FALSE(toast->IsVisible());
 }
 
 TEST_F(Dialogs, AHeldButtonRepeatsEverFasterAndOnlyAShortPressClicks) {

@@ -19,6 +19,7 @@ std::vector<std::string> TakeCalls() {
 class Tracer : public Component {
 public:
     std::function<void()> onUpdate;
+    std::function<void()> onDeactivated;
 
 private:
     void Note(const char* hook) { calls.push_back(node().name + " " + hook); }
@@ -31,7 +32,10 @@ private:
         if (onUpdate) onUpdate();
     }
     void LateUpdate() override { Note("late"); }
-    void OnDeactivated() override { Note("deactivated"); }
+    void OnDeactivated() override {
+        Note("deactivated");
+        if (onDeactivated) onDeactivated();
+    }
     void OnDestroyed() override { Note("destroyed"); }
 };
 REGISTER_COMPONENT(Tracer);
@@ -89,6 +93,14 @@ TEST_F(SceneTest, ADestroyedNodeIsGoneAtOnceEvenFromItsOwnUpdate) {
     RunFrames(2);
     EXPECT_EQ(TakeCalls().back(), "a destroyed");
     EXPECT_THROW(child->SetActive(true), std::logic_error);
+}
+
+TEST_F(SceneTest, ATreeThatIsDestroyedWhileBeingHiddenIsStillDeactivatedFirst) {
+    const auto parent = Build(R"(<Tracer name="a"><Tracer name="b"/></Tracer>)");
+    parent->Find("b")->Get<Tracer>()->onDeactivated = [&] { parent->Destroy(); };
+    TakeCalls();
+    parent->SetActive(false);
+    EXPECT_THAT(TakeCalls(), ElementsAre("b deactivated", "b destroyed", "a deactivated", "a destroyed"));
 }
 
 TEST_F(SceneTest, AFaultInAHookOrTaskStaysLocal) {

@@ -1,8 +1,7 @@
 #include "core/app/GameManager.h"
 
-#include <stdexcept>
-
 #include "core/app/AccountManager.h"
+#include "core/app/BuildRecord.h"
 #include "core/app/SceneNames.h"
 #include "core/app/Settings.h"
 #include "core/net/QZHttpManager.h"
@@ -19,22 +18,14 @@
 
 namespace {
 
-const std::string kBuildInfoName = "buildInfo";
-
 bool isDebugMode = false;
-
-std::shared_ptr<BuildInfo> LoadBuildInfo() {
-    const auto info = DataManager::LoadJson<BuildInfo>(kBuildInfoName, kBuildInfoName);
-    if (!info) throw std::runtime_error("The build record is missing, or was enciphered with other settings");
-    Log::Info(
-        FormatText("buildInfo {0} {1} {2} {3}", info->packageName, info->versionName, info->versionCode, info->isPaid));
-    return info;
-}
 
 }  // namespace
 
 void GameManager::OnCreated() {
     buildInfo = LoadBuildInfo();
+    Log::Info(FormatText("buildInfo {0} {1} {2} {3}", buildInfo->packageName, buildInfo->versionName,
+                         buildInfo->versionCode, buildInfo->isPaid));
     SetDebug(Settings::Get().debugBuild);
     Platform::Get().analytics->StartAttribution(Settings::Get().attributionId);
     LoadInterstitialAd();

@@ -29,6 +29,11 @@ Handle<NotificationPanel> NotificationPanel::Create(std::string text, Vec2 posit
     return toast;
 }
 
+void NotificationPanel::OnDeactivated() {
+    // Hidden with its canvas, it would otherwise come back with it and never go.
+    PoolingSystem::DestroyAPS(node());
+}
+
 Task NotificationPanel::Run(float delay) {
     background->SetActive(false);
     co_await Seconds{delay};

@@ -14,6 +14,9 @@ public:
 
     void Bind(Binder& bind) override;
 
+protected:
+    void OnDeactivated() override;
+
 private:
     Task Run(float delay);
 

@@ -31,6 +31,8 @@ void Node::RunDestroyedHooks() {
     }
     for (size_t index = 0; index < components.size(); ++index) {
         Component& component = *components[index];
+        // When a hook destroys the tree, the components after it have not had their turn to be deactivated.
+        component.RefreshActive();
         component.lifelongSubscriptions.clear();
         if (std::exchange(component.isCreated, false)) Log::Contain([&] { component.OnDestroyed(); });
     }
@@ -38,11 +40,7 @@ void Node::RunDestroyedHooks() {
 
 void Node::MarkTreeGone() {
     MarkGone();
-    for (const auto& component : components) {
-        // When a hook destroys the tree, the components after it have not had their turn to be deactivated.
-        component->RefreshActive();
-        component->MarkGone();
-    }
+    for (const auto& component : components) component->MarkGone();
     for (const auto& child : children) child->MarkTreeGone();
 }
 

@@ -28,6 +28,7 @@ constexpr int kIdleMilliseconds = 250;
 constexpr float kShareOfScreen = 0.9f;
 constexpr float kSmallestScale = 0.25f;
 constexpr int kIconSide = 128;
+constexpr Vec2 kOutsideCanvas{-1, -1};
 
 /// SDL's video, for as long as it lives.
 struct Video {
@@ -35,7 +36,6 @@ struct Video {
         // Left to itself, SDL would fall back on a driver that shows nothing.
         const bool hasWayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
         SDL_SetHint(SDL_HINT_VIDEODRIVER, hasWayland ? "x11,wayland" : "x11");
-        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
@@ -93,7 +93,6 @@ struct Window::Parts {
 Window::Window(const std::string& title) : parts(std::make_unique<Parts>(title)) {
     const Vec2 smallest = kCanvasSize * kSmallestScale;
     SDL_SetWindowMinimumSize(parts->window.get(), ToInt(smallest.x), ToInt(smallest.y));
-    SDL_ShowWindow(parts->window.get());
     SDL_StopTextInput();
 }
 
@@ -109,6 +108,8 @@ void Window::SetIcon(Sprite icon) {
 }
 
 void Window::Run(Engine& engine) {
+    // Only now, so that a start which fails flashes no window.
+    SDL_ShowWindow(parts->window.get());
     Input& input = Input::Get();
     input.readClipboard = ReadClipboard;
     input.writeClipboard = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
@@ -137,7 +138,12 @@ void Window::Handle(const SDL_Event& event, Engine& engine) {
         engine.RequestQuit();
     } else if (event.type == SDL_WINDOWEVENT) {
         const bool isAway = SDL_GetWindowFlags(parts->window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
-        if (isAway != engine.IsBackground()) engine.SetBackground(isAway);
+        if (isAway == engine.IsBackground()) return;
+        // The game plays by itself, so the screen stays awake for as long as it can be seen.
+        isAway ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
+        // The release of a held button never reaches a hidden window, and the button would go on repeating.
+        if (Input::Get().IsPointerHeld()) Input::Get().Post({InputEvent::Kind::PointerUp, kOutsideCanvas});
+        engine.SetBackground(isAway);
     } else if (std::optional<InputEvent> translated = TranslateInput(event, ToCanvas())) {
         Input::Get().Post(std::move(*translated));
     }

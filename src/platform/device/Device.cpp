@@ -18,7 +18,13 @@ namespace {
 constexpr size_t kIdLength = 32;
 
 std::string LoadOrMakeId(const std::filesystem::path& file) {
-    if (!std::filesystem::exists(file)) ReplaceFile(file, RandomToken() + "\n");
+    if (!std::filesystem::exists(file)) {
+        ReplaceFile(file, RandomToken() + "\n");
+        // A data folder that the player made may be open to other users. Some file systems know no permissions.
+        std::error_code ignored;
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                     ignored);
+    }
     const std::string text = ReadWholeFile(file).value_or("");
     const std::string id = text.substr(0, text.find_first_not_of("0123456789abcdef"));
     // A new id would quietly start a new game, so that choice is left to the player.
