@@ -78,14 +78,16 @@ TEST_F(ShippedResources, EveryItemAndPlaceHasItsPicture) {
     }
     for (int grade = 1; grade <= EquipBase::MaxGrade; ++grade) {
         EXPECT_TRUE(ResourceManager::gradeFrameSprites(grade) && ResourceManager::gradeStarSprites(grade) &&
-                    ResourceManager::gradeBoxSprites(grade)) << grade;
+                    ResourceManager::gradeBoxSprites(grade))
+            << grade;
     }
     for (const auto& [type, name] : Enumerators<Jewel::Type>()) {
         EXPECT_TRUE(type == Jewel::Type::PetPiece || ResourceManager::GetJewelSprite(type)) << name;
     }
     for (const auto& [place, name] : Enumerators<BgName>()) {
         if (place == BgName::Undefined) continue;
-        EXPECT_GE(Sprite::Find("Images/Background/" + std::string(name)).Bounds().width, 12.5f * kPixelsPerUnit) << name;
+        EXPECT_GE(Sprite::Find("Images/Background/" + std::string(name)).Bounds().width, 12.5f * kPixelsPerUnit)
+            << name;
     }
 }
 
@@ -94,7 +96,8 @@ TEST_F(ShippedResources, EverySkillHasItsIconAndEffect) {
     for (const auto& [code, skill] : DataManager::skillBases) {
         EXPECT_TRUE(skill->type == Normal || ResourceManager::GetSkillSprite(skill->rsCode)) << code;
         EXPECT_TRUE(skill->type != Passive || ResourceManager::GetSkillSprite(skill->abilityName)) << code;
-        const bool isDelivered = (skill->type == Normal || skill->type == Active) && code != "Strike";
+        // A strike lands at once, and a twin is made by its cast clip.
+        const bool isDelivered = (skill->type == Normal || skill->type == Active) && code != "Strike" && code != "Twin";
         EXPECT_TRUE(!isDelivered || Scene::HasTemplate("Prefabs/Effects/" + skill->rsCode)) << code;
     }
 }
