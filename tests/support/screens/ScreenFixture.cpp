@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "core/ui/QZMsgBox.h"
 #include "core/ui/UIOver.h"
 #include "engine/ui/Text.h"
 
@@ -19,13 +18,4 @@ Handle<Node> ScreenFixture::Find(std::string_view name) {
 
 std::string ScreenFixture::TextOf(std::string_view name) {
     return Find(name)->GetInChildren<Text>()->PlainText();
-}
-
-bool ScreenFixture::IsAsking() {
-    return !Scene::Get().FindAll<QZMsgBox>().empty();
-}
-
-void ScreenFixture::Confirm() {
-    ASSERT_TRUE(IsAsking());
-    Click("okButton");
 }

@@ -5,6 +5,7 @@
 
 #include "engine/ui/Button.h"
 #include "support/battle/BattleFixture.h"
+#include "support/core/Widgets.h"
 
 /// The world scene with a server, in which a test opens the screens that it needs and works them by node name.
 class ScreenFixture : public OnlineBattleFixture {
@@ -20,8 +21,6 @@ protected:
     /// The first label on or below the node, without its tags.
     static std::string TextOf(std::string_view name);
 
-    /// Whether a message box is open.
-    static bool IsAsking();
-    /// Presses OK on the newest message box.
-    static void Confirm();
+    static bool IsAsking() { return !MessageText().empty(); }
+    static void Confirm() { AnswerMessage(true); }
 };
