@@ -123,6 +123,8 @@ Sprite ResourceManager::GetPetSprite(std::string_view code) {
 Sprite ResourceManager::GetEquipSprite(const EquipBase& equipBase) {
     if (equipBase.type == EquipBase::Type::Pet) return GetPetSprite(equipBase.GetPetCode());
     if (equipBase.type == EquipBase::Type::Skin) return GetHeroSprite(equipBase.GetSkinCode(), "Head");
+    // The stand-in of an unknown item, which has been reported once already.
+    if (equipBase.line.empty()) return menuIcons.GetSprite("Help");
     const Sprite icon = SpriteData{"Equip"}.FindSprite(equipBase.GetCode());
     if (!icon) ReportMissing(equipBase.GetCode());
     return icon;

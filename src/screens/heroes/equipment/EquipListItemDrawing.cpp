@@ -21,7 +21,8 @@
 
 namespace {
 
-constexpr Color kUnavailableTint = Color::FromBytes(160, 160, 160);
+/// Darker, yet still set off from the page.
+constexpr Color kUnavailableTint = Color::FromBytes(205, 205, 205);
 constexpr Color kMilestoneTint = Color::FromBytes(255, 120, 120);
 constexpr Color kGain = Color::FromBytes(0, 255, 0);
 constexpr Color kLoss = Color::FromBytes(255, 0, 0);
