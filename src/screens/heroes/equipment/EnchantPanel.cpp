@@ -92,6 +92,7 @@ void EnchantPanel::Bind(Binder& bind) {
     bind.Field("optionTexts", optionTexts);
     bind.Field("optionRuneIcons", optionRuneIcons);
     bind.Field("optionInfoTriggers", optionInfoTriggers);
+    bind.Field("noEquipPanel", noEquipPanel);
     bind.Field("selectionBox", selectionBox);
     bind.Field("selectOptionText", selectOptionText);
     bind.Field("materialIcon", materialIcon);
@@ -125,6 +126,7 @@ void EnchantPanel::UpdatedEquipEvent(const std::shared_ptr<Equip>& changed) {
 void EnchantPanel::UpdateUI() {
     const bool hasItem = equip != nullptr;
     for (int index = 0; index < std::ssize(optionButtons); ++index) UpdateOptionRow(index);
+    noEquipPanel->SetActive(!hasItem);
     selectionBox->SetActive(hasItem);
     selectOptionText->SetVisible(hasItem);
     materialIcon->SetVisible(hasItem);

@@ -45,6 +45,7 @@ private:
     std::vector<Handle<Text>> optionTexts;
     std::vector<Handle<Node>> optionRuneIcons;
     std::vector<Handle<Node>> optionInfoTriggers;
+    Handle<Node> noEquipPanel;
     Handle<Node> selectionBox;
     Handle<Text> selectOptionText;
     Handle<Image> materialIcon;

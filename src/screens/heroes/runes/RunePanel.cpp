@@ -15,6 +15,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "model/RuneDice.h"
 #include "player/Player.h"
 
@@ -58,6 +59,7 @@ void RunePanel::OnCreated() {
         button->SetInteractable(false);
         button->SetVisible(rune && RuneBase::GetBase(level + 1));
         if (!button->IsVisible()) continue;
+        button->node().GetInChildren<Text>()->SetText(FormatText("{0}→1", rune->GetUpgradeCount()));
         PressedButton& presses = *button->node().Get<PressedButton>();
         ListenAlways(presses.ClickEvent, [this, rune] { TouchedUpgradeButton(*rune); });
         ListenAlways(presses.PressedEvent, [this, rune] { TouchedAllUpgradeButton(*rune); });
