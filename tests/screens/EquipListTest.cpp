@@ -2,6 +2,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "model/UpgradeBase.h"
+#include "screens/heroes/equipment/EquipCard.h"
 #include "screens/heroes/equipment/EquipManageList.h"
 #include "screens/heroes/equipment/EquipSelectionList.h"
 #include "support/screens/ScreenFixture.h"
@@ -178,8 +179,10 @@ TEST_F(EquipListTest, TheSlotListTakesAnItemFromItsWearerOnlyWhenToldTo) {
     EXPECT_EQ(Player::WearerIn(player().equipStates[0], *axe), hero->id);
     EXPECT_FALSE(list->IsVisible());
 
-    // The first key takes the worn item's card from under the list.
+    // The list replaces a card that is already open, and survives the back key taking its own.
+    EquipCard::ShowOnTop(axe);
     EquipSelectionList::Show(hero, EquipBase::Type::Wpn);
+    EXPECT_TRUE(Find("EquipCard")->Find("equippingText")->IsActive());
     PressBack();
     RunSeconds(1);
     PressBack();

@@ -38,6 +38,10 @@ constexpr int kRerollDiamonds = 2000;
 constexpr int kDisassemblyDiamonds = 3200;
 constexpr int kDisassemblyStones = 900;
 
+std::string ReuseKey(const Equip& equip, const Handle<Node>& parent) {
+    return fmt::format("{}_{}", equip.id, std::hash<Node*>()(parent.Get()));
+}
+
 void Compensate(const Equip& equip, int count, Jewel::Type currency) {
     Player::main().AddJewel(count, currency, "", "BugRwd_" + std::to_string(equip.equipBase()->grade));
 }
@@ -47,7 +51,7 @@ void Compensate(const Equip& equip, int count, Jewel::Type currency) {
 Handle<EquipCard> EquipCard::Create(std::shared_ptr<Equip> equip, Vec2 positionRate, const Handle<Node>& parent,
                                     OpenType openType, bool hideInteraction, bool hideOptionValue) {
     std::erase_if(shownEquipCards, [](const auto& entry) { return !entry.second; });
-    const std::string key = fmt::format("{}_{}", equip->id, std::hash<Node*>()(parent.Get()));
+    const std::string key = ReuseKey(*equip, parent);
     if (const auto shown = shownEquipCards.find(key); shown != shownEquipCards.end()) return shown->second;
 
     const auto card = Instantiate<EquipCard>("Prefabs/UI/EquipCard", parent, false);
@@ -70,6 +74,11 @@ Handle<EquipCard> EquipCard::ShowOnTop(std::shared_ptr<Equip> equip, float xPosi
                              hideInteraction, hideOptionValue);
     card->box().SetAnchors(kOverField, kOverField);
     return card;
+}
+
+void EquipCard::HideOnTop(const Equip& equip) {
+    const auto shown = shownEquipCards.find(ReuseKey(equip, UIOver::Instance()->defaultTop));
+    if (shown != shownEquipCards.end() && shown->second) shown->second->Hide(true);
 }
 
 void EquipCard::Bind(Binder& bind) {

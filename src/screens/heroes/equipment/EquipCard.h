@@ -44,6 +44,8 @@ public:
     static Handle<EquipCard> ShowOnTop(std::shared_ptr<Equip> equip, float xPositionRate = 0,
                                        OpenType openType = OpenType::Show, bool hideInteraction = true,
                                        bool hideOptionValue = false);
+    /// Makes way for a card of the item in another mode or place.
+    static void HideOnTop(const Equip& equip);
 
     void Bind(Binder& bind) override;
     void UpdateUI();

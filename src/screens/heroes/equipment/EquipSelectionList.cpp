@@ -69,6 +69,7 @@ void EquipSelectionList::UpdateUI() {
     selectionEquips.clear();
     if (const auto worn = creature->equipDictionarys[equipType]) {
         if (!equipCard) {
+            EquipCard::HideOnTop(*worn);
             equipCard = EquipCard::ShowOnTop(worn, EquipCard::kSideRate, EquipCard::OpenType::EquippingShow, false);
         }
         selectionEquips.push_back(worn);
