@@ -1,0 +1,60 @@
+"""Takes the tour once for every request and every way of mistreating it, and checks the books afterwards."""
+
+import tempfile
+from pathlib import Path
+
+import tour
+from driver import Driver
+from relay import FAULTS, SAVE, Exchange, Relay
+from trials import command_line, run_trials
+
+
+def take_tour(program, relay):
+    flags = ["--bad-network"]
+    if relay.fault == Exchange.repeat_reply:
+        # The game is right to log that a reply is not of the kind that it asked for.
+        flags += ["--tolerate", " is missing"]
+    with tempfile.TemporaryDirectory() as scratch:
+        folder = Path(scratch) / "data"
+        with Driver(program, folder, *flags, relay=relay) as game:
+            tour.take(game)
+            game.enter()
+            game.play("wait 3")
+            tour.Books(relay.acknowledged, game.player()).check(tour.STEPS)
+            requests = list(relay.endpoints)
+
+        # The game has been killed and loses its local copy too, so the server alone must know of everything.
+        for file in folder.glob("preferences.db*"):
+            file.unlink()
+        with Driver(program, folder) as game:
+            game.enter()
+            tour.Books(relay.acknowledged, game.player()).check(tour.STEPS)
+    return requests
+
+
+def main():
+    parser = command_line(__doc__)
+    parser.add_argument("--short", action="store_true", help="each fault once, on one of the saves")
+    options = parser.parse_args()
+    with Relay() as relay:
+        requests = take_tour(options.program, relay)
+    print(len(requests), "requests:", *requests)
+
+    faults = {fault.__name__: fault for fault in FAULTS}
+    if options.short:
+        saves = [number for number, endpoint in enumerate(requests, 1) if endpoint == SAVE]
+        cases = [(name, saves[index % len(saves)]) for index, name in enumerate(faults)]
+    else:
+        cases = [(name, number) for name in faults for number in range(1, len(requests) + 1)]
+
+    def run(case):
+        name, number = case
+        with Relay(faults[name], number) as relay:
+            assert len(take_tour(options.program, relay)) >= number, "the fault never struck"
+        return name
+
+    run_trials(run, cases, options.jobs)
+
+
+if __name__ == "__main__":
+    main()

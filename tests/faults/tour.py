@@ -1,0 +1,80 @@
+"""A short visit to the late game that makes each kind of commitment once, and the books that it must leave."""
+
+import json
+from dataclasses import dataclass
+from pathlib import Path
+from typing import Callable
+
+SAVE = Path(__file__).resolve().parent.parent / "journeys/saves/late-game.json"
+START = json.loads(SAVE.read_text())
+AWAY_SECONDS = 1200
+# Currencies whose every change is in the transaction log, by the title of their entries.
+CURRENCIES = {"Diamond": "diamond", "HeroScroll": "heroScroll", "HeroBook": "heroBook"}
+ITEMS_IN_BOX = 3
+RUNES_IN_BOX = 6
+
+
+@dataclass(frozen=True)
+class Step:
+    name: str
+    # They end as soon as the outcome is in view.
+    commands: list
+    # From the books, how many times each side of the deal has happened.
+    times: Callable
+
+
+STEPS = [
+    Step("offline expedition",
+         ["tap stopMoveToggle", f"away {AWAY_SECONDS}", 'expect "분 동안 스테이지"'],
+         lambda books: [books.logged("BackFellow")]),
+    Step("equipment box",
+         ["back", "tap StoreTab", "drag StoreItemList 0 2000", "tap StoreGrade3Box/buyButton", "tap okButton",
+          "expect EquipCard"],
+         lambda books: [books.logged("Diamond", "StoreGrade3Box"), books.received("equips", "GradeBox3") / ITEMS_IN_BOX]),
+    Step("rune box",
+         ["wait 2", "tap GradeBoxPanel/Close", "tap StoreRuneBox/buyButton", "tap okButton", "expect runeItems"],
+         lambda books: [books.logged("Diamond", "StoreRuneBox"), books.received("newRunes", "RuneBox") / RUNES_IN_BOX]),
+    Step("enchanting",
+         ["wait 2", "back", "tap EquipmentTab", "tap EnchantTab", 'tap "장비 선택"', "tap EquipListItem/Body/equipButton",
+          "tap Option0", "tap enchantButton", "tap okButton", "expect EnchantConfirmPanel"],
+         lambda books: [books.gained(lambda save: sum(item["enchantCount"] for item in save["equips"]))]),
+    Step("doubled return",
+         ["tap First", "tap 수락", "tap 확인", "tap RouteTab", "tap ReturnButton", "tap doubleButton", "tap okButton",
+          "expect titleImage"],
+         lambda books: [books.logged("Diamond", "DoubleReturn"), books.logged("HeroScroll", "Return_"),
+                        books.gained(lambda save: save["fellowshipCount"])]),
+]
+
+
+def take(game):
+    game.play(f'given "{SAVE}"')
+    game.enter()
+    for step in STEPS:
+        game.play(*step.commands)
+
+
+class Books:
+    """A player, and its transaction log: what the server has taken in, and what the save still carries."""
+
+    def __init__(self, acknowledged, player):
+        self.player = player
+        self.entries = {entry["id"]: entry for save in [*acknowledged, player] for entry in save["logs"]}.values()
+
+    def check(self, shown):
+        """Steps that were shown have happened once, and the others once or not at all."""
+        for step in STEPS:
+            times = step.times(self)
+            assert set(times) == {1} or (set(times) == {0} and step not in shown), f"{step.name} is booked as {times}"
+        for title, field in CURRENCIES.items():
+            logged = sum(entry["value"] for entry in self.entries if entry["title"] == title)
+            change = self.gained(lambda save: save[field])
+            assert change == logged, f"{field} has changed by {change}, but the log says {logged}"
+
+    def logged(self, title, description=""):
+        return sum(entry["title"] == title and entry["desc"].startswith(description) for entry in self.entries)
+
+    def gained(self, measure):
+        return measure(self.player) - measure(START)
+
+    def received(self, kind, source):
+        return self.gained(lambda save: sum(thing["log"] == source for thing in save[kind]))
