@@ -53,9 +53,12 @@ void Bot::TakeTurn() {
     if (!field.stageInfo) return;
     CastSkills(field);
     OpenChests(field);
-    if (turn % kTurnsPerErrand == 0) {
+    const bool runsErrands = turn % kTurnsPerErrand == 0;
+    if (runsErrands) BotShopping::SortOutBag();
+    if (habit == Habit::Miserly) return;
+    if (runsErrands) {
         BotShopping::StrengthenHeroes();
-        BotShopping::TendEquipment();
+        BotShopping::ImproveWornGear();
     }
     BotShopping::SpendGold();
     if (IsStuck() && Player::main().stage >= Player::ReturnMinStage) ReturnToTown();

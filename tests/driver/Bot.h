@@ -6,7 +6,10 @@ class Game;
 /// returns to town when it is stuck. It watches no videos and spends no diamonds.
 class Bot {
 public:
-    explicit Bot(Game& game) : game(game) {}
+    /// A miser fights as well as the other and wears what it finds, but buys nothing.
+    enum class Habit { Greedy, Miserly };
+
+    Bot(Game& game, Habit habit) : game(game), habit(habit) {}
 
     /// A return to town that is under way at the end is seen through.
     void Play(double seconds);
@@ -17,5 +20,6 @@ private:
     void ReturnToTown();
 
     Game& game;
+    Habit habit;
     int turn = 0;
 };

@@ -3,6 +3,7 @@
 #include "battle/hud/BuyButton.h"
 #include "model/Equip.h"
 #include "model/Ordering.h"
+#include "model/RuneBase.h"
 #include "model/UpgradeBase.h"
 #include "player/Player.h"
 #include "screens/heroes/equipment/EquipActions.h"
@@ -78,20 +79,18 @@ std::vector<Item> WornGear() {
     return worn;
 }
 
-void ImproveWornGear() {
-    for (const Item& item : WornGear()) {
-        if (!EquipActions::CanPromote(*item) || !BuyButton::Pay(*EquipPrices::Promotion(*item))) continue;
-        EquipActions::Promote(*item);
-        EquipActions::AnnouncePromotion(item);
-    }
-    const auto price = [](const Item& item) {
-        return item->IsMaxLevel() ? std::numeric_limits<double>::max() : EquipPrices::LevelUp(*item)->GetLvUpPrice();
-    };
-    BuyCheapestFirst(WornGear(), price, [](const Item& item) {
-        if (item->IsMaxLevel() || !BuyButton::Pay(*EquipPrices::LevelUp(*item))) return false;
-        EquipActions::LevelUp(*item);
-        return true;
+/// Sets the highest rune that fits, if there is an empty socket.
+void FillSocket(Equip& item) {
+    if (item.GetBlankSocketCount() == 0) return;
+    Rows<RuneBase> runes = RuneBase::GetAllBases();
+    std::erase_if(runes, [&](const auto& rune) {
+        return Player::main().GetUsableRuneCount(rune->code) == 0 || !item.IsPossibleRune(*rune);
     });
+    if (runes.empty()) return;
+    const auto rune = std::ranges::max(runes, {}, &RuneBase::level);
+    if (!BuyButton::Pay(*EquipPrices::RuneInsertion(item, *rune))) return;
+    item.InsertRune(rune->code);
+    item.AnnounceChange("InsertRune");
 }
 
 }  // namespace
@@ -118,7 +117,7 @@ void BotShopping::StrengthenHeroes() {
     BuyCheapestFirst(Party(), &Creature::level, HeroTraining::BuyLevel);
 }
 
-void BotShopping::TendEquipment() {
+void BotShopping::SortOutBag() {
     Player& player = Player::main();
     while (!player.newRunes.empty()) player.OpenRune(player.newRunes.front());
     std::vector<Item> spare = player.equips;
@@ -128,5 +127,21 @@ void BotShopping::TendEquipment() {
         if (!item->isOpen) item->Open();
         if (!OfferToParty(item) && item->equipBase()->IsGear()) EquipActions::Disassemble(item);
     }
-    ImproveWornGear();
+}
+
+void BotShopping::ImproveWornGear() {
+    for (const Item& item : WornGear()) {
+        if (!EquipActions::CanPromote(*item) || !BuyButton::Pay(*EquipPrices::Promotion(*item))) continue;
+        EquipActions::Promote(*item);
+        EquipActions::AnnouncePromotion(item);
+    }
+    for (const Item& item : WornGear()) FillSocket(*item);
+    const auto price = [](const Item& item) {
+        return item->IsMaxLevel() ? std::numeric_limits<double>::max() : EquipPrices::LevelUp(*item)->GetLvUpPrice();
+    };
+    BuyCheapestFirst(WornGear(), price, [](const Item& item) {
+        if (item->IsMaxLevel() || !BuyButton::Pay(*EquipPrices::LevelUp(*item))) return false;
+        EquipActions::LevelUp(*item);
+        return true;
+    });
 }

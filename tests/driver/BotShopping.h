@@ -6,6 +6,8 @@ public:
     static void SpendGold();
     /// Fills the party, then buys promotions, skills and levels.
     static void StrengthenHeroes();
-    /// Opens what has dropped, wears what is better, takes the rest apart, and levels and promotes what is worn.
-    static void TendEquipment();
+    /// Opens what has dropped, wears what is better, and takes the rest apart. It costs nothing.
+    static void SortOutBag();
+    /// Promotions, runes and levels.
+    static void ImproveWornGear();
 };

@@ -127,7 +127,15 @@ void Echo(Game&, Arguments arguments) {
 }
 
 void PlayBot(Game& game, Arguments arguments) {
-    Bot(game).Play(ParseSeconds(arguments[0]));
+    Bot(game, Bot::Habit::Greedy).Play(ParseSeconds(arguments[0]));
+}
+
+void PlayMiser(Game& game, Arguments arguments) {
+    Bot(game, Bot::Habit::Miserly).Play(ParseSeconds(arguments[0]));
+}
+
+void StartChronicle(Game& game, Arguments) {
+    game.chronicle.emplace(game.state.clockSeconds);
 }
 
 void PlayMonkey(Game& game, Arguments arguments) {
@@ -177,6 +185,8 @@ constexpr Command kCommands[] = {
     {"relay URL", Relay, "this start sends its requests there; prints where its own server listens"},
     {"echo TEXT", Echo, "prints it, which tells another program how far the script has got"},
     {"bot SECONDS", PlayBot, "plays as a plain greedy player, and returns to town when stuck"},
+    {"miser SECONDS", PlayMiser, "the same, but it buys nothing"},
+    {"chronicle", StartChronicle, "from here on, prints each victory, defeat, change of party and income but gold"},
     {"monkey STEPS", PlayMonkey, "random taps, holds, drags and back keys; never confirms quitting"},
     {"shot FILE.png", Shot, "takes a screenshot"},
     {"tree", Tree, "prints the widgets in view with path, box and text"},

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <optional>
 
+#include "driver/Chronicle.h"
 #include "driver/Run.h"
 #include "engine/base/Log.h"
 #include "engine/render/Photographer.h"
@@ -40,6 +41,7 @@ public:
     const RunOptions& options;
     RunState& state;
     Photographer photographer;
+    std::optional<Chronicle> chronicle;
 
 private:
     void AdvanceClock(double seconds);

@@ -18,7 +18,7 @@ constexpr float kFitSlack = 0.5f;
 std::function<std::string(const std::string&)> translator;
 
 std::string WithLineBreaks(std::string text) {
-    for (size_t at; (at = text.find("\\n")) != std::string::npos;) text.replace(at, 2, "\n");
+    for (size_t at; (at = text.find("\\n")) != std::string::npos;) text.replace(at, 2, 1, '\n');
     return text;
 }
 

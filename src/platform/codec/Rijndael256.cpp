@@ -174,6 +174,6 @@ std::optional<std::string> Rijndael256::Decrypt(std::string_view cipher) const {
     if (padding == 0 || padding > kBlockBytes || !bytes.ends_with(std::string(padding, bytes.back()))) {
         return std::nullopt;
     }
-    bytes.resize(bytes.size() - padding);
+    bytes.erase(bytes.size() - padding);
     return bytes;
 }

@@ -1,6 +1,7 @@
 #include "screens/heroes/equipment/EquipPrices.h"
 
 #include "model/Equip.h"
+#include "model/RuneBase.h"
 #include "model/UpgradeBase.h"
 
 namespace {
@@ -45,6 +46,12 @@ EquipPrices::Price EquipPrices::Promotion(const Equip& equip) {
     const EquipBase& base = *equip.equipBase();
     Price price = UpgradeBase::Require("EquipGradeUp" + std::to_string(base.grade))->CloneAtLevel(0);
     price->jewelType = Jewel::TreasureTypeFromEquipType(base.type);
+    return price;
+}
+
+EquipPrices::Price EquipPrices::RuneInsertion(const Equip& equip, const RuneBase& rune) {
+    Price price = UpgradeBase::Require("RuneCraft" + std::to_string(rune.grade))->CloneAtLevel(0);
+    price->jewelType = Jewel::TreasureTypeFromEquipType(equip.equipBase()->type);
     return price;
 }
 

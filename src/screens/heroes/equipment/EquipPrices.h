@@ -4,6 +4,7 @@
 
 inline namespace Datas {
 class Equip;
+class RuneBase;
 class UpgradeBase;
 }  // namespace Datas
 
@@ -16,5 +17,6 @@ public:
     static Price Purchase(const Equip& equip);
     static Price LevelUp(const Equip& equip);
     static Price Promotion(const Equip& equip);
+    static Price RuneInsertion(const Equip& equip, const RuneBase& rune);
     static Price PetAcquisition(const Equip& pet);
 };

@@ -1,4 +1,5 @@
 #include "screens/heroes/runes/RuneCraftPanel.h"
+#include "screens/heroes/equipment/EquipPrices.h"
 
 #include "battle/hud/BuyButton.h"
 #include "core/app/GameManager.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "model/Equip.h"
-#include "model/UpgradeBase.h"
 #include "player/Player.h"
 #include "screens/heroes/equipment/EnchantSelectionPanel.h"
 #include "screens/heroes/runes/RuneSelectionPanel.h"
@@ -59,11 +59,7 @@ void RuneCraftPanel::Choose(std::shared_ptr<Equip> item) {
 
 void RuneCraftPanel::ChooseRune(std::shared_ptr<RuneBase> rune) {
     runeItem->InitRuneBase(rune);
-    if (rune) {
-        const auto price = UpgradeBase::Require("RuneCraft" + std::to_string(rune->grade))->CloneAtLevel(0);
-        price->jewelType = Jewel::TreasureTypeFromEquipType(equip->equipBase()->type);
-        insertRuneButton->Init(price, [this] { TouchedInsertRuneButton(); });
-    }
+    if (rune) insertRuneButton->Init(EquipPrices::RuneInsertion(*equip, *rune), [this] { TouchedInsertRuneButton(); });
     UpdateUI();
 }
 
