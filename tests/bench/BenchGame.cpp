@@ -1,0 +1,48 @@
+#include "bench/BenchGame.h"
+
+#include <ctime>
+#include <ranges>
+
+#include <sys/resource.h>
+
+#include "driver/Commands.h"
+#include "driver/Script.h"
+#include "platform/files/Folders.h"
+
+BenchGame::BenchGame(Save save, Frames frames)
+    : options{.application = {.dataFolder = folder.path(), .language = "ko"}} {
+    SetFrames(frames);
+    game.emplace(options, state);
+    if (save == Save::Late) RunCommand(*game, {"given", LateSaveFile()});
+    Play("enter; wait 2");
+}
+
+BenchGame::~BenchGame() {
+    game->Quit();
+}
+
+std::filesystem::path BenchGame::LateSaveFile() {
+    return FindProgramFolder("resources").parent_path() / "tests/journeys/saves/late-game.json";
+}
+
+FrameStats BenchGame::Play(std::string_view commands) {
+    state.frames = {};
+    for (const auto command : std::views::split(commands, ';')) {
+        RunCommand(*game, SplitCommand(std::string(command.begin(), command.end())));
+    }
+    return state.frames;
+}
+
+void Once(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Iterations(1);
+}
+
+double CpuSeconds() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+double PeakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}

@@ -1,0 +1,45 @@
+// The late-game save on its way out and back in.
+
+#include "bench/BenchGame.h"
+#include "driver/Reports.h"
+#include "player/DataManager.h"
+#include "player/Player.h"
+
+namespace {
+
+using enum BenchGame::Save;
+using enum BenchGame::Frames;
+
+/// All that a frame does for an upload: write, store the local copy, sign, compress and send.
+void Upload(benchmark::State& state) {
+    constexpr int kUploads = 100;
+    BenchGame game(Late, Undrawn);
+    FrameStats uploads;
+    for (auto _ : state) {
+        for (int count = 0; count < kUploads; ++count) {
+            const auto began = std::chrono::steady_clock::now();
+            DataManager::Instance()->SaveWithServer(false, false);
+            uploads.Add(0, std::chrono::steady_clock::now() - began, 0);
+            game.Play("wait 0.2");
+        }
+    }
+    state.counters["msP50"] = uploads.Milliseconds(0.5);
+    state.counters["msMax"] = uploads.LongestMilliseconds();
+}
+BENCHMARK(Upload)->Name("Save/upload")->Apply(Once);
+
+void Write(benchmark::State& state) {
+    BenchGame game(Late, Undrawn);
+    for (auto _ : state) benchmark::DoNotOptimize(SaveDocument());
+    state.counters["kB"] = static_cast<double>(SaveDocument().size()) / 1000;
+}
+BENCHMARK(Write)->Name("Save/write");
+
+void Read(benchmark::State& state) {
+    BenchGame game(Late, Undrawn);
+    const std::string document = SaveDocument();
+    for (auto _ : state) benchmark::DoNotOptimize(DataManager::ConvertJsonToData<Player>(document));
+}
+BENCHMARK(Read)->Name("Save/read");
+
+}  // namespace

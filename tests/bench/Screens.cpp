@@ -1,0 +1,77 @@
+// What frames cost with the late-game save: update, layout and building the draw list.
+
+#include <string>
+
+#include "bench/BenchGame.h"
+
+namespace {
+
+using enum BenchGame::Save;
+using enum BenchGame::Frames;
+
+void SteadyFrames(benchmark::State& state, const char* way, const char* play) {
+    constexpr int kRounds = 30;
+    BenchGame game(Late, Drawn);
+    game.Play(way);
+    game.Play("wait 2");
+    std::string commands;
+    for (int round = 0; round < kRounds; ++round) commands.append(play).append(";");
+    for (auto _ : state) {
+        const FrameStats frames = game.Play(commands);
+        state.counters["msP50"] = frames.Milliseconds(0.5);
+        state.counters["msP99"] = frames.Milliseconds(0.99);
+        state.counters["msMax"] = frames.LongestMilliseconds();
+        state.counters["drawCallsMax"] = frames.MostDrawCalls();
+    }
+}
+BENCHMARK_CAPTURE(SteadyFrames, heroes, "", "wait 10")->Apply(Once);
+BENCHMARK_CAPTURE(SteadyFrames, bag, "tap EquipmentTab; tap WpnButton", "wait 10")->Apply(Once);
+BENCHMARK_CAPTURE(SteadyFrames, bagScrolling, "tap EquipmentTab; tap WpnButton",
+                  "drag EquipManageList/scrollRect 0 500")
+    ->Apply(Once);
+
+/// The longest frame when a screen is opened for the first time.
+void Open(benchmark::State& state, const char* way, const char* opening) {
+    BenchGame game(Late, Drawn);
+    game.Play(way);
+    game.Play("wait 1");
+    for (auto _ : state) state.counters["frameMsMax"] = game.Play(opening + std::string("; wait 1")).LongestMilliseconds();
+}
+
+struct Opening {
+    const char* name;
+    const char* way;
+    const char* opening;
+};
+
+constexpr Opening kOpenings[] = {
+    {"restingHeroes", "", "tap RestTab"},
+    {"hiring", "", "tap HireTab"},
+    {"heroDetail", "", "tap creatureIcon"},
+    {"equipment", "", "tap EquipmentTab"},
+    {"weapons", "tap EquipmentTab", "tap WpnButton"},
+    {"pets", "tap EquipmentTab", "tap PetButton"},
+    {"runes", "tap EquipmentTab", "tap RuneButton"},
+    {"equipCard", "tap EquipmentTab; tap WpnButton", "tap EquipListItem/Body/EquipIcon"},
+    {"equipBook", "tap EquipmentTab; tap WpnButton", "tap equipBookButton"},
+    {"sets", "tap EquipmentTab", "tap SetsTab"},
+    {"slotList", "tap EquipmentTab; tap SetsTab", "tap WpnEquip"},
+    {"equipShop", "tap EquipmentTab", "tap ShopTab"},
+    {"enchanting", "tap EquipmentTab", "tap EnchantTab"},
+    {"itemChooser", "tap EquipmentTab; tap EnchantTab", "tap EmptyCard"},
+    {"synthesis", "tap EquipmentTab", "tap SynthesisTab"},
+    {"sockets", "tap EquipmentTab", "tap SocketsTab"},
+    {"route", "", "tap RouteTab"},
+    {"return", "tap RouteTab", "tap ReturnButton"},
+    {"dungeons", "", "tap DungeonTab"},
+    {"store", "", "tap StoreTab"},
+};
+
+const bool kAreRegistered = [] {
+    for (const auto& [name, way, opening] : kOpenings) {
+        benchmark::RegisterBenchmark(("Open/" + std::string(name)).c_str(), Open, way, opening)->Apply(Once);
+    }
+    return true;
+}();
+
+}  // namespace
