@@ -1,6 +1,6 @@
 // The late game with the bag open, in a window and on the real clock. It needs a display.
 
-#include <SDL.h>
+#include <cstdlib>
 
 #include "bench/BenchGame.h"
 #include "core/app/SceneNames.h"
@@ -19,10 +19,19 @@ namespace {
 constexpr double kSettleSeconds = 3;
 constexpr double kMeasuredSeconds = 15;
 
+/// Real time on the date of the save, so that no absence has to be played first.
+class SaveDayClock : public Clock {
+public:
+    DateTime UtcNow() const override { return AddSeconds(SteppedClock::kDefaultStart, RealSeconds() - start); }
+
+private:
+    const double start = RealSeconds();
+};
+
 /// Opens the bag, measures, hides the window, measures again and quits.
 class Watcher : public Component {
 public:
-    explicit Watcher(benchmark::UserCounters& counters) : counters(counters) {}
+    benchmark::UserCounters counters;
 
     Task WatchShown() {
         while (Scene::Get().Name() != kMainScene) co_await NextFrame{};
@@ -39,7 +48,8 @@ public:
         counters["framesPerSecond"] = frames / Elapsed();
         counters["corePercent"] = CorePercent();
         Restart();
-        SDL_HideWindow(SDL_GetWindowFromID(windowId));
+        // Xvfb has no window manager that could minimise it, and the game treats both alike.
+        if (std::system("xdotool search --name '^Wendrel$' windowunmap") != 0) Engine::Get().RequestQuit();
     }
 
     void WatchHidden() {
@@ -60,7 +70,6 @@ private:
     double Elapsed() const { return Clock::Get().RealSeconds() - start; }
     double CorePercent() const { return (CpuSeconds() - cpuStart) / Elapsed() * 100; }
 
-    benchmark::UserCounters& counters;
     double start = 0;
     double cpuStart = 0;
     bool hasSettled = false;
@@ -69,7 +78,7 @@ private:
 void RealWindow(benchmark::State& state) {
     const TemporaryFolder folder;
     Window window("Wendrel");
-    const Clock clock;
+    const SaveDayClock clock;
     Application application({.dataFolder = folder.path(), .language = "ko"}, clock);
     application.localServer()->ImportSave(Platform::Get().device.uniqueId(),
                                           ReadWholeFile(BenchGame::LateSaveFile()).value());
@@ -77,12 +86,14 @@ void RealWindow(benchmark::State& state) {
 
     const Handle<Node> node = Scene::Get().CreateNode("Watcher");
     Scene::Get().Keep(*node);
-    const Handle<Watcher> watcher = node->Add<Watcher>(state.counters);
+    const Handle<Watcher> watcher = node->Add<Watcher>();
+    watcher->StartTask(watcher->WatchShown());
     const Subscription idling = window.Idled.Subscribe([&] {
         application.PollNetwork();
         watcher->WatchHidden();
     });
     for (auto _ : state) window.Run(application.engine());
+    state.counters = watcher->counters;
     state.counters["peakMb"] = PeakResidentMegabytes();
     application.Quit();
 }

@@ -35,7 +35,8 @@ void Open(benchmark::State& state, const char* way, const char* opening) {
     BenchGame game(Late, Drawn);
     game.Play(way);
     game.Play("wait 1");
-    for (auto _ : state) state.counters["frameMsMax"] = game.Play(opening + std::string("; wait 1")).LongestMilliseconds();
+    for (auto _ : state)
+        state.counters["frameMsMax"] = game.Play(opening + std::string("; wait 1")).LongestMilliseconds();
 }
 
 struct Opening {

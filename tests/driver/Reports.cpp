@@ -31,13 +31,6 @@ bool Compare(const Json& actual, const std::string& comparison, const Json& expe
     throw std::runtime_error("there is no comparison " + comparison);
 }
 
-double ResidentMegabytes() {
-    double allPages = 0;
-    double residentPages = 0;
-    std::ifstream("/proc/self/statm") >> allPages >> residentPages;
-    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
-}
-
 }  // namespace
 
 std::string SaveDocument() {
@@ -64,6 +57,13 @@ std::string DescribeWidgets() {
         lines += '\n';
     }
     return lines;
+}
+
+double ResidentMegabytes() {
+    double allPages = 0;
+    double residentPages = 0;
+    std::ifstream("/proc/self/statm") >> allPages >> residentPages;
+    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
 std::string DescribeStats(const FrameStats& frames) {

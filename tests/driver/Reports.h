@@ -13,5 +13,6 @@ std::string SaveDocument();
 void CheckPlayer(const std::string& pointer, const std::string& comparison, const std::string& expected);
 /// One line for each widget in view: its path, its box (x, y, width, height) and its text.
 std::string DescribeWidgets();
+double ResidentMegabytes();
 /// One line of JSON.
 std::string DescribeStats(const FrameStats& frames);
