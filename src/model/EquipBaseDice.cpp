@@ -30,7 +30,8 @@ bool IsItemGrade(int grade) {
 
 std::string DrawHeroCode() {
     if (Random::Value() < kPartyDropChance) {
-        if (const auto hero = PickRandom(Player::main().GetHeroes(Creature::Type::Battle))) return hero->creatureCode;
+        const auto hero = PickRandom(Player::main().GetHeroes(Creature::Type::Battle));
+        if (hero && hero->HasDefinition()) return hero->creatureCode;
     }
     const auto& classes = Enumerators<Creature::HeroCode>();
     return std::string(classes[Random::Index(classes.size())].name);

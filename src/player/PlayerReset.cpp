@@ -135,6 +135,10 @@ void Player::Init() {
         hero->Init();
         hero->CalculateAbility();
     }
+    // No shop sells what has lost its definition.
+    const auto isUnknown = [](const auto& offer) { return !offer->HasDefinition(); };
+    std::erase_if(heroesInStore, isUnknown);
+    for (auto* stock : {&equipsInStore, &skinsInStore, &petsInStore}) std::erase_if(*stock, isUnknown);
     Migrate();
     VerifyEquipStates();
     DressHeroes();

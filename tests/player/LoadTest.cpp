@@ -137,6 +137,7 @@ TEST_F(LoadTest, RecordsThatThisBuildDoesNotKnowArePlayedAroundAndKept) {
     save["equips"][1]["equipHeroId"] = 987654;
     save["equipStates"] = Json::array({{{"no id", "1"}}});
     save["equipStateIndex"] = 9;
+    save["equipsInStore"][0]["code"] = "Acc_All_Tiara_G9";
 
     ASSERT_EQ(Load(save.dump()), "server");
     EXPECT_EQ(player().equips[1]->equipHeroId, 0);
@@ -144,6 +145,7 @@ TEST_F(LoadTest, RecordsThatThisBuildDoesNotKnowArePlayedAroundAndKept) {
     player().MoveHero(player().heroes[1], Creature::Type::Rest);
     player().RefreshHeroStore();
     EXPECT_THAT(data().Save(), testing::AllOf(HasSubstr("Necromancer"), HasSubstr("Acc_All_Crown_G9")));
+    EXPECT_THAT(data().Save(), testing::Not(HasSubstr("Acc_All_Tiara_G9"))) << "a shop still sells it";
     EXPECT_THAT(TakeFaults(), testing::Each(HasSubstr("Not Found Code")));
 }
 

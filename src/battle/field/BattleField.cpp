@@ -4,9 +4,11 @@
 #include "battle/field/FadeControl.h"
 #include "battle/loot/TreasureBox.h"
 #include "battle/units/CreatureSprite.h"
+#include "core/ui/WorldCanvas.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Binder.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 #include "player/Player.h"
 #include "player/stage/Stage.h"
 
@@ -38,6 +40,10 @@ void BattleField::OnActivated() {
     Listen(Player::AddedEquipEvent, &BattleField::ChangedEquipEvent);
     Listen(Player::RemovedEquipEvent, &BattleField::ChangedEquipEvent);
     Listen(Player::UpdatedEquipEvent, &BattleField::ChangedEquipEvent);
+    Listen(Player::UpdatedHeroPlaceEvent, [this] {
+        // A newcomer joins at the next stage, which an empty party would never reach.
+        if (stageInfo && stageInfo->IsFellowshipStage() && battleHeroes.empty()) StartFellowshipStage();
+    });
 }
 
 void BattleField::OnFirstFrame() {
@@ -63,6 +69,8 @@ void BattleField::Update() {
 }
 
 void BattleField::LateUpdate() {
+    // The units' bars and numbers lie on a canvas, which the black layer does not cover.
+    WorldCanvas::Instance()->node().Get<CanvasGroup>()->alpha = 1 - foregroundFade->Opacity();
     if (stageInfo && !stageInfo->isEndStage) UpdateCameraPosition();
 }
 

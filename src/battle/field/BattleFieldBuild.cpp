@@ -6,6 +6,7 @@
 #include "battle/effects/CoolTimeBall.h"
 #include "battle/field/Background.h"
 #include "battle/field/BattleField.h"
+#include "battle/field/ExpeditionParty.h"
 #include "battle/field/FadeControl.h"
 #include "battle/loot/BonusChest.h"
 #include "battle/loot/WorldBossGate.h"
@@ -136,7 +137,7 @@ void BattleField::PlaceLeftParty() {
     if (isRanked) {
         battleHeroes = PartyOf(*stageInfo->playerRank);
     } else {
-        battleHeroes = Player::main().GetHeroes(Creature::Type::Battle);
+        battleHeroes = ExpeditionParty();
         SortRecords(battleHeroes, Creature::NormalCompare);
     }
     for (const std::shared_ptr<Creature>& hero : battleHeroes) {

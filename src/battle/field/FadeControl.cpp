@@ -53,6 +53,10 @@ void FadeControl::StopFade(bool withDisable) {
     if (withDisable) spriteRenderer->SetEnabled(false);
 }
 
+float FadeControl::Opacity() const {
+    return spriteRenderer->IsEnabled() ? spriteRenderer->color.a : 0;
+}
+
 Task FadeControl::Fade(bool toBlack, Callback fadeEndEvent) {
     const float step = (toBlack ? kStepSeconds : -kStepSeconds) / seconds;
     float alpha = spriteRenderer->color.a;

@@ -20,6 +20,7 @@ public:
     /// Turns black at once, then fades in.
     void FadeInBlack(Callback fadeEndEvent = nullptr);
     void StopFade(bool withDisable);
+    float Opacity() const;
 
 protected:
     void OnCreated() override;

@@ -5,6 +5,7 @@
 #include "battle/field/BattleField.h"
 #include "battle/hud/SkillIcons.h"
 #include "battle/hud/TreasureBar.h"
+#include "battle/loot/Drop.h"
 #include "battle/units/CreatureSprite.h"
 #include "core/app/ResourceManager.h"
 #include "core/framework/CurrencyConverter.h"
@@ -128,9 +129,7 @@ void TopPanel::ArrivedStageEvent(const std::shared_ptr<Stage>& stage) {
     bossCreature = nullptr;
     bossHpBar->SetVisible(false);
     HideResultNotice();
-    if (!Player::main().IsEquipSpace(1)) {
-        AddNotificationText(Localization::Format("장비가방이 가득 찼습니다. 필요없는 장비를 분해해주세요"));
-    }
+    if (!Player::main().IsEquipSpace(1)) Drop::ShowBagFull();
 
     remainingTimeTask.Stop();
     limitTime->SetVisible(stage->limitTime > 0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/field/ExpeditionParty.h"
 #include "battle/hud/TreasureBar.h"
 #include "battle/loot/EquipDrop.h"
 #include "core/app/GameManager.h"
@@ -83,7 +84,7 @@ OfflineRun::OfflineRun(DateTime pauseTime)
       isAutoDisEquips(EquipBase::MaxGrade + 1),
       currentDateTime(pauseTime),
       currentStage(startStage) {
-    for (const std::shared_ptr<Creature>& hero : Player::main().GetHeroes(Creature::Type::Battle)) {
+    for (const std::shared_ptr<Creature>& hero : ExpeditionParty()) {
         backgroundHeroes.emplace_back(hero->SimpleCopy())->SetFellowshipMode(true);
     }
     // The party on the field may lie dead, or be another one; it is the copies that travel.

@@ -26,6 +26,22 @@ protected:
     }
 };
 
+TEST_F(StageFlow, AHeroWithoutADefinitionStaysBehindAndHoldsNothingUp) {
+    const auto others = player().heroes;
+    player().heroes.push_back(std::make_shared<Creature>("Gone", Side::Left, Creature::Type::Battle, 0, 2));
+    EXPECT_THAT(TakeFaults(), testing::SizeIs(1));
+    field().StartFellowshipStage();
+    EXPECT_THAT(field().battleHeroes, testing::UnorderedElementsAreArray(others));
+    for (int roll = 0; roll < 100; ++roll) EXPECT_TRUE(EquipBase::GetRandomEquipBase(2, EquipBase::Type::Wpn));
+
+    for (const auto& hero : others) player().MoveHero(hero, Creature::Type::Rest);
+    field().StartFellowshipStage();
+    RunSeconds(1);
+    EXPECT_EQ(field().GetAllLiveAllyCount(), 0);
+    player().MoveHero(others.front(), Creature::Type::Battle);
+    EXPECT_EQ(field().GetAllLiveAllyCount(), 1);
+}
+
 TEST_F(StageFlow, AWinLeadsOnAndALossLeadsBack) {
     KillAll(Side::Right);
     EXPECT_EQ(player().topClearStage, 1);

@@ -49,7 +49,7 @@ bool HeroTraining::CanTranscend(const Creature& hero) {
 
 bool HeroTraining::CanRaiseBuff(const Creature& hero) {
     const auto row = hero.buffSkill->CloneUpgradeBase();
-    return !row->isMaxLevel() && row->GetValue() <= hero.level;
+    return hero.HasDefinition() && !row->isMaxLevel() && row->GetValue() <= hero.level;
 }
 
 void HeroTraining::RaiseBuff(const std::shared_ptr<Creature>& hero) {

@@ -91,7 +91,8 @@ void SkillItem::UpdateBuff(const SkillBase& skill) {
 }
 
 void SkillItem::UpdateSkill(const SkillBase& skill) {
-    skillImage->SetSprite(ResourceManager::GetSkillSprite(skill.rsCode));
+    // A hero without a definition has blank skills.
+    skillImage->SetSprite(ResourceManager::GetSkillSprite(skill.rsCode, skill.code.empty()));
     title->SetText(skill.GetName() + "\n<size=18><color=#E2B84988>" + skill.GetTypeString() + "</color></size>");
 }
 
