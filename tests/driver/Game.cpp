@@ -28,7 +28,7 @@ void Post(InputEvent::Kind kind, Vec2 point) {
 
 /// The button that gets a player past a dialog about the network, if one is open.
 std::optional<Vec2> FindNetworkAnswer() {
-    const Screen screen;
+    const Screen screen(Screen::Scope::WithoutField);
     if (screen.Shows("네트웍 오류가 발생하였습니다.")) return screen.AimAt("재시도", true).point;
     if (screen.Shows("로그인이 만료되었습니다.")) return screen.AimAt("확인", true).point;
     return std::nullopt;

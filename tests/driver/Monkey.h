@@ -11,12 +11,15 @@ class Monkey {
 public:
     Monkey(Game& game, uint64_t seed);
 
+    /// Throws when the game has got stuck or the player has come to harm.
     void Step();
 
 private:
+    void CheckForHang(bool hasControls);
     float Roll();
     Vec2 AnyPoint();
 
     Game& game;
     uint64_t dice;
+    int stepsHeldUp = 0;
 };

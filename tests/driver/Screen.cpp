@@ -83,8 +83,8 @@ Rect FieldRect(const Node& node) {
 
 }  // namespace
 
-Screen::Screen() {
-    AddField(Scene::Get().Root());
+Screen::Screen(Scope scope) {
+    if (scope == Scope::Everything) AddField(Scene::Get().Root());
     for (const auto& [node, rect] : Canvas::VisibleNodes()) widgets.push_back({node, rect, TextOf(*node)});
 }
 
@@ -132,12 +132,16 @@ Screen::Aim Screen::AimAt(std::string_view written, bool mustBeUsable) const {
     return aim;
 }
 
-std::vector<Vec2> Screen::UsableControls() const {
-    std::vector<Vec2> points;
+std::optional<Vec2> Screen::AnyUsableControl(FunctionRef<uint64_t()> dice) const {
+    std::vector<const Widget*> controls;
     for (const Widget& widget : widgets) {
         const PointerArea* control = widget.node->Peek<PointerArea>();
-        if (!control || !control->IsInteractable()) continue;
-        if (const std::optional<Vec2> point = UncoveredSpot(widget)) points.push_back(*point);
+        if (control && control->IsInteractable()) controls.push_back(&widget);
     }
-    return points;
+    // Hit tests are slow, and what covers one control mostly covers all behind it.
+    for (size_t index = 0; index < controls.size(); ++index) {
+        index += dice() % (controls.size() - index);
+        if (const std::optional<Vec2> point = UncoveredSpot(*controls[index])) return point;
+    }
+    return std::nullopt;
 }

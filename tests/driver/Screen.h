@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/FunctionRef.h"
 #include "engine/scene/Node.h"
 
 /// What a player sees at this moment. A target is a node's name, the end of its path, or part of a text, which may
@@ -24,7 +25,9 @@ public:
         std::string problem;
     };
 
-    Screen();
+    enum class Scope { Everything, WithoutField };
+
+    explicit Screen(Scope scope = Scope::Everything);
 
     /// Back to front, the things on the field first.
     const std::vector<Widget>& Widgets() const { return widgets; }
@@ -32,8 +35,8 @@ public:
     bool Shows(std::string_view target) const;
     /// Of the best matches that nothing covers, a control comes before a mere label, and the front before the back.
     Aim AimAt(std::string_view target, bool mustBeUsable) const;
-    /// A place on each control that would take a tap.
-    std::vector<Vec2> UsableControls() const;
+    /// A place on a control that would take a tap, chosen by `dice`; now and then none although there is one.
+    std::optional<Vec2> AnyUsableControl(FunctionRef<uint64_t()> dice) const;
 
 private:
     void AddField(const Node& parent);

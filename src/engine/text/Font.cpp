@@ -142,6 +142,11 @@ Font::Font(const std::string& family) {
     }
 }
 
+Font::~Font() {
+    TTF_CloseFont(ruler);
+    TTF_CloseFont(brush);
+}
+
 float Font::Advance(char32_t character) const {
     const auto [entry, isNew] = advances.try_emplace(character);
     if (isNew) {

@@ -22,6 +22,9 @@ public:
     /// From the top of a line; it centres capitals, digits and East Asian characters alike.
     static constexpr float kBaseline = 1.0f;
 
+    Font(const Font&) = delete;
+    ~Font();
+
     /// The bold face of that family, opened once for the life of the process. Throws when it is not installed.
     static const Font& Get(const std::string& family);
     /// The face of all labels.
