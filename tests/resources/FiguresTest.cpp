@@ -23,9 +23,9 @@ public:
         bind.ClipEvent("AttackEvent", &ClipListener::Hit);
         bind.ClipEvent("PerformSkillEvent", &ClipListener::Perform);
         bind.ClipEvent("PerformNoActionSkillEvent", &ClipListener::Perform);
-        for (const char* name :
-             {"PrepareSkillEvent", "MakeTwinEvent", "PerformPlaySoundEvent", "ShakeCameraEvent", "SlashLEvent",
-              "SlashREvent", "RushToTargetEvent", "RushToAllySideEvent", "TeleportToTargetBackEvent"}) {
+        for (const char* name : {"PrepareSkillEvent", "MakeTwinEvent", "PerformPlaySoundEvent", "ShakeCameraEvent",
+                                 "SlashLEvent", "SlashREvent", "PlayParticlesEvent", "RushToTargetEvent",
+                                 "RushToAllySideEvent", "TeleportToTargetBackEvent"}) {
             bind.ClipEvent(name, &ClipListener::Ignore);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "core/framework/CurrencyConverter.h"
 #include "core/framework/PoolingSystem.h"
+#include "core/ui/Floater.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Binder.h"
@@ -21,6 +22,8 @@ constexpr Color HealColor = Color::FromBytes(52, 168, 83);
 constexpr float kLifeSeconds = 2;
 constexpr float kHealSpeed = 0.7f;
 constexpr float kLargestScale = 1.3f;
+/// On the canvas. Over a giant's head a text would lie behind the HUD.
+constexpr float kHighestStart = 1110;
 constexpr Color kBottomShade{0.5f, 0.5f, 0.5f};
 
 /// Reds and greens would be lost on a dark backdrop without a pale rim, and yellows on a bright one without a dark.
@@ -46,12 +49,13 @@ void DamageText::OnActivated() {
 }
 
 void DamageText::LateUpdate() {
-    box().SetCanvasPosition(Camera::Main()->WorldToCanvas(origin));
+    const Vec2 place = Camera::Main()->WorldToCanvas(origin);
+    box().SetCanvasPosition({place.x, std::min(place.y, kHighestStart)});
 }
 
 void DamageText::StartAnimation(const Creature& creature, double damage, bool isCritical) {
     const bool isHeal = damage < 0;
-    std::string number = isCritical ? "Critical\n" : "";
+    std::string number = isCritical ? "<size=15>Critical</size>\n" : "";
     if (isHeal) number += '+';
     number += CurrencyConverter::ToExtensionCurrencyString(std::abs(damage));
     const float scale =
@@ -68,4 +72,6 @@ void DamageText::StartAnimation(std::string textString, Color color, float speed
     text->SetBottomColor((isCritical ? color : color * kBottomShade).WithAlpha(1));
     animator->speed = speed;
     animator->SetTrigger(isCritical ? "Critical" : "Normal");
+    LateUpdate();
+    node().Get<Floater>()->Launch();
 }

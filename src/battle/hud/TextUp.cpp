@@ -2,6 +2,7 @@
 
 #include "core/app/ResourceManager.h"
 #include "core/framework/PoolingSystem.h"
+#include "core/ui/Floater.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Text.h"
@@ -39,6 +40,7 @@ Task TextUp::Rise(float delay) {
     valueText->SetEnabled(false);
     co_await Seconds{delay};
     valueText->SetEnabled(true);
+    node().Get<Floater>()->Launch();
     animator->SetTrigger("Up");
     co_await Seconds{kRiseSeconds};
     PoolingSystem::DestroyAPS(node());

@@ -20,6 +20,8 @@ constexpr float kBodyRadius = 1.f / 6;
 constexpr float kSecondsToComeRound = 1;
 constexpr float kRemoveStepSeconds = 0.05f;
 constexpr float kRemoveStepAlpha = 0.05f;
+constexpr float kFlashOpacity = 0.65f;
+constexpr float kGiantFlashOpacity = 0.3f;
 constexpr Color kServantColor{0.5f, 0.5f, 0.5f};
 
 }  // namespace
@@ -27,11 +29,13 @@ constexpr Color kServantColor{0.5f, 0.5f, 0.5f};
 void CreatureSprite::Bind(Binder& bind) {
     bind.Field("bodyTransform", bodyTransform);
     bind.Field("shadowSpriteRenderer", shadowSpriteRenderer);
+    bind.Value("standBack", standBack);
     bind.ClipEvent("AttackEvent", &CreatureSprite::AttackEvent);
     bind.ClipEvent("PrepareSkillEvent", &CreatureSprite::PrepareSkillEvent);
     bind.ClipEvent("PerformSkillEvent", &CreatureSprite::PerformSkillEvent);
     bind.ClipEvent("PerformNoActionSkillEvent", &CreatureSprite::PerformNoActionSkillEvent);
     bind.ClipEvent("PerformPlaySoundEvent", &CreatureSprite::PerformPlaySoundEvent);
+    bind.ClipEvent("PlayParticlesEvent", &CreatureSprite::PlayParticlesEvent);
     bind.ClipEvent("ShakeCameraEvent", &CreatureSprite::ShakeCameraEvent);
     bind.ClipEvent("MakeTwinEvent", &CreatureSprite::MakeTwinEvent);
     bind.ClipEvent("RushToTargetEvent", &CreatureSprite::RushToTargetEvent);
@@ -178,7 +182,17 @@ void CreatureSprite::SetDefaultColor(Color color) {
 
 void CreatureSprite::SetBodyColor(Color color) {
     bodyColor = color;
-    for (const auto& part : spriteRenderers) part->color = color;
+    // Multiplied by the colour of a hit, a green or blue figure would turn nearly black; it is washed with it instead.
+    for (const auto& part : spriteRenderers) part->color = color == damagedColor ? defaultColor : color;
+    UpdateFlash();
+}
+
+void CreatureSprite::UpdateFlash() {
+    const float left = bodyColor == damagedColor ? colorEffectTime / kFlashSeconds : 0;
+    // A giant is hit by the whole party without pause, and would never be seen in its own colours.
+    const float opacity = left * (creature->hugeRate > 1 ? kGiantFlashOpacity : kFlashOpacity);
+    const Color wash = Lerp(damagedColor, Color::White(), left).WithAlpha(opacity);
+    for (const auto& part : spriteRenderers) part->wash = wash;
 }
 
 Sprite CreatureSprite::GetThrowSprite() const {

@@ -33,6 +33,7 @@ public:
 
     /// As a range or a buff's time.
     static constexpr float kNoLimit = std::numeric_limits<float>::max();
+    static constexpr float kFlashSeconds = 0.2f;
     static constexpr Color damagedColor = Color::FromBytes(255, 80, 20);
     static constexpr Color shockColor = Color::FromBytes(255, 251, 109);
 
@@ -179,6 +180,7 @@ private:
     float FollowAnimation(float objectSpeed);
     float WalkingSpeed();
     void Face(bool isWalking);
+    void UpdateFlash();
     void CountDownColor(float seconds);
     void DieOrLiveCreatureEvent(const Handle<CreatureSprite>& sprite);
     void VictoryStageEvent();
@@ -211,6 +213,7 @@ private:
     void PerformSkillEvent(const std::string& skillCode);
     void PerformNoActionSkillEvent();
     void PerformPlaySoundEvent(const std::string& soundName);
+    void PlayParticlesEvent(const std::string& partName);
     void ShakeCameraEvent(float amount);
     Handle<CreatureSprite> ChooseTaker(const SkillBase& skill);
     void PlaySkillSound(const SkillBase& skill) const;
@@ -253,6 +256,9 @@ private:
     Vec2 targetMovePosition;
     Color bodyColor;
     /// Field seconds until the body is back to `defaultColor`.
+    /// How far behind the unit's position its figure is drawn. Figures are wider than bodies, and would otherwise stand
+    /// in each other when they fight.
+    float standBack = 0;
     float colorEffectTime = 0;
     TaskHandle aiTask;
     TaskHandle rushTask;

@@ -6,6 +6,7 @@
 #include "core/app/ResourceManager.h"
 #include "core/framework/TextFormat.h"
 #include "engine/base/Random.h"
+#include "engine/render/ParticleSystem.h"
 #include "player/stage/BattleLog.h"
 #include "player/stage/Stage.h"
 
@@ -20,7 +21,6 @@ constexpr char kAnnouncement[] = "MonsterSkillEffect";
 constexpr float kAggroOfDealing = 0.3f;
 /// The aggro that a second of melee blows draws, whatever their damage.
 constexpr float kAggroOfMelee = 0.3f;
-constexpr float kFlashSeconds = 0.2f;
 
 bool IsTriggeredBy(BuffCycle cycle, const SkillBase& skill) {
     if (skill.type == SkillBase::Type::Normal) return cycle == BuffCycle::Attack || cycle == BuffCycle::NormalAttack;
@@ -60,6 +60,10 @@ void CreatureSprite::PerformNoActionSkillEvent() {
 
 void CreatureSprite::PerformPlaySoundEvent(const std::string& soundName) {
     ResourceManager::PlayBattleSound(soundName);
+}
+
+void CreatureSprite::PlayParticlesEvent(const std::string& partName) {
+    if (creature) bodyTransform->Find(partName)->Get<ParticleSystem>()->Play();
 }
 
 void CreatureSprite::ShakeCameraEvent(float amount) {

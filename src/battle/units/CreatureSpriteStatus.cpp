@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Body.h"
 #include "engine/render/Renderable.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "player/Player.h"
 #include "player/stage/BattleLog.h"
@@ -111,12 +112,16 @@ void CreatureSprite::Face(bool isWalking) {
 void CreatureSprite::UpdateFlip() {
     const Vec2 scale = bodyTransform->LocalScale();
     bodyTransform->SetLocalScale({std::copysign(scale.x, isFlip ? -1.f : 1.f), scale.y});
+    const Vec2 place{-standBack * bodyTransform->LocalScale().x, 0};
+    bodyTransform->SetLocalPosition(place);
+    shadowSpriteRenderer->node().SetLocalPosition(place);
 }
 
 void CreatureSprite::CountDownColor(float seconds) {
     if (colorEffectTime <= 0) return;
     colorEffectTime = std::max(colorEffectTime - seconds, 0.f);
-    if (colorEffectTime == 0) SetBodyColor(defaultColor);
+    if (colorEffectTime == 0) return SetBodyColor(defaultColor);
+    UpdateFlash();
 }
 
 void CreatureSprite::Attack(Handle<CreatureSprite> enemy) {

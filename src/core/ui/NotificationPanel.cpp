@@ -1,6 +1,7 @@
 #include "core/ui/NotificationPanel.h"
 
 #include "core/framework/PoolingSystem.h"
+#include "core/ui/Floater.h"
 #include "core/ui/UICanvas.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Binder.h"
@@ -22,7 +23,6 @@ void NotificationPanel::Bind(Binder& bind) {
 Handle<NotificationPanel> NotificationPanel::Create(std::string text, Vec2 position, float delay) {
     const auto toast = PoolingSystem::Instance()->InstantiateAPS<NotificationPanel>("NotificationPanel", true,
                                                                                     &UICanvas::Instance()->node());
-    toast->node().SetAsLastSibling();
     toast->titleText->SetText(std::move(text));
     toast->box().SetCanvasPosition(position);
     toast->StartTask(toast->Run(delay));
@@ -38,6 +38,7 @@ Task NotificationPanel::Run(float delay) {
     background->SetActive(false);
     co_await Seconds{delay};
     background->SetActive(true);
+    node().Get<Floater>()->Launch();
     node().Get<Animator>()->SetTrigger("Show");
     co_await Seconds{kShownSeconds};
     PoolingSystem::DestroyAPS(node());

@@ -5,6 +5,8 @@
 namespace {
 
 constexpr float kRimPixels = 3;
+/// The thinnest rim gives the picture's silhouette.
+constexpr float kWashRimPixels = 0.1f;
 
 [[maybe_unused]] const bool kIsRegistered =
     RegisterComponent("Sprite", []() -> std::unique_ptr<Component> { return std::make_unique<SpriteRenderer>(); });
@@ -20,6 +22,7 @@ void SpriteRenderer::Bind(Binder& bind) {
 
 void SpriteRenderer::Draw(DrawList& list, const Matrix& toCanvas, float alpha) const {
     DrawSprite(list, sprite, toCanvas, color.WithAlpha(color.a * alpha));
+    if (wash.a > 0) DrawSprite(list, sprite, toCanvas, wash.WithAlpha(wash.a * color.a * alpha), kWashRimPixels);
 }
 
 void SpriteRenderer::DrawRim(DrawList& list, const Matrix& toCanvas, float alpha) const {

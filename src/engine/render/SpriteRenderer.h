@@ -11,6 +11,8 @@ public:
     Color color;
     /// When not clear, a rim of this colour is drawn behind all parts of the sorting group.
     Color outline = Color::Clear();
+    /// Painted over the picture's shape. Unlike `color`, it can lighten.
+    Color wash = Color::Clear();
 
     void Bind(Binder& bind) override;
     void Draw(DrawList& list, const Matrix& toCanvas, float alpha) const override;

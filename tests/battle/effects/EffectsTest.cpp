@@ -4,6 +4,7 @@
 #include "battle/effects/DamageText.h"
 #include "battle/effects/ThrowObject.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/battle/ArenaFixture.h"
@@ -137,13 +138,31 @@ TEST_F(Effects, NumbersTellHealsAndCriticalHitsApartAndThenGo) {
     std::vector<std::pair<std::string, Color>> shown;
     for (const auto& number : Scene::Get().FindAll<DamageText>()) {
         const auto label = number->node().GetInChildren<Text>();
-        shown.emplace_back(label->GetText(), label->GetColor());
+        shown.emplace_back(label->PlainText(), label->GetColor());
     }
     EXPECT_THAT(shown, testing::ElementsAre(testing::Pair("Critical\n12", Color::FromBytes(255, 237, 0)),
                                             testing::Pair("7", Color::FromBytes(230, 30, 30)),
                                             testing::Pair("+5", Color::FromBytes(52, 168, 83))));
     RunSeconds(2.1);
     EXPECT_EQ(CountShown("DamageText"), 0);
+}
+
+TEST_F(Effects, CrowdedNumbersNeverCoverEachOtherAndTheNewestShows) {
+    for (int damage = 101; damage <= 110; ++damage) slime->AddDamage(damage, false);
+    RunSeconds(0.3);
+    std::map<std::string, Rect> shown;
+    for (const auto& number : Scene::Get().FindAll<DamageText>()) {
+        const auto label = number->node().GetInChildren<Text>();
+        if (label->node().Get<CanvasGroup>()->alpha > 0) shown[label->PlainText()] = label->box().CanvasRect();
+    }
+    EXPECT_TRUE(shown.contains("110") && shown.contains("109"));
+    for (const auto& [text, rect] : shown) {
+        const Rect inner = Rect::Between(rect.Min() + Vec2{1, 1}, rect.Max() - Vec2{1, 1});
+        EXPECT_EQ(std::ranges::count_if(shown,
+                                        [&](const auto& other) { return !inner.Intersection(other.second).IsEmpty(); }),
+                  1)
+            << text;
+    }
 }
 
 TEST_F(Effects, TheOverlayShowsAsManyBuffsAsFitAndNothingOverTheDead) {

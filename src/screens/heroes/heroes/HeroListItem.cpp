@@ -31,6 +31,7 @@ constexpr Color kWithEquipmentColor{0, 1, 0, 1};
 void ShowAffordable(Image& dim, Text& priceText, double price) {
     const bool isShort = price > Player::main().gold;
     dim.SetVisible(isShort);
+    dim.node().GetInParents<Button>()->SetDimmed(isShort);
     priceText.SetColor(isShort ? Theme::ColorOf("danger") : ResourceManager::GetJewelColor(Jewel::Type::Gold));
 }
 
