@@ -143,7 +143,7 @@ void WorldManager::OnBackgroundChanged(bool isBackground) {
     if (!IsLoggedIn()) return;
     DataManager& data = *DataManager::Instance();
     if (isBackground) {
-        LogPause();
+        PrepareToLeave();
         data.SaveWithServer(false, false);
         return;
     }
@@ -161,11 +161,10 @@ void WorldManager::OnBackgroundChanged(bool isBackground) {
 /// The application saves after this, and waits for the server.
 void WorldManager::OnQuitting() {
     pauseStatus = true;
-    if (!IsLoggedIn()) return;
-    battleField->RemoveDrop(true);
-    LogPause();
+    if (IsLoggedIn()) PrepareToLeave();
 }
 
-void WorldManager::LogPause() {
+void WorldManager::PrepareToLeave() {
+    battleField->RemoveDrop(true);
     Player::main().AddLog("Pause", 1, "True", false);
 }

@@ -67,7 +67,8 @@ private:
 
     void OnBackgroundChanged(bool isBackground);
     void OnQuitting();
-    static void LogPause();
+    /// The save that follows may be the last, so it has to hold the loot that is still in the air.
+    void PrepareToLeave();
 
     void QueueScore(const std::string& leaderboard, int64_t score);
     void ReportScores();

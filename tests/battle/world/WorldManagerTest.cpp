@@ -101,6 +101,13 @@ TEST_F(OnlineWorld, OnlyALongAbsenceOpensTheReport) {
     }
 }
 
+TEST_F(OnlineWorld, LootInTheAirIsGrantedOnLeavingForTheBackground) {
+    const double before = player().heroBook;
+    field().DropTreasure(std::make_shared<Jewel>(Jewel::Type::HeroBook, 7), 3, {2, 0}, 0, false);
+    engine->SetBackground(true);
+    EXPECT_EQ(player().heroBook, before + 7);
+}
+
 using ScriptedWorld = ScriptedBattleFixture;
 
 TEST_F(ScriptedWorld, ARefusedResetLetsTheGameGoOn) {

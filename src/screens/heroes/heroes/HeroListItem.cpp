@@ -154,7 +154,7 @@ void HeroListItem::UpdateScores() {
 void HeroListItem::UpdateSubInfo() {
     if (!creature) return;
     const bool tellsPlace = listType == ListType::LevelUp || listType == ListType::Equip;
-    const bool isMoving = tellsPlace && creature->type != Creature::Type::Kingdom &&
+    const bool isMoving = tellsPlace && creature->HasDefinition() && creature->type != Creature::Type::Kingdom &&
                           BattleField::Instance()->IsInField(*creature) != (creature->type == Creature::Type::Battle);
     subInfo->SetText(isMoving ? ExpeditionPlaceText(Localization::Format("이동중")) : creature->creatureBase->name);
 }
