@@ -24,7 +24,8 @@ constexpr float kHealSpeed = 0.7f;
 constexpr float kLargestScale = 1.3f;
 /// On the canvas. Over a giant's head a text would lie behind the HUD.
 constexpr float kHighestStart = 1110;
-constexpr Color kBottomShade{0.5f, 0.5f, 0.5f};
+/// Warm rather than dark: between its outlines, a darkened yellow reads as brown.
+constexpr Color kBottomShade{1, 0.85f, 0.85f};
 
 /// Reds and greens would be lost on a dark backdrop without a pale rim, and yellows on a bright one without a dark.
 Color RimFor(Color color) {

@@ -6,9 +6,8 @@
 
 namespace {
 
-/// In ems above the baseline. A gradient ends below the letters, so that their feet stay bright enough to read.
-constexpr float kGradientTop = 0.74f;
-constexpr float kGradientBottom = -0.9f;
+/// In ems: where a gradient starts above the baseline, on which it ends.
+constexpr float kCapitalHeight = 0.74f;
 // Narrow letters would be spaced unevenly on whole pixels, so they are rasterised at three positions within one.
 constexpr char32_t kFirstWideCharacter = 0x1100;
 constexpr float kPositionsPerPixel = 3;
@@ -79,8 +78,7 @@ Paint TextPainter::PaintOf(const Letter& letter, const Pass& pass, float top, fl
     const Color face = letter.color ? *letter.color * opacity : pass.color;
     if (!style.bottomColor) return face * pass.tint;
     const auto colorAt = [&](float height) {
-        const float share = (height - kGradientBottom) / (kGradientTop - kGradientBottom);
-        return Lerp(*style.bottomColor * opacity, face, std::clamp(share, 0.f, 1.f)) * pass.tint;
+        return Lerp(*style.bottomColor * opacity, face, std::clamp(height / kCapitalHeight, 0.f, 1.f)) * pass.tint;
     };
     return {colorAt(top), colorAt(bottom)};
 }
