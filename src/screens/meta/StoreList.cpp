@@ -2,16 +2,15 @@
 
 #include "core/app/ResourceManager.h"
 #include "core/ui/Localization.h"
-#include "core/ui/SimpleInfoPopup.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Toggle.h"
+#include "screens/Dialogs.h"
 
 REGISTER_COMPONENT(StoreList);
 
 namespace {
 
 constexpr size_t kPackTabIndex = 3;
-constexpr float kHelpWidth = 400;
 
 }  // namespace
 
@@ -48,5 +47,5 @@ void StoreList::TouchedHelp() {
     if (!IsOnPackPage()) return;
     const std::string text = Localization::Format(
         "성장 패키지는 계정당 각 한번씩만 구매 가능합니다.\n패키지 상품은 매월 1일 초기화됩니다.(성장패키지, 기간제 패키지 제외)");
-    SimpleInfoPopup::Instance()->ShowTextOnly(help->CanvasRect().Center(), text, kHelpWidth);
+    ShowHelpAt(help->node(), text);
 }

@@ -7,36 +7,13 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "player/Player.h"
-#include "screens/StockRefresh.h"
 
 REGISTER_COMPONENT(StoreSkinList);
 REGISTER_COMPONENT(StorePetList);
 
-void StoreStockList::Bind(Binder& bind) {
-    EquipDynamicList::Bind(bind);
-    bind.Field("refreshButton", refreshButton);
-    bind.Field("soldOutPanel", soldOutPanel);
-}
-
-void StoreStockList::InitRefreshButton(const std::string& rowCode, void (Player::*restock)()) {
-    InitStockRefresh(*refreshButton, rowCode, Localization::Format("판매목록을 갱신하시겠습니까?"), restock,
-                     WhileAlive([this] { UpdateUI(); }));
-}
-
-void StoreStockList::UpdateUI() {
-    if (!scrollRect->IsActive()) return;
-    soldOutPanel->SetActive(Equips().empty());
-    EquipDynamicList::UpdateUI();
-}
-
 void StoreStockList::OnActivated() {
     TreasureBar::Instance()->ReplaceVisibleType(TreasureBar::VisibleType::World);
-    scrollRect->ScrollToTop();
-    UpdateUI();
-}
-
-void StoreStockList::UpdateIfStockChanged() {
-    if (equipListItems.size() != Equips().size()) UpdateUI();
+    EquipStockList::OnActivated();
 }
 
 const EquipDynamicList::EquipRows& StoreSkinList::Equips() const {

@@ -1,28 +1,13 @@
 #pragma once
 
-#include "screens/heroes/equipment/EquipDynamicList.h"
+#include "screens/heroes/equipment/EquipStockList.h"
 
-class BuyButton;
 class Text;
-inline namespace Datas {
-class Player;
-}
 
-/// Base of the store's pages that sell a rotating stock of items.
-class StoreStockList : public EquipDynamicList {
-public:
-    void Bind(Binder& bind) override;
-    EquipListItem::ListType EquipListType() const override { return EquipListItem::ListType::Store; }
-    void UpdateUI() override;
-
+/// Base of the store's pages that sell items.
+class StoreStockList : public EquipStockList {
 protected:
     void OnActivated() override;
-    void InitRefreshButton(const std::string& rowCode, void (Player::*restock)());
-    /// Catches up with a stock from which something has been bought.
-    void UpdateIfStockChanged();
-
-    Handle<BuyButton> refreshButton;
-    Handle<Node> soldOutPanel;
 };
 
 /// The store's skin page.

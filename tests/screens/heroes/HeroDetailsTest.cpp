@@ -7,9 +7,8 @@
 #include "screens/heroes/equipment/EnchantConfirmPanel.h"
 #include "screens/heroes/heroes/CreatureDetailPanel.h"
 #include "screens/heroes/heroes/HeroNameInputPanel.h"
-#include "support/battle/BattleFixture.h"
 #include "support/battle/SideStages.h"
-#include "support/core/Widgets.h"
+#include "support/screens/ScreenFixture.h"
 
 namespace {
 
@@ -22,14 +21,14 @@ public:
     bool IsInMyCastle() const override { return true; }
 };
 
-class HeroDetails : public OnlineBattleFixture {
+class HeroDetails : public ScreenFixture {
 protected:
-    static Node& Open(const std::shared_ptr<Creature>& hero) {
+    static Node& OpenDetails(const std::shared_ptr<Creature>& hero) {
         CreatureDetailPanel::Instance()->Show(UIOver::Instance()->popupContainer, hero);
         return CreatureDetailPanel::Instance()->node();
     }
     static std::vector<std::string> ControlsFor(const std::shared_ptr<Creature>& hero) {
-        const Node& panel = Open(hero);
+        const Node& panel = OpenDetails(hero);
         std::vector<std::string> names{"levelUpButton", "gradeUpButton", "moveButton", "sellButton"};
         std::erase_if(names, [&](const std::string& name) { return !panel.Find(name)->IsActive(); });
         return names;
@@ -40,8 +39,8 @@ protected:
         const auto hero = GiveHero("Knight");
         hero->AddRandomPassiveSkill(100);
         hero->passiveSkillCodes.resize(hero->passiveSkillCodes.size() - count);
-        Open(hero).Find("PassiveSkill1")->GetInChildren<BuyButton>()->OnTouched();
-        AnswerMessage(true);
+        OpenDetails(hero).Find("PassiveSkill1")->GetInChildren<BuyButton>()->OnTouched();
+        Confirm();
         RunSeconds(1);
     }
 };
@@ -67,7 +66,7 @@ TEST_F(HeroDetails, TranscendingIsOfferedAtTheCapAndLiftsIt) {
     player().AddJewel(1e6, Jewel::Type::HeroBook, "", "");
     const int cap = static_cast<int>(UpgradeBase::Require("HeroLevelUp")->maxLevel);
     const auto hero = GiveHero("Knight", Creature::kMaxGrade, cap - 1);
-    const Node& panel = Open(hero);
+    const Node& panel = OpenDetails(hero);
     const auto levelUp = panel.Find("levelUpButton")->Get<BuyButton>();
     const auto transcend = panel.Find("gradeUpButton")->Get<BuyButton>();
     EXPECT_FALSE(transcend->IsActive());
@@ -77,7 +76,7 @@ TEST_F(HeroDetails, TranscendingIsOfferedAtTheCapAndLiftsIt) {
     ASSERT_TRUE(transcend->IsActive());
 
     transcend->OnTouched();
-    AnswerMessage(true);
+    Confirm();
     levelUp->OnTouched();
     EXPECT_EQ(hero->level, cap + 1);
     EXPECT_FALSE(transcend->IsActive());

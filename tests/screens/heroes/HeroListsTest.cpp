@@ -1,20 +1,17 @@
 #include "core/ui/UIOver.h"
-#include "engine/ui/Button.h"
 #include "player/records/Rank.h"
 #include "screens/heroes/heroes/HeroListItem.h"
 #include "screens/heroes/heroes/HeroSelectionPanel.h"
-#include "support/battle/BattleFixture.h"
-#include "support/core/Widgets.h"
+#include "support/screens/ScreenFixture.h"
 
 namespace {
 
 using testing::ElementsAre;
 
-class HeroLists : public BattleFixture {
+class HeroLists : public ScreenFixture {
 protected:
     static Handle<Node> layer() { return UIOver::Instance()->popupContainer; }
     static std::vector<Handle<HeroListItem>> rows() { return Scene::Get().FindAll<HeroListItem>(); }
-    static void Click(const Node& within, std::string_view name) { within.Find(name)->Get<PointerArea>()->Click(); }
 
     static std::shared_ptr<Rank> OpenPicker(RankInfo::Type type, int heroMax, std::function<void()> completed = {}) {
         const auto season = data().rankInfos[type] = std::make_shared<RankInfo>();
@@ -36,12 +33,12 @@ protected:
 };
 
 TEST_F(HeroLists, TheStoreDoesNotTakeBackARowThatAnotherListHasReused) {
-    const auto page = Scene::Get().Instantiate("Prefabs/UI/Pages/HeroesPage", layer());
+    const auto page = Open("Pages/HeroesPage");
     player().AddJewel(1000, Jewel::Type::HeroBook, "", "");
-    Click(*page, "HireTab");
+    Click("HireTab");
     const auto hired = rows().front()->creature;
-    Click(rows().front()->node(), "buyButton");
-    AnswerMessage(true);
+    Click("buyButton", &rows().front()->node());
+    Confirm();
     ASSERT_EQ(rows().size(), player().heroesInStore.size());
 
     const auto reused = HeroListItem::PopItemInPool();
@@ -54,9 +51,10 @@ TEST_F(HeroLists, NobodyIsHiredOrChargedAtTheLimit) {
     while (std::ssize(player().heroes) < player().GetHeroMaxCount()) GiveHero("Knight");
     player().AddJewel(1000, Jewel::Type::HeroBook, "", "");
     const double books = player().heroBook;
-    Click(*Scene::Get().Instantiate("Prefabs/UI/Pages/HeroesPage", layer()), "HireTab");
-    Click(rows().front()->node(), "buyButton");
-    AnswerMessage(true);
+    Open("Pages/HeroesPage");
+    Click("HireTab");
+    Click("buyButton", &rows().front()->node());
+    Confirm();
     EXPECT_EQ(std::ssize(player().heroes), player().GetHeroMaxCount());
     EXPECT_EQ(player().heroBook, books);
 }
@@ -67,9 +65,9 @@ TEST_F(HeroLists, ALeagueEntryKeepsOneHeroAndStopsAtItsLimit) {
     const auto rank = OpenPicker(RankInfo::Type::Master, 1);
     rank->heroList = {first->SimpleCopy()};
     for (const auto& hero : {first, second}) {
-        Click(RowOf(hero), "selectionButton");
-        EXPECT_NE(MessageText(), "");
-        AnswerMessage(true);
+        Click("selectionButton", &RowOf(hero));
+        EXPECT_TRUE(IsAsking());
+        Confirm();
     }
     ASSERT_EQ(rank->heroList.size(), 1);
     EXPECT_EQ(rank->heroList[0]->id, first->id);
@@ -79,7 +77,7 @@ TEST_F(HeroLists, ASeasonWithoutALimitTakesEveryHero) {
     for (int i = 0; i < Player::HeroBattleMax; ++i) GiveHero("Knight");
     const auto rank = OpenPicker(RankInfo::Type::Master, 0);
     for (const auto& hero : player().heroes) {
-        if (!rank->GetHeroById(hero->id)) Click(RowOf(hero), "selectionButton");
+        if (!rank->GetHeroById(hero->id)) Click("selectionButton", &RowOf(hero));
         EXPECT_EQ(CaptionOf(hero), "출전 취소");
     }
     EXPECT_EQ(rank->heroList.size(), player().heroes.size());
@@ -91,10 +89,10 @@ TEST_F(HeroLists, TheKingdomBorrowsOnlyRestingHeroesAndGivesBackTheLast) {
     player().MoveHero(resting, Creature::Type::Rest);
     const auto rank = OpenPicker(RankInfo::Type::Kingdom, 3);
     EXPECT_EQ(CaptionOf(marching), "원정중");
-    Click(RowOf(marching), "selectionButton");
-    Click(RowOf(resting), "selectionButton");
+    Click("selectionButton", &RowOf(marching));
+    Click("selectionButton", &RowOf(resting));
     EXPECT_THAT(rank->heroList, ElementsAre(resting));
-    Click(RowOf(resting), "selectionButton");
+    Click("selectionButton", &RowOf(resting));
     EXPECT_TRUE(rank->heroList.empty());
 }
 

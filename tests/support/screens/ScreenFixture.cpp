@@ -9,13 +9,14 @@ Handle<Node> ScreenFixture::Open(const std::string& name) {
     return Scene::Get().Instantiate("Prefabs/UI/" + name, UIOver::Instance()->popupContainer);
 }
 
-Handle<Node> ScreenFixture::Find(std::string_view name) {
+Handle<Node> ScreenFixture::Find(std::string_view name, const Node* within) {
     auto boxes = Scene::Get().FindAll<Box>();
-    std::erase_if(boxes, [&](const auto& box) { return box->node().name != name; });
+    std::erase_if(
+        boxes, [&](const auto& box) { return box->node().name != name || (within && !box->node().IsWithin(*within)); });
     if (boxes.empty()) throw std::out_of_range("no active node is named " + std::string(name));
     return &boxes.back()->node();
 }
 
-std::string ScreenFixture::TextOf(std::string_view name) {
-    return Find(name)->GetInChildren<Text>()->PlainText();
+std::string ScreenFixture::TextOf(std::string_view name, const Node* within) {
+    return Find(name, within)->GetInChildren<Text>()->PlainText();
 }

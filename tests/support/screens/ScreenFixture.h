@@ -13,13 +13,15 @@ protected:
     /// Puts a template below "Prefabs/UI/" among the popups.
     static Handle<Node> Open(const std::string& name);
 
-    /// The frontmost active node of that name; throws when there is none.
-    static Handle<Node> Find(std::string_view name);
+    /// The frontmost active node of that name, in the scene or within a node; throws when there is none.
+    static Handle<Node> Find(std::string_view name, const Node* within = nullptr);
     /// Without hit testing; a control that cannot be used ignores it.
-    static void Click(std::string_view name) { Find(name)->Get<PointerArea>()->Click(); }
+    static void Click(std::string_view name, const Node* within = nullptr) {
+        Find(name, within)->Get<PointerArea>()->Click();
+    }
     static bool IsUsable(std::string_view name) { return Find(name)->Get<PointerArea>()->IsInteractable(); }
     /// The first label on or below the node, without its tags.
-    static std::string TextOf(std::string_view name);
+    static std::string TextOf(std::string_view name, const Node* within = nullptr);
 
     static bool IsAsking() { return !MessageText().empty(); }
     static void Confirm() { AnswerMessage(true); }

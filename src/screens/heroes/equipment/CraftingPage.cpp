@@ -1,6 +1,5 @@
 #include "screens/heroes/equipment/CraftingPage.h"
 
-#include "core/ui/SimpleInfoPopup.h"
 #include "engine/scene/Binder.h"
 #include "screens/heroes/equipment/EquipCard.h"
 
@@ -20,8 +19,4 @@ void CraftingPage::ShowCard(std::shared_ptr<Equip> equip, bool hideOptionValue) 
 
 void CraftingPage::HideCard() {
     if (equipCard) equipCard->Hide(true);
-}
-
-void CraftingPage::ShowHelp(std::string text, float width) const {
-    SimpleInfoPopup::Instance()->ShowTextOnly(help->Position(), std::move(text), width);
 }

@@ -16,16 +16,14 @@ public:
     void Bind(Binder& bind) override;
 
 protected:
-    static constexpr float kHelpWidth = 400;
-
     /// Replaces the card that is there.
     void ShowCard(std::shared_ptr<Equip> equip, bool hideOptionValue = false);
     void HideCard();
-    void ShowHelp(std::string text, float width = kHelpWidth) const;
     virtual void TouchedHelp() = 0;
+
+    Handle<Node> help;
 
 private:
     Handle<EquipCard> equipCard;
     Handle<Node> equipCardTransform;
-    Handle<Node> help;
 };

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/ui/Localization.h"
-#include "core/ui/QZMsgBox.h"
 #include "core/ui/UIOver.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "screens/Dialogs.h"
 
 REGISTER_COMPONENT(EnchantConfirmPanel);
 
@@ -55,7 +55,7 @@ void EnchantConfirmPanel::TouchedOkButton() {
     const int index = SelectedIndex();
     if (index == kRefused) return;
     const std::string& candidate = equipStateToggles[index]->node().GetInChildren<Text>()->GetText();
-    Confirm("[" + candidate + "]\n" + Localization::Format("교체를 수락하시겠습니까?"), index);
+    Confirm(QuestionAbout(candidate, Localization::Format("교체를 수락하시겠습니까?")), index);
 }
 
 void EnchantConfirmPanel::TouchedCancelButton() {
@@ -63,9 +63,8 @@ void EnchantConfirmPanel::TouchedCancelButton() {
 }
 
 void EnchantConfirmPanel::Confirm(std::string question, int index) {
-    QZMsgBox::ShowOkCancel(std::move(question), "", WhileAlive([this, index](bool ok) {
-                               if (!ok) return;
-                               if (const Choice choose = std::exchange(TouchedButton, nullptr)) choose(index);
-                               Hide();
-                           }));
+    AskFirst(std::move(question), WhileAlive([this, index] {
+                 if (const Choice choose = std::exchange(TouchedButton, nullptr)) choose(index);
+                 Hide();
+             }));
 }

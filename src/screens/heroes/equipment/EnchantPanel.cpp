@@ -14,6 +14,7 @@
 #include "model/RowQueries.h"
 #include "player/DataManager.h"
 #include "player/Player.h"
+#include "screens/Dialogs.h"
 #include "screens/heroes/equipment/EnchantConfirmPanel.h"
 #include "screens/heroes/equipment/EnchantSelectionPanel.h"
 
@@ -202,10 +203,8 @@ void EnchantPanel::TouchedEnchantButton() {
         QZMsgBox::Show(RuneRefusal());
     } else {
         const std::string name = Ability::GetDisplayName(equip->abilityKeys[line]);
-        QZMsgBox::ShowOkCancel(Localization::Format("'{0}'속성에\n마법부여를 하시겠습니까?", name), "",
-                               WhileAlive([this, item = equip, line](bool ok) {
-                                   if (ok) Enchant(item, line);
-                               }));
+        AskFirst(Localization::Format("'{0}'속성에\n마법부여를 하시겠습니까?", name),
+                 WhileAlive([this, item = equip, line] { Enchant(item, line); }));
     }
 }
 
@@ -219,7 +218,9 @@ void EnchantPanel::Enchant(std::shared_ptr<Equip> item, int line) {
 }
 
 void EnchantPanel::TouchedHelp() {
-    ShowHelp(Localization::Format(
-        "장비당 1개의 속성에만 마법을 부여할 수 있습니다. 고정 속성은 수치가 재조정 되며 무작위 속성(*)은 다른 속성으로 "
-        "변경될 수 있습니다."));
+    ShowHelpAt(
+        *help,
+        Localization::Format(
+            "장비당 1개의 속성에만 마법을 부여할 수 있습니다. 고정 속성은 수치가 재조정 되며 무작위 속성(*)은 다른 속성으로 "
+            "변경될 수 있습니다."));
 }

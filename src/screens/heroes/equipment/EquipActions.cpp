@@ -103,12 +103,7 @@ void EquipActions::Promote(Equip& equip) {
 }
 
 void EquipActions::AnnouncePromotion(const std::shared_ptr<Equip>& equip) {
-    Player::UpdatedEquipEvent(equip);
-    if (const auto wearer = equip->equipHero()) {
-        wearer->CalculateAbility();
-        Player::UpdatedHeroEvent(wearer);
-    }
-    ResourceManager::PlayUISound("GradeUp");
+    equip->AnnounceChange("GradeUp");
     WorldManager::UpdateEquipGradeCountArchivement();
     GameManager::LogEvent("EquipUp", equip->code, std::to_string(equip->equipBase()->grade), 1);
 }

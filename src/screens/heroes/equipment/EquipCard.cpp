@@ -4,7 +4,6 @@
 
 #include "core/app/ResourceManager.h"
 #include "core/ui/Localization.h"
-#include "core/ui/QZMsgBox.h"
 #include "core/ui/SimpleInfoPopup.h"
 #include "core/ui/UIOver.h"
 #include "engine/animation/Animator.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "model/Equip.h"
 #include "player/Player.h"
+#include "screens/Dialogs.h"
 #include "screens/heroes/equipment/EquipActions.h"
 #include "screens/heroes/equipment/EquipRunePanel.h"
 #include "screens/heroes/equipment/EquipTexts.h"
@@ -196,21 +196,21 @@ void EquipCard::TouchedInfoButton() {
 
 void EquipCard::TouchedBugChangeOptions() {
     const char* question = "{0}크리스탈 보상을 받고 속성을 다시 생성하시겠습니까?";
-    QZMsgBox::ShowOkCancel(Localization::Format(question, kRerollDiamonds), "", [item = equip](bool ok) {
-        if (!ok || !EquipActions::IsDefective(item)) return;
+    AskFirst(Localization::Format(question, kRerollDiamonds), [item = equip] {
+        if (!EquipActions::IsDefective(item)) return;
         Compensate(*item, kRerollDiamonds, Jewel::Type::Diamond);
         item->ReMakeOptions();
     });
 }
 
 void EquipCard::TouchedBugDisassembly() {
-    const auto answered = [item = equip, card = Handle(this)](bool ok) {
-        if (!ok || !EquipActions::IsDefective(item)) return;
+    const auto disassemble = [item = equip, card = Handle(this)] {
+        if (!EquipActions::IsDefective(item)) return;
         Compensate(*item, kDisassemblyDiamonds, Jewel::Type::Diamond);
         Compensate(*item, kDisassemblyStones, Jewel::TreasureTypeFromEquipType(item->equipBase()->type));
         Player::main().DisassemblyEquip(item, 1);
         if (card) card->Hide(false);
     };
     const char* question = "{0}크리스탈과 {1}승급석 보상을 받고 분해하시겠습니까?";
-    QZMsgBox::ShowOkCancel(Localization::Format(question, kDisassemblyDiamonds, kDisassemblyStones), "", answered);
+    AskFirst(Localization::Format(question, kDisassemblyDiamonds, kDisassemblyStones), disassemble);
 }

@@ -2,11 +2,11 @@
 
 #include "core/app/ResourceManager.h"
 #include "core/ui/Localization.h"
-#include "core/ui/QZMsgBox.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Toggle.h"
 #include "player/Player.h"
 #include "player/UnitLists.h"
+#include "screens/Dialogs.h"
 #include "screens/heroes/equipment/EquipActions.h"
 
 REGISTER_COMPONENT(EquipHeroList);
@@ -43,18 +43,15 @@ void EquipHeroList::OnToggle(int index) {
 }
 
 void EquipHeroList::AskToAutoEquip() {
-    QZMsgBox::ShowOkCancel(Localization::Format("모든 장비를 자동장착 하시겠습니까?"), "", [](bool ok) {
-        if (ok) EquipActions::AutoEquip();
-    });
+    AskFirst(Localization::Format("모든 장비를 자동장착 하시겠습니까?"), EquipActions::AutoEquip);
 }
 
 void EquipHeroList::AskToUnequipAll() {
-    const auto answered = WhileAlive([this](bool ok) {
-        if (!ok) return;
+    const auto unequipAll = WhileAlive([this] {
         Player& player = Player::main();
         player.equipStates.at(player.equipStateIndex).clear();
         OnToggle(player.equipStateIndex);
         ResourceManager::PlayUISound("Equip");
     });
-    QZMsgBox::ShowOkCancel(Localization::Format("모든 장비를 장착해제 하시겠습니까?"), "", answered);
+    AskFirst(Localization::Format("모든 장비를 장착해제 하시겠습니까?"), unequipAll);
 }

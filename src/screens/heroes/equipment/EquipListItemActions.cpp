@@ -11,6 +11,7 @@
 #include "model/Equip.h"
 #include "player/DataManager.h"
 #include "player/Player.h"
+#include "screens/Dialogs.h"
 #include "screens/heroes/equipment/EquipActions.h"
 #include "screens/heroes/equipment/EquipCard.h"
 #include "screens/heroes/equipment/EquipListItem.h"
@@ -33,8 +34,8 @@ int HoldStep(const Equip& equip) {
     return (EquipBase::MaxGrade - grade) * (grade < kSlowHoldGrade ? 2 : 1);
 }
 
-std::string Question(const std::string& subject, std::string_view question) {
-    return "[" + subject + "]\n" + Localization::Format(question);
+std::string PurchaseQuestion(const std::string& goods) {
+    return QuestionAbout(goods, Localization::Format("구매하시겠습니까?"));
 }
 
 void LogPurchase(const Equip& equip) {
@@ -42,11 +43,9 @@ void LogPurchase(const Equip& equip) {
 }
 
 void AskToWear(const std::shared_ptr<Creature>& hero, const std::shared_ptr<Equip>& equip) {
-    if (equip->equipHeroId == 0) return EquipActions::Wear(*hero, equip);
-    QZMsgBox::ShowOkCancel(Localization::Format("다른 용사가 장착중인 장비입니다. 장착 하시겠습니까?"), "",
-                           [=](bool ok) {
-                               if (ok) EquipActions::Wear(*hero, equip);
-                           });
+    const auto wear = [=] { EquipActions::Wear(*hero, equip); };
+    if (equip->equipHeroId == 0) return wear();
+    AskFirst(Localization::Format("다른 용사가 장착중인 장비입니다. 장착 하시겠습니까?"), wear);
 }
 
 void Reveal(const std::shared_ptr<Equip>& equip) {
@@ -60,17 +59,15 @@ void Reveal(const std::shared_ptr<Equip>& equip) {
 }
 
 void AskToDisassemble(const std::shared_ptr<Equip>& equip) {
-    const auto answered = [equip](bool ok) {
-        if (ok) EquipActions::Disassemble(equip);
-    };
+    const auto disassemble = [equip] { EquipActions::Disassemble(equip); };
     const EquipBase& base = *equip->equipBase();
     if (Player::main().ExistsEquipStates(*equip)) {
         const char* question = "용사가 다른 장비 세트에서 장착중인 장비입니다. 분해 하시겠습니까?";
-        QZMsgBox::ShowOkCancel(Localization::Format(question), "", answered);
+        AskFirst(Localization::Format(question), disassemble);
     } else if (base.grade >= EquipBase::kLegendGrade) {
-        QZMsgBox::ShowOkCancel(Localization::Format("{0} 장비를 분해하시겠습니까?", base.ColorName()), "", answered);
+        AskFirst(Localization::Format("{0} 장비를 분해하시겠습니까?", base.ColorName()), disassemble);
     } else {
-        EquipActions::Disassemble(equip);
+        disassemble();
     }
 }
 
@@ -81,6 +78,9 @@ void EquipListItem::TouchedEvent() {
     const EquipBase& base = *equip->equipBase();
     if (listType == ListType::Store) {
         EquipCard::ShowOnTop(equip, 0, EquipCard::OpenType::Show, true, base.IsGear());
+    } else if (!equip->isOpen) {
+        // Its card would open it just as the button does.
+        Reveal(equip);
     } else if (listType != ListType::Equipping) {
         EquipCard::ShowOnTop(equip);
     } else if (targetCreature) {
@@ -126,8 +126,7 @@ void EquipListItem::BuyEquip() {
         Player::main().AddEquip(*bought, true);
     };
     const auto show = [bought] { Player::main().AddEquip(*bought); };
-    buyButton->ConfirmQuestionWithAfterAction(Question(equip->equipBase()->ColorName(), "구매하시겠습니까?"), paid,
-                                              show, true);
+    buyButton->ConfirmQuestionWithAfterAction(PurchaseQuestion(equip->equipBase()->ColorName()), paid, show, true);
 }
 
 void EquipListItem::BuySkin() {
@@ -142,7 +141,7 @@ void EquipListItem::BuySkin() {
         Player::main().AddEquip(skin, true);
     };
     const auto show = [skin = equip] { Player::main().AddEquip(skin); };
-    buyButton->ConfirmQuestionWithAfterAction(Question(name, "구매하시겠습니까?"), paid, show, true);
+    buyButton->ConfirmQuestionWithAfterAction(PurchaseQuestion(name), paid, show, true);
 }
 
 void EquipListItem::BuyPetPieces() {
@@ -155,7 +154,7 @@ void EquipListItem::BuyPetPieces() {
         std::erase(Player::main().petsInStore, pet);
         Player::main().AddJewel(pieces.count, pieces.type, pieces.code, pieces.log);
     };
-    buyButton->ConfirmQuestionWithAfterAction(Question(pieces.GetColorTitle(), "구매하시겠습니까?"), paid);
+    buyButton->ConfirmQuestionWithAfterAction(PurchaseQuestion(pieces.GetColorTitle()), paid);
 }
 
 void EquipListItem::LevelUp() {
@@ -174,8 +173,9 @@ void EquipListItem::Promote() {
         EquipActions::AnnouncePromotion(item);
         EquipCard::ShowOnTop(item);
     };
-    const char* question = "승급하시겠습니까?\n(승급과정에서 일부 속성이 변경될 수 있습니다)";
-    levelUpButton->ConfirmQuestionWithAfterAction(Question(base->ColorName(), question), paid, show,
+    const std::string question =
+        Localization::Format("승급하시겠습니까?\n(승급과정에서 일부 속성이 변경될 수 있습니다)");
+    levelUpButton->ConfirmQuestionWithAfterAction(QuestionAbout(base->ColorName(), question), paid, show,
                                                   base->grade >= kSavedPromotionGrade);
 }
 

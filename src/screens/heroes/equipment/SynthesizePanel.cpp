@@ -6,7 +6,6 @@
 #include "core/app/ResourceManager.h"
 #include "core/framework/ColorExtension.h"
 #include "core/ui/Localization.h"
-#include "core/ui/QZMsgBox.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -14,6 +13,7 @@
 #include "model/EquipDice.h"
 #include "player/DataManager.h"
 #include "player/Player.h"
+#include "screens/Dialogs.h"
 #include "screens/heroes/equipment/EnchantSelectionPanel.h"
 #include "screens/heroes/equipment/EquipCard.h"
 #include "screens/heroes/equipment/EquipIcon.h"
@@ -149,11 +149,8 @@ void SynthesizePanel::TouchedRemoveRuneButton() {
 }
 
 void SynthesizePanel::TouchedSynthesizeButton() {
-    QZMsgBox::ShowOkCancel(
-        Localization::Format("합성하시겠습니까? 선택된 장비들은 모두 파괴되고 신규 장비 1개를 얻습니다."), "",
-        WhileAlive([this](bool ok) {
-            if (ok) Synthesize();
-        }));
+    AskFirst(Localization::Format("합성하시겠습니까? 선택된 장비들은 모두 파괴되고 신규 장비 1개를 얻습니다."),
+             WhileAlive([this] { Synthesize(); }));
 }
 
 void SynthesizePanel::Synthesize() {
@@ -171,5 +168,5 @@ void SynthesizePanel::Synthesize() {
 }
 
 void SynthesizePanel::TouchedHelp() {
-    ShowHelp(Synthesis::Describe(), kRecipesWidth);
+    ShowHelpAt(*help, Synthesis::Describe(), kRecipesWidth);
 }

@@ -8,6 +8,7 @@
 #include "engine/base/Numbers.h"
 #include "model/UpgradeBase.h"
 #include "player/Player.h"
+#include "screens/Dialogs.h"
 #include "screens/heroes/equipment/EquipSelectionList.h"
 #include "screens/heroes/heroes/CreatureDetailPanel.h"
 #include "screens/heroes/heroes/HeroNameInputPanel.h"
@@ -47,25 +48,26 @@ void CreatureDetailPanel::AskToGradeUp() {
         WorldManager::UpdateHeroGradeCountArchivement();
         GameManager::LogEvent("Hero", "GradeUp" + std::to_string(hero->grade), hero->creatureBase->code, 1);
     };
-    const std::string question = "[" + creature->userName + "]\n" + Localization::Format("승급하시겠습니까?");
+    const std::string question = QuestionAbout(creature->userName, Localization::Format("승급하시겠습니까?"));
     const auto promote = [hero = creature] { hero->UpGrade(); };
     gradeUpButton->ConfirmQuestionWithAfterAction(question, promote, show, true);
 }
 
 void CreatureDetailPanel::AskToTranscend() {
     const std::string question =
-        "[" + creature->GetFullName() + "]\n" +
+
         Localization::Format("초월은 {0}회까지 가능하며 최대레벨이 100씩 증가합니다.\n초월하시겠습니까?",
                              ToInt(gradeUpButton->upgradeBase->maxLevel));
     const auto refresh = WhileAlive([this] {
         UpdateLevelUpButton();
         UpdateUI();
     });
-    gradeUpButton->ConfirmQuestionWithAfterAction(question, [hero = creature, refresh] {
+    const auto transcend = [hero = creature, refresh] {
         hero->OverLevelUp();
         ResourceManager::PlayUISound("GradeUp");
         refresh();
-    });
+    };
+    gradeUpButton->ConfirmQuestionWithAfterAction(QuestionAbout(creature->GetFullName(), question), transcend);
 }
 
 void CreatureDetailPanel::TouchedSellButton() {
@@ -73,12 +75,11 @@ void CreatureDetailPanel::TouchedSellButton() {
         QZMsgBox::Show(Localization::Format("이동중에는 판매할 수 없습니다."));
         return;
     }
-    const auto sell = [hero = creature, hide = WhileAlive([this] { Hide(); })](bool ok) {
-        if (!ok) return;
+    const auto sell = [hero = creature, hide = WhileAlive([this] { Hide(); })] {
         Player::main().SellHero(hero);
         hide();
     };
-    QZMsgBox::ShowOkCancel(creature->GetFullName() + "\n" + SaleQuestion(*creature), "", sell);
+    AskFirst(creature->GetFullName() + "\n" + SaleQuestion(*creature), sell);
 }
 
 void CreatureDetailPanel::TouchedMoveButton() {

@@ -1,39 +1,17 @@
 #include "screens/heroes/heroes/HeroList.h"
 
 #include "battle/hud/TreasureBar.h"
-#include "core/app/ResourceManager.h"
 #include "core/ui/Localization.h"
 #include "engine/scene/Binder.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "player/Player.h"
 
 REGISTER_COMPONENT(HeroList);
 
-namespace {
-
-void SetCaption(const Toggle& tab, const std::string& caption) {
-    for (const Handle<Text>& label : tab.node().GetAllInChildren<Text>()) label->SetText(caption);
-}
-
-}  // namespace
-
-void HeroList::Bind(Binder& bind) {
-    bind.Field("tabs", tabs);
-}
-
 void HeroList::OnActivated() {
     Listen(Player::UpdatedHeroPlaceEvent, &HeroList::UpdateUI);
     TreasureBar::Instance()->ReplaceVisibleType(TreasureBar::VisibleType::Normal);
     UpdateUI();
-}
-
-void HeroList::OnFirstFrame() {
-    const auto sound = [](bool isOn) {
-        if (isOn) ResourceManager::PlayUISound("OpenSubPanel");
-    };
-    for (const Handle<Toggle>& tab : tabs) ListenAlways(tab->Changed, sound);
-    sound(true);
 }
 
 void HeroList::UpdateUI() {

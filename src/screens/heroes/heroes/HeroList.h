@@ -1,23 +1,12 @@
 #pragma once
 
-#include <vector>
+#include "screens/TabbedPage.h"
 
-#include "engine/scene/Component.h"
-
-class Toggle;
-
-/// The tabs of the hero page. They count the party and the bench; the bench has a tab only while somebody is on it.
-class HeroList : public Component {
-public:
-    void Bind(Binder& bind) override;
-
+/// The tabs of the hero page: the party, the bench and the hire store. The bench has one only while somebody is on it.
+class HeroList : public TabbedPage {
 protected:
     void OnActivated() override;
-    void OnFirstFrame() override;
 
 private:
     void UpdateUI();
-
-    /// The party, the bench, then the hire store.
-    std::vector<Handle<Toggle>> tabs;
 };

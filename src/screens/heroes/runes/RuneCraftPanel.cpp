@@ -4,12 +4,12 @@
 #include "battle/hud/BuyButton.h"
 #include "core/app/GameManager.h"
 #include "core/ui/Localization.h"
-#include "core/ui/QZMsgBox.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "model/Equip.h"
 #include "player/Player.h"
+#include "screens/Dialogs.h"
 #include "screens/heroes/equipment/EnchantSelectionPanel.h"
 #include "screens/heroes/runes/RuneSelectionPanel.h"
 
@@ -120,16 +120,16 @@ void RuneCraftPanel::TouchedInsertRuneButton() {
 }
 
 void RuneCraftPanel::TouchedRemoveAllRuneButton() {
-    QZMsgBox::ShowOkCancel(Localization::Format("소켓을 초기화하여 모든 룬을 회수하시겠습니까?"), "",
-                           [item = equip](bool ok) {
-                               if (!ok) return;
-                               item->RemoveAllRunes();
-                               AnnounceSockets(*item, "Disassembly", "RemoveAllRune");
-                           });
+    AskFirst(Localization::Format("소켓을 초기화하여 모든 룬을 회수하시겠습니까?"), [item = equip] {
+        item->RemoveAllRunes();
+        AnnounceSockets(*item, "Disassembly", "RemoveAllRune");
+    });
 }
 
 void RuneCraftPanel::TouchedHelp() {
-    ShowHelp(Localization::Format(
-        "룬을 이용하여 장비가 보유한 속성을 강화할 수 있습니다.\n장비를 분해, 승급, 합성할 경우 장착된 룬은 모두 "
-        "회수됩니다.\n룬으로 강화된 속성은 마법 부여가 불가능합니다."));
+    ShowHelpAt(
+        *help,
+        Localization::Format(
+            "룬을 이용하여 장비가 보유한 속성을 강화할 수 있습니다.\n장비를 분해, 승급, 합성할 경우 장착된 룬은 모두 "
+            "회수됩니다.\n룬으로 강화된 속성은 마법 부여가 불가능합니다."));
 }

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "model/RuneDice.h"
 #include "player/Player.h"
+#include "screens/Dialogs.h"
 
 REGISTER_COMPONENT(RunePanel);
 
@@ -31,10 +32,8 @@ constexpr int kSimulatedDrops = 10000;
 Handle<QZMsgBox> AskToUpgrade(std::string_view question, const RuneBase& rune, int count, int steps) {
     const std::string countText = ColorExtension::ConvertColorText(std::to_string(count), rune.GetColor());
     const std::string product = RuneBase::GetBase(rune.level + 1)->GetColorTitle();
-    return QZMsgBox::ShowOkCancel(Localization::Format(question, rune.GetColorTitle(), countText, product), "",
-                                  [code = rune.code, steps](bool ok) {
-                                      if (ok) Player::main().UpgradeRune(code, steps);
-                                  });
+    return AskFirst(Localization::Format(question, rune.GetColorTitle(), countText, product),
+                    [code = rune.code, steps] { Player::main().UpgradeRune(code, steps); });
 }
 
 }  // namespace

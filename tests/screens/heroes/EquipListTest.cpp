@@ -144,6 +144,19 @@ TEST_F(EquipListTest, NothingIsGrantedOrShownWhenThePaymentFails) {
     EXPECT_EQ(player().equipsInStore.size(), 1);
 }
 
+TEST_F(EquipListTest, ANewTopItemStaysFaceDownUntilItIsSavedWhereverItsRowIsTapped) {
+    for (const char* target : {"equipButton", "EquipIcon"}) {
+        SCOPED_TRACE(target);
+        const auto axe = GiveEquip("Wpn_Axe_Axe_G5");
+        axe->isOpen = false;
+        const auto bag = OpenBag(EquipTypeButton::Type::New);
+        Click(target);
+        EXPECT_FALSE(axe->isOpen);
+        EXPECT_TRUE(RunUntil([&] { return axe->isOpen; }));
+        bag->node().Destroy();
+    }
+}
+
 TEST_F(EquipListTest, APetIsAcquiredWithItsOwnPieces) {
     const auto pet = EquipBase::Find(EquipBase::Type::Pet, 4).front();
     const double price = UpgradeBase::Require("EquipPetGet")->GetLvUpPrice();
