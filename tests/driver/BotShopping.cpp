@@ -90,7 +90,7 @@ void FillSocket(Equip& item) {
     const auto rune = std::ranges::max(runes, {}, &RuneBase::level);
     if (!BuyButton::Pay(*EquipPrices::RuneInsertion(item, *rune))) return;
     item.InsertRune(rune->code);
-    item.AnnounceChange("InsertRune");
+    item.AnnounceChange("ShowEquip");
 }
 
 }  // namespace

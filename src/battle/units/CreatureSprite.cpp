@@ -21,7 +21,10 @@ constexpr float kSecondsToComeRound = 1;
 constexpr float kRemoveStepSeconds = 0.05f;
 constexpr float kRemoveStepAlpha = 0.05f;
 constexpr float kFlashOpacity = 0.65f;
+/// A giant is hit by the whole party without pause, and would never be seen in its own colours.
 constexpr float kGiantFlashOpacity = 0.3f;
+/// Tells the fallen, who stay on the field, from those who fight among them.
+constexpr Color kDeadWash{0.42f, 0.39f, 0.48f, 0.45f};
 constexpr Color kServantColor{0.5f, 0.5f, 0.5f};
 
 }  // namespace
@@ -130,6 +133,7 @@ void CreatureSprite::Die() {
 
     ResetToIdle();
     animator->SetBool("Dead", true);
+    UpdateWash();
     bodyCollider2D->SetEnabled(false);
     bodyRigidbody2D->SetEnabled(false);
     creature->buffs.clear();
@@ -156,6 +160,7 @@ void CreatureSprite::Resurrect(float hpRate, Creature::Side side) {
     bodyRigidbody2D->SetEnabled(true);
     bodyCollider2D->SetEnabled(true);
     creature->status = Creature::Status::Idle;
+    UpdateWash();
     StopRush();
     ResetToIdle();
     StartAI(kSecondsToComeRound);
@@ -184,14 +189,16 @@ void CreatureSprite::SetBodyColor(Color color) {
     bodyColor = color;
     // Multiplied by the colour of a hit, a green or blue figure would turn nearly black; it is washed with it instead.
     for (const auto& part : spriteRenderers) part->color = color == damagedColor ? defaultColor : color;
-    UpdateFlash();
+    UpdateWash();
 }
 
-void CreatureSprite::UpdateFlash() {
-    const float left = bodyColor == damagedColor ? colorEffectTime / kFlashSeconds : 0;
-    // A giant is hit by the whole party without pause, and would never be seen in its own colours.
-    const float opacity = left * (creature->hugeRate > 1 ? kGiantFlashOpacity : kFlashOpacity);
-    const Color wash = Lerp(damagedColor, Color::White(), left).WithAlpha(opacity);
+void CreatureSprite::UpdateWash() {
+    Color wash = IsLive() ? Color::Clear() : kDeadWash;
+    if (bodyColor == damagedColor) {
+        const float left = colorEffectTime / kFlashSeconds;
+        const float opacity = creature->hugeRate > 1 ? kGiantFlashOpacity : kFlashOpacity;
+        wash = Lerp(damagedColor, Color::White(), left).WithAlpha(left * opacity);
+    }
     for (const auto& part : spriteRenderers) part->wash = wash;
 }
 

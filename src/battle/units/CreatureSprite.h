@@ -180,7 +180,7 @@ private:
     float FollowAnimation(float objectSpeed);
     float WalkingSpeed();
     void Face(bool isWalking);
-    void UpdateFlash();
+    void UpdateWash();
     void CountDownColor(float seconds);
     void DieOrLiveCreatureEvent(const Handle<CreatureSprite>& sprite);
     void VictoryStageEvent();

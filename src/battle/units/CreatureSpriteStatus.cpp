@@ -121,7 +121,7 @@ void CreatureSprite::CountDownColor(float seconds) {
     if (colorEffectTime <= 0) return;
     colorEffectTime = std::max(colorEffectTime - seconds, 0.f);
     if (colorEffectTime == 0) return SetBodyColor(defaultColor);
-    UpdateFlash();
+    UpdateWash();
 }
 
 void CreatureSprite::Attack(Handle<CreatureSprite> enemy) {
