@@ -144,6 +144,23 @@ TEST_F(EquipListTest, NothingIsGrantedOrShownWhenThePaymentFails) {
     EXPECT_EQ(player().equipsInStore.size(), 1);
 }
 
+TEST_F(EquipListTest, TheShopRefusesWhatThereIsNoRoomFor) {
+    player().equipMax = player().GetEquipCount();
+    player().diamond = player().skyStone = 10000;
+    player().AddJewel(1e6, Jewel::Type::PetPiece, "Fox", "");
+    for (const auto& [code, refusal] :
+         {std::pair{"Wpn_Axe_Axe_G2", "공간이 부족"}, {"Pet_All_Fox_G4", "더이상 보유"}}) {
+        player().equipsInStore = {std::make_shared<Equip>(*EquipBase::GetBase(code), 0, 1, 0, "", true)};
+        const auto shop = Open("EquipStoreList");
+        Click("buyButton");
+        EXPECT_THAT(MessageText(), testing::HasSubstr(refusal));
+        Confirm();
+        FinishSaves();
+        EXPECT_EQ(player().equipsInStore.size(), 1);
+        shop->Destroy();
+    }
+}
+
 TEST_F(EquipListTest, ANewTopItemStaysFaceDownUntilItIsSavedWhereverItsRowIsTapped) {
     for (const char* target : {"equipButton", "EquipIcon"}) {
         SCOPED_TRACE(target);

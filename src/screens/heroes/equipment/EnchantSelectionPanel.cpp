@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "battle/hud/TreasureBar.h"
-#include "core/app/ResourceManager.h"
-#include "core/ui/UIOver.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "model/Equip.h"
 #include "model/Ordering.h"
@@ -25,38 +23,24 @@ void EnchantSelectionPanel::Show(Filter FilterEquip, const std::vector<EquipBase
     EnchantSelectionPanel& panel = *enchantSelectionPanel;
     panel.CompletedSelect = std::move(CompletedSelect);
     panel.FilterEquip = std::move(FilterEquip);
-    panel.node().SetParent(UIOver::Instance()->popupContainer);
     for (const auto& [type, button] : panel.typeButtons) button->SetVisible(std::ranges::count(filterTypes, type) > 0);
-    panel.SetVisible(true);
-    ResourceManager::PlayUISound("OpenSubPanel");
+    panel.Open();
 }
 
 void EnchantSelectionPanel::Bind(Binder& bind) {
-    EquipDynamicList::Bind(bind);
+    EquipPicker::Bind(bind);
     bind.Field("weaponButton", typeButtons[0].button);
     bind.Field("armourButton", typeButtons[1].button);
     bind.Field("accessoryButton", typeButtons[2].button);
     bind.Field("skinButton", typeButtons[3].button);
-    bind.Field("noEquipPanel", noEquipPanel);
-    bind.Handler("Hide", &EnchantSelectionPanel::Hide);
 }
 
 void EnchantSelectionPanel::OnActivated() {
-    TreasureBar::Instance()->PushVisibleType(TreasureBar::VisibleType::Equip);
+    EquipPicker::OnActivated();
     for (size_t index = 0; index < typeButtons.size(); ++index) {
         Listen(typeButtons[index].button->Clicked, [this, index] { SelectTypeButton(index); });
     }
     SelectTypeButton(0);
-}
-
-void EnchantSelectionPanel::OnDeactivated() {
-    if (TreasureBar::IsInstanced()) TreasureBar::Instance()->PopVisibleType();
-    EquipDynamicList::OnDeactivated();
-}
-
-bool EnchantSelectionPanel::OnPressedBackKey() {
-    Hide();
-    return true;
 }
 
 void EnchantSelectionPanel::SelectTypeButton(size_t index) {
@@ -75,7 +59,7 @@ void EnchantSelectionPanel::UpdateUI() {
             selectionEquips.push_back(equip);
         }
     }
-    noEquipPanel->SetActive(selectionEquips.empty());
+    noEquipPanel->SetVisible(selectionEquips.empty());
     EquipDynamicList::UpdateUI();
 }
 

@@ -4,32 +4,27 @@
 #include <memory>
 #include <vector>
 
-#include "core/framework/IPressedBackKey.h"
 #include "model/EquipBase.h"
-#include "screens/heroes/equipment/EquipDynamicList.h"
+#include "screens/heroes/equipment/EquipPicker.h"
 
 class Toggle;
 
 /// The picker through which the enchant, synthesis and socket pages choose an opened item of the bag.
-class EnchantSelectionPanel : public EquipDynamicList, public IPressedBackKey {
+class EnchantSelectionPanel : public EquipPicker {
 public:
     using Filter = std::function<bool(const Equip&)>;
     using Picked = std::function<void(std::shared_ptr<Equip>)>;
 
     /// Offers a tab for each of the types, with the items that pass the filter.
     static void Show(Filter FilterEquip, const std::vector<EquipBase::Type>& filterTypes, Picked CompletedSelect);
-    void Hide() { SetVisible(false); }
 
     void Bind(Binder& bind) override;
-    const EquipRows& Equips() const override { return selectionEquips; }
     EquipListItem::ListType EquipListType() const override { return EquipListItem::ListType::Selection; }
     void TouchedEquipButton(const std::shared_ptr<Equip>& equip) override;
     void UpdateUI() override;
-    bool OnPressedBackKey() override;
 
 protected:
     void OnActivated() override;
-    void OnDeactivated() override;
 
 private:
     struct EquipTypeButton {
@@ -46,8 +41,6 @@ private:
     std::vector<EquipTypeButton> typeButtons{
         {EquipBase::Type::Wpn}, {EquipBase::Type::Arm}, {EquipBase::Type::Acc}, {EquipBase::Type::Skin}};
     size_t selectedTypeButton = 0;
-    Handle<Node> noEquipPanel;
-    EquipRows selectionEquips;
     Picked CompletedSelect;
     Filter FilterEquip;
 };

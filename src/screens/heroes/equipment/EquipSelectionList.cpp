@@ -1,10 +1,7 @@
 #include "screens/heroes/equipment/EquipSelectionList.h"
 
-#include "battle/hud/TreasureBar.h"
-#include "core/app/ResourceManager.h"
 #include "core/framework/CurrencyConverter.h"
 #include "core/ui/Localization.h"
-#include "core/ui/UIOver.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ScrollView.h"
@@ -18,45 +15,33 @@ REGISTER_COMPONENT(EquipSelectionList);
 
 void EquipSelectionList::Show(std::shared_ptr<Creature> creature, EquipBase::Type equipType) {
     if (!equipSelectionList) {
-        equipSelectionList =
-            Instantiate<EquipSelectionList>("Prefabs/UI/EquipSelectionList", UIOver::Instance()->popupContainer, false);
+        equipSelectionList = Instantiate<EquipSelectionList>("Prefabs/UI/EquipSelectionList", nullptr, false);
     }
     EquipSelectionList& list = *equipSelectionList;
     list.Hide();
     list.currentEquip = creature->equipDictionarys[equipType];
     list.creature = std::move(creature);
     list.equipType = equipType;
-    list.node().SetAsLastSibling();
-    list.SetVisible(true);
-    ResourceManager::PlayUISound("OpenSubPanel");
-}
-
-bool EquipSelectionList::OnPressedBackKey() {
-    Hide();
-    return true;
+    list.Open();
 }
 
 void EquipSelectionList::Bind(Binder& bind) {
-    EquipDynamicList::Bind(bind);
+    EquipPicker::Bind(bind);
     bind.Field("offensiveText", offensiveText);
     bind.Field("defenceText", defenceText);
     bind.Field("exploreText", exploreText);
-    bind.Field("noEquipPanel", noEquipPanel);
-    bind.Handler("Hide", &EquipSelectionList::Hide);
 }
 
 void EquipSelectionList::OnActivated() {
-    if (!creature) return;
-    TreasureBar::Instance()->PushVisibleType(TreasureBar::VisibleType::Equip);
+    EquipPicker::OnActivated();
     Listen(Player::UpdatedHeroEvent, &EquipSelectionList::UpdatedHeroEvent);
     scrollRect->ScrollToTop();
     UpdateUI();
 }
 
 void EquipSelectionList::OnDeactivated() {
-    if (creature && TreasureBar::IsInstanced()) TreasureBar::Instance()->PopVisibleType();
     HideCard();
-    ClearItems();
+    EquipPicker::OnDeactivated();
 }
 
 void EquipSelectionList::HideCard() {

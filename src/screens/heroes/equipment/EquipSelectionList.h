@@ -1,20 +1,16 @@
 #pragma once
 
-#include "core/framework/IPressedBackKey.h"
 #include "model/EquipBase.h"
-#include "screens/heroes/equipment/EquipDynamicList.h"
+#include "screens/heroes/equipment/EquipPicker.h"
 
 class EquipCard;
 
 /// The items that fit one slot of one hero, with what each would change. It closes when the slot changes.
-class EquipSelectionList : public EquipDynamicList, public IPressedBackKey {
+class EquipSelectionList : public EquipPicker {
 public:
     static void Show(std::shared_ptr<Creature> creature, EquipBase::Type equipType);
-    void Hide() { SetVisible(false); }
-    bool OnPressedBackKey() override;
 
     void Bind(Binder& bind) override;
-    const EquipRows& Equips() const override { return selectionEquips; }
     EquipListItem::ListType EquipListType() const override { return EquipListItem::ListType::Equipping; }
     std::shared_ptr<Creature> EquippingHero() const override { return creature; }
     void UpdateUI() override;
@@ -36,11 +32,9 @@ private:
     EquipBase::Type equipType = EquipBase::Type::Wpn;
     /// What the slot held when the list was opened.
     std::shared_ptr<Equip> currentEquip;
-    EquipRows selectionEquips;
 
     Handle<Text> offensiveText;
     Handle<Text> defenceText;
     Handle<Text> exploreText;
-    Handle<Text> noEquipPanel;
     Handle<EquipCard> equipCard;
 };
