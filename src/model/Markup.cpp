@@ -11,7 +11,7 @@ void FillMarker(std::string& text, std::string_view marker, std::string_view val
 }
 
 std::string Heading(std::string_view text) {
-    return FormatText("<size=18><color=#E2B84988>{0}\n</color></size>", text);
+    return FormatText("<size=18><color=#E2B849CC>{0}\n</color></size>", text);
 }
 
 std::string EffectHeading(int lineIndex, int passiveCount) {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 /// The colour of footnotes, and of a stock that is too small.
-constexpr std::string_view kGreyHex = "#777777";
+constexpr std::string_view kGreyHex = "#9A96B5";
 
 /// Replaces every `marker`, such as "[v]".
 void FillMarker(std::string& text, std::string_view marker, std::string_view value);

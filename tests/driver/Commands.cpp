@@ -23,6 +23,8 @@ namespace {
 using Arguments = std::span<const std::string>;
 
 constexpr double kLongestStartUp = 60;
+/// Long enough for a popup to open or a card to turn.
+constexpr double kSettleSeconds = 0.5;
 
 void Require(bool holds, const std::string& problem) {
     if (!holds) throw std::runtime_error(problem);
@@ -92,6 +94,20 @@ void Expect(Game& game, Arguments arguments) {
 
 void Absent(Game& game, Arguments arguments) {
     Require(game.WaitUntil([&] { return !Screen().Shows(arguments[0]); }), "it is still in view");
+}
+
+void Proofread(Game& game, Arguments) {
+    game.Wait(kSettleSeconds);
+    const std::string faults = DescribeFaultyLabels();
+    Require(faults.empty(), "some labels are faulty:" + faults);
+}
+
+void Peek(Game& game, Arguments arguments) {
+    const Vec2 point = PointOf(game, arguments[0]);
+    game.Press(point);
+    Require(game.WaitUntil([] { return Screen().Shows("SimpleInfoPopup"); }), "it shows no tooltip");
+    Proofread(game, {});
+    game.Release(point);
 }
 
 void Check(Game&, Arguments arguments) {
@@ -177,6 +193,8 @@ constexpr Command kCommands[] = {
     {"back", Back, "presses the back key"},
     {"expect TARGET", Expect, "waits up to 10 s for it to be in view"},
     {"absent TARGET", Absent, "waits up to 10 s for it to be gone"},
+    {"proofread", Proofread, "waits 0.5 s; fails if a label in view overflows or has not been translated"},
+    {"peek TARGET", Peek, "holds it and proofreads its tooltip"},
     {"player /POINTER OP VALUE", Check, "compares (== != >= <= > <) a value, or a list's length, in the save"},
     {"away SECONDS", Away, "spends that long in the background"},
     {"restart", Restart, "quits as a player would, and starts again on the same data"},

@@ -121,17 +121,24 @@ void Game::Quit() {
     ThrowIfFaulted();
 }
 
-void Game::Hold(Vec2 point, double seconds) {
+void Game::Press(Vec2 point) {
     Post(InputEvent::Kind::PointerDown, point);
     RunFrame();
-    Wait(seconds);
+}
+
+void Game::Release(Vec2 point) {
     Post(InputEvent::Kind::PointerUp, point);
     RunFrame();
 }
 
+void Game::Hold(Vec2 point, double seconds) {
+    Press(point);
+    Wait(seconds);
+    Release(point);
+}
+
 void Game::Drag(Vec2 from, Vec2 distance) {
-    Post(InputEvent::Kind::PointerDown, from);
-    RunFrame();
+    Press(from);
     for (int frame = 1; frame <= kDragFrames; ++frame) {
         Post(InputEvent::Kind::PointerMove, from + distance * frame / kDragFrames);
         RunFrame();

@@ -27,6 +27,8 @@ public:
     void Quit();
     void ThrowIfFaulted();
 
+    void Press(Vec2 point);
+    void Release(Vec2 point);
     void Hold(Vec2 point, double seconds);
     void Tap(Vec2 point) { Hold(point, 0); }
     /// Comes to rest before letting go, so that nothing glides on.

@@ -1,5 +1,6 @@
 #include "driver/Reports.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include <fmt/format.h>
@@ -7,10 +8,12 @@
 #include <nlohmann/json.hpp>
 
 #include "core/net/RecordJson.h"
+#include "core/ui/Localization.h"
 #include "driver/FrameStats.h"
 #include "driver/Screen.h"
 #include "engine/base/Numbers.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/RichText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "player/DataManager.h"
@@ -29,6 +32,12 @@ bool Compare(const Json& actual, const std::string& comparison, const Json& expe
     if (comparison == ">") return actual > expected;
     if (comparison == "<") return actual < expected;
     throw std::runtime_error("there is no comparison " + comparison);
+}
+
+bool HasHangul(const std::string& text) {
+    return std::ranges::any_of(ReadRichText(text), [](const Letter& letter) {
+        return letter.character >= U'가' && letter.character <= U'힣';
+    });
 }
 
 }  // namespace
@@ -64,6 +73,19 @@ double ResidentMegabytes() {
     double residentPages = 0;
     std::ifstream("/proc/self/statm") >> allPages >> residentPages;
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+std::string DescribeFaultyLabels() {
+    const bool isKorean = Localization::systemLanguage() == SystemLanguage::Korean;
+    const Screen screen;
+    std::string lines;
+    for (const auto& [node, rect, text] : screen.Widgets()) {
+        if (text.empty()) continue;
+        const std::string label = fmt::format("\n  {} {}", node->Path(), Json(text).dump());
+        if (node->Peek<Text>()->Overflows()) lines += label + " overflows";
+        if (!isKorean && HasHangul(text)) lines += label + " is not translated";
+    }
+    return lines;
 }
 
 std::string DescribeStats(const FrameStats& frames) {

@@ -14,5 +14,7 @@ void CheckPlayer(const std::string& pointer, const std::string& comparison, cons
 /// One line for each widget in view: its path, its box (x, y, width, height) and its text.
 std::string DescribeWidgets();
 double ResidentMegabytes();
+/// One line for each label in view that overflows its box, or is in Korean although the game is not.
+std::string DescribeFaultyLabels();
 /// One line of JSON.
 std::string DescribeStats(const FrameStats& frames);

@@ -43,6 +43,8 @@ public:
     Match Compare(const Widget& widget) const {
         const Node& node = *widget.node;
         if (written.ends_with(node.name) && ("/" + node.Path()).ends_with("/" + written)) return Match::Name;
+        // A popup's name begins with its kind, in parentheses.
+        if (node.name.ends_with(") " + written)) return Match::Name;
         if (widget.text.empty()) return Match::None;
         if (widget.text == written || widget.text == translated) return Match::WholeText;
         return Holds(widget.text, written) || Holds(widget.text, translated) ? Match::PartOfText : Match::None;

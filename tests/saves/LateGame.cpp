@@ -1,11 +1,13 @@
 #include "saves/LateGame.h"
 
+#include "core/framework/TextFormat.h"
 #include "engine/base/Numbers.h"
 #include "model/Equip.h"
 #include "model/RowQueries.h"
 #include "model/RuneDice.h"
 #include "model/UpgradeBase.h"
 #include "player/Player.h"
+#include "player/UnitLists.h"
 
 namespace {
 
@@ -18,7 +20,6 @@ constexpr int kHeroLevel = 900;
 constexpr int kStatPoints = 1500;
 constexpr double kPlenty = 1'000'000;
 constexpr double kGold = 1e40;
-constexpr double kDiamonds = 90'000;
 constexpr int kStock = 200;
 constexpr const char* kLog = "Prepared";
 
@@ -34,7 +35,7 @@ void Travel(Player& player) {
 
 void FillPurse(Player& player) {
     player.gold = kGold;
-    player.diamond = kDiamonds;
+    player.diamond = kPlenty;
     for (double* currency : {&player.worldCoin, &player.heroScroll, &player.heroBook, &player.skyStone,
                              &player.equipPiece, &player.wpnStone, &player.armStone, &player.accStone}) {
         *currency = kPlenty;
@@ -74,6 +75,14 @@ void HireHeroes(Player& player) {
     for (const char* code : {"Crusader", "Hunter", "Thief", "Shaman", "Seeker", "Bard", "Knight", "Hunter"}) {
         const int grade = Creature::kMaxGrade - count++ % 5;
         Hire(player, code, grade, grade * 20);
+    }
+}
+
+/// As long as a player may make them, and the same in every language.
+void NameHeroes(Player& player) {
+    int count = 0;
+    for (const auto& hero : Joined(player.heroes, player.heroesInStore)) {
+        hero->ChangeName(hero->userNameCode, FormatText("Maximilian{0:D2}", ++count));
     }
 }
 
@@ -124,6 +133,7 @@ void AdvanceToLateGame() {
         FillPurse(player);
         GatherRunes(player);
         HireHeroes(player);
+        NameHeroes(player);
         DressParty(player);
         CollectPetsAndSkins(player);
         FillBag(player);

@@ -7,6 +7,7 @@
 #include "core/framework/ColorExtension.h"
 #include "core/framework/CurrencyConverter.h"
 #include "core/ui/Localization.h"
+#include "engine/assets/Theme.h"
 #include "engine/base/Numbers.h"
 #include "model/GradeBox.h"
 #include "model/RuneBox.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr Color kLimitColor{0.5f, 0.5f, 0.5f, 1};
 constexpr int kRunesInBox = 6;
 constexpr double kSecondsPerMinute = 60;
 
@@ -178,7 +178,7 @@ StoreOffer StoreOffer::MonsterGold(const UpgradeBase& row, int tier) {
     const std::string name = Localization::Format("{0} 골드획득", TierName(tier));
     std::string description = MonsterGoldText(row, tier);
     if (!row.isMaxLevel() && Player::main().topClearStage < limit) {
-        description += "\n" + ColorExtension::ConvertColorText(StageLimitText(limit), kLimitColor);
+        description += "\n" + ColorExtension::ConvertColorText(StageLimitText(limit), Theme::ColorOf("quiet"));
     }
     return {.title = WithLevel(name, row),
             .description = description,

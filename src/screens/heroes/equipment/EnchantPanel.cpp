@@ -5,6 +5,7 @@
 #include "core/ui/Localization.h"
 #include "core/ui/QZMsgBox.h"
 #include "core/ui/SimpleInfoPopup.h"
+#include "engine/assets/Theme.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr int kLowestGrade = 3;
 constexpr int kCandidateCount = 2;
-constexpr Color kResultsTitleColor{135 / 255.f, 0, 1, 1};
 
 bool IsSkin(const Equip& equip) {
     return equip.equipBase()->type == EquipBase::Type::Skin;
@@ -190,7 +190,7 @@ void EnchantPanel::TouchedOptionButton(int index) {
 void EnchantPanel::TouchedOptionInfoButton(int index) {
     SimpleInfoPopup::Instance()->Show(optionButtons[index]->node().Position(), {},
                                       Localization::Format("마법부여 효과"), DescribeResults(*equip, index),
-                                      kResultsTitleColor, kHelpWidth);
+                                      Theme::ColorOf("enchant"), kHelpWidth);
 }
 
 void EnchantPanel::TouchedEnchantButton() {

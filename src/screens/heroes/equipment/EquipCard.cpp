@@ -103,6 +103,7 @@ void EquipCard::Bind(Binder& bind) {
     bind.Field("backEffect", backEffect);
     bind.Field("bugPanel", bugPanel);
     bind.Field("infoButton", infoButton);
+    bind.Field("closeMark", closeMark);
     bind.Handler("Touched", &EquipCard::Touched);
     bind.Handler("TouchedInfoButton", &EquipCard::TouchedInfoButton);
     bind.Handler("TouchedBugChangeOptions", &EquipCard::TouchedBugChangeOptions);
@@ -124,6 +125,7 @@ void EquipCard::OnActivated() {
 void EquipCard::Init() {
     equipRunePanel->Init(equip);
     UpdateUI();
+    closeMark->SetActive(hideInteraction);
     front->SetActive(!isFaceDown);
     back->SetActive(isFaceDown);
     animator->SetTrigger(isFaceDown ? "CloseShow" : "Show");

@@ -108,4 +108,5 @@ private:
     Handle<ParticleSystem> backEffect;
     Handle<Node> bugPanel;
     Handle<Node> infoButton;
+    Handle<Node> closeMark;
 };

@@ -46,7 +46,9 @@ void EquipCard::UpdateUI() {
     const EquipBase& base = *equip->equipBase();
     const Color gradeColor = ResourceManager::gradeColors(base.grade);
     equipRunePanel->SetVisible(!hideOptionValue);
-    bugPanel->SetActive(EquipActions::IsDefective(equip));
+    const bool isDefective = EquipActions::IsDefective(equip);
+    bugPanel->SetActive(isDefective);
+    gradeText->SetVisible(!isDefective);
     title->SetText(base.ColorName());
     level->SetText(EquipTexts::Level(*equip));
     hiddenLv->SetText(equip->isOldVersion() ? Localization::Format("골동품") : "");

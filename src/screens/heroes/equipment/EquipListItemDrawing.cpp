@@ -24,17 +24,15 @@ namespace {
 /// Darker, yet still set off from the page.
 constexpr Color kUnavailableTint = Color::FromBytes(205, 205, 205);
 constexpr Color kMilestoneTint = Color::FromBytes(255, 120, 120);
-constexpr Color kGain = Color::FromBytes(0, 255, 0);
-constexpr Color kLoss = Color::FromBytes(255, 0, 0);
 constexpr float kLevelUpWidth = 116;
 constexpr float kPetLevelUpWidth = 150;
 
 std::string PointChange(double before, double after) {
     const double change = RoundHalfEven(after - before);
-    if (change == 0) return ColorExtension::ConvertColorText("0", kGain);
+    if (change == 0) return ColorExtension::ConvertColorText("0", Theme::ColorOf("gain"));
     const std::string size = CurrencyConverter::ToExtensionCurrencyString(std::abs(change));
-    return change > 0 ? ColorExtension::ConvertColorText("+" + size, kGain)
-                      : ColorExtension::ConvertColorText("-" + size, kLoss);
+    return change > 0 ? ColorExtension::ConvertColorText("+" + size, Theme::ColorOf("gain"))
+                      : ColorExtension::ConvertColorText("-" + size, Theme::ColorOf("danger"));
 }
 
 std::string SaleEnd(const EquipBase& base) {

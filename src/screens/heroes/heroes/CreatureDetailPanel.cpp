@@ -9,6 +9,7 @@
 #include "core/framework/ColorExtension.h"
 #include "core/framework/CurrencyConverter.h"
 #include "core/ui/Localization.h"
+#include "engine/assets/Theme.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -27,7 +28,6 @@ REGISTER_COMPONENT(CreatureDetailPanel);
 
 namespace {
 
-constexpr Color kAwayPlaceColor = Color::FromBytes(200, 47, 47);
 constexpr int kFirstPassiveSlot = 2;
 
 bool IsAmong(const std::vector<std::shared_ptr<Creature>>& heroes, const std::shared_ptr<Creature>& hero) {
@@ -39,7 +39,7 @@ std::string PlaceText(const Creature& hero) {
         return ExpeditionPlaceText(Localization::Format(hero.type == Creature::Type::Rest ? "휴식중" : "원정중"));
     }
     const std::string place = Localization::Format(hero.type == Creature::Type::Kingdom ? "왕국" : "던전/PvP");
-    return ColorExtension::ConvertColorText(place, kAwayPlaceColor);
+    return ColorExtension::ConvertColorText(place, Theme::ColorOf("danger"));
 }
 
 std::string ScoreTitle(std::string_view name, double score) {

@@ -27,7 +27,6 @@ REGISTER_COMPONENT(HeroListItem);
 
 namespace {
 
-constexpr Color kWithEquipmentColor{0, 1, 0, 1};
 
 void ShowAffordable(Image& dim, Text& priceText, double price) {
     const bool isShort = price > Player::main().gold;
@@ -145,7 +144,7 @@ void HeroListItem::UpdateScores() {
         const std::string worn = CurrencyConverter::ToExtensionCurrencyString((*creature).*score);
         if (!bare) return label.SetText(worn);
         label.SetText(CurrencyConverter::ToExtensionCurrencyString((*bare).*score) +
-                      ColorExtension::ConvertColorText(" > " + worn, kWithEquipmentColor));
+                      ColorExtension::ConvertColorText(" > " + worn, Theme::ColorOf("gain")));
     };
     show(*offensiveText, &Creature::offensivePoint);
     show(*defenceText, &Creature::defencePoint);

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr Color kBenchedTint{1, 1, 1, 0.3f};
+constexpr Color kBenchedTint{1, 1, 1, 0.6f};
 constexpr Color kLeaveButtonTint = Color::FromBytes(255, 120, 120);
 
 }  // namespace

@@ -2,11 +2,12 @@
 
 #include "core/app/ResourceManager.h"
 #include "core/framework/ColorExtension.h"
+#include "engine/assets/Theme.h"
 #include "model/Creature.h"
 #include "screens/heroes/equipment/EquipIcon.h"
 
 std::string ExpeditionPlaceText(const std::string& place) {
-    return ColorExtension::ConvertColorText(place, "#FFFF00");
+    return ColorExtension::ConvertColorText(place, Theme::ColorOf("gold"));
 }
 
 void ShowHeroSlot(EquipIcon& icon, const Creature& hero, EquipBase::Type slot, std::function<void()> touchedAction) {

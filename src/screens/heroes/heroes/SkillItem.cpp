@@ -6,6 +6,7 @@
 #include "core/ui/Localization.h"
 #include "core/ui/QZMsgBox.h"
 #include "core/ui/SimpleInfoPopup.h"
+#include "engine/assets/Theme.h"
 #include "engine/base/Numbers.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Box.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr int kGradeOfFirstPassive = 2;
 constexpr int kCandidateCount = 2;
-constexpr Color kNextLevelColor{0.5f, 0.5f, 0.5f, 1};
 
 /// Passives that the hero lacks; fewer than usual when the table runs out of them.
 Rows<SkillBase> DrawCandidates(const Creature& hero) {
@@ -93,7 +93,7 @@ void SkillItem::UpdateBuff(const SkillBase& skill) {
 void SkillItem::UpdateSkill(const SkillBase& skill) {
     // A hero without a definition has blank skills.
     skillImage->SetSprite(ResourceManager::GetSkillSprite(skill.rsCode, skill.code.empty()));
-    title->SetText(skill.GetName() + "\n<size=18><color=#E2B84988>" + skill.GetTypeString() + "</color></size>");
+    title->SetText(skill.GetName() + "\n<size=18><color=#E2B849CC>" + skill.GetTypeString() + "</color></size>");
 }
 
 void SkillItem::UpdateInteraction(bool isLock, bool isButton) {
@@ -154,5 +154,5 @@ std::string SkillItem::DescribeBuff(const SkillBase& skill) const {
     const auto next = SkillBase::CloneBaseByCreature(skill.code, *creature, 1);
     const std::string outlook = Localization::Format("{0} - {1}강화 필요", next->GetName(), ToInt(row->GetValue())) +
                                 "\n" + next->GetDescription();
-    return present + (present.empty() ? "" : "\n\n") + ColorExtension::ConvertColorText(outlook, kNextLevelColor);
+    return present + (present.empty() ? "" : "\n\n") + ColorExtension::ConvertColorText(outlook, Theme::ColorOf("quiet"));
 }

@@ -4,6 +4,7 @@
 #include "battle/hud/BuyButton.h"
 #include "core/app/GameManager.h"
 #include "core/ui/Localization.h"
+#include "engine/assets/Theme.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -17,7 +18,6 @@ REGISTER_COMPONENT(RuneCraftPanel);
 
 namespace {
 
-constexpr Color kHintColor{0.5f, 0.5f, 0.5f, 1};
 
 void AnnounceSockets(Equip& equip, const char* sound, const std::string& analyticsEvent) {
     equip.AnnounceChange(sound);
@@ -78,7 +78,7 @@ void RuneCraftPanel::UpdateUI() {
     } else {
         infoText->SetText(
             Localization::Format(hasBlankSocket ? "장착할 룬을 선택하세요" : "장비에 비어있는 소켓이 없습니다"));
-        infoText->SetColor(kHintColor);
+        infoText->SetColor(Theme::ColorOf("quiet"));
     }
 }
 
