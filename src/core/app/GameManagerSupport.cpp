@@ -25,7 +25,8 @@ Handle<QZMsgBox> ShowNetworkDialog(std::string ok, GameManager::Action action, Q
     };
     const std::string content =
         Localization::Format("네트웍 오류가 발생하였습니다.\n네트웍 연결상태를 확인하신 후 다시 시도해 주세요.");
-    const Handle<QZMsgBox> box = QZMsgBox::Show(content, Localization::Format("오류"), onAnswer, std::move(ok), std::move(cancel));
+    const Handle<QZMsgBox> box =
+        QZMsgBox::Show(content, Localization::Format("오류"), onAnswer, std::move(ok), std::move(cancel));
     box->KeepAcrossScenes();
     return box;
 }

@@ -27,7 +27,6 @@ REGISTER_COMPONENT(HeroListItem);
 
 namespace {
 
-
 void ShowAffordable(Image& dim, Text& priceText, double price) {
     const bool isShort = price > Player::main().gold;
     dim.SetVisible(isShort);

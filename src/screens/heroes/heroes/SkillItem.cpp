@@ -154,5 +154,6 @@ std::string SkillItem::DescribeBuff(const SkillBase& skill) const {
     const auto next = SkillBase::CloneBaseByCreature(skill.code, *creature, 1);
     const std::string outlook = Localization::Format("{0} - {1}강화 필요", next->GetName(), ToInt(row->GetValue())) +
                                 "\n" + next->GetDescription();
-    return present + (present.empty() ? "" : "\n\n") + ColorExtension::ConvertColorText(outlook, Theme::ColorOf("quiet"));
+    return present + (present.empty() ? "" : "\n\n") +
+           ColorExtension::ConvertColorText(outlook, Theme::ColorOf("quiet"));
 }

@@ -18,7 +18,6 @@ REGISTER_COMPONENT(RuneCraftPanel);
 
 namespace {
 
-
 void AnnounceSockets(Equip& equip, const char* sound, const std::string& analyticsEvent) {
     equip.AnnounceChange(sound);
     const EquipBase& base = *equip.equipBase();
