@@ -37,6 +37,13 @@ void Once(benchmark::internal::Benchmark* benchmark) {
     benchmark->Iterations(1);
 }
 
+void ReportTimes(benchmark::State& state, const FrameStats& frames, std::initializer_list<Percentile> percentiles) {
+    for (const auto& [name, share] : percentiles) {
+        state.counters[std::string("cpuMs") + name] = frames.cpu.Milliseconds(share);
+        state.counters[std::string("wallMs") + name] = frames.wall.Milliseconds(share);
+    }
+}
+
 double CpuSeconds() {
     return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }

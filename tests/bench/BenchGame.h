@@ -34,6 +34,16 @@ private:
 
 /// For a benchmark that is one stretch of play, and whose figures are its counters.
 void Once(benchmark::internal::Benchmark* benchmark);
+struct Percentile {
+    const char* name;
+    double share;
+};
+constexpr Percentile kMedian{"P50", 0.5};
+constexpr Percentile kP99{"P99", 0.99};
+constexpr Percentile kLongest{"Max", 1};
+/// Adds counters in milliseconds, by the processor and by the wall clock. They differ much only on a busy machine.
+void ReportTimes(benchmark::State& state, const FrameStats& frames, std::initializer_list<Percentile> percentiles);
+
 /// Of all the threads of the process, the server's among them.
 double CpuSeconds();
 double PeakResidentMegabytes();

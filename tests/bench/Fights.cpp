@@ -56,15 +56,14 @@ void BuildStage(benchmark::State& state, void (*start)()) {
     FrameStats builds;
     for (auto _ : state) {
         for (int count = 0; count < kStages; ++count) {
-            const auto began = std::chrono::steady_clock::now();
+            const Stopwatch stopwatch;
             start();
             (*game).RunFrame();
-            builds.Add(0, std::chrono::steady_clock::now() - began, 0);
+            builds.Add(0, stopwatch, 0);
             (*game).Wait(1);
         }
     }
-    state.counters["msP50"] = builds.Milliseconds(0.5);
-    state.counters["msMax"] = builds.LongestMilliseconds();
+    ReportTimes(state, builds, {kMedian, kLongest});
 }
 
 void StartNextStage() {
@@ -80,7 +79,7 @@ void OfflineRun(benchmark::State& state) {
     BattleField::Instance()->StartStage(Player::main().GetStage(1));
     game.Play("wait 2");
     for (auto _ : state) {
-        state.counters["frameMsMax"] = game.Play("away 400000; expect 부재중; wait 1").LongestMilliseconds();
+        ReportTimes(state, game.Play("away 400000; expect BackgroundPlayPanel; wait 1"), {kLongest});
     }
     state.counters["stageReached"] = Player::main().stage;
 }

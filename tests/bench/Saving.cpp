@@ -17,14 +17,13 @@ void Upload(benchmark::State& state) {
     FrameStats uploads;
     for (auto _ : state) {
         for (int count = 0; count < kUploads; ++count) {
-            const auto began = std::chrono::steady_clock::now();
+            const Stopwatch stopwatch;
             DataManager::Instance()->SaveWithServer(false, false);
-            uploads.Add(0, std::chrono::steady_clock::now() - began, 0);
+            uploads.Add(0, stopwatch, 0);
             game.Play("wait 0.2");
         }
     }
-    state.counters["msP50"] = uploads.Milliseconds(0.5);
-    state.counters["msMax"] = uploads.LongestMilliseconds();
+    ReportTimes(state, uploads, {kMedian, kLongest});
 }
 BENCHMARK(Upload)->Name("Save/upload")->Apply(Once);
 

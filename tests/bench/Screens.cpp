@@ -18,9 +18,7 @@ void SteadyFrames(benchmark::State& state, const char* way, const char* play) {
     for (int round = 0; round < kRounds; ++round) commands.append(play).append(";");
     for (auto _ : state) {
         const FrameStats frames = game.Play(commands);
-        state.counters["msP50"] = frames.Milliseconds(0.5);
-        state.counters["msP99"] = frames.Milliseconds(0.99);
-        state.counters["msMax"] = frames.LongestMilliseconds();
+        ReportTimes(state, frames, {kMedian, kP99, kLongest});
         state.counters["drawCallsMax"] = frames.MostDrawCalls();
     }
 }
@@ -36,7 +34,7 @@ void Open(benchmark::State& state, const char* way, const char* opening) {
     game.Play(way);
     game.Play("wait 1");
     for (auto _ : state)
-        state.counters["frameMsMax"] = game.Play(opening + std::string("; wait 1")).LongestMilliseconds();
+        ReportTimes(state, game.Play(opening + std::string("; wait 1")), {kLongest});
 }
 
 struct Opening {

@@ -73,10 +73,10 @@ void Game::RunFrame() {
     if (Engine::Get().IsQuitRequested()) throw std::runtime_error("the game has quit; only `restart` can follow");
     SettleNetwork();
     AdvanceClock(Time::kFrameSeconds);
-    const auto start = std::chrono::steady_clock::now();
+    const Stopwatch stopwatch;
     application->RunFrame();
     const int drawCalls = options.drawsEveryFrame ? standInWindow.Compose().DrawCallCount() : 0;
-    state.frames.Add(Time::kFrameSeconds, std::chrono::steady_clock::now() - start, drawCalls);
+    state.frames.Add(Time::kFrameSeconds, stopwatch, drawCalls);
     ThrowIfFaulted();
 }
 

@@ -97,9 +97,9 @@ std::string DescribeStats(const FrameStats& frames) {
                {"rssMb", RoundDecimals(ResidentMegabytes(), 1)},
                {"gameSeconds", RoundDecimals(frames.GameSeconds(), 2)},
                {"wallSeconds", RoundDecimals(frames.WallSeconds(), 3)},
-               {"frameMsP50", RoundDecimals(frames.Milliseconds(0.5), 3)},
-               {"frameMsP99", RoundDecimals(frames.Milliseconds(0.99), 3)},
-               {"frameMsMax", RoundDecimals(frames.LongestMilliseconds(), 3)}};
+               {"frameMsP50", RoundDecimals(frames.wall.Milliseconds(0.5), 3)},
+               {"frameMsP99", RoundDecimals(frames.wall.Milliseconds(0.99), 3)},
+               {"frameMsMax", RoundDecimals(frames.wall.LongestMilliseconds(), 3)}};
     if (frames.MostDrawCalls() > 0) stats["drawCallsMax"] = frames.MostDrawCalls();
     return stats.dump();
 }

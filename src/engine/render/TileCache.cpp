@@ -10,7 +10,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto kBudgetPerFrame = 8ms;
+/// Enough for a plain panel or two. The worker has a whole frame for the rest, which is seldom later than the next.
+constexpr auto kBudgetPerFrame = 300us;
 constexpr float kLongestSide = 4000;
 /// The longer side of the blurred copy that stands in for a large picture.
 constexpr float kSketchSide = 160;
