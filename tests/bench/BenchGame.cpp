@@ -17,10 +17,6 @@ BenchGame::BenchGame(Save save, Frames frames)
     Play("enter; wait 2");
 }
 
-BenchGame::~BenchGame() {
-    game->Quit();
-}
-
 std::filesystem::path BenchGame::LateSaveFile() {
     return FindProgramFolder("resources").parent_path() / "tests/journeys/saves/late-game.json";
 }

@@ -16,7 +16,6 @@ public:
     enum class Frames { Undrawn, Drawn };
 
     BenchGame(Save save, Frames frames);
-    ~BenchGame();
 
     static std::filesystem::path LateSaveFile();
 

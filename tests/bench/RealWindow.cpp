@@ -43,10 +43,12 @@ public:
         }
         co_await RealSeconds{kSettleSeconds};
         Restart();
+        const Stopwatch mainThread;
         int frames = 0;
         for (; Elapsed() < kMeasuredSeconds; ++frames) co_await NextFrame{};
         counters["framesPerSecond"] = frames / Elapsed();
         counters["corePercent"] = CorePercent();
+        counters["mainThreadPercent"] = mainThread.CpuMilliseconds() / mainThread.WallMilliseconds() * 100;
         Restart();
         // Xvfb has no window manager that could minimise it, and the game treats both alike.
         if (std::system("xdotool search --name '^Wendrel$' windowunmap") != 0) Engine::Get().RequestQuit();

@@ -33,8 +33,7 @@ void Open(benchmark::State& state, const char* way, const char* opening) {
     BenchGame game(Late, Drawn);
     game.Play(way);
     game.Play("wait 1");
-    for (auto _ : state)
-        ReportTimes(state, game.Play(opening + std::string("; wait 1")), {kLongest});
+    for (auto _ : state) ReportTimes(state, game.Play(opening + std::string("; wait 1")), {kLongest});
 }
 
 struct Opening {

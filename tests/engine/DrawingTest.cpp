@@ -123,6 +123,25 @@ TEST_F(DrawingTest, AtlasThatOverflowsStaysRightAndShrinksBackToOnePage) {
     EXPECT_EQ(picture.At(15, 15), kBlue);
 }
 
+TEST(SkylineTest, PacksMixedSizesTightlyAndWithoutOverlap) {
+    constexpr int kSide = 512;
+    Skyline room(kSide);
+    std::vector<bool> taken(kSide * kSide);
+    for (int count = 0;; ++count) {
+        const int width = 5 + count * 37 % 60;
+        const int height = 5 + count * 23 % 70;
+        const auto place = room.Take(width, height);
+        if (!place) break;
+        ASSERT_LE(std::max(place->x + width, place->y + height), kSide);
+        for (int pixel = 0; pixel < width * height; ++pixel) {
+            const int index = (place->y + pixel / width) * kSide + place->x + pixel % width;
+            ASSERT_FALSE(taken[index]);
+            taken[index] = true;
+        }
+    }
+    EXPECT_GT(std::ranges::count(taken, true), kSide * kSide * 0.6);
+}
+
 TEST_F(DrawingTest, InAWindowASketchStandsInWhileALargePictureIsMade) {
     SoftwareRenderer renderer;
     TileCache tiles(renderer, TileCache::Pace::Smooth);

@@ -7,7 +7,9 @@ namespace {
 constexpr int kPageSide = 2048;
 /// Above this scale a screen's tiles no longer fit the usual page.
 constexpr float kLargeScale = 1.3f;
-constexpr int kShelfStep = 8;
+// Packing afresh pays when the pages are this full, and only when it can win that much room.
+constexpr float kCrowdedFill = 0.85f;
+constexpr float kLeastGain = 0.3f;
 constexpr int kIdleFrames = 300;
 
 }  // namespace
@@ -17,20 +19,22 @@ size_t Atlas::KeyHash::operator()(const Key& key) const {
 }
 
 void Atlas::BeginFrame(float scale) {
-    if (frame == packedFrame) pagesNeeded = std::max<size_t>(pages.size(), 1);
+    if (frame == packedFrame) leastFill = Fill();
     ++frame;
     const int side = scale > kLargeScale ? 2 * kPageSide : kPageSide;
-    if (side != pageSide || pages.size() > pagesNeeded) {
-        pageSide = side;
-        EmptyPages();
-    }
+    if (side != pageSide || Fill() > std::max(kCrowdedFill, leastFill + kLeastGain)) EmptyPages(side);
     if (frame % kIdleFrames == 0) DropIdleLargeTiles();
 }
 
-void Atlas::EmptyPages() {
-    for (int page : pages) renderer.DestroyTexture(page);
-    pages.clear();
-    shelves.clear();
+float Atlas::Fill() const {
+    return pages.empty() ? 0 : static_cast<float>(pages.size() - 1) + room.Fill();
+}
+
+void Atlas::EmptyPages(int side) {
+    // A new page is slow to make, and for a moment it would take its memory beside the old one.
+    const size_t keptPages = std::exchange(pageSide, side) == side ? 1 : 0;
+    for (; pages.size() > keptPages; pages.pop_back()) renderer.DestroyTexture(pages.back());
+    room = Skyline(pages.empty() ? 0 : side);
     std::erase_if(entries, [this](const auto& each) {
         const Entry& entry = each.second;
         return !entry.isLarge && (entry.lastUse < packedFrame || IsLarge(entry.bitmap.Width(), entry.bitmap.Height()));
@@ -81,22 +85,14 @@ const Tile& Atlas::Add(const Key& key, const Bitmap& bitmap, Vec2 bearing) {
 }
 
 void Atlas::Pack(Entry& entry) {
-    Shelf& shelf = ShelfFor(entry.bitmap.Width(), (entry.bitmap.Height() + kShelfStep - 1) / kShelfStep * kShelfStep);
-    Upload(entry, shelf.texture, Vec2{1, 1} * pageSide, shelf.used, shelf.top);
-    shelf.used += entry.bitmap.Width();
-}
-
-Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
-    for (Shelf& shelf : shelves) {
-        const bool suits = shelf.height >= height && shelf.height <= height + height / 4;
-        if (suits && shelf.used + width <= pageSide) return shelf;
-    }
-    int top = shelves.empty() ? pageSide : shelves.back().top + shelves.back().height;
-    if (top + height > pageSide) {
+    const auto take = [&] { return room.Take(entry.bitmap.Width(), entry.bitmap.Height()); };
+    std::optional<Skyline::Place> place = take();
+    if (!place) {
         pages.push_back(renderer.CreateTexture(pageSide, pageSide));
-        top = 0;
+        room = Skyline(pageSide);
+        place = take();
     }
-    return shelves.emplace_back(Shelf{pages.back(), top, height});
+    Upload(entry, pages.back(), Vec2{1, 1} * pageSide, place->x, place->y);
 }
 
 void Atlas::Upload(Entry& entry, int texture, Vec2 textureSize, int x, int y) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/Skyline.h"
 
 /// A rasterised picture or glyph, and where it lies in a texture.
 struct Tile {
@@ -19,7 +20,8 @@ struct Tile {
 };
 
 /// Packs small tiles into one page, so that a screen takes few draw calls, and gives each large one a texture for as
-/// long as it is in use. A full page overflows into another and is packed afresh when the next frame begins.
+/// long as it is in use. A page that is nearly full is packed afresh when a frame begins; within a frame it overflows
+/// into another.
 class Atlas {
 public:
     struct Key {
@@ -48,26 +50,22 @@ private:
         int64_t lastUse = 0;
         bool isLarge = false;
     };
-    struct Shelf {
-        int texture;
-        int top;
-        int height;
-        int used = 0;
-    };
 
     void Pack(Entry& entry);
-    Shelf& ShelfFor(int width, int height);
     void Upload(Entry& entry, int texture, Vec2 textureSize, int x, int y);
-    void EmptyPages();
+    /// In pages.
+    float Fill() const;
+    void EmptyPages(int side);
     void DropIdleLargeTiles();
 
     Renderer& renderer;
     std::unordered_map<Key, Entry, KeyHash> entries;
     std::vector<int> pages;
-    std::vector<Shelf> shelves;
+    /// Of the last page.
+    Skyline room;
     int pageSide = 0;
-    /// The pages that the first frame after the last packing took; packing again cannot do better.
-    size_t pagesNeeded = 1;
+    /// What the first frame after the last packing took; packing again cannot do better.
+    float leastFill = 0;
     int64_t frame = 0;
     int64_t packedFrame = 0;
 };

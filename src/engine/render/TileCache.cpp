@@ -10,11 +10,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
-/// Enough for a plain panel or two. The worker has a whole frame for the rest, which is seldom later than the next.
-constexpr auto kBudgetPerFrame = 300us;
+constexpr auto kBudgetPerFrame = 700us;
 constexpr float kLongestSide = 4000;
-/// The longer side of the blurred copy that stands in for a large picture.
-constexpr float kSketchSide = 160;
+/// The longer side of the largest picture that a frame waits for. A copy of that size stands in for a larger one.
+constexpr float kSketchSide = 112;
 constexpr float kLargestGlyph = 500;
 // Glyph sizes and outlines are told apart to a quarter of a pixel, and so are positions.
 constexpr float kStepsPerPixel = 4;
@@ -35,6 +34,10 @@ Atlas::Key TileCache::Request::Key() const {
     return {picture, uint64_t(rim) << 32 | uint64_t(height) << 16 | uint64_t(width)};
 }
 
+bool TileCache::Request::IsSmall() const {
+    return std::max(width, height) <= kSketchSide;
+}
+
 std::packaged_task<Bitmap()> TileCache::Request::Prepare() const {
     return std::packaged_task<Bitmap()>([svg = picture->ToSvg(width, height), rim = rim] {
         return rim > 0 ? RasteriseSvg(svg).Rim(rim) : RasteriseSvg(svg);
@@ -49,10 +52,10 @@ TileCache::~TileCache() = default;
 void TileCache::BeginFrame(float scale) {
     atlas.BeginFrame(scale);
     spentThisFrame = {};
-    for (auto& [key, result] : underWay) {
-        if (result.wait_for(0s) == std::future_status::ready) atlas.Add(key, result.get());
+    for (auto& [key, job] : underWay) {
+        if (job.result.wait_for(0s) == std::future_status::ready) Add(job.request, job.result.get());
     }
-    std::erase_if(underWay, [](const auto& each) { return !each.second.valid(); });
+    std::erase_if(underWay, [](const auto& each) { return !each.second.result.valid(); });
 }
 
 const Tile& TileCache::Solid() {
@@ -68,33 +71,38 @@ const Tile* TileCache::OfPicture(const Picture& picture, float scale, int rim) {
 }
 
 const Tile* TileCache::Make(const Request& request) {
-    if (underWay.contains(request.Key())) return StandInFor(request);
-    const bool isQuick = spentThisFrame < kBudgetPerFrame && !atlas.IsLarge(request.width, request.height);
-    if (!worker || isQuick) return &MakeNow(request);
-
-    const auto task = std::make_shared<std::packaged_task<Bitmap()>>(request.Prepare());
-    underWay[request.Key()] = task->get_future();
-    worker->Post([task] { (*task)(); });
-    return StandInFor(request);
+    if (!worker) return &MakeNow(request);
+    const Tile* otherSize = OtherSizeOf(request);
+    const bool hasTime = spentThisFrame < kBudgetPerFrame;
+    if (!underWay.contains(request.Key())) {
+        if (!otherSize && hasTime && request.IsSmall()) return &MakeNow(request);
+        const auto task = std::make_shared<std::packaged_task<Bitmap()>>(request.Prepare());
+        underWay.emplace(request.Key(), Job{request, task->get_future()});
+        worker->Post([task] { (*task)(); });
+    }
+    if (otherSize || request.rim > 0 || request.IsSmall()) return otherSize;
+    // A missing backdrop would be a flash of black.
+    if (!hasTime && !atlas.IsLarge(request.width, request.height)) return nullptr;
+    return &MakeNow({*request.picture, kSketchSide / LongerSide(*request.picture), 0});
 }
 
 const Tile& TileCache::MakeNow(const Request& request) {
     const auto start = std::chrono::steady_clock::now();
     std::packaged_task<Bitmap()> task = request.Prepare();
     task();
-    const Tile& tile = atlas.Add(request.Key(), task.get_future().get());
-    if (request.rim == 0) lastMade[request.picture] = request.Key();
+    const Tile& tile = Add(request, task.get_future().get());
     spentThisFrame += std::chrono::steady_clock::now() - start;
     return tile;
 }
 
-const Tile* TileCache::StandInFor(const Request& request) {
-    if (request.rim > 0) return nullptr;
-    if (const auto other = lastMade.find(request.picture); other != lastMade.end()) {
-        if (const Tile* tile = atlas.Find(other->second)) return tile;
-    }
-    if (!atlas.IsLarge(request.width, request.height)) return nullptr;
-    return &MakeNow({*request.picture, kSketchSide / LongerSide(*request.picture), 0});
+const Tile& TileCache::Add(const Request& request, const Bitmap& bitmap) {
+    if (request.rim == 0) lastMade[request.picture] = request.Key();
+    return atlas.Add(request.Key(), bitmap);
+}
+
+const Tile* TileCache::OtherSizeOf(const Request& request) {
+    const auto other = lastMade.find(request.picture);
+    return request.rim > 0 || other == lastMade.end() ? nullptr : atlas.Find(other->second);
 }
 
 const Tile& TileCache::OfGlyph(const Font& font, char32_t character, float pixelsPerEm, float shift, float outline) {

@@ -38,17 +38,23 @@ private:
 
         Request(const Picture& picture, float scale, int rim);
         Atlas::Key Key() const;
+        bool IsSmall() const;
         /// Reads the picture now, and gives the work that any thread can finish.
         std::packaged_task<Bitmap()> Prepare() const;
+    };
+    struct Job {
+        Request request;
+        std::future<Bitmap> result;
     };
 
     const Tile* Make(const Request& request);
     const Tile& MakeNow(const Request& request);
-    const Tile* StandInFor(const Request& request);
+    const Tile& Add(const Request& request, const Bitmap& bitmap);
+    const Tile* OtherSizeOf(const Request& request);
 
     Atlas atlas;
     std::unique_ptr<Worker> worker;
-    std::unordered_map<Atlas::Key, std::future<Bitmap>, Atlas::KeyHash> underWay;
+    std::unordered_map<Atlas::Key, Job, Atlas::KeyHash> underWay;
     std::unordered_map<const Picture*, Atlas::Key> lastMade;
     std::set<const Picture*> broken;
     std::chrono::steady_clock::duration spentThisFrame{};

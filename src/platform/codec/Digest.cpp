@@ -33,7 +33,9 @@ std::string ToHex(std::string_view bytes) {
 }
 
 std::string Md5Hex(std::string_view bytes) {
-    return DigestHex(bytes, EVP_md5());
+    // Looking the algorithm up takes longer than the digest of a record's key.
+    static const EVP_MD* const md5 = EVP_MD_fetch(nullptr, "MD5", nullptr);
+    return DigestHex(bytes, md5);
 }
 
 std::string Sha256Hex(std::string_view bytes) {
