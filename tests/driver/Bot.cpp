@@ -17,7 +17,7 @@ namespace {
 constexpr double kTurnSeconds = 1;
 /// Gold is spent at every turn, and the rest at every so many.
 constexpr int kTurnsPerErrand = 10;
-constexpr double kStuckSeconds = 180;
+constexpr double kStuckSeconds = 300;
 constexpr double kLongestReturn = 60;
 
 bool IsInWorld() {

@@ -26,7 +26,16 @@ void BuyCheapestFirst(const std::vector<Record>& candidates, Price price, Buy bu
     }
 }
 
+/// Only when it is free. As on the page, the first look starts the timer.
+void RestockHeroStore() {
+    const auto row = UpgradeBase::Require("HeroBuyRefresh");
+    if (row->IsProgress()) return;
+    const bool isFirstLook = row->currentLevel() == 0;
+    if (BuyButton::Pay(*row) && !isFirstLook) Player::main().RefreshHeroStore();
+}
+
 void Hire() {
+    if (!Player::main().IsFullBattleHero()) RestockHeroStore();
     // The store lists its best heroes first.
     for (const Hero& hero : std::vector(Player::main().heroesInStore)) {
         if (Player::main().IsFullBattleHero()) return;

@@ -14,14 +14,13 @@ HOUR = 3600
 NEVER = math.inf
 GUILD_STAGE = 500
 STINT_SECONDS = 10 * MINUTE
-MISER_SECONDS = HOUR
 CURRENCIES = ["HeroScroll", "HeroBook", "Diamond", "EquipPiece", "WpnStone", "ArmStone", "AccStone"]
 
 Event = namedtuple("Event", "seconds expedition kind value")
 
 
 class Playthrough:
-    """The chronicle of one new game, played by `bot` or `miser` until the time is up or `last_stage` is won."""
+    """The chronicle of one new game, played by `bot`, `miser` or `wait` until the time is up or `last_stage` is won."""
 
     def __init__(self, program, seed, player, seconds, last_stage=NEVER):
         self.events = []
@@ -92,12 +91,13 @@ def text(value):
     return "none" if value == NEVER else f"{round(value, 1 if abs(value) < 100 else None):g}"
 
 
-def report_opening(report, bots, misers):
+def report_opening(report, bots, misers, idlers):
     report.row("stage of the first defeat", bots, Playthrough.first_defeat, least=10)
     report.row("minutes to the third hero", bots, lambda game: game.time_of("party", 3) / MINUTE, most=5)
     report.row("minutes to stage 50", bots, lambda game: game.time_of("won", 50) / MINUTE, least=20, most=45)
-    report.row("buying nothing: stage of the first defeat", misers, Playthrough.first_defeat, least=10)
-    report.row("buying nothing: best stage won", misers, Playthrough.best_stage, most=23)
+    for habit, games in (("buying nothing", misers), ("touching nothing", idlers)):
+        report.row(f"{habit}: stage of the first defeat", games, Playthrough.first_defeat, least=10)
+        report.row(f"{habit}: stage where it is stuck", games, lambda game: game.best_stage() + 1, most=24)
 
 
 def report_long_run(report, bots):
@@ -126,12 +126,13 @@ def main():
     seeds = range(1, options.seeds + 1)
     bot_limits = (HOUR, 50) if options.opening else (25 * HOUR, GUILD_STAGE)
     with ThreadPoolExecutor(options.jobs) as pool:
-        bots = pool.map(lambda seed: Playthrough(options.program, seed, "bot", *bot_limits), seeds)
-        misers = pool.map(lambda seed: Playthrough(options.program, seed, "miser", MISER_SECONDS), seeds)
-        bots, misers = list(bots), list(misers)
+        def start(*how):
+            return pool.map(lambda seed: Playthrough(options.program, seed, *how), seeds)
+
+        bots, misers, idlers = map(list, [start("bot", *bot_limits), start("miser", HOUR), start("wait", HOUR)])
 
     report = Report()
-    report_opening(report, bots, misers)
+    report_opening(report, bots, misers, idlers)
     if not options.opening:
         report_long_run(report, bots)
     if report.missed:
