@@ -1,5 +1,7 @@
 #include "main/Application.h"
 
+#include <malloc.h>
+
 #include "battle/world/WorldBattleLink.h"
 #include "core/app/AccountManager.h"
 #include "core/app/BuildRecord.h"
@@ -18,6 +20,13 @@ namespace {
 
 /// A save that has not arrived by then is still in the local copy.
 constexpr std::chrono::seconds kLongestFarewell{3};
+
+/// Left to itself, glibc raises this limit to the largest block freed so far. Backdrops and saves then come from the
+/// heap, and over the hours their holes add a fifth to the game's memory.
+void MapLargeBlocksApart() {
+    constexpr int kLargeBlockBytes = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+}
 
 std::unique_ptr<server::GameServer> StartLocalServer(const std::filesystem::path& dataFolder, const Clock& clock) {
     server::ServerOptions options = server::ServerOptions::Shipped(dataFolder / "server");
@@ -63,6 +72,7 @@ struct Application::Parts {
 
 Application::Application(const ApplicationOptions& options, const Clock& clock)
     : parts(std::make_unique<Parts>(options, clock)) {
+    MapLargeBlocksApart();
     Settings::Get().UseServer(parts->server ? parts->server->url() : options.serverUrl);
     // Nothing works without it, and here its lack still ends the program with a clear line.
     LoadBuildInfo();
