@@ -20,7 +20,9 @@ TEST(Cipher, MatchesTheKnownAnswer) {
 }
 
 TEST(Cipher, ChainsEachBlockToTheOneBefore) {
-    const std::string both = Rijndael256(kKey, kCipher.iv).Encrypt(std::string(32, 'a') + "hello");
+    std::string plain(32, 'a');
+    plain += "hello";
+    const std::string both = Rijndael256(kKey, kCipher.iv).Encrypt(plain);
     EXPECT_EQ(both.substr(32), Rijndael256(kKey, both.substr(0, 32)).Encrypt("hello"));
 }
 
