@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+
 #include "core/ClientFixture.h"
 #include "core/app/AccountManager.h"
 #include "core/app/SceneNames.h"
@@ -158,6 +160,41 @@ TEST_F(Login, AReturnToTheTitleReEntersWithoutARequestOrALoad) {
     EXPECT_THAT(Endpoints(), testing::IsEmpty());
     EXPECT_EQ(DataManager::Instance()->player, player);
     EXPECT_EQ(AccountManager::Instance()->account->server, "Global1");
+}
+
+TEST_F(Login, ARetryKeepsTheServerThatTheDeveloperChose) {
+    Settings::Get().debugBuild = true;
+    Tamper("get_admin_settings.php", R"({"items":{"networkTimeout":"soon"}})");
+    Launch();
+    RunFrames(2);
+    Settings::Get().debugBuild = false;
+    TapText("Global1");
+    TapText("LOGIN");
+    ASSERT_FALSE(Enters());
+
+    tamperedEndpoint.clear();
+    TapText("재시도");
+    ASSERT_TRUE(Enters());
+    const auto login = std::ranges::find(peer.requests, "login_v2.php", EndpointOf);
+    ASSERT_NE(login, peer.requests.end());
+    const std::string& body = login->body;
+    EXPECT_EQ(Json::parse(StartsWithGzipMagic(body) ? Gunzip(body, 1 << 20) : body)["account"]["server"], "Global1");
+}
+
+TEST_F(Login, AGameDataVersionCannotReachOutOfTheResourceFolder) {
+    const std::string version = "v/../../../outside";
+    Tamper("get_admin_settings.php", Json{{"items", {{"gameDataVersion", version}}}}.dump());
+    Launch();
+    ASSERT_TRUE(Enters());
+
+    // A copy of the game data, just where the entry's name would lead if it were taken as a path.
+    const std::string entry = "3.0.0_" + version;
+    std::filesystem::create_directories(scratch / "resources/Json/3.0.0_v");
+    std::ofstream(scratch / "outside.json") << platform->preferences.GetString(entry);
+    platform->preferences.DeleteKey(entry);
+    Launch();
+    ASSERT_TRUE(Enters());
+    EXPECT_THAT(Endpoints(), Contains("get_game_datas.php"));
 }
 
 struct RefusingGameServices : GameServices {

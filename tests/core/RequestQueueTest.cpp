@@ -87,6 +87,12 @@ TEST_F(RequestQueue, TellsUsableRepliesFromUnusableOnes) {
         EXPECT_THAT(std::exchange(codes, {}), ElementsAre(code)) << reply.body;
     }
     EXPECT_EQ(OpenBoxCount(), 0);
+
+    GameManager::SetDebug(true);
+    AnswerWith(Coded(1000));
+    Ask();
+    EXPECT_THAT(codes, ElementsAre(1000)) << "at once, before the box is answered";
+    EXPECT_TRUE(Shows("Hear this(1000)"));
 }
 
 TEST_F(RequestQueue, RefusesAReplyThatIsNotSignedForThisDeviceAndText) {

@@ -61,21 +61,13 @@ protected:
 };
 
 TEST_F(Language, ShortensNumbersItsOwnWay) {
-    const std::tuple<const char*, double, const char*> cases[] = {{"en", 0, "0"},
-                                                                  {"en", 999, "999"},
-                                                                  {"en", 999.5, "0.9A"},
-                                                                  {"en", 12345, "12.3A"},
-                                                                  {"en", 999999, "999A"},
-                                                                  {"en", -500, "-0.5A"},
-                                                                  {"en", -1234, "-1.3A"},
-                                                                  {"en", 1e15, "1E"},
-                                                                  {"en", 1e24, "1H"},
-                                                                  {"en", 2.5e81, "2.5a"},
-                                                                  {"ko", 9999, "9999"},
-                                                                  {"ko", 12345678, "1234만"},
-                                                                  {"ko", 123456789, "1.2억"},
-                                                                  {"ko", 2.55e52, "2.5A"},
-                                                                  {"ja", 123456, "12.3万"}};
+    const std::tuple<const char*, double, const char*> cases[] = {
+        {"en", 0, "0"},           {"en", 999, "999"},       {"en", 999.5, "0.9A"},      {"en", 1000, "1A"},
+        {"en", 1234, "1.2A"},     {"en", 12345, "12.3A"},   {"en", 123456, "123A"},     {"en", 999999, "999A"},
+        {"en", 1e6, "1B"},        {"en", -500, "-0.5A"},    {"en", -1234, "-1.3A"},     {"en", 1e15, "1E"},
+        {"en", 1e24, "1H"},       {"en", 2.5e81, "2.5a"},   {"ko", 9999, "9999"},       {"ko", 10000, "1만"},
+        {"ko", 123456, "12.3만"}, {"ko", 1234567, "123만"}, {"ko", 12345678, "1234만"}, {"ko", 123456789, "1.2억"},
+        {"ko", 2.55e52, "2.5A"},  {"ja", 123456, "12.3万"}};
     for (const auto& [code, value, text] : cases) {
         Localization::InitLanguage(code);
         EXPECT_EQ(CurrencyConverter::ToExtensionCurrencyString(value), text);

@@ -106,6 +106,14 @@ TEST_F(LoadTest, UnitsMadeByAMigrationGetUnusedIds) {
 
     player().AddLog("Diamond", 1, "Test", true);
     EXPECT_EQ(player().logs.size(), 2u) << "The server already has the first entry";
+
+    // Units made earlier in this run keep their ids too.
+    const std::string document = data().Save();
+    Unit::lastCreatedId = 9000;
+    account().saveData = document;
+    bool isLocal = false;
+    ASSERT_TRUE(data().Load(isLocal));
+    EXPECT_GE(Unit::lastCreatedId, 9000);
 }
 
 TEST_F(LoadTest, AnUnknownItemLeavesItsHeroWithoutTouchingWhatElseHeWears) {

@@ -99,7 +99,7 @@ TEST_F(SaveTest, APaidOutcomeIsChargedOnceAndShownOnlyWhenStored) {
     EXPECT_EQ(StoredPlayer()->diamond, -30);
 }
 
-TEST_F(SaveTest, AFailedOrDroppedUploadDoesNotStopLaterOnes) {
+TEST_F(SaveTest, AFailedOrDroppedUploadDoesNotStopLaterOnesAndAResetEndsAWaitingOne) {
     server.SetAnswering(false);
     data().SaveWithServer(false, false, [] { ADD_FAILURE(); });
     FinishSaves();
@@ -107,7 +107,9 @@ TEST_F(SaveTest, AFailedOrDroppedUploadDoesNotStopLaterOnes) {
 
     data().SaveWithServer(true, false);
     QZHttpManager::Instance()->CancelAll();
+    data().SaveWithServerDelay(1);
     data().Reset();
+    EXPECT_FALSE(SavesWithin(2));
     data().SaveWithServerDelay(1);
     EXPECT_TRUE(SavesWithin(2));
 }

@@ -259,6 +259,12 @@ TEST_F(StageTest, EveryKindCanBeFoughtAndPaidOutAtAnyLevel) {
         for (const auto& pet : CreatureBase::GetCreatures(CreatureClassType::Pet)) {
             stages.push_back(Stage::CreatePetDungeonStage(level, pet->code));
         }
+        for (int grade = 3; grade <= 5; ++grade) {
+            using enum EquipDice::Type;
+            for (const auto reward : {Arm, Acc, MeleeWpn, RangeWpn, MagicWpn}) {
+                stages.push_back(Stage::CreateTreasureDungeonStage(level, grade, reward));
+            }
+        }
     }
     for (const auto& dungeon : player().hiddenDungeons) stages.push_back(dungeon->CreateStage());
     for (int grade = 2; grade <= 6; ++grade) {
