@@ -125,17 +125,19 @@ TEST_F(EverySkill, EveryHerosBuffSkillTakesEffectInAFight) {
 }
 
 TEST_F(EverySkill, EveryPassiveSkillChangesTheFight) {
-    const auto health = [](const Fighter& unit) { return unit->creature->hp; };
+    // Two long bouts differ a little even without the skill, as they start at other moments of the engine's steps.
+    // Every passive of the tables changes its figure by a fifth or more.
+    constexpr double kNoise = 0.05;
     const auto dealt = [](const std::string& code) {
         return [code](const Fighter& user, const Fighter& enemy) {
             Hit(user, enemy, code);
             return Lost(enemy);
         };
     };
-    const auto taken = [health](const std::string& code) {
-        return [code, health](const Fighter& user, const Fighter& enemy) {
+    const auto taken = [](const std::string& code) {
+        return [code](const Fighter& user, const Fighter& enemy) {
             Hit(enemy, user, code);
-            return user->creature->calAbility.hpMax - health(user);
+            return user->creature->calAbility.hpMax - user->creature->hp;
         };
     };
     const auto find = [](const char* ability, Ability::Stat stat,
@@ -158,7 +160,8 @@ TEST_F(EverySkill, EveryPassiveSkillChangesTheFight) {
         {"hpMax", nothing,
          [](const Fighter& user, const Fighter& enemy) {
              Hit(enemy, user);
-             return user->creature->GetHpRate();
+             const Ability& stats = user->creature->calAbility;
+             return stats.hpMax / (stats.hpMax - user->creature->hp);
          },
          true},
         {"criDmg", [](CreatureBase& base) { base.criRate = 1; }, dealt("Strike"), true},
@@ -168,10 +171,10 @@ TEST_F(EverySkill, EveryPassiveSkillChangesTheFight) {
              base.criRate = 1;
              base.criHeal = 0;
          },
-         [health](const Fighter& user, const Fighter& enemy) {
-             user->creature->hp /= 2;
+         [](const Fighter& user, const Fighter& enemy) {
+             const double before = user->creature->hp /= 2;
              Hit(user, enemy);
-             return health(user) / user->creature->calAbility.hpMax;
+             return user->creature->hp - before;
          },
          true},
         {"phyicsRes", [](CreatureBase& base) { base.phyicsRes = 300; }, taken("Strike"), false},
@@ -185,23 +188,26 @@ TEST_F(EverySkill, EveryPassiveSkillChangesTheFight) {
         {"coolSpd", [](CreatureBase& base) { base.coolSpd = 1; },
          [this](const Fighter& user, const Fighter&) {
              user->creature->FillCoolTime();
+             const float full = user->creature->remainCoolTime;
              RunSeconds(2);
-             return -user->creature->remainCoolTime;
+             return full - user->creature->remainCoolTime;
          },
          true},
-        {"attackSpd", nothing,
+        // Long enough that the spread of the blows and the moment of the first hardly count.
+        {"attackSpd", [](CreatureBase& base) { base.criRate = -1; },
          [this](const Fighter& user, const Fighter& enemy) {
              user->StartAI(0);
-             RunSeconds(6);
+             RunSeconds(20);
              return Lost(enemy);
          },
          true},
         {"moveSpd", nothing,
          [this](const Fighter& user, const Fighter& enemy) {
              enemy->node().SetPosition({kEnemyX + 6, 0});
+             const float start = user->Position().x;
              user->StartAI(0);
              RunSeconds(1);
-             return user->Position().x;
+             return user->Position().x - start;
          },
          true},
     };
@@ -231,9 +237,9 @@ TEST_F(EverySkill, EveryPassiveSkillChangesTheFight) {
             figures[learnt] = each->Measure(user, enemy);
         }
         if (each->grows) {
-            EXPECT_GT(figures[1], figures[0]);
+            EXPECT_GT(figures[1], figures[0] * (1 + kNoise));
         } else {
-            EXPECT_LT(figures[1], figures[0]);
+            EXPECT_LT(figures[1], figures[0] * (1 - kNoise));
         }
     }
     EXPECT_GT(passives, 0);
