@@ -14,7 +14,7 @@ const std::string kLocalCodeKey = "localCode";
 /// What the network dialogs need before the server's table has arrived.
 constexpr std::pair<std::string_view, std::string_view> kStartUpTexts[] = {
     {"네트웍 오류가 발생하였습니다.\n네트웍 연결상태를 확인하신 후 다시 시도해 주세요.",
-     "A network error has occurred.\nCheck your connection and try again."},
+     "A network error has occurred.\nPlease check your network connection and try again."},
     {"확인", "OK"},
     {"취소", "Cancel"},
     {"닫기", "Close"},
