@@ -3,10 +3,15 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <ranges>
+#include <set>
 
+#include "engine/animation/AnimationSet.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/PictureLibrary.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Binder.h"
 #include "support/engine/EngineFixture.h"
@@ -116,6 +121,64 @@ TEST_F(FiguresTest, EveryClassSkinWeaponAndPetHasItsPictures) {
         for (const std::string& set : sets) pictures.push_back(fmt::format("Images/Hero/{}/{}", set, name));
     }
     for (const std::string& path : pictures) EXPECT_TRUE(PictureLibrary::Find(path)) << path;
+}
+
+TEST_F(FiguresTest, EveryClipFindsTheSoundsAndParticlesThatItsEventsName) {
+    std::vector<std::pair<std::string, std::string>> figures;  // template and its clips
+    for (const auto& row : Table("creatureBases")) {
+        const std::string code = row["code"];
+        const std::string kind = row["classType"];
+        if (kind == "Hero") figures.emplace_back("Prefabs/Hero/HeroSprite", "Prefabs/Hero/" + code);
+        if (kind == "Monster") figures.emplace_back("Prefabs/Monsters/" + code, "");
+        if (kind == "Pet" || kind == "Custom") {
+            figures.emplace_back(fmt::format("Prefabs/{}/{}", kind == "Pet" ? kind : code, code), "");
+        }
+    }
+    for (const auto& [path, animations] : figures) {
+        SCOPED_TRACE(path + ' ' + animations);
+        const Handle<Node> figure = Scene::Get().Instantiate(path, nullptr, false);
+        const AnimationSet* set =
+            animations.empty() ? figure->GetInChildren<Animator>()->Animations() : &AnimationSet::Load(animations);
+        ASSERT_TRUE(set);
+        for (const Clip& clip : set->clips) {
+            for (const Clip::Call& call : clip.events) {
+                if (call.handler == "PerformPlaySoundEvent") {
+                    EXPECT_TRUE(Audio::Get().Exists("Sounds/Battle/" + call.argument))
+                        << clip.name << ' ' << call.argument;
+                } else if (call.handler == "PlayParticlesEvent") {
+                    const Handle<Node> part = figure->Find("Body")->Find(call.argument);
+                    EXPECT_TRUE(part && part->Get<ParticleSystem>()) << clip.name << ' ' << call.argument;
+                }
+            }
+        }
+        figure->Destroy();
+    }
+}
+
+TEST_F(FiguresTest, EveryWeaponThatAClassSwingsHasItsSlashAndItsSound) {
+    std::set<std::string> weaponGroups;
+    for (const auto& row : Table("equipBases")) {
+        if (row["type"] == "Wpn") weaponGroups.insert(row["group"].get<std::string>());
+    }
+    for (const auto& row : Table("creatureBases")) {
+        if (row["classType"] != "Hero") continue;
+        const std::string code = row["code"];
+        const auto& clips = AnimationSet::Load("Prefabs/Hero/" + code).clips;
+        const bool slashes = std::ranges::any_of(clips, [](const Clip& clip) {
+            return std::ranges::any_of(clip.events,
+                                       [](const Clip::Call& call) { return call.handler.starts_with("Slash"); });
+        });
+        if (!slashes) continue;
+        for (const auto& group : std::views::split(row["equipGroups"].get<std::string>(), ',')) {
+            const std::string name(group.begin(), group.end());
+            if (!weaponGroups.contains(name)) continue;
+            SCOPED_TRACE(code + ' ' + name);
+            for (int frame = 0; frame <= 4; ++frame) {
+                EXPECT_TRUE(PictureLibrary::Find(fmt::format("Images/Slash/{}/{}", name, frame))) << frame;
+            }
+            EXPECT_TRUE(Audio::Get().Exists("Sounds/Battle/" + name + "Melee"));
+        }
+    }
 }
 
 TEST_F(FiguresTest, DeathInterruptsEveryStateAndOnlyRevivalEndsIt) {

@@ -117,6 +117,21 @@ TEST_F(ShippedResources, WhatTheCodeNamesExists) {
     for (const auto& path : NamesInCode(R"re("(Prefabs/[\w/]*\w)")re")) {
         EXPECT_TRUE(Scene::HasTemplate(path) || !Resources::List(path, ".xml").empty()) << path;
     }
+    for (const auto& name : NamesInCode(R"re(AddCreatureEffect\([^;]*?, "(\w+)",)re")) {
+        EXPECT_TRUE(Scene::HasTemplate("Prefabs/Effects/" + name)) << name;
+    }
+}
+
+TEST_F(ShippedResources, EveryChestHasItsPictureShutAndOpen) {
+    const std::string chest = *Resources::ReadText("Prefabs/Loot/TreasureBox.xml");
+    const std::regex picture(R"re(\w+BoxSprite="([^"]+)")re");
+    int count = 0;
+    for (std::sregex_iterator match(chest.begin(), chest.end(), picture), end; match != end; ++match, ++count) {
+        for (const char* lid : {"Closed", "Open"}) {
+            EXPECT_TRUE(Sprite::Find((*match)[1].str() + lid)) << (*match)[1] << lid;
+        }
+    }
+    EXPECT_EQ(count, 3);
 }
 
 }  // namespace
