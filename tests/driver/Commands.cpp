@@ -114,6 +114,10 @@ void Check(Game&, Arguments arguments) {
     CheckPlayer(arguments[0], arguments[1], arguments[2]);
 }
 
+void Count(Game&, Arguments arguments) {
+    CheckNodeCount(arguments[0], arguments[1], arguments[2]);
+}
+
 void Away(Game& game, Arguments arguments) {
     game.GoAway(ParseSeconds(arguments[0]));
 }
@@ -196,6 +200,7 @@ constexpr Command kCommands[] = {
     {"proofread", Proofread, "waits 0.5 s; fails if a label in view overflows or has not been translated"},
     {"peek TARGET", Peek, "holds it and proofreads its tooltip"},
     {"player /POINTER OP VALUE", Check, "compares (== != >= <= > <) a value, or a list's length, in the save"},
+    {"count NAME OP NUMBER", Count, "compares how many nodes of that name exist, shown or hidden"},
     {"away SECONDS", Away, "spends that long in the background"},
     {"restart", Restart, "quits as a player would, and starts again on the same data"},
     {"kill", Kill, "the same, but the game dies without warning"},

@@ -40,6 +40,12 @@ bool HasHangul(const std::string& text) {
     });
 }
 
+int CountNodes(const Node& parent, std::string_view name) {
+    int count = parent.name == name ? 1 : 0;
+    for (const auto& child : parent.ChildList()) count += CountNodes(*child, name);
+    return count;
+}
+
 }  // namespace
 
 std::string SaveDocument() {
@@ -52,6 +58,12 @@ void CheckPlayer(const std::string& pointer, const std::string& comparison, cons
     if (expected.is_discarded() || actual.is_string()) expected = written;
     if (actual.is_structured() && expected.is_number()) actual = actual.size() - actual.count(kTypeHintMember);
     if (!Compare(actual, comparison, expected)) throw std::runtime_error("it is " + actual.dump());
+}
+
+void CheckNodeCount(const std::string& name, const std::string& comparison, const std::string& expected) {
+    const int count = CountNodes(Scene::Get().Root(), name);
+    if (!Compare(count, comparison, Json::parse(expected)))
+        throw std::runtime_error(fmt::format("there are {}", count));
 }
 
 std::string DescribeWidgets() {

@@ -11,6 +11,8 @@ std::string SaveDocument();
 /// Throws unless the value at a JSON pointer into the save document compares so. Against a number, a list or map
 /// counts as its length.
 void CheckPlayer(const std::string& pointer, const std::string& comparison, const std::string& expected);
+/// Throws unless the number of nodes of that name, shown or not, compares so.
+void CheckNodeCount(const std::string& name, const std::string& comparison, const std::string& expected);
 /// One line for each widget in view: its path, its box (x, y, width, height) and its text.
 std::string DescribeWidgets();
 double ResidentMegabytes();
