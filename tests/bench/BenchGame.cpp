@@ -29,6 +29,12 @@ FrameStats BenchGame::Play(std::string_view commands) {
     return state.frames;
 }
 
+FrameStats BenchGame::PlayFrame() {
+    state.frames = {};
+    game->RunFrame();
+    return state.frames;
+}
+
 void Once(benchmark::internal::Benchmark* benchmark) {
     benchmark->Iterations(1);
 }

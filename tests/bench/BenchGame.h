@@ -21,6 +21,7 @@ public:
 
     /// Runs the driver's commands, which semicolons separate, and gives the times of their frames.
     FrameStats Play(std::string_view commands);
+    FrameStats PlayFrame();
     void SetFrames(Frames frames) { options.drawsEveryFrame = frames == Frames::Drawn; }
     Game& operator*() { return *game; }
 

@@ -49,17 +49,21 @@ void CrowdedFight(benchmark::State& state, BenchGame::Frames frames) {
 BENCHMARK_CAPTURE(CrowdedFight, undrawn, Undrawn)->Apply(Once);
 BENCHMARK_CAPTURE(CrowdedFight, drawn, Drawn)->Apply(Once);
 
-/// The longest that building a stage and the frame after it take, the first of each kind of monster included.
+/// The longest that building a stage and the frame after it take, the first of each kind of monster included. The
+/// frame is timed by its own stopwatch, which leaves out the driver's rest after it.
 void BuildStage(benchmark::State& state, void (*start)()) {
     constexpr int kStages = 100;
     BenchGame game(Late, Drawn);
     FrameStats builds;
     for (auto _ : state) {
         for (int count = 0; count < kStages; ++count) {
-            const Stopwatch stopwatch;
+            const Stopwatch building;
             start();
-            (*game).RunFrame();
-            builds.Add(0, stopwatch, 0);
+            const double cpu = building.CpuMilliseconds();
+            const double wall = building.WallMilliseconds();
+            const FrameStats frame = game.PlayFrame();
+            builds.cpu.Add(cpu + frame.cpu.LongestMilliseconds());
+            builds.wall.Add(wall + frame.wall.LongestMilliseconds());
             (*game).Wait(1);
         }
     }

@@ -46,6 +46,9 @@ constexpr Opening kOpenings[] = {
     {"restingHeroes", "", "tap RestTab"},
     {"hiring", "", "tap HireTab"},
     {"heroDetail", "", "tap creatureIcon"},
+    {"skillChange", "tap creatureIcon", "tap PassiveSkill1/changeButton"},
+    {"heroName", "tap creatureIcon", "tap heroNameButton"},
+    {"heroWeapons", "tap creatureIcon", "tap wpnEquipButton"},
     {"equipment", "", "tap EquipmentTab"},
     {"weapons", "tap EquipmentTab", "tap WpnButton"},
     {"pets", "tap EquipmentTab", "tap PetButton"},
@@ -59,10 +62,16 @@ constexpr Opening kOpenings[] = {
     {"itemChooser", "tap EquipmentTab; tap EnchantTab", "tap EmptyCard"},
     {"synthesis", "tap EquipmentTab", "tap SynthesisTab"},
     {"sockets", "tap EquipmentTab", "tap SocketsTab"},
+    {"runeChooser", "tap EquipmentTab; tap SocketsTab; tap EmptyCard; tap equipButton", "tap selectRuneButton"},
     {"route", "", "tap RouteTab"},
     {"return", "tap RouteTab", "tap ReturnButton"},
     {"dungeons", "", "tap DungeonTab"},
     {"store", "", "tap StoreTab"},
+    {"gradeBox", "tap StoreTab; drag StoreItemList 0 2000; tap StoreGrade3Box/buyButton", "tap 확인"},
+    {"runeBox", "tap StoreTab; drag StoreItemList 0 2000; tap StoreRuneBox/buyButton; tap 확인", "tap openAllButton"},
+    {"storePets", "tap StoreTab", "tap PetTab"},
+    {"storeSkins", "tap StoreTab", "tap SkinTab"},
+    {"quitting", "", "back"},
 };
 
 const bool kAreRegistered = [] {

@@ -21,6 +21,8 @@ constexpr std::chrono::milliseconds kPromptReply{500};
 constexpr std::chrono::milliseconds kGlance{1};
 constexpr int kDragFrames = 8;
 constexpr double kRestSeconds = 0.3;
+constexpr auto kFrameDuration =
+    std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(Time::kFrameSeconds));
 
 void Post(InputEvent::Kind kind, Vec2 point) {
     Input::Get().Post({kind, point});
@@ -73,10 +75,13 @@ void Game::RunFrame() {
     if (Engine::Get().IsQuitRequested()) throw std::runtime_error("the game has quit; only `restart` can follow");
     SettleNetwork();
     AdvanceClock(Time::kFrameSeconds);
+    const auto frameEnd = std::chrono::steady_clock::now() + kFrameDuration;
     const Stopwatch stopwatch;
     application->RunFrame();
     const int drawCalls = options.drawsEveryFrame ? standInWindow.Compose().DrawCallCount() : 0;
     state.frames.Add(Time::kFrameSeconds, stopwatch, drawCalls);
+    // On a single core the pictures would otherwise wait for the end of the run.
+    if (options.drawsEveryFrame) standInWindow.AwaitPictures(frameEnd);
     ThrowIfFaulted();
 }
 

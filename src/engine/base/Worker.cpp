@@ -1,5 +1,14 @@
 #include "engine/base/Worker.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kLowestPriority = 19;
+
+}  // namespace
+
 Worker::Worker() : thread([this](std::stop_token stop) { Run(stop); }) {}
 
 void Worker::Post(std::function<void()> job) {
@@ -9,6 +18,8 @@ void Worker::Post(std::function<void()> job) {
 }
 
 void Worker::Run(std::stop_token stop) {
+    // The jobs are what a frame has put off, so on a single core the next frame must not wait for them.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLowestPriority);
     std::unique_lock lock(mutex);
     while (posted.wait(lock, stop, [this] { return !jobs.empty(); }) && !stop.stop_requested()) {
         const std::function<void()> job = std::move(jobs.front());

@@ -105,6 +105,12 @@ const Tile* TileCache::OtherSizeOf(const Request& request) {
     return request.rim > 0 || other == lastMade.end() ? nullptr : atlas.Find(other->second);
 }
 
+void TileCache::AwaitPictures(std::chrono::steady_clock::time_point deadline) const {
+    for (const auto& [key, job] : underWay) {
+        if (job.result.wait_until(deadline) == std::future_status::timeout) return;
+    }
+}
+
 const Tile& TileCache::OfGlyph(const Font& font, char32_t character, float pixelsPerEm, float shift, float outline) {
     const auto steps = [](float pixels) -> uint64_t {
         return RoundToInt(std::clamp(pixels, 0.f, kLargestGlyph) * kStepsPerPixel);

@@ -28,6 +28,8 @@ public:
     const Tile* OfPicture(const Picture& picture, float scale, int rim = 0);
     /// `shift` is the part of a pixel by which the pen lies right of a whole one.
     const Tile& OfGlyph(const Font& font, char32_t character, float pixelsPerEm, float shift, float outline);
+    /// Waits for the pictures under way, as a window's rest between frames lets them be made.
+    void AwaitPictures(std::chrono::steady_clock::time_point deadline) const;
 
 private:
     struct Request {

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <fontconfig/fontconfig.h>
 
+#include "engine/assets/MappedFile.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Numbers.h"
 
@@ -49,9 +50,11 @@ FontFile FindFontFile(const std::string& family) {
     return file;
 }
 
-TTF_Font* Open(const FontFile& file) {
-    if (file.path.empty() || (!TTF_WasInit() && TTF_Init() != 0)) return nullptr;
-    TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), kRulerSize, file.index);
+/// From memory, since reading a glyph from a file seeks in it several times.
+TTF_Font* Open(const MappedFile& contents, int index) {
+    if (contents.IsEmpty() || (!TTF_WasInit() && TTF_Init() != 0)) return nullptr;
+    SDL_RWops* stream = SDL_RWFromConstMem(contents.Data(), static_cast<int>(contents.Size()));
+    TTF_Font* font = TTF_OpenFontIndexRW(stream, 1, kRulerSize, index);
     if (font) TTF_SetFontHinting(font, TTF_HINTING_NONE);
     return font;
 }
@@ -135,8 +138,9 @@ bool Font::Choose(std::string_view fontName) {
 
 Font::Font(const std::string& family) {
     const FontFile file = FindFontFile(family);
-    ruler = Open(file);
-    brush = Open(file);
+    contents = std::make_unique<MappedFile>(file.path);
+    ruler = Open(*contents, file.index);
+    brush = Open(*contents, file.index);
     if (!ruler || !brush) {
         throw std::runtime_error(fmt::format("the font \"{}\" is not installed (package fonts-noto-cjk)", family));
     }
@@ -157,16 +161,28 @@ float Font::Advance(char32_t character) const {
     return entry->second;
 }
 
+bool Font::SetBrush(int size, int outline) const {
+    // Either change empties the face's cache of glyphs, and a label's glyphs mostly share both.
+    if (size != brushSize) {
+        if (TTF_SetFontSize(brush, size) != 0) return false;
+        brushSize = size;
+    }
+    if (outline != brushOutline) {
+        TTF_SetFontOutline(brush, outline);
+        brushOutline = outline;
+    }
+    return true;
+}
+
 Font::Glyph Font::Rasterise(char32_t character, float pixelsPerEm, float shift, float outline) const {
     // Drawn larger and then reduced, since sizes, shifts and outlines come in parts of a pixel.
     constexpr float kLargeEm = 48;
     const int factor = pixelsPerEm > kLargeEm ? 2 : 4;
     int left = 0, right = 0, bottom = 0, top = 0;
-    TTF_SetFontOutline(brush, 0);
-    if (TTF_SetFontSize(brush, std::max(RoundToInt(pixelsPerEm * factor), 1)) != 0 ||
-        TTF_GlyphMetrics32(brush, character, &left, &right, &bottom, &top, nullptr) != 0) {
+    const int size = std::max(RoundToInt(pixelsPerEm * factor), 1);
+    if (!SetBrush(size, 0) || TTF_GlyphMetrics32(brush, character, &left, &right, &bottom, &top, nullptr) != 0) {
         return {};
     }
-    TTF_SetFontOutline(brush, RoundToInt(outline * factor));
+    SetBrush(size, RoundToInt(outline * factor));
     return Reduce(Shading(brush, character), {(left + right) / 2.f + shift * factor, -(top + bottom) / 2.f}, factor);
 }

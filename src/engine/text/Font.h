@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "engine/assets/Bitmap.h"
 
+class MappedFile;
 struct _TTF_Font;
 
 /// An installed typeface. Lengths are in ems unless they say otherwise.
@@ -39,9 +41,13 @@ public:
 
 private:
     Font(const std::string& family);
+    bool SetBrush(int size, int outline) const;
 
+    std::unique_ptr<MappedFile> contents;
     /// The same face twice: one keeps its size for measuring, the other is resized for each glyph.
     _TTF_Font* ruler = nullptr;
     _TTF_Font* brush = nullptr;
+    mutable int brushSize = 0;
+    mutable int brushOutline = 0;
     mutable std::unordered_map<char32_t, float> advances;
 };
