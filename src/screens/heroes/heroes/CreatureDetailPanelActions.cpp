@@ -67,7 +67,7 @@ void CreatureDetailPanel::AskToTranscend() {
         ResourceManager::PlayUISound("GradeUp");
         refresh();
     };
-    gradeUpButton->ConfirmQuestionWithAfterAction(QuestionAbout(creature->GetFullName(), question), transcend);
+    gradeUpButton->ConfirmQuestionWithAfterAction(creature->GetFullName() + "\n" + question, transcend);
 }
 
 void CreatureDetailPanel::TouchedSellButton() {

@@ -16,7 +16,6 @@
 #include "engine/ui/Text.h"
 #include "model/UpgradeBase.h"
 #include "player/Player.h"
-#include "screens/Dialogs.h"
 #include "screens/heroes/equipment/EquipIcon.h"
 #include "screens/heroes/equipment/EquipSelectionList.h"
 #include "screens/heroes/heroes/CreatureIcon.h"
@@ -200,7 +199,7 @@ void HeroListItem::AskToHire() {
             "용사는 {0}명 까지만 고용할 수 있습니다. 먼저 사용하지 않는 용사를 판매해 주세요.", limit));
         return;
     }
-    const std::string question = QuestionAbout(creature->GetFullName(), Localization::Format("고용하시겠습니까?"));
+    const std::string question = creature->GetFullName() + "\n" + Localization::Format("고용하시겠습니까?");
     buyButton->ConfirmQuestionWithAfterAction(question, [hero = creature] {
         Player::main().BuyHero(hero);
         ResourceManager::PlayUISound("LevelUp");
