@@ -10,6 +10,7 @@
 #include "core/net/Security.h"
 #include "engine/assets/Resources.h"
 #include "platform/codec/Gzip.h"
+#include "platform/files/Files.h"
 #include "player/DataManager.h"
 #include "player/Player.h"
 #include "player/records/Account.h"
@@ -20,6 +21,7 @@
 using Json = nlohmann::ordered_json;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::Not;
 
 namespace {
@@ -195,6 +197,46 @@ TEST_F(Login, AGameDataVersionCannotReachOutOfTheResourceFolder) {
     Launch();
     ASSERT_TRUE(Enters());
     EXPECT_THAT(Endpoints(), Contains("get_game_datas.php"));
+}
+
+TEST_F(Login, NoTokenOrSubTokenOfAWholeStartReachesTheLogOrTheAnalytics) {
+    std::string logged;
+    const Log::Hook hook([&](const Log::Entry& entry) { logged += entry.message + "\n" + entry.stackTrace + "\n"; });
+    std::vector<std::string> secrets;
+    const auto noteCredentials = [&](const auto& headers) {
+        for (const char* name : {"token", "subtoken"}) {
+            if (headers.contains(name)) secrets.push_back(headers.at(name));
+        }
+    };
+    peer.answer = [&](const HttpRequest& request) {
+        HttpReply reply = PassOn(request);
+        noteCredentials(request.headers);
+        noteCredentials(reply.headers);
+        return reply;
+    };
+    // A developer's build logs every exchange, and a player's reports them to the analytics.
+    Settings::Get().devSocketServerDomain = server.url();
+    for (const bool isDeveloper : {true, false}) {
+        Settings::Get().debugBuild = isDeveloper;
+        Launch();
+        RunFrames(2);
+        Settings::Get().debugBuild = false;
+        if (isDeveloper) TapText("LOGIN");
+        ASSERT_TRUE(Enters());
+        DataManager::Instance()->SaveWithServer(false, false);
+        // Long enough for the realtime connection to present the token.
+        RunSeconds(2);
+        ASSERT_EQ(QZSocketIo::Instance()->status(), QZSocketIo::Status::Ready);
+    }
+    secrets.push_back(platform->device.uniqueId());
+
+    const std::string analytics = ReadWholeFile(platform->dataFolder / "analytics.log").value_or("");
+    EXPECT_THAT(logged, HasSubstr("save_player_v2.php"));
+    EXPECT_THAT(analytics, HasSubstr("save_player_v2.php"));
+    for (const std::string& secret : secrets) {
+        EXPECT_THAT(logged, Not(HasSubstr(secret)));
+        EXPECT_THAT(analytics, Not(HasSubstr(secret)));
+    }
 }
 
 struct RefusingGameServices : GameServices {

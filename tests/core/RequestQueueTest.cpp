@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "core/ClientFixture.h"
+#include "core/app/AccountManager.h"
 #include "core/app/GameManager.h"
 #include "core/framework/DateTimeExtension.h"
 #include "core/net/QZHttpManager.h"
@@ -8,9 +9,13 @@
 #include "engine/time/Time.h"
 #include "platform/codec/Cipher.h"
 #include "platform/codec/Gzip.h"
+#include "platform/files/Files.h"
+#include "player/records/Account.h"
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using CachePolicy = QZHttpManager::CachePolicy;
 
 namespace {
@@ -252,16 +257,47 @@ TEST_F(RequestQueue, CommandsThatEndTheSessionPauseTheGameAndHoldTheQueue) {
     }
 }
 
-TEST_F(RequestQueue, KeepsARecoveryKeyOutOfTheLog) {
-    GameManager::Instance()->SetDebug(true);
+TEST_F(RequestQueue, KeepsCredentialsOutOfTheLogAndTheAnalyticsAlsoWhenAReplyFails) {
+    http().needVerifyBody = true;
+    // Only a real player's requests are reported, and only a developer's are logged in full.
+    AccountManager::Instance()->account->playerId = 150000;
     std::string logged;
-    const Log::Hook hook([&](const Log::Entry& entry) { logged += entry.message; });
-    AnswerWith(Reply(R"({"items":{"key":"SESAME")"));
-    http().Request(peer.url() + "/load_account.php", JsonMap().Set("key", "SESAME"));
-    RunFrames(3);
-    EXPECT_THAT(logged, testing::HasSubstr("load_account.php"));
-    EXPECT_THAT(logged, testing::Not(testing::HasSubstr("SESAME")));
-    EXPECT_THAT(logged, testing::Not(testing::HasSubstr(*http().token)));
+    const Log::Hook hook([&](const Log::Entry& entry) { logged += entry.message + "\n" + entry.stackTrace + "\n"; });
+    std::vector<std::string> secrets = {"SESAME", platform->device.uniqueId()};
+    const std::function<void(HttpReply&)> spoilings[] = {[](HttpReply&) {},
+                                                         [](HttpReply& reply) { reply.headers.erase("subtoken"); },
+                                                         [](HttpReply& reply) { reply.body.pop_back(); }};
+    for (const bool isDeveloper : {true, false}) {
+        GameManager::SetDebug(isDeveloper);
+        for (const auto& spoil : spoilings) {
+            peer.answer = [&](const HttpRequest& request) {
+                HttpReply reply = Reply(R"({"errorCode":0,"items":{"key":"SESAME"}})");
+                reply.headers["token"] = fmt::format("fresh{}", peer.requests.size());
+                Sign(reply, request);
+                secrets.push_back(reply.headers.at("token"));
+                secrets.push_back(reply.headers.at("subtoken"));
+                spoil(reply);
+                return reply;
+            };
+            for (const char* endpoint : {"/get_account_key.php", "/load_account.php"}) {
+                http().Request(peer.url() + endpoint, JsonMap().Set("key", "SESAME"));
+                RunFrames(3);
+            }
+        }
+    }
+    for (const HttpRequest& request : peer.requests) {
+        for (const char* header : {"token", "subtoken"}) secrets.push_back(request.headers.at(header));
+    }
+
+    const std::string analytics = ReadWholeFile(platform->dataFolder / "analytics.log").value_or("");
+    EXPECT_THAT(logged, HasSubstr("load_account.php"));
+    EXPECT_THAT(analytics, HasSubstr("VerifyTokenError"));
+    EXPECT_THAT(analytics, HasSubstr("JsonParsingError"));
+    EXPECT_THAT(analytics, HasSubstr("RequestSuccess"));
+    for (const std::string& secret : secrets) {
+        EXPECT_THAT(logged, Not(HasSubstr(secret)));
+        EXPECT_THAT(analytics, Not(HasSubstr(secret)));
+    }
 }
 
 }  // namespace

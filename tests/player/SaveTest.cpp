@@ -47,6 +47,21 @@ TEST_F(SaveTest, WhatIsEarnedDuringAnUploadStaysInTheLog) {
     EXPECT_EQ(StoredPlayer()->diamond, 15);
 }
 
+TEST_F(SaveTest, AnAcknowledgedLogIdPastThirtyTwoBitsDropsOnlyWhatWasUploaded) {
+    // Odd ids past 2^53 lose their last bit in a double, so a reading that rounds would keep or drop the wrong ones.
+    for (const int64_t first : {int64_t{1} << 31, (int64_t{1} << 32) + 1, (int64_t{1} << 53) + 1}) {
+        SCOPED_TRACE(first);
+        Unit::lastCreatedId = first - 1;
+        player().AddLog("Uploaded", 1, "", false);
+        data().SaveWithServer(false, false);
+        player().AddLog("Newer", 1, "", false);
+        FinishSaves();
+        ASSERT_EQ(player().logs.size(), 1u);
+        EXPECT_EQ(player().logs[0]->id, first + 1);
+        EXPECT_EQ(player().remoteCreatedId, first);
+    }
+}
+
 TEST_F(SaveTest, TheDelayedSaveStartsOverAndWaitsOutATouchOrAPause) {
     data().SaveWithServerDelay(2);
     RunSeconds(1.5);
