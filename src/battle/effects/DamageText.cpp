@@ -1,5 +1,6 @@
 #include "battle/effects/DamageText.h"
 
+#include "battle/hud/TopPanel.h"
 #include "core/framework/CurrencyConverter.h"
 #include "core/framework/PoolingSystem.h"
 #include "core/ui/Floater.h"
@@ -22,8 +23,9 @@ constexpr Color HealColor = Color::FromBytes(52, 168, 83);
 constexpr float kLifeSeconds = 2;
 constexpr float kHealSpeed = 0.7f;
 constexpr float kLargestScale = 1.3f;
-/// On the canvas. Over a giant's head a text would lie behind the HUD.
-constexpr float kHighestStart = 1110;
+/// Canvas pixels, at scale 1, that a plain number needs above its point to rise for as long as it shows and to make way
+/// once for a newer one. Over a giant's head, or under the boss's bar, it starts lower.
+constexpr float kRoomToRise = 120;
 /// Warm rather than dark: between its outlines, a darkened yellow reads as brown.
 constexpr Color kBottomShade{1, 0.85f, 0.85f};
 
@@ -51,7 +53,7 @@ void DamageText::OnActivated() {
 
 void DamageText::LateUpdate() {
     const Vec2 place = Camera::Main()->WorldToCanvas(origin);
-    box().SetCanvasPosition({place.x, std::min(place.y, kHighestStart)});
+    box().SetCanvasPosition({place.x, std::min(place.y, ceiling - kRoomToRise * node().LocalScale().y)});
 }
 
 void DamageText::StartAnimation(const Creature& creature, double damage, bool isCritical) {
@@ -73,6 +75,8 @@ void DamageText::StartAnimation(std::string textString, Color color, float speed
     text->SetBottomColor((isCritical ? color : color * kBottomShade).WithAlpha(1));
     animator->speed = speed;
     animator->SetTrigger(isCritical ? "Critical" : "Normal");
+    // Taken once: a number that jumped when the boss's bar comes would be harder to read than one behind it.
+    ceiling = TopPanel::IsInstanced() ? TopPanel::Instance()->FieldTop() : std::numeric_limits<float>::infinity();
     LateUpdate();
     node().Get<Floater>()->Launch();
 }

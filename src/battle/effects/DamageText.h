@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "engine/base/Color.h"
@@ -30,4 +31,6 @@ private:
 
     Handle<Animator> animator;
     Handle<Text> text;
+    /// The canvas y that the number stays below.
+    float ceiling = std::numeric_limits<float>::infinity();
 };

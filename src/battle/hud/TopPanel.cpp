@@ -1,6 +1,7 @@
 #include "battle/hud/TopPanel.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "battle/field/BattleField.h"
 #include "battle/hud/SkillIcons.h"
@@ -54,9 +55,19 @@ std::string ClockText(float seconds) {
     return seconds > 0 ? std::to_string(CeilToInt(seconds)) : Localization::Format("시간종료");
 }
 
+/// The lowest canvas y that the pictures and texts shown below `root` reach.
+float LowestEdge(const Node& root) {
+    float lowest = std::numeric_limits<float>::infinity();
+    for (const auto& graphic : root.GetAllInChildren<Graphic>()) {
+        if (graphic->IsActive()) lowest = std::min(lowest, graphic->box().CanvasRect().y);
+    }
+    return lowest;
+}
+
 }  // namespace
 
 void TopPanel::Bind(Binder& bind) {
+    bind.Field("heading", heading);
     bind.Field("stageText", stageText);
     bind.Field("nextFellowshipText", nextFellowshipText);
     bind.Field("limitTime", limitTime);
@@ -163,6 +174,12 @@ void TopPanel::SetBoss(std::shared_ptr<Creature> creature) {
     }
     SkillIcons::Fill(skillImages, icons);
     bossHpBar->SetTrigger("Show");
+}
+
+float TopPanel::FieldTop() const {
+    float top = std::numeric_limits<float>::infinity();
+    for (const auto& piece : heading) top = std::min(top, LowestEdge(*piece));
+    return top;
 }
 
 void TopPanel::Update() {

@@ -37,6 +37,9 @@ public:
     bool IsAutoSkill() const;
     void UpdateUI();
     void SetBoss(std::shared_ptr<Creature> creature);
+    /// The canvas y above which the head of the screen covers the field: the title row, and the boss's bar while it
+    /// shows.
+    float FieldTop() const;
 
     /// Tells the player that a feature opens with the first return to town.
     static void ExplainReturnLock();
@@ -74,6 +77,8 @@ private:
     static void ShowOnly(MetaLink::Popup popup);
     static ChatLink::Transport ChatTransport();
 
+    /// What lies over the top of the field.
+    std::vector<Handle<Node>> heading;
     Handle<Text> stageText;
     Handle<Text> eventText;
     Handle<Text> nextFellowshipText;

@@ -3,6 +3,8 @@
 #include "battle/effects/CreatureUI.h"
 #include "battle/effects/DamageText.h"
 #include "battle/effects/ThrowObject.h"
+#include "battle/hud/TopPanel.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -26,6 +28,15 @@ protected:
             if (Lost(slime) > before) times.push_back(frame / 30.0);
         }
         return times;
+    }
+    /// The floating texts that can be seen, by text, with their places on the canvas.
+    static std::map<std::string, Rect> ShownNumbers() {
+        std::map<std::string, Rect> shown;
+        for (const auto& number : Scene::Get().FindAll<DamageText>()) {
+            const auto label = number->node().GetInChildren<Text>();
+            if (label->node().Get<CanvasGroup>()->alpha > 0) shown[label->PlainText()] = label->box().CanvasRect();
+        }
+        return shown;
     }
 
     const Fighter wizard = Place("Wizard", Side::Left, 1);
@@ -150,11 +161,7 @@ TEST_F(Effects, NumbersTellHealsAndCriticalHitsApartAndThenGo) {
 TEST_F(Effects, CrowdedNumbersNeverCoverEachOtherAndTheNewestShows) {
     for (int damage = 101; damage <= 110; ++damage) slime->AddDamage(damage, false);
     RunSeconds(0.3);
-    std::map<std::string, Rect> shown;
-    for (const auto& number : Scene::Get().FindAll<DamageText>()) {
-        const auto label = number->node().GetInChildren<Text>();
-        if (label->node().Get<CanvasGroup>()->alpha > 0) shown[label->PlainText()] = label->box().CanvasRect();
-    }
+    const std::map<std::string, Rect> shown = ShownNumbers();
     EXPECT_TRUE(shown.contains("110") && shown.contains("109"));
     for (const auto& [text, rect] : shown) {
         const Rect inner = Rect::Between(rect.Min() + Vec2{1, 1}, rect.Max() - Vec2{1, 1});
@@ -163,6 +170,30 @@ TEST_F(Effects, CrowdedNumbersNeverCoverEachOtherAndTheNewestShows) {
                   1)
             << text;
     }
+}
+
+TEST_F(Effects, NumbersOverATallBossRiseBelowItsBarAndStillStack) {
+    const Fighter boss = Place("M15", Side::Right, 4, 0, 1.8f);
+    TopPanel& hud = *TopPanel::Instance();
+    const float belowTitle = hud.FieldTop();
+    hud.SetBoss(boss->creature);
+    RunSeconds(0.5);
+    const float fieldTop = hud.FieldTop();
+    ASSERT_LT(fieldTop, belowTitle);
+    ASSERT_GT(Camera::Main()->WorldToCanvas(boss->Position() + Vec2{0, boss->GetWorldSize().y}).y, fieldTop);
+
+    size_t mostAtOnce = 0;
+    for (int hit = 1; hit <= 12; ++hit) {
+        // Heals rise for longest, and critical hits are the tallest.
+        boss->AddDamage(hit % 2 ? 100 * hit : -100 * hit, hit % 3 == 0);
+        for (int frame = 0; frame < 6; ++frame) {
+            RunFrames();
+            const std::map<std::string, Rect> shown = ShownNumbers();
+            mostAtOnce = std::max(mostAtOnce, shown.size());
+            for (const auto& [text, rect] : shown) EXPECT_LE(rect.Max().y, fieldTop) << text;
+        }
+    }
+    EXPECT_GE(mostAtOnce, 2);
 }
 
 TEST_F(Effects, TheOverlayShowsAsManyBuffsAsFitAndNothingOverTheDead) {

@@ -25,8 +25,9 @@ ArenaFixture::ArenaFixture() {
     RunFrames(2);
 }
 
-ArenaFixture::Fighter ArenaFixture::Place(const std::string& code, Side side, float x, float y) {
+ArenaFixture::Fighter ArenaFixture::Place(const std::string& code, Side side, float x, float y, float size) {
     const auto creature = std::make_shared<Creature>(code, side, Creature::Type::Enemy, 1, 2);
+    creature->hugeRate = size;
     const Fighter unit = field().PlaceCreature(creature, {x, y});
     unit->StopAI();
     Ability& stats = creature->calAbility = Ability();

@@ -20,8 +20,8 @@ protected:
     ArenaFixture();
 
     /// A unit that does not think until `StartAI`. It has `kAttack` and `kHealth`, a speed of 1 in everything, and no
-    /// critical hits, resistances or buff skill. The view shows x from 0 to 7.2.
-    static Fighter Place(const std::string& code, Side side, float x, float y = 0);
+    /// critical hits, resistances or buff skill. The view shows x from 0 to 7.2. A boss is drawn `size` times larger.
+    static Fighter Place(const std::string& code, Side side, float x, float y = 0, float size = 1);
     /// The skill as that unit would use it; a buff skill is at level 1.
     static std::shared_ptr<SkillBase> SkillOf(const Fighter& user, const std::string& code);
     /// Applies the skill at once, with no critical hit and no spread.
