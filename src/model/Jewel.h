@@ -49,6 +49,7 @@ public:
     Sprite GetIconSprite() override;
     /// Gold grows by the chance.
     void Dice(double chance) override;
+    /// Pieces of two pets never stack, or one pet would be paid the other's.
     bool IsAddableWith(const Treasure& other) const override;
 
     void Fields(FieldVisitor& visit) override;
