@@ -60,14 +60,17 @@ TEST_F(Services, AnalyticsHearsOfEveryonesFaultsButOnlyOfRealPlayersEvents) {
     Account& account = *AccountManager::Instance()->account;
     account.playerId = 149999;
     GameManager::LogEvent("Tester", "");
-    Log::Warning("Mild");
-    Log::Error("Grave");
+    GameManager::HandleLog("Unreadable reply", "", Log::Kind::Exception);
+    Log::Error("Unlogged");
     TakeFaults();
     account.playerId = 150000;
     GameManager::LogEvent("Player", "");
     GameManager::SetDebug(true);
     GameManager::LogEvent("Developer", "");
-    EXPECT_THAT(analytics.names, testing::ElementsAre("Error", "Player"));
+    Log::Warning("Mild");
+    Log::Error("Grave");
+    TakeFaults();
+    EXPECT_THAT(analytics.names, testing::ElementsAre("Exception", "Player", "Error"));
 }
 
 TEST_F(Services, ReportsNameTheDeviceWithoutGivingItsIdAway) {

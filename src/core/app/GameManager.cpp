@@ -35,7 +35,11 @@ void GameManager::OnCreated() {
 }
 
 void GameManager::OnActivated() {
-    logHook.emplace([](const Log::Entry& entry) { HandleLog(entry.message, entry.stackTrace, entry.kind); });
+    // The log's faults reach analytics only while the log is written, in debug mode; the request layer calls
+    // `HandleLog` itself for what every player's reports must carry.
+    logHook.emplace([](const Log::Entry& entry) {
+        if (Log::IsOutputEnabled()) HandleLog(entry.message, entry.stackTrace, entry.kind);
+    });
     Listen(Scene::Get().Loaded, &GameManager::OnSceneLoaded);
     Listen(Engine::Get().BackgroundChanged, [](bool isAway) { Log::Info(isAway ? "endSession" : "startSession"); });
 }

@@ -70,6 +70,7 @@ void Localization::OnDestroyed() {
 std::string Localization::Get(std::string_view code, std::optional<std::string_view> defaultString) {
     if (const auto found = state.localizations.find(code); found != state.localizations.end()) return found->second;
     if (defaultString) return std::string(*defaultString);
+    // The code's texts are Korean already, so a Korean table need not hold them all.
     if (state.systemLanguage != SystemLanguage::Korean) ReportInDebug("Not Found code", code);
     return std::string(code);
 }
