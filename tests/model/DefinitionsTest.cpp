@@ -1,6 +1,11 @@
+#include <nlohmann/json.hpp>
+
+#include "core/app/GameData.h"
+#include "core/net/JsonMap.h"
 #include "model/ModelFixture.h"
 #include "model/NameBase.h"
 #include "model/RewardBase.h"
+#include "model/RuneBase.h"
 #include "model/TipBase.h"
 
 namespace {
@@ -25,6 +30,24 @@ TEST_F(Definitions, ASecondInstallReplacesByKeyAndLeavesHeldRowsAlive) {
     EXPECT_EQ(held->rewardValue, 1);
     EXPECT_EQ(RewardBase::GetBase("EventNewUser.1")->rewardValue, 2);
     EXPECT_THAT(CodesOf(RewardBase::GetSearchBases("NewUser")), ElementsAre("EventNewUser.1", "NewUser.2"));
+}
+
+TEST_F(Definitions, ANullTableLeavesTheInstalledOneAsItWas) {
+    Install<TipBase>(R"([{"tip": "a"}])");
+    nlohmann::ordered_json items;
+    for (const char* name : {"upgradeBases", "skillBases", "equipBases", "runeBases", "creatureBases", "rewardBases",
+                             "noticeBases", "tipBases", "kdTileBases", "kdStructureBases"}) {
+        items[name] = nullptr;
+    }
+    items["nameBases"] = nlohmann::ordered_json::parse(R"([{"code": 8, "name": "Cai"}])");
+    JsonMap tables(items);
+    LockGameData(tables);
+    LoadGameData(tables);
+
+    EXPECT_EQ(TipBase::GetRandomTip(), "a");
+    EXPECT_THAT(CodesOf(CreatureBase::FindMonsterBases(99, 10)), ElementsAre("M01", "M02", "M03"));
+    EXPECT_TRUE(RuneBase::GetBase("Low"));
+    EXPECT_EQ(NameBase::GetBase(8)->name, "Cai");
 }
 
 TEST_F(Definitions, AMissingCodeIsLogged) {

@@ -1,5 +1,6 @@
 #include "core/app/GameData.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -28,22 +29,25 @@ void RequireTable(const JsonMap& tables, const std::string& name) {
     if (!tables.json().contains(name)) throw std::invalid_argument("The game data lacks " + name);
 }
 
+/// None for a null table, which installs nothing: what an earlier login installed stays, lists and all.
 template <class Row>
-Rows<Row> RowsOf(const JsonMap& tables, const std::string& name) {
+std::optional<Rows<Row>> RowsOf(const JsonMap& tables, const std::string& name) {
     RequireTable(tables, name);
-    return tables.GetOr<Rows<Row>>(name);
+    if (!tables.Contains(name)) return std::nullopt;
+    return tables.Get<Rows<Row>>(name);
 }
 
 template <class Row>
 void Lock(JsonMap& tables, const std::string& name) {
-    const Rows<Row> rows = RowsOf<Row>(tables, name);
-    for (const auto& row : rows) row->LockProperties();
-    tables.Set(name, rows);
+    const auto rows = RowsOf<Row>(tables, name);
+    if (!rows) return;
+    for (const auto& row : *rows) row->LockProperties();
+    tables.Set(name, *rows);
 }
 
 template <class Row>
 void Install(const JsonMap& tables, const std::string& name) {
-    Row::SetBases(RowsOf<Row>(tables, name));
+    if (const auto rows = RowsOf<Row>(tables, name)) Row::SetBases(*rows);
 }
 
 bool LoadStoredGameData(const std::string& entryName) {
