@@ -15,8 +15,10 @@ public:
 protected:
     void OnCreated() override { foundItself = Instance() == this; }
 };
+class ProbeService : public Singleton<ProbeService> {};
 class ProbeBar : public SceneSingleton<ProbeBar> {};
 class ProbePanel : public SingleInstanceUI<ProbePanel> {};
+REGISTER_COMPONENT(ProbeService);
 REGISTER_COMPONENT(ProbeBar);
 REGISTER_COMPONENT(ProbePanel);
 
@@ -61,6 +63,20 @@ TEST_F(Framework, APopupIsMadeAfreshAfterItWasHidden) {
     EXPECT_FALSE(first);
     EXPECT_FALSE(ProbePanel::IsInstanced());
     EXPECT_TRUE(ProbePanel::Instance());
+}
+
+TEST_F(Framework, ASecondCopyIsReportedAndTheFirstIsKept) {
+    const Handle<Node> services = Build("<Node><ProbeService/><ProbeService/></Node>");
+    const Node& service = ProbeService::Instance()->node();
+    EXPECT_EQ(service.Parent(), services);
+    EXPECT_EQ(service.SiblingIndex(), 0);
+    EXPECT_THAT(TakeFaults(),
+                ElementsAre("[Singleton] Something went really wrong  - there should never be more than 1 "
+                            "singleton! Reopening the scene might fix it."));
+
+    const Handle<Node> panels = Build("<Node><ProbePanel/><ProbePanel/></Node>");
+    EXPECT_EQ(ProbePanel::Instance()->node().SiblingIndex(), 0);
+    EXPECT_THAT(TakeFaults(), ElementsAre("[SingleInstanceUI] Something went really wrong"));
 }
 
 TEST_F(Framework, APoolReusesWhateverIsInactiveAndStopsAtItsAmountWhenTold) {

@@ -17,10 +17,12 @@ Component* SingletonLookup::FindActive() const {
     Collect(Scene::Get().Root(), false, found);
     if (found.empty()) return nullptr;
     if (found.size() > 1) {
-        Log::Error(
-            fmt::format("[{}] Something went really wrong  - there should never be more than 1 singleton! "
-                        "Reopening the scene might fix it.",
-                        kind));
+        // A popup is made by the screen that shows it, so reopening the scene is no advice for it.
+        const bool isPopup = kind == "SingleInstanceUI";
+        Log::Error(fmt::format("[{}] Something went really wrong{}", kind,
+                               isPopup ? ""
+                                       : "  - there should never be more than 1 singleton! "
+                                         "Reopening the scene might fix it."));
     } else {
         Log::Info(fmt::format("[{}] Using instance already created: {}", kind, found.front()->node().name));
     }
