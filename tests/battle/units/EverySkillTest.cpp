@@ -125,8 +125,8 @@ TEST_F(EverySkill, EveryHerosBuffSkillTakesEffectInAFight) {
 }
 
 TEST_F(EverySkill, EveryPassiveSkillChangesTheFight) {
-    // Two long bouts differ a little even without the skill, as they start at other moments of the engine's steps.
-    // Every passive of the tables changes its figure by a fifth or more.
+    // Two long bouts differ by about half a per cent even without the skill, as they start at other moments of the
+    // engine's steps, so a passive must move its figure by ten times that.
     constexpr double kNoise = 0.05;
     const auto dealt = [](const std::string& code) {
         return [code](const Fighter& user, const Fighter& enemy) {
