@@ -27,10 +27,11 @@ TEST_F(SaveTest, AcknowledgesTheNewestLogIdAndKeepsThePreviousSave) {
     EXPECT_THAT(Sql("SELECT document FROM saves ORDER BY id"), ElementsAre(stored, next));
     EXPECT_THAT(Sql("SELECT count(*) FROM journal"), ElementsAre("3"));
 
-    EXPECT_EQ(Save(alice, stored)["items"]["updatedLog"], false);
+    const std::string third = Player({{"lastCreatedId", 4}});
+    EXPECT_EQ(Save(alice, third)["items"]["updatedLog"], false);
     Restart();
-    EXPECT_EQ(LogIn(alice)["saveData"], stored);
-    EXPECT_THAT(Sql("SELECT document FROM saves ORDER BY id"), ElementsAre(next, stored));
+    EXPECT_EQ(LogIn(alice)["saveData"], third);
+    EXPECT_THAT(Sql("SELECT document FROM saves ORDER BY id"), ElementsAre(next, third));
 }
 
 TEST_F(SaveTest, ALateUploadDoesNotReplaceANewerOneOfTheSameLogin) {
@@ -43,6 +44,14 @@ TEST_F(SaveTest, ALateUploadDoesNotReplaceANewerOneOfTheSameLogin) {
     EXPECT_EQ(upload(9, 60.5), 409);
     EXPECT_THAT(TextOf(LogIn(alice), "saveData"), HasSubstr("\"lastCreatedId\": 10"));
     EXPECT_EQ(upload(1, 0), 0);
+
+    // A captured upload sent again is refused, also one that says nothing of its progress.
+    const HttpRequest captured =
+        SignedRequest(alice, "save_player_v2.php", Json{{"saveData", stored}, {"lastLoginTime", alice.stamp}}.dump());
+    EXPECT_EQ(upload(2, 1), 0);
+    EXPECT_EQ(Send(alice, captured)["errorCode"], 409);
+    EXPECT_EQ(Save(alice, AsRecord("Datas.Player, Game", {{"gold", 1}}).dump())["errorCode"], 400);
+    EXPECT_THAT(TextOf(LogIn(alice), "saveData"), HasSubstr("\"lastCreatedId\": 2"));
 }
 
 TEST_F(SaveTest, TheJournalKeepsOnlyItsNewestEntries) {
@@ -68,7 +77,13 @@ TEST_F(SaveTest, WhatIsNotAPlayerIsRefused) {
 
 TEST_F(SaveTest, AResetOutdatesTheLocalCopyAndLateUploadsEvenWithinTheSameSecond) {
     const std::string oldStamp = alice.stamp;
-    for (int repeat = 0; repeat < 2; ++repeat) EXPECT_EQ(Call(alice, "reset_game.php")["errorCode"], 0);
+    // A body signed for another endpoint, or a reset sent again, resets nothing.
+    HttpRequest mail = SignedRequest(alice, "get_mail_v2.php", "{}");
+    mail.url = server->url() + "/wendrel/json/reset_game.php";
+    EXPECT_EQ(Send(alice, mail)["errorCode"], -1002);
+    const HttpRequest reset = SignedRequest(alice, "reset_game.php", Json{{"lastLoginTime", alice.stamp}}.dump());
+    EXPECT_EQ(Send(alice, reset)["errorCode"], 0);
+    EXPECT_EQ(Send(alice, reset)["errorCode"], 4);
     EXPECT_EQ(Save(alice, stored)["errorCode"], 4);
 
     const Json login = LogIn(alice);

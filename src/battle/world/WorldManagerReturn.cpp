@@ -116,5 +116,6 @@ void WorldManager::ReturnGame(int multiple) {
 void WorldManager::ResetGame() {
     GameManager::TimePause();
     LoadingPanel::Instance()->StartProcess();
-    QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + "reset_game.php", {}, OnResetReply, true);
+    const JsonMap request = JsonMap().Set("lastLoginTime", AccountManager::Instance()->account->lastLoginTime);
+    QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + "reset_game.php", request, OnResetReply, true);
 }

@@ -94,7 +94,7 @@ private:
             if (access == Access::Open || !call.content.needsSignatures()) return;
             throw Refusal(ErrorCode::BadRequest, "The request is not signed");
         }
-        call.signer = call.options.cipher.SignerOf(subToken, text, token);
+        call.signer = call.options.cipher.SignerOf(subToken, Cipher::RequestText(name, text), token);
         if (!call.signer) throw Refusal(ErrorCode::DamagedInTransit, "The signature does not fit the body");
         if (access == Access::LoggedIn && !call.account.BelongsTo(*call.signer)) throw Refusal::ExpiredLogin();
     }

@@ -5,12 +5,18 @@
 namespace server {
 namespace {
 
-Json SavePlayer(Call& call) {
+/// A signed request can be sent again for as long as its login lasts, so what would undo a player's progress must
+/// carry the stamp, which moves on with every reset.
+void CheckStamp(const Call& call) {
     if (TextOf(call.body, "lastLoginTime") != ToText(call.account.stamp)) throw Refusal::ExpiredLogin();
+}
+
+Json SavePlayer(Call& call) {
+    CheckStamp(call);
     const auto document = SaveDocument::Read(TextOf(call.body, "saveData"), call.options.assemblyName);
-    if (!document) throw Refusal(ErrorCode::BadRequest, "The save is not a readable player");
-    // An upload that the game gave up on can still arrive, after a newer one has been acknowledged.
-    if (document->progress && !Accounts(call.database).Advance(call.account, *document->progress)) {
+    if (!document || !document->progress) throw Refusal(ErrorCode::BadRequest, "The save is not a readable player");
+    // An upload that the game gave up on can still arrive, or be sent again, after a newer one has been acknowledged.
+    if (!Accounts(call.database).Advance(call.account, *document->progress)) {
         throw Refusal(ErrorCode::Overtaken, "A newer save is stored already");
     }
 
@@ -20,6 +26,7 @@ Json SavePlayer(Call& call) {
 }
 
 Json ResetGame(Call& call) {
+    CheckStamp(call);
     Saves(call.database, call.account.id).Reset(call.now);
     Accounts(call.database).RenewStamp(call.account, call.now);
     call.database.Execute("DELETE FROM ranks WHERE account_id = ?", call.account.id);
