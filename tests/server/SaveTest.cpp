@@ -54,13 +54,35 @@ TEST_F(SaveTest, ALateUploadDoesNotReplaceANewerOneOfTheSameLogin) {
     EXPECT_THAT(TextOf(LogIn(alice), "saveData"), HasSubstr("\"lastCreatedId\": 2"));
 }
 
-TEST_F(SaveTest, TheJournalKeepsOnlyItsNewestEntries) {
-    for (const int first : {1, 901}) {
+TEST_F(SaveTest, TheJournalKeepsOnlyItsNewestEntriesAndRefusesHugeOnes) {
+    const auto logsFrom = [](int first, int count, size_t bytes) {
         Json logs = Json::array();
-        for (int id = first; id < first + 900; ++id) logs.push_back({{"id", id}});
-        Save(alice, Player({{"logs", logs}}));
-    }
+        for (int id = first; id < first + count; ++id) logs.push_back({{"id", id}, {"desc", std::string(bytes, 'x')}});
+        return logs;
+    };
+    for (const int first : {1, 901}) Save(alice, Player({{"logs", logsFrom(first, 900, 1)}}));
     EXPECT_THAT(Sql("SELECT min(id) || '-' || max(id) FROM journal"), ElementsAre("801-1800"));
+
+    // Entries of 15 KiB: about 270 fit the account's share.
+    EXPECT_EQ(Save(alice, Player({{"lastCreatedId", 1}, {"logs", logsFrom(2001, 400, 15'000)}}))["errorCode"], 0);
+    EXPECT_THAT(Sql("SELECT min(id) || '-' || max(id) FROM journal WHERE kind = 'transaction'"),
+                ElementsAre("2122-2400"));
+
+    const std::string huge = Player({{"lastCreatedId", 2}, {"stageLogs", logsFrom(3001, 1, 20'000)}});
+    EXPECT_EQ(Save(alice, huge)["errorCode"], 413);
+    EXPECT_THAT(Sql("SELECT count(*) FROM journal WHERE kind = 'stage'"), ElementsAre("0"));
+}
+
+TEST_F(SaveTest, ShortOfDiskItTakesSavesButNoNewAccountsOrJournalEntries) {
+    options.diskReserveBytes = std::numeric_limits<uint64_t>::max();
+    Restart();
+    EXPECT_EQ(Call(bob, "login_v2.php", {{"account", {{"deviceId", bob.deviceId}}}})["errorCode"], 3);
+    LogIn(alice);
+    const std::string next = Player({{"lastCreatedId", 1}, {"logs", {{{"id", 5}}}}});
+    EXPECT_EQ(Save(alice, next)["items"]["lastCreatedId"], 5);
+    EXPECT_EQ(LogIn(alice)["saveData"], next);
+    EXPECT_THAT(Sql("SELECT count(*) FROM accounts"), ElementsAre("1"));
+    EXPECT_THAT(Sql("SELECT count(*) FROM journal"), ElementsAre("0"));
 }
 
 TEST_F(SaveTest, WhatIsNotAPlayerIsRefused) {

@@ -1,4 +1,5 @@
 #include "server/endpoints/Endpoints.h"
+#include "server/storage/Journal.h"
 #include "server/storage/SaveDocument.h"
 #include "server/storage/Saves.h"
 
@@ -13,15 +14,20 @@ void CheckStamp(const Call& call) {
 
 Json SavePlayer(Call& call) {
     CheckStamp(call);
-    const auto document = SaveDocument::Read(TextOf(call.body, "saveData"), call.options.assemblyName);
+    auto document = SaveDocument::Read(TextOf(call.body, "saveData"), call.options.assemblyName);
     if (!document || !document->progress) throw Refusal(ErrorCode::BadRequest, "The save is not a readable player");
     // An upload that the game gave up on can still arrive, or be sent again, after a newer one has been acknowledged.
+    if (!Journal::AreKeepable(document->logs) || !Journal::AreKeepable(document->stageLogs)) {
+        throw Refusal::TooLarge();
+    }
     if (!Accounts(call.database).Advance(call.account, *document->progress)) {
         throw Refusal(ErrorCode::Overtaken, "A newer save is stored already");
     }
 
-    Saves(call.database, call.account.id).Store(*document, call.now);
     const auto newestLogId = document->NewestLogId();
+    // The logs are acknowledged all the same, or the game would send them again with every save.
+    if (call.options.IsShortOfDisk()) document->logs = document->stageLogs = Json::array();
+    Saves(call.database, call.account.id).Store(*document, call.now);
     return {{"updatedLog", newestLogId.has_value()}, {"lastCreatedId", newestLogId.value_or(0)}};
 }
 

@@ -111,7 +111,8 @@ bool RealtimeSession::Leave(const std::string& room) {
 
 bool RealtimeSession::RecordStageLog(const Account& account, const std::string& text) {
     const auto entry = ParseUntrustedJson(text);
-    if (!entry || !Journal::IsEntry(*entry)) return false;
+    if (!entry || !Journal::IsEntry(*entry) || !Journal::AreKeepable(Json::array({*entry}))) return false;
+    if (backend.options.IsShortOfDisk()) return false;
     Journal(backend.database, account.id).Record(Journal::Kind::Stage, Json::array({*entry}));
     return true;
 }
