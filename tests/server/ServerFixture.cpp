@@ -33,11 +33,12 @@ void ServerFixture::WriteContent(const std::string& name, std::string_view text)
 
 void ServerFixture::Restart() {
     server.emplace(options);
+    url = server->url();
 }
 
 HttpRequest ServerFixture::SignedRequest(const Client& client, const std::string& endpoint,
                                          const std::string& body) const {
-    return {server->url() + "/wendrel/json/" + endpoint,
+    return {url + "/wendrel/json/" + endpoint,
             {{"token", client.token},
              {"subToken", options.cipher.Sign(Cipher::RequestText(endpoint.substr(0, endpoint.find('?')), body),
                                               client.deviceId, client.token)},

@@ -20,7 +20,7 @@ class TransportTest : public ServerFixture {
 protected:
     TransportTest() { LogIn(alice); }
 
-    uint16_t port() const { return static_cast<uint16_t>(std::stoi(Url::Parse(server->url())->port)); }
+    uint16_t port() const { return static_cast<uint16_t>(std::stoi(Url::Parse(url)->port)); }
 
     /// What the server sends before it closes the connection; none when it keeps it open.
     std::optional<std::string> SendRaw(const std::string& bytes) const {
@@ -40,7 +40,7 @@ protected:
     }
 
     void Connect(SocketIoClient& client) const {
-        client.Open(server->url() + "/socket.io/");
+        client.Open(url + "/socket.io/");
         ASSERT_TRUE(PollUntil(client, [&] { return client.isConnected(); }));
     }
 
@@ -154,7 +154,7 @@ TEST_F(TransportTest, TheNpmClientAuthenticatesJoinsAndGetsAcknowledgements) {
         events.push_back(step.event);
         expected.push_back(step.isAccepted);
     }
-    EXPECT_EQ(PeerProcess("client.js", {server->url(), events.dump()}).ReadLine(), expected.dump());
+    EXPECT_EQ(PeerProcess("client.js", {url, events.dump()}).ReadLine(), expected.dump());
     EXPECT_THAT(Sql("SELECT entry FROM journal"), ElementsAre(R"({"id":2,"win":1})"));
 }
 

@@ -8,8 +8,15 @@ namespace {
 /// The allocator keeps what a large body freed for the next one, and a burst of them would raise the server's memory
 /// for good.
 constexpr size_t kTrimFromBytes = 1 << 20;
+constexpr int kMappedFromBytes = 256 << 10;
 
 }  // namespace
+
+Admission::Admission() {
+    // Left to itself, the allocator raises this after the first large block is freed, and keeps the later ones in
+    // the heap, where a burst of large bodies would hold memory for good.
+    mallopt(M_MMAP_THRESHOLD, kMappedFromBytes);
+}
 
 bool Admission::Enter(const std::string& address) {
     Holding& holding = holdings[address];

@@ -17,6 +17,8 @@ public:
     static constexpr size_t kMaxBodyBytes = 128 << 20;
     static constexpr size_t kMaxBodyBytesPerAddress = 32 << 20;
 
+    Admission();
+
     /// False when the address, or the server, has all the connections that it may.
     bool Enter(const std::string& address);
     void Leave(const std::string& address);

@@ -77,6 +77,8 @@ public:
           timer(stream.get_executor()) {}
 
     ~BeastConnection() override {
+        // What the reservation stood for must be freed before it is given back.
+        parser.reset();
         ReleaseBody();
         admission.Leave(address);
     }
@@ -104,8 +106,8 @@ private:
         timer.async_wait(Then([this] { Close(); }));
     }
 
+    /// Within the time that the header was given.
     void ReadRequest() {
-        CloseAfter(kHeaderLimit);
         parser.emplace();
         parser->header_limit(kMaxHeaderBytes);
         parser->body_limit(kMaxBodyBytes);
@@ -162,16 +164,14 @@ private:
 
     void Dispatch() {
         CloseAfter(kTransferLimit);
-        WebRequest request = ToWebRequest(parser->get());
-        if (websocket::is_upgrade(parser->get()) && AsksForSocketIo(request)) {
+        if (websocket::is_upgrade(parser->get()) && AsksForSocketIo(ToWebRequest(parser->get()))) {
             ReleaseBody();
-            stream.async_accept(parser->get(), Then([this] { StartRealtime(); }));
-        } else {
-            WebReply answer = Answer(backend, request);
-            request = {};
-            ReleaseBody();
-            WriteReply(std::move(answer), parser->keep_alive());
+            return stream.async_accept(parser->get(), Then([this] { StartRealtime(); }));
         }
+        // The request, and the body in it, end with this statement, before their memory is given back.
+        WebReply answer = Answer(backend, ToWebRequest(parser->get()));
+        ReleaseBody();
+        WriteReply(std::move(answer), parser->keep_alive());
     }
 
     void WriteReply(WebReply answer, bool keepAlive) {
@@ -182,7 +182,9 @@ private:
         http::async_write(socket(), reply, Then([this](size_t) {
                               reply.body() = {};
                               if (isRefused) return Drain();
-                              reply.keep_alive() ? ReadRequest() : Close();
+                              if (!reply.keep_alive()) return Close();
+                              CloseAfter(kHeaderLimit);
+                              ReadRequest();
                           }));
     }
 
