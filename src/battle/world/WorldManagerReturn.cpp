@@ -17,6 +17,7 @@
 #include "player/DataManager.h"
 #include "player/GuildLink.h"
 #include "player/Player.h"
+#include "player/records/Account.h"
 
 namespace {
 
