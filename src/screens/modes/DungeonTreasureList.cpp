@@ -3,6 +3,7 @@
 #include "core/app/AccountManager.h"
 #include "core/framework/PoolingSystem.h"
 #include "engine/scene/Binder.h"
+#include "player/DataManager.h"
 #include "engine/ui/ScrollView.h"
 #include "player/Player.h"
 #include "player/stage/Dungeon.h"
@@ -10,6 +11,13 @@
 #include "screens/modes/DungeonTreasureListItem.h"
 
 REGISTER_COMPONENT(DungeonTreasureList);
+
+namespace {
+
+/// The gates that the page lists may be this old.
+constexpr int kGateDataMinutes = 3;
+
+}  // namespace
 
 void DungeonTreasureList::Bind(Binder& bind) {
     bind.Field("scrollRect", scrollRect);
@@ -29,6 +37,7 @@ void DungeonTreasureList::OnActivated() {
     scrollRect->ScrollToTop();
     UpdateHiddenDungeonUI();
     UpdateWorldBossUI();
+    DataManager::Instance()->UpdateWorldBossDatas(kGateDataMinutes);
 }
 
 void DungeonTreasureList::UpdateHiddenDungeonUI() {

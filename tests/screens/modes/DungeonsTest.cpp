@@ -95,7 +95,7 @@ class HiddenDungeons : public Dungeons {
 protected:
     /// A found treasure dungeon, with what it takes to enter it.
     static std::shared_ptr<Dungeon> Place(int level) {
-        const auto dungeon = Dungeon::CreateTreasureDungeon(level, 1, 2, EquipDice::Type::MeleeWpn);
+        const auto dungeon = Dungeon::CreateTreasureDungeon(level, 1, 3, EquipDice::Type::MeleeWpn);
         dungeon->isFound = true;
         const auto stage = dungeon->CreateStage();
         for (const std::string& code : stage->needMaterialCodes) {
