@@ -1,6 +1,7 @@
 #include "screens/modes/DungeonDetailPanel.h"
 
 #include "battle/field/BattleField.h"
+#include "battle/hud/BottomPanel.h"
 #include "battle/hud/BuyButton.h"
 #include "battle/hud/TopPanel.h"
 #include "core/app/GameManager.h"
@@ -61,6 +62,9 @@ void DungeonDetailPanel::OnActivated() {
 void DungeonDetailPanel::Show(std::shared_ptr<Stage> shownStage) {
     stage = std::move(shownStage);
     ArrangeFor(*stage);
+    // Out of the pages, which fade out during the fight.
+    if (const Handle<Node> bottom = &BottomPanel::Instance()->node(); node().Parent() != bottom)
+        node().SetParent(bottom);
     SetVisible(true);
 
     // The copy lives as long as this fight, so that each revive of it costs the next step of the row.

@@ -23,6 +23,7 @@ protected:
     Dungeons() {
         player().AddJewel(kDiamonds, Jewel::Type::Diamond, "", "Test");
         player().hiddenDungeons.clear();
+        Scene::Get().Instantiate("Prefabs/UI/DungeonDetailPanel", &Named("Pages"));
     }
 
     static void OpenPage(std::string_view tab) {
