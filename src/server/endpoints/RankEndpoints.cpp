@@ -1,6 +1,7 @@
 #include "platform/codec/JsonText.h"
 #include "server/endpoints/Endpoints.h"
 #include "server/endpoints/League.h"
+#include "server/endpoints/PlayerNames.h"
 
 namespace server {
 namespace {
@@ -33,13 +34,16 @@ std::optional<Json> FindRank(Call& call, const League& league) {
                  {"accountId", call.account.id},
                  {"playerId", call.account.playerId()},
                  {"server", kServerName},
+                 {"userName", PlayerNames(call.database).NameOf(call.account.playerId())},
                  {"previousRanks", "[]"},
                  {"curEnemyIds", ""},
                  {"saveTime", row.getColumn("saved_at").getString()}};
     for (const char* standing : {"rank", "rankRate", "floor", "point", "battle", "win", "lose", "winStreak"}) {
         rank[standing] = 0;
     }
-    rank.update(Json::parse(row.getColumn("line_up").getString()));
+    Json lineUp = Json::parse(row.getColumn("line_up").getString());
+    lineUp.erase("userName");  // from before the server kept names
+    rank.update(lineUp);
     return call.Record("Rank", rank);
 }
 
@@ -51,9 +55,9 @@ std::string_view ArenaLeagueOf(Call& call) {
     return call.account.topClearStage < kBeginnerStageLimit ? "Beginner" : "Master";
 }
 
-/// The part of an entry that is the player's to say. Identity and standing are the server's.
+/// The part of an entry that is the player's to say. Identity, name and standing are the server's.
 Json LineUpOf(const Json& rank) {
-    Json lineUp = {{"userName", CheckedText(rank, "userName")}};
+    Json lineUp = Json::object();
     for (const char* list : {"heroes", "equips"}) {
         const std::string text = CheckedText(rank, list, kMaxLineUpBytes);
         if (!text.empty() && !ParseUntrustedJson(text).value_or(Json()).is_array()) {

@@ -51,6 +51,12 @@ constexpr const char* kMigrations[] = {
         PRIMARY KEY (account_id, league, season));
     )",
     "ALTER TABLE saves ADD COLUMN checksum INTEGER",
+    R"(
+    CREATE TABLE player_names (
+        player_id INTEGER PRIMARY KEY,
+        name_key TEXT NOT NULL UNIQUE,
+        name TEXT NOT NULL);
+    )",
 };
 
 constexpr int kBusyMilliseconds = 2000;
