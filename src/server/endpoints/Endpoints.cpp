@@ -4,7 +4,7 @@ namespace server {
 
 const Endpoint* FindEndpoint(std::string_view name) {
     for (const auto topic : {kLaunchEndpoints, kAccountEndpoints, kSaveEndpoints, kMailEndpoints, kRankEndpoints,
-                             kWorldBossEndpoints, kNameEndpoints}) {
+                             kWorldBossEndpoints, kArenaEndpoints}) {
         for (const Endpoint& endpoint : topic) {
             if (endpoint.name == name) return &endpoint;
         }

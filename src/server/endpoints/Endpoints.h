@@ -32,6 +32,6 @@ extern const std::span<const Endpoint> kSaveEndpoints;
 extern const std::span<const Endpoint> kMailEndpoints;
 extern const std::span<const Endpoint> kRankEndpoints;
 extern const std::span<const Endpoint> kWorldBossEndpoints;
-extern const std::span<const Endpoint> kNameEndpoints;
+extern const std::span<const Endpoint> kArenaEndpoints;
 
 }  // namespace server
