@@ -114,6 +114,42 @@ TEST_F(WorldBossTest, EachStartTakesOneResultAndTheLastKillDrawsTheWinner) {
     EXPECT_TRUE(std::ranges::any_of(draw, [&](const Json& rank) { return rank["playerId"] == ended["winnerId"]; }));
 }
 
+class ComputerFightersTest : public WorldBossTest {
+protected:
+    ComputerFightersTest() {
+        const Json party = {
+            {"power", 100}, {"offensivePoint", 100}, {"defencePoint", 100}, {"heroes", "[]"}, {"equips", "[]"}};
+        WriteContent("world/parties.json", Json({{"parties", {party}}, {"names", {"Aldo", "Brina"}}}).dump());
+        Restart();
+        LogIn(alice);
+        Save(alice, Player({{"topClearStage", 800}}));
+    }
+};
+
+TEST_F(ComputerFightersTest, AComputerFindsAGateADayAndTheyFillFourFifthsOfItOverItsDay) {
+    const Json gates = Listed(alice)["worldBossInfos"];
+    ASSERT_EQ(gates.size(), 1);
+    const Json& gate = gates[0];
+    const int64_t id = gate["id"];
+    const double total = gate["total"];
+    EXPECT_LT(gate["finder"].get<int64_t>(), 150000);
+    EXPECT_EQ(gate["limitLevel"], 600);
+    const auto gateNow = [&] {
+        const Json all = Listed(alice)["worldBossInfos"];
+        for (const Json& listed : all) {
+            if (listed["id"] == id) return listed;
+        }
+        return Json();
+    };
+
+    now = now.load() + hours(12);
+    EXPECT_NEAR(gateNow()["killRate"].get<double>(), 0.4 * total, 0.2);
+    now = now.load() + hours(14);
+    EXPECT_EQ(Listed(alice)["worldBossInfos"].size(), 2) << "another gate on the next day";
+    EXPECT_NEAR(gateNow()["killRate"].get<double>(), 0.8 * total, 0.5);
+    EXPECT_FALSE(gateNow()["isCompleted"]) << "the rest is left for the humans, who are too late here";
+}
+
 TEST(WorldBossDraw, EachKillIsOneTicketAndNoKillsDrawNobody) {
     int first = 0;
     constexpr int kDraws = 4000;

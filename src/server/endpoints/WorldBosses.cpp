@@ -13,12 +13,9 @@ namespace {
 
 using std::chrono::hours;
 
-constexpr std::array kBosses{"HellGateKeeper", "HellGoldDragon", "HellGolem"};
 constexpr int kChancesPerGate = 4;
-constexpr int kRuneChances = 3;
 constexpr int kTopGrade = 7;
 constexpr int kKillsPerGrade = 4;
-constexpr hours kOpenFor{24};
 constexpr hours kListedFor{24};
 constexpr double kPointRate = 1;
 constexpr const char* kJewelType = "Diamond";
@@ -26,12 +23,6 @@ constexpr double kJewelRate = 0.05;
 constexpr int kPointsPerBattle = 10;
 constexpr int kPointsPerKill = 10;
 constexpr int kFinderPoints = 1000;
-constexpr int kTenths = 10;
-constexpr uint32_t kDrawSeed = 0x57425353;
-
-int64_t SecondsOf(Time time) {
-    return time.time_since_epoch().count();
-}
 
 std::string TextAt(int64_t seconds) {
     return ToText(Time{std::chrono::seconds{seconds}});
@@ -39,36 +30,19 @@ std::string TextAt(int64_t seconds) {
 
 }  // namespace
 
-struct WorldBosses::Gate {
-    int64_t id = 0;
-    std::string code;
-    int level = 0;
-    int limitLevel = 0;
-    int total = 0;
-    int killTenths = 0;
-    int64_t finder = 0;
-    std::string finderName;
-    int64_t winnerId = 0;
-    double pointRate = 0;
-    std::string jewelType;
-    double jewelRate = 0;
-    int rewardType = 0;
-    int equipGrade = 0;
-    int equipLevel = 0;
-    int64_t startTime = 0;
-    int64_t endTime = 0;
-    std::optional<int64_t> completedTime;
-};
-
 std::optional<std::string> WorldBosses::Discover(int grade, int level) {
-    std::seed_seq seed{kDrawSeed, static_cast<uint32_t>(call.account.playerId()),
+    std::seed_seq seed{kSeed, static_cast<uint32_t>(call.account.playerId()),
                        static_cast<uint32_t>(SecondsOf(call.now))};
     std::mt19937 dice(seed);
     if (dice() % kChancesPerGate != 0) return std::nullopt;
     const std::string code = kBosses[dice() % kBosses.size()];
     const int rewardType = dice() % kRuneChances == 0 ? 1 : 0;
+    Open(code, rewardType, grade, level, call.account.playerId());
+    return code;
+}
+
+int64_t WorldBosses::Open(const std::string& code, int rewardType, int grade, int level, int64_t finder) {
     const int equipGrade = std::min(grade, kTopGrade);
-    const int64_t finder = call.account.playerId();
     const std::string name = PlayerNames(call.database).NameOf(finder);
     call.database.Execute(
         "INSERT INTO world_boss_gates (code, level, limit_level, total, finder, finder_name, point_rate, jewel_type, "
@@ -76,20 +50,21 @@ std::optional<std::string> WorldBosses::Discover(int grade, int level) {
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         code, level, level, kKillsPerGrade * equipGrade, finder, name, kPointRate, kJewelType, kJewelRate, rewardType,
         equipGrade, level, SecondsOf(call.now), SecondsOf(call.now + kOpenFor));
-    // The game knows the finder only by the finder's own standing.
     auto id = call.database.Query("SELECT last_insert_rowid()");
     id.executeStep();
+    const int64_t gateId = id.getColumn(0).getInt64();
+    // The game knows the finder only by the finder's own standing.
     call.database.Execute(
-        "INSERT INTO world_boss_standings (gate_id, player_id, user_name, save_time) VALUES (?, ?, ?, ?)",
-        id.getColumn(0).getInt64(), finder, name, SecondsOf(call.now));
-    return code;
+        "INSERT INTO world_boss_standings (gate_id, player_id, user_name, save_time) VALUES (?, ?, ?, ?)", gateId,
+        finder, name, SecondsOf(call.now));
+    return gateId;
 }
 
 std::optional<WorldBosses::Gate> WorldBosses::Find(int64_t gateId) {
     auto row = call.database.Query(
         "SELECT id, code, level, limit_level, total, kill_tenths, finder, finder_name, winner_id, point_rate, "
-        "jewel_type, jewel_rate, reward_type, equip_grade, equip_level, start_time, end_time, completed_time "
-        "FROM world_boss_gates WHERE id = ?",
+        "jewel_type, jewel_rate, reward_type, equip_grade, equip_level, start_time, end_time, completed_time, "
+        "computer_fights FROM world_boss_gates WHERE id = ?",
         gateId);
     if (!row.executeStep()) return std::nullopt;
     Gate gate{.id = row.getColumn(0).getInt64(),
@@ -110,6 +85,7 @@ std::optional<WorldBosses::Gate> WorldBosses::Find(int64_t gateId) {
               .startTime = row.getColumn(15).getInt64(),
               .endTime = row.getColumn(16).getInt64()};
     if (!row.getColumn(17).isNull()) gate.completedTime = row.getColumn(17).getInt64();
+    gate.computerFights = row.getColumn(18).getInt();
     return gate;
 }
 
@@ -163,7 +139,7 @@ Json WorldBosses::RecordOf(const Gate& gate) {
                     {"startTime", TextAt(gate.startTime)},
                     {"endTime", TextAt(gate.endTime)}};
     if (gate.completedTime) members["completedTime"] = TextAt(*gate.completedTime);
-    return call.Record("Datas.WorldBossInfo", members);
+    return call.Record("WorldBossInfo", members);
 }
 
 Json WorldBosses::Standings(const Gate& gate, const char* order, bool onlyKillers) {
@@ -179,13 +155,13 @@ Json WorldBosses::Standings(const Gate& gate, const char* order, bool onlyKiller
         const int killTenths = rows.getColumn(3).getInt();
         const int finderPoints = playerId == gate.finder ? kFinderPoints : 0;
         const double points = kPointsPerBattle * battle + kPointsPerKill * killTenths / kTenths + finderPoints;
-        standings.push_back(call.Record("Datas.WorldBossRank", {{"infoId", gate.id},
-                                                                {"playerId", playerId},
-                                                                {"userName", rows.getColumn(1).getString()},
-                                                                {"point", gate.pointRate * points},
-                                                                {"battle", battle},
-                                                                {"killRate", static_cast<double>(killTenths) / kTenths},
-                                                                {"saveTime", TextAt(rows.getColumn(4).getInt64())}}));
+        standings.push_back(call.Record("WorldBossRank", {{"infoId", gate.id},
+                                                          {"playerId", playerId},
+                                                          {"userName", rows.getColumn(1).getString()},
+                                                          {"point", gate.pointRate * points},
+                                                          {"battle", battle},
+                                                          {"killRate", static_cast<double>(killTenths) / kTenths},
+                                                          {"saveTime", TextAt(rows.getColumn(4).getInt64())}}));
     }
     return standings;
 }
@@ -208,13 +184,19 @@ void WorldBosses::End(int64_t gateId, double killRate) {
         throw Refusal(ErrorCode::BadRequest, "A kill rate lies between 0 and 1");
     }
     const Gate gate = Require(gateId);
-    const int tenths = static_cast<int>(std::lround(killRate * kTenths));
+    const int64_t playerId = call.account.playerId();
     const int taken = call.database.Execute(
-        "UPDATE world_boss_standings SET kill_tenths = kill_tenths + ?, is_fighting = 0, save_time = ? "
-        "WHERE gate_id = ? AND player_id = ? AND is_fighting = 1",
-        tenths, SecondsOf(call.now), gateId, call.account.playerId());
-    if (taken == 0) return;
-    call.database.Execute("UPDATE world_boss_gates SET kill_tenths = kill_tenths + ? WHERE id = ?", tenths, gateId);
+        "UPDATE world_boss_standings SET is_fighting = 0 WHERE gate_id = ? AND player_id = ? AND is_fighting = 1",
+        gateId, playerId);
+    if (taken > 0) AddResult(gate, playerId, static_cast<int>(std::lround(killRate * kTenths)));
+}
+
+void WorldBosses::AddResult(const Gate& gate, int64_t playerId, int tenths) {
+    call.database.Execute(
+        "UPDATE world_boss_standings SET kill_tenths = kill_tenths + ?, save_time = ? WHERE gate_id = ? AND "
+        "player_id = ?",
+        tenths, SecondsOf(call.now), gate.id, playerId);
+    call.database.Execute("UPDATE world_boss_gates SET kill_tenths = kill_tenths + ? WHERE id = ?", tenths, gate.id);
     if (gate.killTenths + tenths >= gate.total * kTenths) Complete(gate);
 }
 
@@ -223,7 +205,7 @@ void WorldBosses::Complete(const Gate& gate) {
     auto rows = call.database.Query(
         "SELECT player_id, kill_tenths FROM world_boss_standings WHERE gate_id = ? ORDER BY player_id", gate.id);
     while (rows.executeStep()) kills.emplace_back(rows.getColumn(0).getInt64(), rows.getColumn(1).getInt());
-    const int64_t winner = DrawWinner(kills, static_cast<uint32_t>(gate.id) ^ kDrawSeed);
+    const int64_t winner = DrawWinner(kills, static_cast<uint32_t>(gate.id) ^ kSeed);
     call.database.Execute("UPDATE world_boss_gates SET completed_time = ?, winner_id = ? WHERE id = ?",
                           SecondsOf(call.now), winner, gate.id);
 }

@@ -123,7 +123,10 @@ constexpr const char* kMigrations[] = {
         equip_level INTEGER NOT NULL,
         start_time INTEGER NOT NULL,
         end_time INTEGER NOT NULL,
-        completed_time INTEGER);
+        completed_time INTEGER,
+        computer_fights INTEGER NOT NULL DEFAULT 0);
+    CREATE TABLE world_boss_days (
+        day INTEGER PRIMARY KEY);
     CREATE TABLE world_boss_standings (
         gate_id INTEGER NOT NULL REFERENCES world_boss_gates (id),
         player_id INTEGER NOT NULL,
