@@ -95,8 +95,8 @@ TEST_F(WorldBossTest, EachStartTakesOneResultAndTheLastKillDrawsTheWinner) {
     EXPECT_EQ(standing["battle"], 1);
     EXPECT_EQ(standing["point"], 1017);
 
-    // A gate of grade 1 falls after four bosses.
-    for (int fight = 0; fight < 3; ++fight) {
+    // The lowest grade is 4, whose gate falls after sixteen bosses.
+    for (int fight = 0; fight < 15; ++fight) {
         ASSERT_EQ(Start(bob, gate), 0);
         ASSERT_EQ(End(bob, gate, 1), 0);
     }

@@ -14,6 +14,8 @@ namespace {
 using std::chrono::hours;
 
 constexpr int kChancesPerGate = 4;
+/// The grades of the rows that price an entry.
+constexpr int kLowestGrade = 4;
 constexpr int kTopGrade = 7;
 constexpr int kKillsPerGrade = 4;
 constexpr hours kListedFor{24};
@@ -42,7 +44,7 @@ std::optional<std::string> WorldBosses::Discover(int grade, int level) {
 }
 
 int64_t WorldBosses::Open(const std::string& code, int rewardType, int grade, int level, int64_t finder) {
-    const int equipGrade = std::min(grade, kTopGrade);
+    const int equipGrade = std::clamp(grade, kLowestGrade, kTopGrade);
     const std::string name = PlayerNames(call.database).NameOf(finder);
     call.database.Execute(
         "INSERT INTO world_boss_gates (code, level, limit_level, total, finder, finder_name, point_rate, jewel_type, "
@@ -133,7 +135,7 @@ Json WorldBosses::RecordOf(const Gate& gate) {
                     {"pointRate", gate.pointRate},
                     {"jewelType", gate.jewelType},
                     {"jewelRate", gate.jewelRate},
-                    {"rewardType", gate.rewardType},
+                    {"rewardType", gate.rewardType == 1 ? "Rune" : "Equip"},
                     {"equipGrade", gate.equipGrade},
                     {"equipLevel", gate.equipLevel},
                     {"startTime", TextAt(gate.startTime)},
