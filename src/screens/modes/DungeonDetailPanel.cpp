@@ -48,6 +48,7 @@ void DungeonDetailPanel::Bind(Binder& bind) {
     bind.Field("retryButton", retryButton);
     bind.Field("closeButton", closeButton);
     bind.Field("monsterPanel", monsterPanel);
+    bind.Field("sidePanel", sidePanel);
     bind.Field("allyLayoutGroup", allyLayoutGroup);
     bind.Handler("TouchedCloseButton", &DungeonDetailPanel::TouchedCloseButton);
 }
@@ -86,6 +87,7 @@ void DungeonDetailPanel::ArrangeFor(const Stage& shownStage) {
     allyLayoutGroup->SetColumns(isWorldBoss ? kWorldBossColumns : 1);
     allyLayoutGroup->SetJustify(isWorldBoss ? LayoutGroup::Align::Center : LayoutGroup::Align::Start);
     monsterPanel->SetActive(!isWorldBoss);
+    sidePanel->SetActive(!isWorldBoss);
     descriptionText->SetText(
         isWorldBoss
             ? Localization::Format("월드보스의 강인함은 용사의 강화레벨과 도전자의 처치 횟수에 영향을 받습니다.")
