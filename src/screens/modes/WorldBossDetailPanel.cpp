@@ -25,6 +25,8 @@
 #include "player/Player.h"
 #include "player/records/WorldBossInfo.h"
 #include "player/stage/Stage.h"
+#include "screens/modes/WorldBossRankList.h"
+#include "screens/modes/WorldBossResultPanel.h"
 
 REGISTER_COMPONENT(WorldBossDetailPanel);
 
@@ -64,7 +66,10 @@ void WorldBossDetailPanel::Bind(Binder& bind) {
     bind.Field("completionRewardText", completionRewardText);
     bind.Field("rewardButton", rewardButton);
     bind.Field("rewardButtonText", rewardButtonText);
+    bind.Field("resultPanel", resultPanel);
     bind.Handler("Hide", &WorldBossDetailPanel::Hide);
+    bind.Handler("TouchedRankListButton", &WorldBossDetailPanel::TouchedRankListButton);
+    bind.Handler("TouchedRewardButton", &WorldBossDetailPanel::TouchedRewardButton);
 }
 
 void WorldBossDetailPanel::Show(std::shared_ptr<WorldBossInfo> info) {
@@ -98,9 +103,13 @@ void WorldBossDetailPanel::OnActivated() {
 }
 
 Task WorldBossDetailPanel::RefreshDuringTally() {
-    for (;;) {
+    for (bool wasTally = false;;) {
         co_await Seconds{kTallyRefreshSeconds};
-        if (worldBossInfo->IsEndDelayTime()) DataManager::Instance()->UpdateWorldBossDatas(kPanelDataMinutes);
+        const bool isTally = worldBossInfo->IsEndDelayTime();
+        if (isTally) DataManager::Instance()->UpdateWorldBossDatas(kPanelDataMinutes);
+        // The last download came during the tally, so nothing else would let the claim begin.
+        if (wasTally && !isTally) UpdateUI();
+        wasTally = isTally;
     }
 }
 
@@ -191,6 +200,14 @@ void WorldBossDetailPanel::ShowButtons() {
     rankListButton->SetActive(true);
     rewardButton->SetInteractable(info.IsNeedReward());
     if (!info.IsNeedReward()) rewardButtonText->SetText(Localization::Format(info.IsRewarded() ? "보상완료" : "닫힘"));
+}
+
+void WorldBossDetailPanel::TouchedRankListButton() {
+    WorldBossRankList::Instance()->Show(worldBossInfo->id, title->GetText() + " " + Localization::Format("처치 순위"));
+}
+
+void WorldBossDetailPanel::TouchedRewardButton() {
+    resultPanel->Show(worldBossInfo);
 }
 
 void WorldBossDetailPanel::AskEntry() {

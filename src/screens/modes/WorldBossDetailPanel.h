@@ -9,6 +9,7 @@ class BuyButton;
 class Button;
 class Image;
 class Text;
+class WorldBossResultPanel;
 inline namespace Datas {
 class Stage;
 class WorldBossInfo;
@@ -44,6 +45,8 @@ private:
     void StartedBattle(int errorCode);
     void EndedStage(const std::shared_ptr<Stage>& stage, bool isVictory);
     Task RefreshDuringTally();
+    void TouchedRankListButton();
+    void TouchedRewardButton();
 
     Handle<Text> title;
     Handle<Text> timeText;
@@ -59,5 +62,6 @@ private:
     Handle<Text> completionRewardText;
     Handle<Button> rewardButton;
     Handle<Text> rewardButtonText;
+    Handle<WorldBossResultPanel> resultPanel;
     std::shared_ptr<WorldBossInfo> worldBossInfo;
 };
