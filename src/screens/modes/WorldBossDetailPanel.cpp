@@ -82,6 +82,10 @@ void WorldBossDetailPanel::Hide() {
     SetVisible(false);
 }
 
+void WorldBossDetailPanel::OnCreated() {
+    battleButtonText = battleButton->titleText;
+}
+
 void WorldBossDetailPanel::OnActivated() {
     if (!worldBossInfo) return;
     Listen(Player::UpdatedWorldBossEvent, [this] {
@@ -183,13 +187,13 @@ void WorldBossDetailPanel::ShowButtons() {
     const WorldBossInfo& info = *worldBossInfo;
     if (!info.IsEnd()) {
         battleButton->SetVisible(battleButton->isInit());
-        battleButton->titleText->SetText(Localization::Format("입장"));
+        battleButtonText->SetText(Localization::Format("입장"));
         rankListButton->SetActive(true);
         rewardButton->SetVisible(false);
         return;
     }
     battleButton->SetVisible(false);
-    battleButton->titleText->SetText("");
+    battleButtonText->SetText("");
     rewardButton->SetVisible(true);
     rewardButtonText->SetText(Localization::Format("보상받기"));
     if (info.IsEndDelayTime()) {

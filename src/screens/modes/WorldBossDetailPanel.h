@@ -34,6 +34,7 @@ public:
     void UpdateDataLoop();
 
 protected:
+    void OnCreated() override;
     void OnActivated() override;
 
 private:
@@ -55,6 +56,8 @@ private:
     Handle<Text> pointText;
     Handle<Text> progressText;
     Handle<BuyButton> battleButton;
+    /// The price button's caption.
+    Handle<Text> battleButtonText;
     Handle<Node> rankListButton;
     Handle<Image> challengeRewardIcon;
     Handle<Text> challengeRewardText;
