@@ -5,6 +5,7 @@
 #include "core/framework/PoolingSystem.h"
 #include "core/net/QZHttpManager.h"
 #include "core/ui/Localization.h"
+#include "engine/assets/Theme.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -18,7 +19,8 @@ namespace {
 /// A streak is news for an hour after the fight that made it.
 constexpr auto kFreshStreak = std::chrono::minutes(60);
 constexpr Color kFreshStreakColor{246 / 255.f, 155 / 255.f, 18 / 255.f, 1};
-constexpr Color kOwnRowColor{0, 234 / 255.f, 1, 1};
+/// The player's own row, in the cyan of a selection, dark enough for the texts.
+constexpr Color kOwnRowColor{0.1f, 0.38f, 0.45f, 1};
 constexpr float kFreshStreakSize = 25;
 constexpr float kStreakSize = 22;
 
@@ -63,7 +65,7 @@ void PvpRankItem::UpdateUI(const Rank& rank) {
     winStreak->SetColor(isFresh ? kFreshStreakColor : pointText->GetColor());
     winStreak->SetFontSize(isFresh ? kFreshStreakSize : kStreakSize);
     const bool isOwn = rank.playerId == AccountManager::Instance()->account->playerId;
-    backgroundImage->SetColor(isOwn ? kOwnRowColor : Color{1, 1, 1, 1});
+    backgroundImage->SetColor(isOwn ? kOwnRowColor : Theme::ColorOf("row"));
 }
 
 void PvpRankItem::TouchedDetailButton() {
