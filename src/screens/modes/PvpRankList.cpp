@@ -10,6 +10,7 @@
 #include "core/ui/LoadingPanel.h"
 #include "core/ui/Localization.h"
 #include "core/ui/QZMsgBox.h"
+#include "core/ui/UIOver.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -58,6 +59,9 @@ bool PvpRankList::OnPressedBackKey() {
 
 void PvpRankList::Show(RankInfo::Type type, bool previous) {
     isPrevious = previous;
+    // In front of the popups, which is where the arena's pages send it.
+    node().SetParent(UIOver::Instance()->popupContainer);
+    node().SetAsLastSibling();
     SetVisible(true);
     SelectTypeButton(type);
 }

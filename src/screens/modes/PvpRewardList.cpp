@@ -11,6 +11,7 @@
 #include "core/ui/LoadingPanel.h"
 #include "core/ui/Localization.h"
 #include "core/ui/QZMsgBox.h"
+#include "core/ui/UIOver.h"
 #include "engine/base/Numbers.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Image.h"
@@ -86,6 +87,9 @@ bool PvpRewardList::OnPressedBackKey() {
 }
 
 void PvpRewardList::Show(RankInfo::Type type) {
+    // In front of the popups, which is where the arena's pages send it.
+    node().SetParent(UIOver::Instance()->popupContainer);
+    node().SetAsLastSibling();
     SetVisible(true);
     SelectTypeButton(type);
 }
