@@ -1,7 +1,6 @@
 #include "screens/modes/PvpDetailPanel.h"
 
 #include "battle/field/BattleField.h"
-#include "core/app/GameManager.h"
 #include "core/ui/Localization.h"
 #include "core/ui/QZMsgBox.h"
 #include "engine/animation/Animator.h"
@@ -11,6 +10,7 @@
 #include "player/records/Rank.h"
 #include "player/stage/Stage.h"
 #include "screens/modes/PvpPlayerPanel.h"
+#include "screens/modes/SideFights.h"
 
 REGISTER_COMPONENT(PvpDetailPanel);
 
@@ -18,8 +18,6 @@ namespace {
 
 /// The leave button waits this long after the fight is shown, so that a tap meant for the arena does not leave it.
 constexpr float kLeaveDelaySeconds = 1;
-/// Every so many fights left with nothing alive on the other side may show an ad.
-constexpr int kLeavesPerAd = 2;
 
 }  // namespace
 
@@ -54,24 +52,14 @@ void PvpDetailPanel::UpdateUI() {
 
 void PvpDetailPanel::TouchedCloseButton() {
     if (!stage) return;
-    if (stage->isEndStage) return LeaveEndedStage();
+    if (stage->isEndStage) return SideFights::LeaveEndedFight();
     QZMsgBox::ShowOkCancel(Localization::Format("진행을 중단하고 원정으로 돌아가시겠습니까? 대전은 패배로 기록됩니다"),
                            "", WhileAlive([this](bool isOk) {
                                BattleField& field = *BattleField::Instance();
                                if (!isOk || field.stageInfo != stage) return;
                                // The fight has gone on behind the question, and may have ended meanwhile.
-                               if (stage->isEndStage) return LeaveEndedStage();
+                               if (stage->isEndStage) return SideFights::LeaveEndedFight();
                                field.DefeatStage();
                                field.StartFellowshipStage();
                            }));
-}
-
-void PvpDetailPanel::LeaveEndedStage() {
-    BattleField& field = *BattleField::Instance();
-    if (field.IsExistRewardBox()) {
-        QZMsgBox::Show(Localization::Format("보상상자를 터치해서 열어보세요!"), "");
-        return;
-    }
-    if (field.GetAllLiveEnemyCount() == 0) GameManager::Instance()->ShowFreeInterstitialAd(kLeavesPerAd);
-    field.StartFellowshipStage();
 }

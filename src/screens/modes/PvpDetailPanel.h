@@ -24,9 +24,6 @@ public:
     void TouchedCloseButton();
 
 private:
-    /// The ended stage is left only once its chest has been opened.
-    void LeaveEndedStage();
-
     Handle<PvpPlayerPanel> allyPanel;
     Handle<PvpPlayerPanel> enemyPanel;
     Handle<Button> closeButton;

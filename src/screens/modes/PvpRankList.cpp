@@ -76,10 +76,14 @@ void PvpRankList::TouchedTypeButton(std::string_view type) {
 
 void PvpRankList::SelectTypeButton(RankInfo::Type type) {
     rankType = type;
-    for (const auto& button : typeButtons) {
+    PvpRankList::MarkTypeButton(typeButtons, type);
+    UpdateUI();
+}
+
+void PvpRankList::MarkTypeButton(const std::vector<Handle<Node>>& buttons, RankInfo::Type type) {
+    for (const auto& button : buttons) {
         if (const auto active = button->Find("Active")) active->SetActive(button->name == EnumName(type));
     }
-    UpdateUI();
 }
 
 void PvpRankList::UpdateUI() {

@@ -28,6 +28,8 @@ public:
     void Show(RankInfo::Type type, bool previous);
     void Hide();
     void SelectTypeButton(RankInfo::Type type);
+    /// The type buttons of both lists are named after their types, and show their child "Active" when chosen.
+    static void MarkTypeButton(const std::vector<Handle<Node>>& buttons, RankInfo::Type type);
 
 protected:
     void OnCreated() override;

@@ -20,6 +20,7 @@
 #include "model/Treasure.h"
 #include "player/DataManager.h"
 #include "player/records/RankReward.h"
+#include "screens/modes/PvpRankList.h"
 
 REGISTER_COMPONENT(PvpRewardItem);
 REGISTER_COMPONENT(PvpRewardList);
@@ -104,9 +105,7 @@ void PvpRewardList::TouchedTypeButton(std::string_view type) {
 
 void PvpRewardList::SelectTypeButton(RankInfo::Type type) {
     rankType = type;
-    for (const auto& button : typeButtons) {
-        if (const auto active = button->Find("Active")) active->SetActive(button->name == EnumName(type));
-    }
+    PvpRankList::MarkTypeButton(typeButtons, type);
     UpdateUI();
 }
 
