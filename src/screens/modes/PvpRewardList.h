@@ -10,27 +10,12 @@
 #include "engine/time/Clock.h"
 #include "player/records/RankInfo.h"
 
-class Image;
+class PvpRewardItem;
 class ScrollView;
 class Text;
 inline namespace Datas {
 class RankReward;
-class Treasure;
 }  // namespace Datas
-
-/// One row of the season rewards: the positions it covers and up to three rewards.
-class PvpRewardItem : public Component {
-public:
-    static Handle<PvpRewardItem> Create(const Handle<Node>& parent, const RankReward& reward);
-    void Bind(Binder& bind) override;
-    void SetTreasure(const std::shared_ptr<Treasure>& item, int slot);
-
-private:
-    Handle<Image> icon;
-    Handle<Text> rankText;
-    std::vector<Handle<Image>> rewardImages;
-    std::vector<Handle<Text>> rewardText;
-};
 
 /// What the running season of a league, the sky tower or the kingdom pays at its end, kept for an hour.
 class PvpRewardList : public SceneSingleton<PvpRewardList>, public IPressedBackKey {

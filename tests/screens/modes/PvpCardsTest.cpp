@@ -5,7 +5,7 @@
 #include "player/records/Rank.h"
 #include "player/records/RankReward.h"
 #include "screens/modes/PvpPlayerPanel.h"
-#include "screens/modes/PvpRewardList.h"
+#include "screens/modes/PvpRewardItem.h"
 #include "support/screens/ScreenFixture.h"
 
 namespace {
