@@ -1,6 +1,7 @@
 #include "screens/modes/DungeonDetailPanel.h"
 
 #include "battle/field/BattleField.h"
+#include "battle/hud/BottomPanel.h"
 #include "battle/hud/BuyButton.h"
 #include "battle/hud/TopPanel.h"
 #include "core/app/ResourceManager.h"
@@ -45,6 +46,7 @@ void DungeonDetailPanel::Bind(Binder& bind) {
     bind.Field("retryButton", retryButton);
     bind.Field("closeButton", closeButton);
     bind.Field("monsterPanel", monsterPanel);
+    bind.Field("sidePanel", sidePanel);
     bind.Field("allyLayoutGroup", allyLayoutGroup);
     bind.Handler("TouchedCloseButton", &DungeonDetailPanel::TouchedCloseButton);
 }
@@ -59,6 +61,9 @@ void DungeonDetailPanel::OnActivated() {
 void DungeonDetailPanel::Show(std::shared_ptr<Stage> shownStage) {
     stage = std::move(shownStage);
     ArrangeFor(*stage);
+    // Out of the pages, which fade out during the fight.
+    if (const Handle<Node> bottom = &BottomPanel::Instance()->node(); node().Parent() != bottom)
+        node().SetParent(bottom);
     SetVisible(true);
 
     // The copy lives as long as this fight, so that each revive of it costs the next step of the row.
@@ -80,6 +85,7 @@ void DungeonDetailPanel::ArrangeFor(const Stage& shownStage) {
     allyLayoutGroup->SetColumns(isWorldBoss ? kWorldBossColumns : 1);
     allyLayoutGroup->SetJustify(isWorldBoss ? LayoutGroup::Align::Center : LayoutGroup::Align::Start);
     monsterPanel->SetActive(!isWorldBoss);
+    sidePanel->SetActive(!isWorldBoss);
     descriptionText->SetText(
         isWorldBoss
             ? Localization::Format("월드보스의 강인함은 용사의 강화레벨과 도전자의 처치 횟수에 영향을 받습니다.")

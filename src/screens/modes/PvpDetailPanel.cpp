@@ -1,6 +1,7 @@
 #include "screens/modes/PvpDetailPanel.h"
 
 #include "battle/field/BattleField.h"
+#include "battle/hud/BottomPanel.h"
 #include "core/ui/Localization.h"
 #include "core/ui/QZMsgBox.h"
 #include "engine/animation/Animator.h"
@@ -32,6 +33,9 @@ void PvpDetailPanel::Bind(Binder& bind) {
 
 void PvpDetailPanel::Show(std::shared_ptr<Stage> shownStage) {
     stage = std::move(shownStage);
+    // Out of the pages, which fade out during the fight.
+    if (const Handle<Node> bottom = &BottomPanel::Instance()->node(); node().Parent() != bottom)
+        node().SetParent(bottom);
     SetVisible(true);
     UpdateUI();
     closeButton->SetInteractable(false);
