@@ -119,6 +119,8 @@ void GuildListItem::TouchedJoinCancelButton() {
                                        auto& requested = GuildManager::Instance()->requestedGuilds;
                                        std::erase_if(requested,
                                                      [&](const auto& other) { return other->id == guild->id; });
+                                       const auto removed = std::move(Removed);
                                        node().Destroy();
+                                       if (removed) removed();
                                    }));
 }
