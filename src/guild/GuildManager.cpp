@@ -18,11 +18,11 @@ namespace {
 
 constexpr const char* kMemberNameColor = "#D5C180";
 
-int MyPlayerId() {
+}  // namespace
+
+int GuildManager::MyPlayerId() {
     return static_cast<int>(AccountManager::Instance()->account->playerId);
 }
-
-}  // namespace
 
 int GuildManager::GetDaysDismissMaster() const {
     if (myMemberInfo->IsPermission(GuildMember::RankType::SubMaster)) return 3;

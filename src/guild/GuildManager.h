@@ -40,6 +40,8 @@ public:
     std::vector<int> todaySendPlayerIds;
     bool isAttendanced = false;
 
+    /// The login account's player id.
+    static int MyPlayerId();
     bool IsMasterMe() const { return myMemberInfo->GetRankType() == GuildMember::RankType::Master; }
     /// How long the master must be away before the player may take over.
     int GetDaysDismissMaster() const;

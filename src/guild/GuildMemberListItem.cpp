@@ -1,6 +1,5 @@
 #include "guild/GuildMemberListItem.h"
 
-#include "core/app/AccountManager.h"
 #include "core/framework/ColorExtension.h"
 #include "core/framework/CurrencyConverter.h"
 #include "core/net/QZHttpManager.h"
@@ -14,7 +13,6 @@
 #include "guild/GuildManager.h"
 #include "model/Jewel.h"
 #include "player/Player.h"
-#include "player/records/Account.h"
 #include "screens/Dialogs.h"
 
 REGISTER_COMPONENT(GuildMemberListItem);
@@ -29,7 +27,7 @@ constexpr double kPresentCoin = 10;
 constexpr const char* kNameColor = "#D5C180";
 
 bool IsMe(const GuildMember& member) {
-    return member.playerId == AccountManager::Instance()->account->playerId;
+    return member.playerId == GuildManager::MyPlayerId();
 }
 
 std::string ColoredName(const GuildMember& member) {

@@ -93,7 +93,7 @@ Json CreateGuild(Call& call) {
 /// Either the texts and the switch or the mark, whichever members the body has.
 Json SetGuild(Call& call) {
     GuildBook book(call);
-    const int64_t guildId = CheckedInteger(call.body, "guildId", 1, INT32_MAX);
+    const int64_t guildId = GuildBook::GuildIdOf(call);
     book.RequireMe(guildId, GuildRank::kMaster);
     for (const auto& [member, column] : {std::pair{"about", "about"}, std::pair{"notice", "notice"}}) {
         if (!call.body.contains(member)) continue;
