@@ -1,3 +1,5 @@
+#include "platform/files/Files.h"
+#include "platform/files/Folders.h"
 #include "server/ServerFixture.h"
 
 namespace server {
@@ -10,6 +12,9 @@ constexpr int64_t kAlice = 150001, kBob = 150002, kCarol = 150003;
 class GuildTest : public ServerFixture {
 protected:
     GuildTest() {
+        WriteContent("world/guildItems.json",
+                     ReadWholeFile(FindProgramFolder("content") / "world/guildItems.json").value());
+        Restart();
         for (auto [client, name] : {std::pair{&alice, "Alice"}, {&bob, "Bob"}, {&carol, "Carol"}}) {
             LogIn(*client);
             Save(*client, Player({{"topClearStage", 1500}, {"userName", name}}));

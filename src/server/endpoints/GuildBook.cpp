@@ -179,7 +179,7 @@ Json GuildBook::Items(int64_t guildId) const {
     auto row =
         call.database.Query("SELECT code, level, contents FROM guild_items WHERE guild_id = ? ORDER BY rowid", guildId);
     while (row.executeStep()) {
-        const GuildItemRule* rule = GuildItemRule::Find(row.getColumn(0).getString());
+        const auto rule = GuildItemRule::Find(call.content, row.getColumn(0).getString());
         if (!rule) continue;
         const int level = row.getColumn(1).getInt();
         items.push_back(call.Record("GuildItem", {{"guildId", guildId},

@@ -75,7 +75,7 @@ Json LevelUpGuildItem(Call& call) {
     const std::string code = CheckedText(call.body, "code", 32);
     const int currentLevel = static_cast<int>(CheckedInteger(call.body, "currentLevel", 0, INT32_MAX));
     book.RequireMe(guildId, GuildRank::kMaster);
-    const GuildItemRule* rule = GuildItemRule::Find(code);
+    const auto rule = GuildItemRule::Find(call.content, code);
     if (!rule || rule->maxLevel == 0) throw GuildRefusal::NoRight();
 
     auto row = call.database.Query(

@@ -77,7 +77,7 @@ Json CreateGuild(Call& call) {
         GuildBook::kBaseMemberMax, now, now);
     row.executeStep();
     const int64_t guildId = row.getColumn(0).getInt64();
-    for (const GuildItemRule& rule : kGuildItemRules) {
+    for (const GuildItemRule& rule : GuildItemRule::All(call.content)) {
         // A new guild wears the first normal mark.
         call.database.Execute("INSERT INTO guild_items (guild_id, code, contents) VALUES (?, ?, ?)", guildId,
                               std::string(rule.code), rule.code == "NormalMark" ? "0" : "");
