@@ -194,6 +194,20 @@ Json GuildBook::Items(int64_t guildId) const {
     return items;
 }
 
+void GuildBook::AddItems(int64_t guildId, const std::string& markCode) {
+    for (const GuildItemRule& rule : GuildItemRule::All(call.content)) {
+        std::string contents;
+        if (rule.code == "NormalMark") contents = "0";
+        const std::string owned = markCode.substr(std::min<size_t>(2, markCode.size()));
+        if (rule.code == "NormalMark" && markCode.starts_with("N_") && owned != "0") contents += "," + owned;
+        if (rule.code == "ColorMark" && markCode.starts_with("C_")) contents = owned;
+        const int level =
+            static_cast<int>(std::ranges::count(contents, ',')) + (rule.code == "ColorMark" && !contents.empty());
+        call.database.Execute("INSERT INTO guild_items (guild_id, code, level, contents) VALUES (?, ?, ?, ?)", guildId,
+                              rule.code, rule.marks > 0 ? level : 0, contents);
+    }
+}
+
 void GuildBook::CheckRejoinWait(int64_t playerId) const {
     auto row = call.database.Query("SELECT left_at FROM guild_departures WHERE player_id = ?", playerId);
     if (row.executeStep() && call.now < ToTime(row.getColumn(0)) + kRejoinWait) throw GuildRefusal::RejoinWait();

@@ -70,6 +70,8 @@ public:
     Json Logs(int64_t guildId) const;
     Json Items(int64_t guildId) const;
 
+    /// Gives a new guild its items, with the mark that it wears owned.
+    void AddItems(int64_t guildId, const std::string& markCode);
     /// Refuses 105 while the player's last departure is less than a day old.
     void CheckRejoinWait(int64_t playerId) const;
     /// Refuses 130 when the guild has no free member seat.
