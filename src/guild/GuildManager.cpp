@@ -9,8 +9,10 @@
 #include "core/ui/Localization.h"
 #include "core/ui/QZMsgBox.h"
 #include "engine/scene/Binder.h"
+#include "player/DataManager.h"
 #include "player/Player.h"
 #include "player/records/Account.h"
+#include "player/records/Rank.h"
 
 REGISTER_COMPONENT(GuildManager);
 
@@ -67,6 +69,13 @@ void GuildManager::SetGuild(std::shared_ptr<Guild> newGuild) {
     Player::UpdatedGuildInfo();
 }
 
+void GuildManager::RenewKingdomEntry() {
+    DataManager& data = *DataManager::Instance();
+    if (const auto season = ValueOr(data.rankInfos, RankInfo::Type::Kingdom)) {
+        data.ranks[RankInfo::Type::Kingdom] = Rank::CreateAndVerify(*season);
+    }
+}
+
 bool GuildManager::ShowCommonErrorPopup(const NetworkData& reply) {
     switch (reply.errorCode) {
         case 100: QZMsgBox::Show(reply.errorMessage); return true;
@@ -110,6 +119,8 @@ void GuildManager::AcceptGuildInfo(const NetworkData& reply) {
 
     guildInfoUpdateTime = Clock::Get().UtcNow();
     if (guild->id != oldId) {
+        // A player out of the guild is out of its kingdom too.
+        if (oldId != 0 && myMemberInfo->rank <= 0) RenewKingdomEntry();
         requestedGuilds.clear();
         InitRequestedGuildsUpdateTime();
         Player::ReplacedGuildInfo();

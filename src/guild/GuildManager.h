@@ -56,6 +56,9 @@ public:
     void InitGuildInfoUpdateTime() { guildInfoUpdateTime = kLongAgo; }
     void InitRequestedGuildsUpdateTime() { requestedGuildsUpdateTime = kLongAgo; }
     void SetGuild(std::shared_ptr<Guild> newGuild);
+    /// Gives the player a new, empty entry of the kingdom's season, which hands back the heroes that the old one
+    /// borrowed without the kingdom's bonus.
+    static void RenewKingdomEntry();
     /// The shared handling of the guild refusals; true for a code that it handled.
     bool ShowCommonErrorPopup(const NetworkData& reply);
 
