@@ -1,6 +1,5 @@
 #include "guild/GuildMemberListItem.h"
 
-#include "core/framework/ColorExtension.h"
 #include "core/framework/CurrencyConverter.h"
 #include "core/net/QZHttpManager.h"
 #include "core/ui/Localization.h"
@@ -24,7 +23,6 @@ using RankType = GuildMember::RankType;
 constexpr int kPresentsPerDay = 5;
 constexpr int kOfficersAtMost = 5;
 constexpr double kPresentCoin = 10;
-constexpr const char* kNameColor = "#D5C180";
 
 bool IsMe(const GuildMember& member) {
     return member.playerId == GuildManager::MyPlayerId();
@@ -133,7 +131,7 @@ void GuildMemberListItem::TouchedPresentButton() {
     }
     const std::string present = Jewel(Jewel::Type::WorldCoin, kPresentCoin).GetColorTitle();
     AskFirst(Localization::Format("{0}님과 자신의 길드 우편함으로 {1}을 보냅니다. 선물을 보내시겠습니까?",
-                                  ColorExtension::ConvertColorText(member->name, kNameColor), present),
+                                  ColoredName(*member), present),
              WhileAlive([this] {
                  const JsonMap data = JsonMap()
                                           .Set("playerId", member->playerId)
