@@ -1,21 +1,18 @@
 #include <fmt/format.h>
 
 #include "server/endpoints/Endpoints.h"
+#include "server/endpoints/GuildBook.h"
 #include "server/storage/GuildChats.h"
-#include "server/storage/Guilds.h"
 
 namespace server {
 namespace {
-
-/// The game downloads its guild again when it is told this.
-constexpr auto kWrongGuild = static_cast<ErrorCode>(110);
 
 /// The caller's guild, which the channel of the body must name: "G" and its id. The body's "userName" is not read,
 /// since the token says who speaks.
 int64_t RequireOwnChannel(Call& call) {
     const std::string channel = CheckedText(call.body, "channel");
     const auto membership = FindGuildMembership(call.database, call.account.playerId());
-    if (!membership || channel != fmt::format("G{}", membership->guildId)) throw Refusal(kWrongGuild, "");
+    if (!membership || channel != fmt::format("G{}", membership->guildId)) throw GuildRefusal::WrongGuild();
     return membership->guildId;
 }
 

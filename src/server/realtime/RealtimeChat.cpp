@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "server/Backend.h"
+#include "server/api/Call.h"
 #include "server/realtime/RealtimeSession.h"
 #include "server/storage/Accounts.h"
 #include "server/storage/GuildChats.h"
@@ -94,7 +95,7 @@ bool RealtimeSession::Speak(const Account& account, const std::string& roomName,
         }
         case Kind::Commands: {
             if (text.size() > kMaxCommandBytes) return false;
-            const std::string command = StripChatMarkup(text);
+            const std::string command = StripMarkup(text);
             if (command.empty()) return false;
             const GuildChatLine line{0, 0, account.playerId(), SenderName(database, account), command, backend.now()};
             backend.rooms.Broadcast(roomName, ToRecord(line, roomName, backend.options.assemblyName));
@@ -115,7 +116,7 @@ bool RealtimeSession::Speak(const Account& account, const std::string& roomName,
             const std::vector<std::string> fields = FieldsOf(text);
             if (text.size() > kMaxCommandBytes || fields.size() != kHostedFieldCount || fields[1] != "Cmd")
                 return false;
-            const std::string command = StripChatMarkup(fields[2]);
+            const std::string command = StripMarkup(fields[2]);
             if (command.empty()) return false;
             backend.rooms.Broadcast(roomName, {{"sender", SenderName(database, account)},
                                                {"text", HostedText(backend.now(), "Cmd", command, 0)}});

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "server/api/Call.h"
 #include "server/storage/Database.h"
 #include "server/storage/Guilds.h"
 
@@ -56,20 +57,6 @@ int64_t Seconds(Time time) {
 
 }  // namespace
 
-std::string StripChatMarkup(std::string_view text) {
-    std::string plain;
-    for (size_t at = 0; at < text.size(); ++at) {
-        if (text[at] == '<') {
-            if (const size_t end = text.find('>', at); end != std::string_view::npos) {
-                at = end;
-                continue;
-            }
-        }
-        if (static_cast<unsigned char>(text[at]) >= ' ' && text[at] != 0x7f) plain += text[at];
-    }
-    return plain;
-}
-
 Json ToRecord(const GuildChatLine& line, const std::string& channel, std::string_view assemblyName) {
     return AsRecord(TypeHint("Chat", assemblyName), {{"id", line.id},
                                                      {"channel", channel},
@@ -80,7 +67,7 @@ Json ToRecord(const GuildChatLine& line, const std::string& channel, std::string
 }
 
 std::optional<GuildChatLine> GuildChats::Post(int64_t guildId, int64_t playerId, const std::string& text) {
-    const std::string message = StripChatMarkup(text);
+    const std::string message = StripMarkup(text);
     if (message.empty()) return std::nullopt;
     auto member =
         database.Query("SELECT name FROM guild_members WHERE guild_id = ? AND player_id = ?", guildId, playerId);

@@ -22,9 +22,6 @@ struct GuildChatLine {
     Time created;
 };
 
-/// The text without anything written as a tag, "<...>", and without control characters.
-std::string StripChatMarkup(std::string_view text);
-
 /// The line as the game's record, in that channel.
 Json ToRecord(const GuildChatLine& line, const std::string& channel, std::string_view assemblyName);
 
