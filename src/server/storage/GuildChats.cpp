@@ -17,24 +17,24 @@ constexpr minutes kSpeakingSlot{40};
 /// How far back a guild that they never spoke in, or that nobody read for long, is filled.
 constexpr hours kLongestRecall{6};
 
-/// What the computer's players say. They are players of many countries, so the lines stay as they are.
+/// What the computer's players say, as players write: in their own languages, and never translated.
 constexpr std::array<const char*, 16> kComputerLines = {
-    "안녕하세요!",
-    "오늘도 출석 완료!",
+    "안녕하세요!",        // not translated
+    "오늘도 출석 완료!",  // not translated
     "Good morning, guild!",
-    "보스 잡으러 가실 분?",
-    "방금 전설 장비 나왔어요 ㅎㅎ",
-    "코인 기부했습니다",
+    "보스 잡으러 가실 분?",          // not translated
+    "방금 전설 장비 나왔어요 ㅎㅎ",  // not translated
+    "코인 기부했습니다",             // not translated
     "Anyone up for the kingdom push?",
-    "새로 오신 분 환영합니다",
-    "오늘 스테이지 100개 넘겼네요",
+    "새로 오신 분 환영합니다",       // not translated
+    "오늘 스테이지 100개 넘겼네요",  // not translated
     "GG",
-    "선물 보내드렸어요~",
+    "선물 보내드렸어요~",  // not translated
     "Thanks for the present!",
-    "룬 강화 또 실패 ㅠㅠ",
-    "잠깐 자리 비웁니다",
+    "룬 강화 또 실패 ㅠㅠ",  // not translated
+    "잠깐 자리 비웁니다",    // not translated
     "Our guild is getting stronger every day.",
-    "왕국 지도에서 만나요",
+    "왕국 지도에서 만나요",  // not translated
 };
 
 /// The same numbers for the same guild and slot on every run.
