@@ -68,9 +68,9 @@ bool GuildManager::ShowCommonErrorPopup(const NetworkData& reply) {
         case 110:
         case 120:
         case 150:
-            QZMsgBox::Show(
-                Localization::Format("데이터 업데이트가 필요합니다. 잠시 후 다시 시도해 주세요.({0})", reply.errorCode),
-                std::nullopt, [](bool) { GuildManager::Instance()->UpdateGuildInfoRetry(0); });
+            QZMsgBox::Show(Localization::Format("데이터 업데이트가 필요합니다. 잠시 후 다시 시도해 주세요.({0})",
+                                                reply.errorCode),
+                           std::nullopt, [](bool) { GuildManager::Instance()->UpdateGuildInfoRetry(0); });
             return true;
         case 130: QZMsgBox::Show(Localization::Format("제한 인원이 모두 찼습니다")); return true;
         default: return false;
