@@ -36,7 +36,12 @@ std::string GuildManager::GetMemberName(int playerId) const {
 }
 
 std::string GuildManager::GetColorMemberName(int playerId) const {
-    return ColorExtension::ConvertColorText(GetMemberName(playerId), kMemberNameColor);
+    // A name is the player's text: within the tags around it, its own brackets must not read as tags.
+    std::string name = GetMemberName(playerId);
+    for (char& letter : name) {
+        if (letter == '<' || letter == '>') letter = '_';
+    }
+    return ColorExtension::ConvertColorText(name, kMemberNameColor);
 }
 
 std::string GuildManager::ConvertMarkCode(bool isColor, std::string_view number) {
@@ -68,9 +73,9 @@ bool GuildManager::ShowCommonErrorPopup(const NetworkData& reply) {
         case 110:
         case 120:
         case 150:
-            QZMsgBox::Show(Localization::Format("데이터 업데이트가 필요합니다. 잠시 후 다시 시도해 주세요.({0})",
-                                                reply.errorCode),
-                           std::nullopt, [](bool) { GuildManager::Instance()->UpdateGuildInfoRetry(0); });
+            QZMsgBox::Show(
+                Localization::Format("데이터 업데이트가 필요합니다. 잠시 후 다시 시도해 주세요.({0})", reply.errorCode),
+                std::nullopt, [](bool) { GuildManager::Instance()->UpdateGuildInfoRetry(0); });
             return true;
         case 130: QZMsgBox::Show(Localization::Format("제한 인원이 모두 찼습니다")); return true;
         default: return false;

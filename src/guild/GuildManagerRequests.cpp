@@ -3,8 +3,8 @@
 #include "core/app/GameManager.h"
 #include "core/net/NetworkData.h"
 #include "core/net/QZHttpManager.h"
-#include "core/ui/Localization.h"
 #include "core/ui/LoadingPanel.h"
+#include "core/ui/Localization.h"
 #include "core/ui/QZMsgBox.h"
 #include "guild/GuildManager.h"
 #include "player/Player.h"
@@ -22,7 +22,8 @@ void Run(const GuildManager::SuccessAction& action) {
 void GuildManager::Post(const std::string& endpoint, const JsonMap& data, bool needRetry, ReplyAction onSuccess,
                         ReplyAction onRefusal) {
     LoadingPanel::Instance()->StartProcess();
-    const auto onReply = [onSuccess = std::move(onSuccess), onRefusal = std::move(onRefusal)](const NetworkData& reply) {
+    const auto onReply = [onSuccess = std::move(onSuccess),
+                          onRefusal = std::move(onRefusal)](const NetworkData& reply) {
         if (reply.errorCode == 0) {
             if (onSuccess) Log::Contain([&] { onSuccess(reply); });
         } else if (onRefusal) {
@@ -51,7 +52,8 @@ void GuildManager::UpdateGuildInfoRetry(float refreshSeconds) {
     LoadingPanel::Instance()->StartProcess();
     UpdateGuildInfo([this, refreshSeconds](int code) {
         if (code != 0) {
-            GameManager::ShowNetworkRetryPopup(WhileAlive([this, refreshSeconds] { UpdateGuildInfoRetry(refreshSeconds); }));
+            GameManager::ShowNetworkRetryPopup(
+                WhileAlive([this, refreshSeconds] { UpdateGuildInfoRetry(refreshSeconds); }));
         }
         LoadingPanel::Instance()->EndProcess();
     });
@@ -93,7 +95,8 @@ void GuildManager::SaveGuild(const std::string& about, const std::string& notice
                              SuccessAction successAction) {
     const JsonMap data =
         JsonMap().Set("guildId", guild->id).Set("about", about).Set("notice", notice).Set("autoJoin", autoJoin ? 1 : 0);
-    Post("guild/set_guild.php", data, true, WhileAlive([this, about, notice, autoJoin, successAction](const NetworkData&) {
+    Post("guild/set_guild.php", data, true,
+         WhileAlive([this, about, notice, autoJoin, successAction](const NetworkData&) {
              guild->about = about;
              guild->notice = notice;
              guild->autoJoin = autoJoin;
@@ -122,10 +125,11 @@ void GuildManager::AppointMemberRank(int playerId, int guildId, int rank, Succes
         true, [successAction](const NetworkData&) { Run(successAction); },
         [](const NetworkData& reply) {
             if (reply.errorCode == 101) {
-                QZMsgBox::Show(
-                    Localization::Format("해당 길드원은 왕국에서 당신과 같은 위치에 있거나 길드 영토 안에 있어야 합니다."));
+                QZMsgBox::Show(Localization::Format(
+                    "해당 길드원은 왕국에서 당신과 같은 위치에 있거나 길드 영토 안에 있어야 합니다."));
             } else if (reply.errorCode == 102) {
-                QZMsgBox::Show(Localization::Format("해당 길드원은 왕국에서 다른 길드의 구성원과 떨어져 있어야 합니다."));
+                QZMsgBox::Show(
+                    Localization::Format("해당 길드원은 왕국에서 다른 길드의 구성원과 떨어져 있어야 합니다."));
             } else {
                 Instance()->ShowCommonErrorPopup(reply);
             }
