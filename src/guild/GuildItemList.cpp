@@ -70,12 +70,14 @@ void GuildItemList::AddGuildItem(const std::string& code) {
 void GuildItemList::AddSupportCoinItem(const std::string& code) {
     const auto item = BuyListItem::Create(&scrollRect->Content().node(), UpgradeBase::Require(code),
                                           ResourceManager::GetJewelColor(Jewel::Type::Gold), false);
+    item->node().name = code;
     item->UpdateUIAction = [item] {
         const std::shared_ptr<UpgradeBase> row = item->upgradeBase;
         const Jewel donation(row->jewelType, row->GetLvUpPrice());
         item->SetUI(ResourceManager::menuIcons.GetSprite("GuildItem_SupportCoin"),
                     FormatText("{0} {1}", Localization::Format("기부"), donation.count),
                     Localization::Format("보유한 {0}을 길드에 기부합니다", donation.GetColorTitle()));
+        item->buyButton->titleText->SetText(Localization::Format("기부"));
         item->buyButton->Init(row, [item, count = donation.count, title = donation.GetColorTitle()] {
             const auto refresh = [item] {
                 if (item) item->UpdateUIAction();

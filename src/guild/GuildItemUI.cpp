@@ -25,6 +25,7 @@ constexpr float kNewMarkHeight = 100;
 Handle<GuildItemUI> GuildItemUI::Create(const Handle<Node>& parent, const std::string& itemCode) {
     const auto row = Instantiate<GuildItemUI>("Prefabs/UI/GuildItemUI", parent, false);
     row->itemCode = itemCode;
+    row->node().name = itemCode;
     row->SetVisible(true);
     return row;
 }

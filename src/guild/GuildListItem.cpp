@@ -47,6 +47,8 @@ void GuildListItem::Bind(Binder& bind) {
 void GuildListItem::Init(std::shared_ptr<Guild> shown, Type rowType) {
     guild = std::move(shown);
     type = rowType;
+    // Rows go by the guild's name in scripts.
+    node().name = guild->name;
     actionButton->SetVisible(type != Type::Common);
     if (type == Type::JoinWaiting) actionButtonText->SetText(Localization::Format("취소"));
     UpdateUI();
@@ -119,6 +121,8 @@ void GuildListItem::TouchedJoinCancelButton() {
                                        auto& requested = GuildManager::Instance()->requestedGuilds;
                                        std::erase_if(requested,
                                                      [&](const auto& other) { return other->id == guild->id; });
+                                       const auto removed = std::move(Removed);
                                        node().Destroy();
+                                       if (removed) removed();
                                    }));
 }

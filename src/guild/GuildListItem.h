@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/scene/Component.h"
@@ -17,6 +18,8 @@ public:
 
     std::shared_ptr<Guild> guild;
     Type type = Type::Common;
+    /// Run after the row has removed itself: its request was withdrawn.
+    std::function<void()> Removed;
 
     static Handle<GuildListItem> Create(const Handle<Node>& parent, std::shared_ptr<Guild> guild, Type type);
 

@@ -84,7 +84,8 @@ public:
 
 private:
     static constexpr DateTime kLongAgo = std::chrono::sys_days(std::chrono::year(2000) / 1 / 1);
-    static constexpr float kRequestedGuildsRefreshSeconds = 60;
+    /// The youngest age of `requestedGuilds` that is downloaded again.
+    static constexpr float RefreshSeconds = 60;
 
     void AcceptGuildInfo(const NetworkData& reply);
 

@@ -68,6 +68,8 @@ void GuildMemberListItem::Bind(Binder& bind) {
 void GuildMemberListItem::Init(std::shared_ptr<GuildMember> shown, Type rowType) {
     member = std::move(shown);
     type = rowType;
+    // Rows go by the member's name in scripts.
+    node().name = member->name;
     GuildManager& manager = *GuildManager::Instance();
     nameText->SetText(member->name);
     if (type == Type::Waiting) {
@@ -167,7 +169,9 @@ void GuildMemberListItem::Answer(const char* endpoint, bool isAccepted) {
 
 void GuildMemberListItem::RemoveRow() {
     std::erase(GuildManager::Instance()->members, member);
+    const auto removed = std::move(Removed);
     node().Destroy();
+    if (removed) removed();
 }
 
 void GuildMemberListItem::TouchedManagementButton() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <boost/describe/enum.hpp>
@@ -19,6 +20,8 @@ public:
 
     std::shared_ptr<GuildMember> member;
     Type type = Type::Common;
+    /// Run after the row has removed itself: the member was accepted, refused or expelled.
+    std::function<void()> Removed;
 
     static Handle<GuildMemberListItem> Create(const Handle<Node>& parent, std::shared_ptr<GuildMember> member,
                                               Type type);

@@ -27,12 +27,15 @@ void MemberPanel::UpdateList() {
     scrollRect->Content().node().DestroyChildren();
     GuildManager& manager = *GuildManager::Instance();
     manager.UpdateTodayLogs();
-    bool isEmpty = true;
     for (const auto& member : manager.members) {
         const bool isShown = listType == GuildMemberListItem::Type::Common ? member->rank > 0 : member->rank == 0;
         if (!isShown) continue;
-        GuildMemberListItem::Create(&scrollRect->Content().node(), member, listType);
-        isEmpty = false;
+        const auto row = GuildMemberListItem::Create(&scrollRect->Content().node(), member, listType);
+        row->Removed = WhileAlive([this] { ShowWhetherEmpty(); });
     }
-    if (noItemPanel) noItemPanel->SetActive(isEmpty);
+    ShowWhetherEmpty();
+}
+
+void MemberPanel::ShowWhetherEmpty() {
+    if (noItemPanel) noItemPanel->SetActive(scrollRect->Content().node().ChildCount() == 0);
 }

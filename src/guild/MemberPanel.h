@@ -18,6 +18,7 @@ protected:
 
 private:
     void UpdateList();
+    void ShowWhetherEmpty();
 
     Handle<ScrollView> scrollRect;
     Handle<Node> noItemPanel;

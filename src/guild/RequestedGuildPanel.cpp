@@ -25,7 +25,12 @@ void RequestedGuildPanel::UpdateList() {
     scrollRect->Content().node().DestroyChildren();
     const auto& guilds = GuildManager::Instance()->requestedGuilds;
     for (const auto& guild : guilds) {
-        GuildListItem::Create(&scrollRect->Content().node(), guild, GuildListItem::Type::JoinWaiting);
+        const auto row = GuildListItem::Create(&scrollRect->Content().node(), guild, GuildListItem::Type::JoinWaiting);
+        row->Removed = WhileAlive([this] { ShowWhetherEmpty(); });
     }
-    noItemPanel->SetActive(guilds.empty());
+    ShowWhetherEmpty();
+}
+
+void RequestedGuildPanel::ShowWhetherEmpty() {
+    noItemPanel->SetActive(scrollRect->Content().node().ChildCount() == 0);
 }

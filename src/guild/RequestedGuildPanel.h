@@ -15,6 +15,7 @@ protected:
 
 private:
     void UpdateList();
+    void ShowWhetherEmpty();
 
     Handle<ScrollView> scrollRect;
     Handle<Node> noItemPanel;

@@ -203,7 +203,7 @@ TEST_F(GuildTest, ComputerGuildsAnswerRequestsEachInItsOwnWay) {
     const auto request = [&](Client& client, const std::string& behaviour) {
         return Reply(client, "join_guild_request", {{"guildId", SeededGuild(behaviour)}});
     };
-    EXPECT_EQ(Reply(alice, "search_guild", {{"name", ""}, {"page", 0}})["items"]["items"].size(), 4);
+    EXPECT_EQ(Reply(alice, "search_guild", {{"name", ""}, {"page", 0}})["items"]["items"].size(), 5);
     EXPECT_EQ(request(alice, "full")["errorCode"], 130);
     EXPECT_EQ(request(alice, "no-seats")["errorCode"], 130);
     EXPECT_EQ(request(alice, "accepts-next")["items"]["status"], "W");
@@ -236,7 +236,7 @@ TEST_F(GuildTest, SearchTakesTheNameLiterallyAndPages) {
                         "VALUES ('Row{}', 20, 0, 0)",
                         n));
     EXPECT_EQ(search("", 0)["isNextPage"], true);
-    EXPECT_EQ(search("", 1)["items"].size(), 4);
+    EXPECT_EQ(search("", 1)["items"].size(), 5);
     EXPECT_EQ(search("", 1)["isNextPage"], false);
 }
 

@@ -148,7 +148,8 @@ Json GuildBook::MemberRecord(const GuildMemberRow& row) const {
 
 Json GuildBook::Members(int64_t guildId) const {
     Json members = Json::array();
-    auto row = call.database.Query("SELECT * FROM guild_members WHERE guild_id = ? ORDER BY rank DESC, id", guildId);
+    auto row =
+        call.database.Query("SELECT * FROM guild_members WHERE guild_id = ? ORDER BY rank DESC, id DESC", guildId);
     while (row.executeStep()) members.push_back(MemberRecord(ReadRow(row)));
     return members;
 }

@@ -63,7 +63,13 @@ int DrawNewMark(const GuildBook& book, int64_t guildId, const GuildItemRule& rul
         if (std::ranges::find(owned, number) == owned.end()) missing.push_back(number);
     }
     if (missing.empty()) return -1;
-    std::mt19937 random(static_cast<unsigned>(GuildBook::Seconds(book.call.now) + guildId * 31 + owned.size()));
+    // Seeded by what the guild is and has, so that a replayed game draws the same.
+    auto name = book.call.database.Query("SELECT name FROM guilds WHERE id = ?", guildId);
+    uint32_t seed = 2166136261u;
+    for (const char letter : name.executeStep() ? name.getColumn(0).getString() : "") {
+        seed = (seed ^ static_cast<unsigned char>(letter)) * 16777619u;
+    }
+    std::mt19937 random(seed + static_cast<uint32_t>(owned.size()));
     return missing[std::uniform_int_distribution<size_t>(0, missing.size() - 1)(random)];
 }
 
