@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <ranges>
 
-
 #include "core/framework/StringExtension.h"
 #include "core/framework/TextFormat.h"
 #include "core/net/QZHttpManager.h"
