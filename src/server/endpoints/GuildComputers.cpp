@@ -86,6 +86,7 @@ int64_t FoundSeeded(GuildBook& book, const SeededGuild& seeded) {
         seeded.flagColor, seeded.memberMax, GuildBook::Seconds(now), seeded.behaviour, GuildBook::Seconds(now));
     row.executeStep();
     const int64_t guildId = row.getColumn(0).getInt64();
+    book.AddItems(guildId, seeded.markCode);
     const bool away = std::string_view(seeded.behaviour) == Behaviour::kMasterAway;
     AddComputer(book, guildId, GuildRank::kMaster, away ? now - 6 * 24h : now);
     for (int member = 1; member < seeded.members; ++member) AddComputer(book, guildId, GuildRank::kMember, now);
