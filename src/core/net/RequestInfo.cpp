@@ -30,7 +30,9 @@ std::string QZHttpManager::RequestInfo::Endpoint() const {
 
 std::string QZHttpManager::RequestInfo::FileName() const {
     const std::string path = url.substr(0, url.find('?'));
-    return path.substr(path.rfind('/') + 1);
+    const size_t api = path.find(GameManager::ServerApiUrl);
+    return api == std::string::npos ? path.substr(path.rfind('/') + 1)
+                                    : path.substr(api + GameManager::ServerApiUrl.size());
 }
 
 std::string QZHttpManager::RequestInfo::Loggable(const std::string& body) const {
