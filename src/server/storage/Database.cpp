@@ -192,6 +192,17 @@ constexpr const char* kMigrations[] = {
         save_time INTEGER NOT NULL,
         PRIMARY KEY (gate_id, player_id));
     )",
+    // Guild chat. Ids rise across all guilds and are never used twice.
+    R"(
+    CREATE TABLE guild_chats (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        guild_id INTEGER NOT NULL REFERENCES guilds ON DELETE CASCADE,
+        player_id INTEGER NOT NULL,
+        user_name TEXT NOT NULL,
+        message TEXT NOT NULL,
+        created_at INTEGER NOT NULL);
+    CREATE INDEX guild_chats_by_guild ON guild_chats (guild_id, id);
+    )",
 };
 
 constexpr int kBusyMilliseconds = 2000;
