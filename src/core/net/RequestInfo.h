@@ -28,8 +28,7 @@ struct QZHttpManager::RequestInfo {
     void Cancel();
     /// The last piece of the address, with its query.
     std::string Endpoint() const;
-    /// The address's path below the web API, such as "guild/set_guild.php": the endpoint's name as the server knows it,
-    /// which the signature covers.
+    /// The last piece of the address's path, which the signature covers.
     std::string FileName() const;
     /// A body of this exchange as it may be logged: not at all where it carries a credential.
     std::string Loggable(const std::string& body) const;
