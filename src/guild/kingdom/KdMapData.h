@@ -1,0 +1,101 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/framework/SceneSingleton.h"
+#include "engine/base/Event.h"
+#include "engine/base/Geometry.h"
+#include "guild/kingdom/KdLog.h"
+#include "guild/kingdom/KdResource.h"
+#include "guild/kingdom/KdResourceType.h"
+#include "guild/kingdom/KdStructure.h"
+#include "guild/kingdom/KdTileBase.h"
+#include "guild/kingdom/KdUser.h"
+#include "player/records/RankInfo.h"
+
+/// The one kingdom season that the player's guild plays: the tile, height and sight grids, the resources,
+/// structures, units and news, and the player's own unit. It answers the rules that need the whole map. The
+/// implementation is split by topic: KdMapData.cpp installs and sees, KdMapRules.cpp answers the rules.
+class KdMapData : public SceneSingleton<KdMapData> {
+public:
+    using ResourceType = KdResourceType;
+    using Grid = std::vector<std::vector<int>>;
+    template <class Record>
+    using List = std::vector<std::shared_ptr<Record>>;
+    /// A battle bonus row: its title and value.
+    using BonusRow = std::pair<std::string, float>;
+
+    /// Tile ids, indexed first by x, then by y.
+    Grid map;
+    /// Heights, the same shape; 0 cannot be entered.
+    Grid high;
+    std::vector<std::vector<bool>> visible;
+    List<KdResource> resourceDatas;
+    /// By type.
+    List<KdStructure> structureDatas;
+    /// By guild rank, highest first.
+    List<KdUser> userDatas;
+    /// Oldest first.
+    List<KdLog> logDatas;
+    std::shared_ptr<KdUser> myUserInfo = std::make_shared<KdUser>();
+    std::shared_ptr<RankInfo> rankInfo = std::make_shared<RankInfo>();
+    DateTime lastUpdatedTime = DateTime::min();
+    int season = 1;
+    /// Seconds after a goal before the polling reloads.
+    int refreshTime = 10;
+    /// After every download, and when the season ends.
+    Event<> UpdatedDataAction;
+
+    int mapSize() const { return static_cast<int>(map.size()); }
+    bool isLoadedSeasonMap() const { return loadedSeasonMap; }
+
+    static std::string GetResourceTypeName(ResourceType type) { return KdResourceTexts::GetResourceTypeName(type); }
+    static std::string GetResourceTypeDescription(ResourceType type) {
+        return KdResourceTexts::GetResourceTypeDescription(type);
+    }
+
+    // Installing
+    void InitMapData(Grid newMap, Grid newHigh);
+    void ClearDatas();
+    void InitObjects(List<KdResource> resources, List<KdStructure> structures, List<KdUser> users, List<KdLog> logs);
+    /// Whether the cell lies on the map.
+    bool IsInside(int x, int y) const { return x >= 0 && y >= 0 && x < mapSize() && y < mapSize(); }
+    bool IsVisible(int x, int y) const { return IsInside(x, y) && visible[Index(x)][Index(y)]; }
+    /// North, east, south and west: whether a running territory of the guild lies there.
+    std::array<bool, 4> FindAroundTerritory(int guildId, Vec2 position) const;
+    void SetVisible(Vec2 target, float distance);
+
+    // Rules
+    std::shared_ptr<KdTileBase> GetTileBase(Vec2 position) const;
+    std::shared_ptr<KdResource> GetResource(Vec2 position) const;
+    List<KdStructure> GetAllStructures(Vec2 position) const;
+    List<KdUser> GetAllUsers(Vec2 position) const;
+    List<KdStructure> GetGuildStructures(int guildId) const;
+    int GetTerritoryOwner(Vec2 position) const;
+    bool FindOneAroundTerritory(int guildId, Vec2 position) const;
+    List<KdStructure> FindRunningStructures(KdStructure::Type type, int guildId, int x, int y, float distance) const;
+    std::shared_ptr<KdStructure> GetMyCastle() const;
+    bool IsInMyCastle() const;
+    bool IsAttackDistance(Vec2 target) const;
+    /// Whether another guild sees the player's unit.
+    bool IsExposed() const;
+    std::vector<BonusRow> GetBattleBonus(const KdUser& unit) const;
+    float GetBattleBonusSum(const KdUser& unit) const;
+    /// The player's move from one cell to another, both included; empty when the end cannot be reached.
+    std::vector<Vec2> FindPath(Vec2 start, Vec2 end) const;
+    /// The seconds of walking a path: each step's length times the next cell's move time, cut to whole seconds.
+    int GetMoveSeconds(const std::vector<Vec2>& path) const;
+    /// One direction digit a step.
+    static std::string GetPathText(const std::vector<Vec2>& path);
+
+protected:
+    bool loadedSeasonMap = false;
+
+private:
+    static size_t Index(int value) { return static_cast<size_t>(value); }
+    void ResolveTarget(KdUser& unit) const;
+};
