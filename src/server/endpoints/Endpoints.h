@@ -36,5 +36,6 @@ extern const std::span<const Endpoint> kGuildEndpoints;
 extern const std::span<const Endpoint> kGuildRankEndpoints;
 extern const std::span<const Endpoint> kGuildDailyEndpoints;
 extern const std::span<const Endpoint> kGuildJoinEndpoints;
+extern const std::span<const Endpoint> kKingdomEndpoints;
 
 }  // namespace server
