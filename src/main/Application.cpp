@@ -10,7 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
-#include "guild/GuildGameLink.h"
+#include "guild/GuildScreens.h"
 #include "platform/Platform.h"
 #include "platform/files/Folders.h"
 #include "player/DataManager.h"
@@ -61,7 +61,7 @@ struct Application::Parts {
     BattleLink::Installed<WorldBattleLink> battleLink;
     MetaLink::Installed<MetaScreens> metaLink;
     ScreensLink::Installed<BoxScreens> screensLink;
-    GuildLink::Installed<GuildGameLink> guildLink;
+    GuildLink::Installed<GuildScreens> guildLink;
     Engine engine;
     Subscription networkPolling;
 

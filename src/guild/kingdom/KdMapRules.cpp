@@ -7,7 +7,7 @@
 #include "core/framework/NumberFormat.h"
 #include "core/ui/Localization.h"
 #include "engine/base/Numbers.h"
-#include "guild/kingdom/KdGuildStock.h"
+#include "guild/GuildManager.h"
 #include "guild/kingdom/KdMapAstar.h"
 
 namespace {
@@ -199,7 +199,8 @@ double KdStructure::CalculatePrice(const KdMapData& mapData) const {
 
 bool KdStructure::CanBuildStructure(const KdMapData& mapData) const {
     const auto base = GetBase();
-    return base && CalculatePrice(mapData) <= KdGuildStock::Get(base->priceType);
+    return base && CalculatePrice(mapData) <=
+                       GuildManager::Instance()->guild->GetResourceValue(static_cast<int>(base->priceType));
 }
 
 std::string KdStructure::GetPriceTitle(const KdMapData& mapData) const {

@@ -5,7 +5,7 @@
 #include "core/framework/CurrencyConverter.h"
 #include "core/net/RecordType.h"
 #include "core/ui/Localization.h"
-#include "guild/kingdom/KdGuildStock.h"
+#include "guild/GuildManager.h"
 
 static const RecordType<KdStructure> kRecordType("Datas.KdStructure");
 
@@ -94,7 +94,7 @@ std::string KdStructure::GetWorkTitle() const {
 bool KdStructure::IsRunningStatus() const {
     const bool isStanding = status == Status::Idle || status == Status::Work;
     if (type != Type::WatchT) return isStanding;
-    return isStanding && KdGuildStock::Get(KdResourceType::Food) >= 1;
+    return isStanding && GuildManager::Instance()->guild->GetResourceValue(static_cast<int>(KdResourceType::Food)) >= 1;
 }
 
 void KdStructure::Fields(FieldVisitor& visit) {

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/net/QZHttpManager.h"
-#include "guild/kingdom/KdGuildStock.h"
+#include "guild/GuildManager.h"
 #include "platform/files/Files.h"
 
 KingdomFixture::KingdomFixture() {
@@ -18,9 +18,7 @@ KingdomFixture::KingdomFixture() {
     SetGuildStock(0);
 }
 
-KingdomFixture::~KingdomFixture() {
-    KdGuildStock::SetSource(nullptr);
-}
+KingdomFixture::~KingdomFixture() = default;
 
 void KingdomFixture::MakeMap(int size, int tileId) {
     mapData->InitMapData(
@@ -29,7 +27,8 @@ void KingdomFixture::MakeMap(int size, int tileId) {
 }
 
 void KingdomFixture::SetGuildStock(double amount) {
-    KdGuildStock::SetSource([amount](KdResourceType) { return amount; });
+    Guild& guild = *GuildManager::Instance()->guild;
+    guild.coin = guild.food = guild.artifact = amount;
 }
 
 std::shared_ptr<KdStructure> KingdomFixture::MakeStructure(KdStructure::Type type, int guildId, int x, int y,

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "guild/GuildGameLink.h"
+#include "guild/GuildScreens.h"
 #include "guild/kingdom/KdMapData.h"
 #include "support/core/GameFixture.h"
 
@@ -26,6 +26,6 @@ protected:
                  KdMapData::List<KdUser> others = {}, KdMapData::List<KdResource> resources = {});
     DateTime SecondsFromNow(double seconds) const;
 
-    GuildLink::Installed<GuildGameLink> guildLink;
+    GuildLink::Installed<GuildScreens> guildLink;
     Handle<KdMapData> mapData;
 };

@@ -1,0 +1,31 @@
+#include "guild/GuildScreens.h"
+
+#include "core/app/GameDataTables.h"
+#include "guild/GuildManager.h"
+#include "guild/kingdom/KdStructureBase.h"
+#include "guild/kingdom/KdTileBase.h"
+
+GuildLink::Summary GuildScreens::guild() const {
+    const Guild& guild = *GuildManager::Instance()->guild;
+    return {guild.name, guild.markCode, guild.level, guild.id};
+}
+
+double GuildScreens::GetItemValue(const std::string& code) const {
+    const auto& items = GuildManager::Instance()->items;
+    const auto item = items.find(code);
+    return item == items.end() ? 0 : item->second->value;
+}
+
+void GuildScreens::UpdateGuildInfo(std::function<void(int)> afterAction) {
+    GuildManager::Instance()->UpdateGuildInfo(std::move(afterAction));
+}
+
+void GuildScreens::LockKingdomBases(JsonMap& gameData) {
+    GameDataTables::Lock<KdTileBase>(gameData, "kdTileBases");
+    GameDataTables::Lock<KdStructureBase>(gameData, "kdStructureBases");
+}
+
+void GuildScreens::SetKingdomBases(const JsonMap& gameData) {
+    GameDataTables::Install<KdTileBase>(gameData, "kdTileBases");
+    GameDataTables::Install<KdStructureBase>(gameData, "kdStructureBases");
+}
