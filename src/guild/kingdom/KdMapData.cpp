@@ -23,6 +23,11 @@ void KdMapData::ClearDatas() {
 
 void KdMapData::InitObjects(List<KdResource> resources, List<KdStructure> structures, List<KdUser> users,
                             List<KdLog> logs) {
+    // What lies outside the map cannot be drawn or reached, so it is left out.
+    const auto isOutside = [this](const auto& object) { return !IsInside(object->x, object->y); };
+    std::erase_if(resources, isOutside);
+    std::erase_if(structures, isOutside);
+    std::erase_if(users, isOutside);
     resourceDatas = std::move(resources);
     structureDatas = std::move(structures);
     std::ranges::stable_sort(structureDatas, {}, &KdStructure::type);

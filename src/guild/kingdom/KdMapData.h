@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "core/framework/SceneSingleton.h"
 #include "engine/base/Event.h"
 #include "engine/base/Geometry.h"
+#include "engine/time/Task.h"
 #include "guild/kingdom/KdLog.h"
 #include "guild/kingdom/KdResource.h"
 #include "guild/kingdom/KdResourceType.h"
@@ -17,9 +19,16 @@
 #include "guild/kingdom/KdUser.h"
 #include "player/records/RankInfo.h"
 
+class NetworkData;
+class JsonMap;
+inline namespace Datas {
+class Stage;
+}
+
 /// The one kingdom season that the player's guild plays: the tile, height and sight grids, the resources,
 /// structures, units and news, and the player's own unit. It answers the rules that need the whole map. The
-/// implementation is split by topic: KdMapData.cpp installs and sees, KdMapRules.cpp answers the rules.
+/// implementation is split by topic: KdMapData.cpp installs and sees, KdMapRules.cpp answers the rules and
+/// KdMapDataRequests.cpp talks to the server and keeps the map fresh.
 class KdMapData : public SceneSingleton<KdMapData> {
 public:
     using ResourceType = KdResourceType;
@@ -43,10 +52,12 @@ public:
     List<KdLog> logDatas;
     std::shared_ptr<KdUser> myUserInfo = std::make_shared<KdUser>();
     std::shared_ptr<RankInfo> rankInfo = std::make_shared<RankInfo>();
-    DateTime lastUpdatedTime = DateTime::min();
+    DateTime lastUpdatedTime = kLongAgo;
     int season = 1;
     /// Seconds after a goal before the polling reloads.
     int refreshTime = 10;
+    /// False in the map generator's preview, which keeps its map and looks for no goals.
+    bool isPlayMode = true;
     /// After every download, and when the season ends.
     Event<> UpdatedDataAction;
 
@@ -57,6 +68,32 @@ public:
     static std::string GetResourceTypeDescription(ResourceType type) {
         return KdResourceTexts::GetResourceTypeDescription(type);
     }
+
+    /// Hands a command text to the guild chat's transport; the chat sets it while it runs.
+    static inline std::function<void(const std::string&)> commandTransport;
+
+    void OnActivated() override;
+
+    // Talking to the server
+    void LoadSeasonMap(int requestedSeason);
+    /// Nothing while the last download is at most that many seconds old; -1 downloads at once.
+    void UpdateDatas(float periodSeconds);
+    void RequestStructureAction(const std::string& action, Vec2 actionPos, int targetId, KdStructure::Type targetType);
+    void RequestUserAction(const std::string& action, Vec2 actionPos, const std::string& paths);
+    void RequestAttackAction(const std::string& action, int targetId, float myBonus, float enemyBonus,
+                             std::function<void(const NetworkData&)> completedAction);
+    void RequestItemAction(const std::string& action, Vec2 actionPos, double value);
+    /// "KdSync,x,y" over the guild chat's transport.
+    void SendChatCommand(const std::string& text) const;
+    static std::string SyncCommand(Vec2 cell);
+    /// Whether a map reply's grids can be installed: square, of one shape, and of known tiles only.
+    static bool IsSoundMap(const Grid& tileIds, const Grid& heights);
+    void ShowCommonErrorPopup(int errorCode);
+    /// Another player's action: a reload is due when it names a cell in sight.
+    void ReceivedChatCommand(const std::string& sender, const std::string& command, DateTime time);
+    void VictoryStageEvent(const std::shared_ptr<Stage>& stage);
+    void DefeatStageEvent(const std::shared_ptr<Stage>& stage);
+    bool IsUpdateDue() const { return needUpdate; }
 
     // Installing
     void InitMapData(Grid newMap, Grid newHigh);
@@ -96,6 +133,16 @@ protected:
     bool loadedSeasonMap = false;
 
 private:
+    void AcceptDatas(const NetworkData& reply);
+    /// The steps that the four actions share; false when the unit may not act.
+    bool MayAct(const std::string& action);
+    void SendAction(const std::string& endpoint, JsonMap data, Vec2 syncCell,
+                    std::function<void(const NetworkData&)> completedAction);
+    Task StartGoalCheck();
+    bool IsAnyGoal() const;
+
+    bool needUpdate = false;
+    TaskHandle goalCheck;
     static size_t Index(int value) { return static_cast<size_t>(value); }
     void ResolveTarget(KdUser& unit) const;
 };
