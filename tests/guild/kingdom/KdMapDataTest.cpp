@@ -1,35 +1,17 @@
 #include "core/net/NetworkData.h"
 #include "core/ui/QZMsgBox.h"
 #include "guild/GuildManager.h"
-#include "guild/GuildScreens.h"
 #include "guild/kingdom/KdMapData.h"
+#include "guild/kingdom/KingdomMember.h"
 #include "support/core/OnlineFixture.h"
 #include "support/core/Widgets.h"
 
 namespace {
 
-/// A player who has joined the first computer guild, with the kingdom's map data on an active node.
-class KdMapDataTest : public OnlineFixture {
+/// A guild member with the kingdom's map data on an active node.
+class KdMapDataTest : public KingdomMember<OnlineFixture> {
 protected:
-    KdMapDataTest() {
-        // Again, now that the kingdom's tables have somewhere to go.
-        LogIn();
-        GuildManager& guilds = *GuildManager::Instance();
-        int64_t dawnbreak = 0;
-        guilds.Post("guild/search_guild.php", JsonMap().Set("name", "Dawnbreak").Set("page", 0), false,
-                    [&](const NetworkData& reply) {
-                        dawnbreak = reply.items.Get<std::vector<std::shared_ptr<Guild>>>("items").at(0)->id;
-                    });
-        EXPECT_TRUE(RunUntil([&] { return dawnbreak != 0; }));
-        bool joined = false;
-        guilds.Post("guild/join_guild_request.php", JsonMap().Set("guildId", dawnbreak), false,
-                    [&](const NetworkData&) { joined = true; });
-        EXPECT_TRUE(RunUntil([&] { return joined; }));
-        bool downloaded = false;
-        guilds.UpdateGuildInfo([&](int) { downloaded = true; });
-        EXPECT_TRUE(RunUntil([&] { return downloaded; }));
-        mapData = Scene::Get().CreateNode("KdMapData")->Add<KdMapData>();
-    }
+    KdMapDataTest() { mapData = Scene::Get().CreateNode("KdMapData")->Add<KdMapData>(); }
 
     bool Load() {
         int downloads = 0;
@@ -38,7 +20,6 @@ protected:
         return RunUntil([&] { return downloads > 0; });
     }
 
-    GuildLink::Installed<GuildScreens> guildLink;
     Handle<KdMapData> mapData;
     Subscription subscription;
 };
