@@ -36,7 +36,12 @@ std::string GuildManager::GetMemberName(int playerId) const {
 }
 
 std::string GuildManager::GetColorMemberName(int playerId) const {
-    return ColorExtension::ConvertColorText(GetMemberName(playerId), kMemberNameColor);
+    // A name is the player's text: within the tags around it, its own brackets must not read as tags.
+    std::string name = GetMemberName(playerId);
+    for (char& letter : name) {
+        if (letter == '<' || letter == '>') letter = '_';
+    }
+    return ColorExtension::ConvertColorText(name, kMemberNameColor);
 }
 
 std::string GuildManager::ConvertMarkCode(bool isColor, std::string_view number) {

@@ -15,6 +15,7 @@
 #include "platform/files/Folders.h"
 #include "player/DataManager.h"
 #include "screens/meta/MetaScreens.h"
+#include "screens/modes/ModesScreens.h"
 #include "server/GameServer.h"
 
 namespace {
@@ -62,6 +63,7 @@ struct Application::Parts {
     MetaLink::Installed<MetaScreens> metaLink;
     ScreensLink::Installed<BoxScreens> screensLink;
     GuildLink::Installed<GuildScreens> guildLink;
+    ModesLink::Installed<ModesScreens> modesLink;
     Engine engine;
     Subscription networkPolling;
 

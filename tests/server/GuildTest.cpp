@@ -243,9 +243,9 @@ TEST_F(GuildTest, SearchTakesTheNameLiterallyAndPages) {
 TEST_F(GuildTest, TheLastMemberToLeaveDissolvesTheGuildAndLeavingEndsTheKingdomEntry) {
     EXPECT_EQ(Code(alice, "create_guild", {{"name", "Lanterns"}}), 0);
     const int64_t guildId = Info(alice)["info"]["id"];
-    Sql("INSERT INTO ranks VALUES (1, 'Kingdom', 1, '{}', '')");
+    Sql("INSERT INTO entries (player_id, league, season, line_up, saved_at) VALUES (150001, 'Kingdom', 1, '{}', '')");
     EXPECT_EQ(Code(alice, "out_guild", {{"guildId", guildId}, {"playerId", kAlice}}), 0);
-    EXPECT_TRUE(Sql("SELECT * FROM ranks").empty());
+    EXPECT_TRUE(Sql("SELECT * FROM entries WHERE league = 'Kingdom'").empty());
     EXPECT_TRUE(Sql(fmt::format("SELECT * FROM guild_members WHERE guild_id = {}", guildId)).empty());
     EXPECT_EQ(Code(alice, "create_guild", {{"name", "Lanterns"}}), 105);
 }

@@ -36,6 +36,7 @@ extern const std::span<const Endpoint> kGuildEndpoints;
 extern const std::span<const Endpoint> kGuildRankEndpoints;
 extern const std::span<const Endpoint> kGuildDailyEndpoints;
 extern const std::span<const Endpoint> kGuildJoinEndpoints;
+extern const std::span<const Endpoint> kArenaEndpoints;
 extern const std::span<const Endpoint> kKingdomEndpoints;
 
 }  // namespace server

@@ -7,6 +7,7 @@
 
 #include "platform/codec/JsonText.h"
 #include "server/endpoints/GuildItemRules.h"
+#include "server/endpoints/PlayerNames.h"
 #include "server/storage/Saves.h"
 
 namespace server {
@@ -60,6 +61,7 @@ Refusal NameTaken() {
 }  // namespace GuildRefusal
 
 std::string GuildBook::MyName() const {
+    if (std::string chosen = PlayerNames(call.database).NameOf(me()); !chosen.empty()) return chosen;
     const auto save = Saves(call.database, call.account.id).Current();
     const auto player = save ? ParseUntrustedJson(*save) : std::nullopt;
     std::string name = player ? StripMarkup(TextOf(*player, "userName")) : "";
@@ -235,8 +237,7 @@ void GuildBook::Remove(int64_t guildId, int64_t playerId, bool departed) {
                               Seconds(call.now));
     }
     // The kingdom's entry carries the guild.
-    call.database.Execute("DELETE FROM ranks WHERE account_id = ? - ? AND league = 'Kingdom'", playerId,
-                          Account::kFirstPlayerId);
+    call.database.Execute("DELETE FROM entries WHERE player_id = ? AND league = 'Kingdom'", playerId);
     if (CountMembers(guildId) == 0) {
         call.database.Execute("DELETE FROM guild_members WHERE guild_id = ?", guildId);
         call.database.Execute("DELETE FROM guilds WHERE id = ?", guildId);

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "server/endpoints/Endpoints.h"
 #include "server/storage/SaveDocument.h"
 #include "server/storage/Saves.h"
@@ -22,7 +24,10 @@ Json SavePlayer(Call& call) {
 Json ResetGame(Call& call) {
     Saves(call.database, call.account.id).Reset(call.now);
     Accounts(call.database).RenewStamp(call.account, call.now);
-    call.database.Execute("DELETE FROM ranks WHERE account_id = ?", call.account.id);
+    for (const char* table : {"entries", "fights", "player_names"}) {
+        call.database.Execute(fmt::format("DELETE FROM {} WHERE player_id = ?", table).c_str(),
+                              call.account.playerId());
+    }
     return Json::object();
 }
 

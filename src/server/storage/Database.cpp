@@ -105,6 +105,59 @@ constexpr const char* kMigrations[] = {
         player_id INTEGER PRIMARY KEY,
         left_at INTEGER NOT NULL);
     )",
+    R"(
+    CREATE TABLE player_names (
+        player_id INTEGER PRIMARY KEY,
+        name_key TEXT NOT NULL UNIQUE,
+        name TEXT NOT NULL);
+    )",
+    R"(
+    CREATE TABLE entries (
+        player_id INTEGER NOT NULL,
+        league TEXT NOT NULL,
+        season INTEGER NOT NULL,
+        line_up TEXT NOT NULL,
+        saved_at TEXT NOT NULL,
+        point INTEGER NOT NULL DEFAULT 0,
+        floor INTEGER NOT NULL DEFAULT 1,
+        battle INTEGER NOT NULL DEFAULT 0,
+        win INTEGER NOT NULL DEFAULT 0,
+        lose INTEGER NOT NULL DEFAULT 0,
+        win_streak INTEGER NOT NULL DEFAULT 0,
+        offers TEXT NOT NULL DEFAULT '[]',
+        PRIMARY KEY (player_id, league, season));
+    INSERT INTO entries (player_id, league, season, line_up, saved_at)
+        SELECT account_id + 150000, league, season, line_up, saved_at FROM ranks;
+    DROP TABLE ranks;
+    CREATE INDEX entries_by_standing ON entries (league, season, point);
+    CREATE TABLE fights (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        player_id INTEGER NOT NULL,
+        league TEXT NOT NULL,
+        season INTEGER NOT NULL,
+        enemy TEXT NOT NULL,
+        started_at INTEGER NOT NULL,
+        result TEXT NOT NULL DEFAULT '');
+    CREATE INDEX fights_by_player ON fights (player_id, started_at);
+    CREATE TABLE computer_players (
+        player_id INTEGER PRIMARY KEY,
+        league TEXT NOT NULL,
+        strength REAL NOT NULL);
+    CREATE TABLE season_results (
+        player_id INTEGER NOT NULL,
+        league TEXT NOT NULL,
+        season INTEGER NOT NULL,
+        rank INTEGER NOT NULL,
+        rank_rate REAL NOT NULL,
+        next_league TEXT NOT NULL,
+        rewards TEXT NOT NULL,
+        is_sent INTEGER NOT NULL DEFAULT 0,
+        PRIMARY KEY (player_id, league, season));
+    CREATE TABLE settled_seasons (
+        league TEXT NOT NULL,
+        season INTEGER NOT NULL,
+        PRIMARY KEY (league, season));
+    )",
     // The kingdom: one map a season, made from the season's number, and what stands and walks on it. Cells are
     // whole numbers; times are seconds of UTC, 0 for none.
     R"(

@@ -1,0 +1,11 @@
+#include "screens/modes/ModesScreens.h"
+
+#include "screens/modes/DungeonDetailPanel.h"
+
+void ModesScreens::ShowDungeonDetailPanel(const std::shared_ptr<Stage>& stage) {
+    if (const auto panel = DungeonDetailPanel::Instance()) panel->Show(stage);
+}
+
+void ModesScreens::HideDetailPanels() {
+    if (const auto panel = DungeonDetailPanel::Instance()) panel->Hide();
+}
