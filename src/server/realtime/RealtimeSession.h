@@ -2,8 +2,10 @@
 
 #include <chrono>
 #include <functional>
-#include <set>
 #include <string>
+
+#include "server/Json.h"
+#include "server/realtime/ChatRooms.h"
 
 struct SocketIoPacket;
 
@@ -19,26 +21,35 @@ public:
     static constexpr size_t kMaxMessageBytes = 256 << 10;
 
     RealtimeSession(Backend& backend, std::function<void(std::string message)> send);
+    ~RealtimeSession();
+    RealtimeSession(const RealtimeSession&) = delete;
+    RealtimeSession& operator=(const RealtimeSession&) = delete;
 
     void Open();
     /// Each returns false when the connection must close.
     bool Receive(const std::string& message);
     /// Once every `kHeartbeat`. A peer that missed the last ping, or has no valid token by now, is let go.
     bool Beat();
+    /// A message of a room that this session is in. A guild's room stops reaching a player who has left it.
+    void Deliver(const std::string& room, const Json& arguments);
 
 private:
+    using Room = ChatRooms::Room;
+
     bool ReceiveEvent(const SocketIoPacket& packet);
-    bool Handle(const std::string& event, const std::string& argument);
-    bool Join(const std::string& room);
+    Json Handle(const std::string& event, const std::string& argument);
+    bool Join(const Account& account, const std::string& room);
     bool Leave(const std::string& room);
+    bool IsAllowedIn(const Account& account, const Room& room) const;
     bool RecordStageLog(const Account& account, const std::string& text);
+    Json History(const Account& account, const std::string& room);
+    bool Speak(const Account& account, const std::string& roomName, const Room& room, const std::string& text);
     void Send(const SocketIoPacket& packet);
 
     Backend& backend;
     std::function<void(std::string)> send;
     /// Looked up for every event, so that a newer login ends this one's rights at once.
     std::string token;
-    std::set<std::string> rooms;
     bool isConnected = false;
     bool awaitsPong = false;
 };

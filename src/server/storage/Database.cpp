@@ -158,6 +158,17 @@ constexpr const char* kMigrations[] = {
         season INTEGER NOT NULL,
         PRIMARY KEY (league, season));
     )",
+    // Guild chat. Ids rise across all guilds and are never used twice.
+    R"(
+    CREATE TABLE guild_chats (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        guild_id INTEGER NOT NULL REFERENCES guilds ON DELETE CASCADE,
+        player_id INTEGER NOT NULL,
+        user_name TEXT NOT NULL,
+        message TEXT NOT NULL,
+        created_at INTEGER NOT NULL);
+    CREATE INDEX guild_chats_by_guild ON guild_chats (guild_id, id);
+    )",
     // The kingdom: one map a season, made from the season's number, and what stands and walks on it. Cells are
     // whole numbers; times are seconds of UTC, 0 for none.
     R"(
