@@ -69,10 +69,8 @@ public:
         return KdResourceTexts::GetResourceTypeDescription(type);
     }
 
-    /// Hands a command text to the guild chat's transport; the chat sets it while it runs.
-    static inline std::function<void(const std::string&)> commandTransport;
-
     void OnActivated() override;
+    void OnDeactivated() override;
 
     // Talking to the server
     void LoadSeasonMap(int requestedSeason);
@@ -83,7 +81,7 @@ public:
     void RequestAttackAction(const std::string& action, int targetId, float myBonus, float enemyBonus,
                              std::function<void(const NetworkData&)> completedAction);
     void RequestItemAction(const std::string& action, Vec2 actionPos, double value);
-    /// "KdSync,x,y" over the guild chat's transport.
+    /// "KdSync,x,y" over the guild chat's transport that the admin settings choose.
     void SendChatCommand(const std::string& text) const;
     static std::string SyncCommand(Vec2 cell);
     /// Whether a map reply's grids can be installed: square, of one shape, and of known tiles only.
@@ -140,6 +138,8 @@ private:
                     std::function<void(const NetworkData&)> completedAction);
     Task StartGoalCheck();
     bool IsAnyGoal() const;
+
+    static bool IsHostedChat();
 
     bool needUpdate = false;
     TaskHandle goalCheck;

@@ -12,6 +12,8 @@
 #include "core/ui/QZMsgBox.h"
 #include "engine/base/Numbers.h"
 #include "guild/GuildManager.h"
+#include "guild/chat/ChatManager.h"
+#include "guild/chat/ChatSocketManager.h"
 #include "guild/kingdom/KdMapData.h"
 #include "player/Player.h"
 #include "player/stage/Stage.h"
@@ -47,13 +49,24 @@ void EndBusy() {
 
 }  // namespace
 
+bool KdMapData::IsHostedChat() {
+    return !AccountManager::Instance()->IsAdminSettingOn("kelvorinServer2.3.7");
+}
+
 void KdMapData::OnActivated() {
+    // The hosted chat stays connected while the kingdom is open, so that other players' news arrives.
+    if (IsHostedChat() && ChatManager::IsInstanced()) ChatManager::Instance()->AddRetain(Handle<Node>(&node()));
+    Listen(Player::ReceivedChatCommand, &KdMapData::ReceivedChatCommand);
     Listen(Player::VictoryStageEvent, &KdMapData::VictoryStageEvent);
     Listen(Player::DefeatStageEvent, &KdMapData::DefeatStageEvent);
     if (const auto refresh = WholeNumber(AccountManager::Instance()->AdminSetting("kingdomRefresh"))) {
         refreshTime = *refresh;
     }
     goalCheck = StartTask(StartGoalCheck());
+}
+
+void KdMapData::OnDeactivated() {
+    if (IsHostedChat() && ChatManager::IsInstanced()) ChatManager::Instance()->RemoveRetain(Handle<Node>(&node()));
 }
 
 bool KdMapData::IsSoundMap(const Grid& tileIds, const Grid& heights) {
@@ -194,7 +207,11 @@ std::string KdMapData::SyncCommand(Vec2 cell) {
 }
 
 void KdMapData::SendChatCommand(const std::string& text) const {
-    if (commandTransport) commandTransport(text);
+    if (!IsHostedChat()) {
+        if (ChatSocketManager::IsInstanced()) ChatSocketManager::Instance()->SendChatCommand(text);
+    } else if (ChatManager::IsInstanced()) {
+        ChatManager::Instance()->SendChatCommand(text);
+    }
 }
 
 void KdMapData::ShowCommonErrorPopup(int errorCode) {

@@ -9,6 +9,7 @@
 #include "engine/base/Numbers.h"
 #include "guild/GuildManager.h"
 #include "guild/kingdom/KdMapAstar.h"
+#include "guild/records/GuildMember.h"
 
 namespace {
 
@@ -24,14 +25,16 @@ float Between(const KdObject& object, Vec2 cell) {
     return Distance(object.GetVector(), cell);
 }
 
-/// The rank titles that bring a bonus, by `GuildMember::RankType` value.
+/// The ranks that bring a bonus, and how much.
 std::optional<std::pair<std::string, float>> RankBonus(int rank) {
-    switch (rank) {
-        case 5: return std::pair{Localization::Format("사령관"), 0.1f};
-        case 9: return std::pair{Localization::Format("부길드마스터"), 0.2f};
-        case 10: return std::pair{Localization::Format("길드마스터"), 0.3f};
-        default: return std::nullopt;
-    }
+    using RankType = GuildMember::RankType;
+    const auto type = static_cast<RankType>(rank);
+    const float bonus = type == RankType::Officer     ? 0.1f
+                        : type == RankType::SubMaster ? 0.2f
+                        : type == RankType::Master    ? 0.3f
+                                                      : 0.f;
+    if (bonus == 0) return std::nullopt;
+    return std::pair{GuildMember::GetRankTitle(type), bonus};
 }
 
 }  // namespace
