@@ -13,6 +13,11 @@ void KdObjectView::Bind(Binder& bind) {
     bind.OptionalField("objectImage", objectImage);
 }
 
+void KdObjectView::OnCreated() {
+    // A view that is a picture alone draws with its own image.
+    if (!objectImage) objectImage = node().Get<Image>();
+}
+
 void KdObjectView::Init(std::shared_ptr<KdObject> object) {
     kdObject = std::move(object);
     UpdateUI();

@@ -22,6 +22,8 @@ public:
     void SetObjectDark(bool isDark) { SetObjectColor(isDark ? kDarkColor : Color::White()); }
 
 protected:
+    void OnCreated() override;
+
     Handle<Image> objectImage;
 };
 

@@ -16,6 +16,7 @@ void KdTileView::Bind(Binder& bind) {
 }
 
 void KdTileView::OnCreated() {
+    KdObjectView::OnCreated();
     box().hitShape = [this](Vec2 point) { return IsRaycastLocationValid(point); };
 }
 
