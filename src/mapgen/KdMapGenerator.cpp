@@ -268,13 +268,18 @@ std::vector<KdMapGenerator::PlacedResource> KdMapGenerator::GenerateResourceWith
 }
 
 KdMapGenerator::SeasonMap KdMapGenerator::GenerateSeasonMap() {
+    SeasonMap season = GenerateSeasonGrids();
+    season.resources = GenerateResourceWithArguments(season.map);
+    return season;
+}
+
+KdMapGenerator::SeasonMap KdMapGenerator::GenerateSeasonGrids() {
     SeasonMap season;
     for (int tries = 0; tries < kIslandTries; ++tries) {
         season.high = GenerateHigh(GenerateWater());
         if (IsOneIsland(season.high)) break;
     }
     season.map = GenerateMap(season.high);
-    season.resources = GenerateResourceWithArguments(season.map);
     return season;
 }
 

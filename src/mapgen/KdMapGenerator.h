@@ -95,6 +95,8 @@ public:
     /// A whole season: land drawn again until it is one piece that every unit can walk across (diagonal steps
     /// included), at most a few times, then terrain and the resources of `genResourceArguments`.
     SeasonMap GenerateSeasonMap();
+    /// The grids of a season without its resources, drawn as `GenerateSeasonMap` draws them.
+    SeasonMap GenerateSeasonGrids();
     /// Whether all land is one piece, counting cells that touch at a corner.
     static bool IsOneIsland(const Grid& high);
 

@@ -1,5 +1,6 @@
 #include "engine/ui/ScrollView.h"
 #include "guild/kingdom/KdMapData.h"
+#include "guild/kingdom/KdMapEditor.h"
 #include "guild/kingdom/KdMapViewer.h"
 #include "guild/kingdom/KdMovePoint.h"
 #include "guild/kingdom/KdTileView.h"
@@ -114,6 +115,29 @@ TEST(KdMovePoint, APulseRunsFromTheTargetColourToWhiteAlongThePath) {
     EXPECT_EQ(first.ColorAt(1.0), KdMovePoint::kPathColor);
     EXPECT_EQ(third.ColorAt(1.2), KdMovePoint::kPathColor) << "two tenths later";
     EXPECT_EQ(first.ColorAt(1.5), Lerp(KdMovePoint::kPathColor, Color::White(), 0.5f));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KdMapViewerTest, ThePreviewOfASeasonIsTheServersMapOfIt) {
+    Open();
+    AnswerMessage(true);
+    KdMapData& data = *viewer->mapData;
+    const auto map = data.map;
+    const auto high = data.high;
+    const auto resources = data.resourceDatas.size();
+    KdMapEditor& editor = *page->Add<KdMapEditor>();
+    editor.mapViewer = viewer;
+    editor.season = data.season;
+    editor.InitTileSet();
+    editor.generator().mapSize = 30;
+    editor.GenerateMap();
+    EXPECT_EQ(data.map, map);
+    EXPECT_EQ(data.high, high);
+    editor.GenerateResourceWithArguments();
+    EXPECT_EQ(data.resourceDatas.size(), resources);
 }
 
 }  // namespace
