@@ -124,6 +124,13 @@ void KdMapViewer::UpdatedDataAction() {
     const Vec2 content{view.x + static_cast<float>(2 * size * TILE_HALF_W),
                        view.y + static_cast<float>(2 * size * TILE_HALF_H)};
     for (Box* box : {&scrollRect->Content(), &*tileTransform, &*uiTransform}) box->SetSize(content);
+    // A cell's position lies the floor's height below where its tile shows, which is what the window of `Draw`
+    // and `ScrollToVector` count with: the layers show everything that much higher.
+    for (Box* layer : {&*tileTransform, &*uiTransform}) {
+        layer->SetAnchors({0, 1}, {0, 1});
+        layer->SetPivot({0, 1});
+        layer->SetAnchoredPosition({0, TILE_FLOOR_H});
+    }
     Box::LayoutNow();
 
     mapScrPos.assign(static_cast<size_t>(size), std::vector<Vec2>(static_cast<size_t>(size)));
@@ -180,7 +187,7 @@ void KdMapViewer::TouchedAction(KdTileView& tile) {
     scrollRect->StopMovement();
     Box& marker = touchedMovePoint->box();
     marker.SetAnchors({0, 1}, {0, 1});
-    marker.SetAnchoredPosition(tile.box().AnchoredPosition());
+    marker.SetAnchoredPosition(tile.box().AnchoredPosition() + Vec2{0, TILE_FLOOR_H});
     touchedMovePoint->node().SetActive(true);
     touchedMovePoint->node().SetAsLastSibling();
     touchedMovePoint->targetColor = kTouchColor;
