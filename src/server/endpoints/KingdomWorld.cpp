@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "mapgen/KdMapGenerator.h"
+#include "mapgen/MapRandom.h"
 #include "server/endpoints/GuildBook.h"
 
 namespace server {
@@ -27,13 +28,6 @@ constexpr std::pair<float, float> kCastleAnchors[] = {{0.3f, 0.3f}, {0.7f, 0.3f}
                                                       {0.7f, 0.7f}, {0.5f, 0.5f}, {0.5f, 0.2f}};
 constexpr int kSideSteps[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
 constexpr int kDigitSteps[8][2] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
-
-uint64_t Mix(uint64_t value) {
-    value += 0x9E3779B97F4A7C15ULL;
-    value = (value ^ (value >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    value = (value ^ (value >> 27)) * 0x94D049BB133111EBULL;
-    return value ^ (value >> 31);
-}
 
 Json GridJson(const KingdomWorld::Grid& grid) {
     Json columns = Json::array();
@@ -176,15 +170,16 @@ void KingdomWorld::SendOn(int64_t unitId, int64_t guildId, Cell at, int64_t from
         "SELECT x, y FROM kingdom_structures WHERE season = ? AND guild_id = ? AND type = 'Castle' LIMIT 1", season,
         guildId);
     const Cell home = castle.executeStep() ? Cell{castle.getColumn(0).getInt(), castle.getColumn(1).getInt()} : at;
-    uint64_t draw = Mix(static_cast<uint64_t>(unitId) * 1'000'003ULL + static_cast<uint64_t>(from));
+    // The same walk for the same unit and moment, however often it is settled.
+    MapRandom random(static_cast<uint64_t>(unitId) * 1'000'003ULL + static_cast<uint64_t>(from));
     std::string paths;
     Cell cell = at;
     int64_t seconds = 0;
-    const int steps = 1 + static_cast<int>(draw % 3);
+    const int steps = 1 + random.Range(0, 3);
     for (int step = 0; step < steps; ++step) {
-        draw = Mix(draw);
+        const int firstDigit = random.Range(0, 8);
         for (int turn = 0; turn < 8; ++turn) {
-            const int digit = static_cast<int>((draw + static_cast<uint64_t>(turn)) % 8);
+            const int digit = (firstDigit + turn) % 8;
             const Cell next{cell.x + kDigitSteps[digit][0], cell.y + kDigitSteps[digit][1]};
             if (!IsLand(next.x, next.y) ||
                 std::max(std::abs(next.x - home.x), std::abs(next.y - home.y)) > kComputerRange) {
@@ -326,8 +321,9 @@ int64_t KingdomWorld::RequireUnit(int64_t guildId, int64_t playerId) {
     std::optional<Cell> cell;
     if (castle.executeStep()) cell = Cell{castle.getColumn(0).getInt(), castle.getColumn(1).getInt()};
     if (!cell) {
-        const uint64_t draw = Mix(static_cast<uint64_t>(playerId));
-        cell = NearestLand({static_cast<int>(draw % kMapSize), static_cast<int>((draw >> 20) % kMapSize)});
+        MapRandom random(static_cast<uint64_t>(playerId));
+        const int x = random.Range(0, kMapSize);
+        cell = NearestLand({x, random.Range(0, kMapSize)});
     }
     if (!cell) cell = Cell{0, 0};
     auto unit = call.database.Query(
