@@ -47,6 +47,8 @@ void GuildListItem::Bind(Binder& bind) {
 void GuildListItem::Init(std::shared_ptr<Guild> shown, Type rowType) {
     guild = std::move(shown);
     type = rowType;
+    // Rows go by the guild's name in scripts.
+    node().name = guild->name;
     actionButton->SetVisible(type != Type::Common);
     if (type == Type::JoinWaiting) actionButtonText->SetText(Localization::Format("취소"));
     UpdateUI();

@@ -1,6 +1,5 @@
 #include "guild/GuildMainPanel.h"
 
-#include "core/app/AccountManager.h"
 #include "core/framework/ColorExtension.h"
 #include "core/framework/CurrencyConverter.h"
 #include "core/framework/StringExtension.h"
@@ -20,17 +19,8 @@
 #include "model/Jewel.h"
 #include "player/DataManager.h"
 #include "player/Player.h"
-#include "player/records/Account.h"
 
 REGISTER_COMPONENT(GuildMainPanel);
-
-namespace {
-
-int MyPlayerId() {
-    return static_cast<int>(AccountManager::Instance()->account->playerId);
-}
-
-}  // namespace
 
 void GuildMainPanel::Bind(Binder& bind) {
     bind.Field("guildMark", guildMark);
@@ -88,7 +78,7 @@ void GuildMainPanel::UpdateUI() {
     aboutInputField->SetText(guild.about);
     noticeInputField->SetText(guild.notice);
     const int64_t lastGuildLogId = Player::main().lastGuildLogId;
-    newsText->SetText(GuildNews::Text(manager, lastGuildLogId, MyPlayerId()));
+    newsText->SetText(GuildNews::Text(manager, lastGuildLogId, GuildManager::MyPlayerId()));
     autoJoinCheck->SetActive(guild.autoJoin);
 
     const bool isMaster = manager.IsMasterMe();
@@ -97,7 +87,7 @@ void GuildMainPanel::UpdateUI() {
     autoJoinObject->SetActive(isMaster);
     saveButton->SetVisible(isMaster);
 
-    const double coin = GuildNews::UncollectedCoin(manager, lastGuildLogId, MyPlayerId());
+    const double coin = GuildNews::UncollectedCoin(manager, lastGuildLogId, GuildManager::MyPlayerId());
     newsCoinText->SetText(CurrencyConverter::ToExtensionCurrencyString(coin));
     newsCoinButton->SetInteractable(coin > 0);
     attendanceButton->SetInteractable(!manager.isAttendanced);
@@ -141,7 +131,8 @@ void GuildMainPanel::TouchedGetNewsCoinButton() {
     DataManager::Instance()->SaveWithServerRetry(
         [] {
             Player& player = Player::main();
-            player.lastGuildLogId = GuildNews::Collect(*GuildManager::Instance(), player.lastGuildLogId, MyPlayerId());
+            player.lastGuildLogId =
+                GuildNews::Collect(*GuildManager::Instance(), player.lastGuildLogId, GuildManager::MyPlayerId());
         },
         WhileAlive([this] { UpdateUI(); }));
 }

@@ -42,7 +42,7 @@ void GuildManageList::OnCreated() {
     createGuildButton->enableGotoDiamondStore = false;
     createGuildButton->Init(UpgradeBase::Require("CreateGuild"), [this] { TouchedCreateGuild(); });
     for (size_t index = 0; index < menuTabs.size() && index < std::size(kMenus); ++index) {
-        menuButtons.push_back({kMenus[index], menuTabs[index]});
+        menuButtons.push_back({kMenus[index], menuTabs[index], &menuTabs[index]->node(), menuTabs[index]->Page()});
         ListenAlways(menuTabs[index]->Changed, [this, index](bool isOn) {
             if (isOn) SelectMenuButton(menuButtons[index], true);
         });
@@ -56,7 +56,7 @@ void GuildManageList::OnActivated() {
 
 void GuildManageList::OnDeactivated() {
     for (const GuildMenuButton& tab : menuButtons) {
-        if (const auto page = tab.button->Page()) page->SetActive(false);
+        if (tab.contentObject) tab.contentObject->SetActive(false);
     }
 }
 
@@ -68,21 +68,22 @@ void GuildManageList::ReplacedGuildInfo() {
 
 void GuildManageList::UpdateMenuConfig() {
     const bool hasGuild = GuildManager::Instance()->guild->id != 0;
-    for (const GuildMenuButton& tab : menuButtons) tab.button->SetVisible(IsAllowed(tab.menu, hasGuild));
+    for (const GuildMenuButton& tab : menuButtons) tab.tabObject->SetActive(IsAllowed(tab.menu, hasGuild));
     SelectFirstMenuButton();
 }
 
 void GuildManageList::SelectFirstMenuButton() {
     for (const GuildMenuButton& tab : menuButtons) {
-        if (tab.button->IsVisible()) return SelectMenuButton(tab, true);
+        if (tab.tabObject->IsActiveSelf()) return SelectMenuButton(tab, true);
     }
 }
 
 void GuildManageList::SelectMenuButton(const GuildMenuButton& button, bool updateGuildInfo) {
+    selectedMenuButton = &button;
     button.button->SetOnSilently(true);
     for (const GuildMenuButton& tab : menuButtons) {
         if (&tab != &button) tab.button->SetOnSilently(false);
-        if (const auto page = tab.button->Page()) page->SetActive(&tab == &button);
+        if (tab.contentObject) tab.contentObject->SetActive(&tab == &button);
     }
     if (updateGuildInfo) GuildManager::Instance()->UpdateGuildInfoRetry(RefreshSecondsOf(button.menu));
 }

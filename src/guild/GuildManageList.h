@@ -17,6 +17,9 @@ public:
 
         Menu menu;
         Handle<Toggle> button;
+        /// The header, and the page shown under the tabs while it is selected.
+        Handle<Node> tabObject;
+        Handle<Node> contentObject;
     };
 
     void Bind(Binder& bind) override;
@@ -37,5 +40,6 @@ private:
     Handle<BuyButton> createGuildButton;
     std::vector<Handle<Toggle>> menuTabs;
     std::vector<GuildMenuButton> menuButtons;
+    const GuildMenuButton* selectedMenuButton = nullptr;
     Handle<NameInputPanel> nameInputPanel;
 };

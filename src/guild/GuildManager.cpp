@@ -9,8 +9,10 @@
 #include "core/ui/Localization.h"
 #include "core/ui/QZMsgBox.h"
 #include "engine/scene/Binder.h"
+#include "player/DataManager.h"
 #include "player/Player.h"
 #include "player/records/Account.h"
+#include "player/records/Rank.h"
 
 REGISTER_COMPONENT(GuildManager);
 
@@ -18,11 +20,11 @@ namespace {
 
 constexpr const char* kMemberNameColor = "#D5C180";
 
-int MyPlayerId() {
+}  // namespace
+
+int GuildManager::MyPlayerId() {
     return static_cast<int>(AccountManager::Instance()->account->playerId);
 }
-
-}  // namespace
 
 int GuildManager::GetDaysDismissMaster() const {
     if (myMemberInfo->IsPermission(GuildMember::RankType::SubMaster)) return 3;
@@ -65,6 +67,13 @@ void GuildManager::UpdateTodayLogs() {
 void GuildManager::SetGuild(std::shared_ptr<Guild> newGuild) {
     guild = std::move(newGuild);
     Player::UpdatedGuildInfo();
+}
+
+void GuildManager::RenewKingdomEntry() {
+    DataManager& data = *DataManager::Instance();
+    if (const auto season = ValueOr(data.rankInfos, RankInfo::Type::Kingdom)) {
+        data.ranks[RankInfo::Type::Kingdom] = Rank::CreateAndVerify(*season);
+    }
 }
 
 bool GuildManager::ShowCommonErrorPopup(const NetworkData& reply) {
@@ -110,6 +119,8 @@ void GuildManager::AcceptGuildInfo(const NetworkData& reply) {
 
     guildInfoUpdateTime = Clock::Get().UtcNow();
     if (guild->id != oldId) {
+        // A player out of the guild is out of its kingdom too.
+        if (oldId != 0 && myMemberInfo->rank <= 0) RenewKingdomEntry();
         requestedGuilds.clear();
         InitRequestedGuildsUpdateTime();
         Player::ReplacedGuildInfo();

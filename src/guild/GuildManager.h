@@ -41,6 +41,8 @@ public:
     std::vector<int> todaySendPlayerIds;
     bool isAttendanced = false;
 
+    /// The login account's player id.
+    static int MyPlayerId();
     bool IsMasterMe() const { return myMemberInfo->GetRankType() == GuildMember::RankType::Master; }
     /// How long the master must be away before the player may take over.
     int GetDaysDismissMaster() const;
@@ -55,6 +57,9 @@ public:
     void InitGuildInfoUpdateTime() { guildInfoUpdateTime = kLongAgo; }
     void InitRequestedGuildsUpdateTime() { requestedGuildsUpdateTime = kLongAgo; }
     void SetGuild(std::shared_ptr<Guild> newGuild);
+    /// Gives the player a new, empty entry of the kingdom's season, which hands back the heroes that the old one
+    /// borrowed without the kingdom's bonus.
+    static void RenewKingdomEntry();
     /// The shared handling of the guild refusals; true for a code that it handled.
     bool ShowCommonErrorPopup(const NetworkData& reply);
 
@@ -84,7 +89,8 @@ public:
 
 private:
     static constexpr DateTime kLongAgo = std::chrono::sys_days(std::chrono::year(2000) / 1 / 1);
-    static constexpr float kRequestedGuildsRefreshSeconds = 60;
+    /// The youngest age of `requestedGuilds` that is downloaded again.
+    static constexpr float RefreshSeconds = 60;
 
     void AcceptGuildInfo(const NetworkData& reply);
 

@@ -61,7 +61,7 @@ void GuildManager::UpdateGuildInfoRetry(float refreshSeconds) {
 
 void GuildManager::UpdateRequestedGuilds(SuccessAction successAction) {
     const auto age = std::chrono::duration<float>(Clock::Get().UtcNow() - requestedGuildsUpdateTime).count();
-    if (age < kRequestedGuildsRefreshSeconds) return Run(successAction);
+    if (age < RefreshSeconds) return Run(successAction);
     LoadingPanel::Instance()->StartProcess();
     const auto onReply = [this, successAction = std::move(successAction)](const NetworkData& reply) {
         if (reply.errorCode == 0) {

@@ -1,7 +1,5 @@
 #include "guild/GuildMemberListItem.h"
 
-#include "core/app/AccountManager.h"
-#include "core/framework/ColorExtension.h"
 #include "core/framework/CurrencyConverter.h"
 #include "core/net/QZHttpManager.h"
 #include "core/ui/Localization.h"
@@ -14,7 +12,6 @@
 #include "guild/GuildManager.h"
 #include "model/Jewel.h"
 #include "player/Player.h"
-#include "player/records/Account.h"
 #include "screens/Dialogs.h"
 
 REGISTER_COMPONENT(GuildMemberListItem);
@@ -26,10 +23,9 @@ using RankType = GuildMember::RankType;
 constexpr int kPresentsPerDay = 5;
 constexpr int kOfficersAtMost = 5;
 constexpr double kPresentCoin = 10;
-constexpr const char* kNameColor = "#D5C180";
 
 bool IsMe(const GuildMember& member) {
-    return member.playerId == AccountManager::Instance()->account->playerId;
+    return member.playerId == GuildManager::MyPlayerId();
 }
 
 std::string ColoredName(const GuildMember& member) {
@@ -135,7 +131,7 @@ void GuildMemberListItem::TouchedPresentButton() {
     }
     const std::string present = Jewel(Jewel::Type::WorldCoin, kPresentCoin).GetColorTitle();
     AskFirst(Localization::Format("{0}님과 자신의 길드 우편함으로 {1}을 보냅니다. 선물을 보내시겠습니까?",
-                                  ColorExtension::ConvertColorText(member->name, kNameColor), present),
+                                  ColoredName(*member), present),
              WhileAlive([this] {
                  const JsonMap data = JsonMap()
                                           .Set("playerId", member->playerId)

@@ -8,9 +8,7 @@
 #include "engine/ui/Toggle.h"
 #include "guild/GuildManager.h"
 #include "guild/kingdom/KdMapViewer.h"
-#include "player/DataManager.h"
 #include "player/Player.h"
-#include "player/records/Rank.h"
 #include "screens/Dialogs.h"
 
 REGISTER_COMPONENT(WorldList);
@@ -71,8 +69,5 @@ void WorldList::UpdatedGuildInfo() {
     kingdomDimButton->SetActive(locked);
     if (!justLocked) return;
     if (IsKingdomTabOn()) tabs.front()->SetOn(true);
-    DataManager& data = *DataManager::Instance();
-    if (const auto season = ValueOr(data.rankInfos, RankInfo::Type::Kingdom)) {
-        data.ranks[RankInfo::Type::Kingdom] = Rank::CreateAndVerify(*season);
-    }
+    GuildManager::RenewKingdomEntry();
 }

@@ -1,3 +1,5 @@
+#include "platform/files/Files.h"
+#include "platform/files/Folders.h"
 #include "server/ServerFixture.h"
 
 namespace server {
@@ -10,6 +12,9 @@ constexpr int64_t kAlice = 150001, kBob = 150002, kCarol = 150003;
 class GuildTest : public ServerFixture {
 protected:
     GuildTest() {
+        WriteContent("world/guildItems.json",
+                     ReadWholeFile(FindProgramFolder("content") / "world/guildItems.json").value());
+        Restart();
         for (auto [client, name] : {std::pair{&alice, "Alice"}, {&bob, "Bob"}, {&carol, "Carol"}}) {
             LogIn(*client);
             Save(*client, Player({{"topClearStage", 1500}, {"userName", name}}));
@@ -80,29 +85,48 @@ TEST_F(GuildTest, TheServerKeepsTheRulesOfRanks) {
     const int64_t guildId = FoundWithBobAndCarol();
     const int64_t applicant = Info(alice)["members"].back()["playerId"];
     const int64_t otherGuild = SeededGuild("open");
+    AddMembers(guildId, 5, 4);
+    AddMembers(guildId, 1, 1);
+    const int64_t extraMember = 990000100;
+    struct Case {
+        Client* caller;
+        const char* endpoint;
+        int64_t guild;
+        int64_t playerId;
+        int rank;
+        int code;
+    };
+    // In order: each row finds the guild as the rows before it left it.
+    const Case cases[] = {
+        {&bob, "appoint_member_rank", guildId, kCarol, 5, 120},       // only the master appoints
+        {&alice, "appoint_member_rank", otherGuild, kBob, 5, 110},    // in its own guild
+        {&alice, "appoint_member_rank", guildId, applicant, 5, 150},  // members, not applicants
+        {&alice, "appoint_member_rank", guildId, kAlice, 9, 150},     // others, not itself
+        {&alice, "appoint_member_rank", guildId, kBob, 9, 0},
+        {&alice, "appoint_member_rank", guildId, kBob, 9, 150},    // done already
+        {&alice, "appoint_member_rank", guildId, kCarol, 9, 130},  // one sub-master
+        {&alice, "appoint_member_rank", guildId, kCarol, 5, 0},
+        {&alice, "appoint_member_rank", guildId, extraMember, 5, 130},  // five officers
+        {&alice, "appoint_member_rank", guildId, kCarol, 1, 400},       // no such rank to appoint
+        {&carol, "dismiss_member_rank", guildId, kBob, 9, 120},         // only the master dismisses
+        {&alice, "dismiss_member_rank", guildId, kBob, 5, 150},         // the rank that the member has
+        {&alice, "dismiss_member_rank", guildId, kCarol, 5, 0},
+        {&carol, "dismiss_member_rank", guildId, kAlice, 10, 120},  // the master is not away
+        {&bob, "out_guild", guildId, kCarol, 0, 120},               // only the master expels
+        {&alice, "out_guild", guildId, applicant, 0, 150},          // members, not applicants
+        {&alice, "out_guild", guildId, kAlice, 0, 120},             // a master with members stays
+    };
+    for (const Case& row : cases) {
+        Json body = {{"guildId", row.guild}, {"playerId", row.playerId}};
+        if (row.rank != 0) body["rank"] = row.rank;
+        EXPECT_EQ(Code(*row.caller, row.endpoint, body), row.code) << row.endpoint << " of " << row.playerId;
+    }
     const auto appoint = [&](Client& client, int64_t guild, int64_t playerId, int rank) {
         return Code(client, "appoint_member_rank", {{"guildId", guild}, {"playerId", playerId}, {"rank", rank}});
     };
     const auto dismiss = [&](Client& client, int64_t playerId, int rank) {
         return Code(client, "dismiss_member_rank", {{"guildId", guildId}, {"playerId", playerId}, {"rank", rank}});
     };
-    EXPECT_EQ(appoint(bob, guildId, kCarol, 5), 120);
-    EXPECT_EQ(appoint(alice, otherGuild, kBob, 5), 110);
-    EXPECT_EQ(appoint(alice, guildId, applicant, 5), 150);
-    EXPECT_EQ(appoint(alice, guildId, kAlice, 9), 150);
-    EXPECT_EQ(appoint(alice, guildId, kBob, 9), 0);
-    EXPECT_EQ(appoint(alice, guildId, kBob, 9), 150);
-    EXPECT_EQ(appoint(alice, guildId, kCarol, 9), 130);
-    AddMembers(guildId, 5, 4);
-    EXPECT_EQ(appoint(alice, guildId, kCarol, 5), 0);
-    AddMembers(guildId, 1, 1);
-    EXPECT_EQ(appoint(alice, guildId, 990000100, 5), 130);
-
-    EXPECT_EQ(dismiss(carol, kBob, 9), 120);
-    EXPECT_EQ(dismiss(alice, kBob, 5), 150);
-    EXPECT_EQ(dismiss(alice, kCarol, 5), 0);
-    EXPECT_EQ(Code(bob, "out_guild", {{"guildId", guildId}, {"playerId", kCarol}}), 120);
-    EXPECT_EQ(Code(alice, "out_guild", {{"guildId", guildId}, {"playerId", kAlice}}), 120);
 
     // The master has been away: a sub-master takes over after 3 days, a plain member only after 5.
     now = now.load() + 3 * 24h + 1h;
@@ -203,7 +227,7 @@ TEST_F(GuildTest, ComputerGuildsAnswerRequestsEachInItsOwnWay) {
     const auto request = [&](Client& client, const std::string& behaviour) {
         return Reply(client, "join_guild_request", {{"guildId", SeededGuild(behaviour)}});
     };
-    EXPECT_EQ(Reply(alice, "search_guild", {{"name", ""}, {"page", 0}})["items"]["items"].size(), 4);
+    EXPECT_EQ(Reply(alice, "search_guild", {{"name", ""}, {"page", 0}})["items"]["items"].size(), 5);
     EXPECT_EQ(request(alice, "full")["errorCode"], 130);
     EXPECT_EQ(request(alice, "no-seats")["errorCode"], 130);
     EXPECT_EQ(request(alice, "accepts-next")["items"]["status"], "W");
@@ -236,7 +260,7 @@ TEST_F(GuildTest, SearchTakesTheNameLiterallyAndPages) {
                         "VALUES ('Row{}', 20, 0, 0)",
                         n));
     EXPECT_EQ(search("", 0)["isNextPage"], true);
-    EXPECT_EQ(search("", 1)["items"].size(), 4);
+    EXPECT_EQ(search("", 1)["items"].size(), 5);
     EXPECT_EQ(search("", 1)["isNextPage"], false);
 }
 

@@ -81,7 +81,8 @@ TEST_F(KingdomTest, AMemberGetsAUnitAtItsCastleAndSeesOnlyWhatItMay) {
         ++castles;
         if (structure["guildId"] == guildId) castle = &structure;
     }
-    EXPECT_EQ(castles, 5) << "each computer guild holds one";
+    EXPECT_EQ(castles, std::stoi(Sql("SELECT COUNT(*) FROM guilds WHERE behaviour != ''").at(0)))
+        << "each computer guild holds one";
     ASSERT_NE(castle, nullptr);
     EXPECT_EQ((*castle)["__type"], "Datas.KdStructure, Game");
 
@@ -128,8 +129,9 @@ TEST_F(KingdomTest, GuildsAreRankedByTheirArtifacts) {
     Sql("UPDATE guilds SET artifact = 9 WHERE name = 'IronVow'");
     const Json items = Reply(alice, "get_kingdom_rank_list", {{"season", 0}, {"guildId", 12345}})["items"];
     EXPECT_EQ(items["guilds"][0]["name"], "IronVow");
-    EXPECT_EQ(items["guilds"].size(), 5);
-    EXPECT_EQ(items["myGuildRank"], 5);
+    const size_t guilds = std::stoul(Sql("SELECT COUNT(*) FROM guilds").at(0));
+    EXPECT_EQ(items["guilds"].size(), guilds);
+    EXPECT_EQ(items["myGuildRank"], guilds) << "behind all the others, whose artifacts are more";
 }
 
 }  // namespace

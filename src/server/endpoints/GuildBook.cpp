@@ -148,7 +148,8 @@ Json GuildBook::MemberRecord(const GuildMemberRow& row) const {
 
 Json GuildBook::Members(int64_t guildId) const {
     Json members = Json::array();
-    auto row = call.database.Query("SELECT * FROM guild_members WHERE guild_id = ? ORDER BY rank DESC, id", guildId);
+    auto row =
+        call.database.Query("SELECT * FROM guild_members WHERE guild_id = ? ORDER BY rank DESC, id DESC", guildId);
     while (row.executeStep()) members.push_back(MemberRecord(ReadRow(row)));
     return members;
 }
@@ -178,7 +179,7 @@ Json GuildBook::Items(int64_t guildId) const {
     auto row =
         call.database.Query("SELECT code, level, contents FROM guild_items WHERE guild_id = ? ORDER BY rowid", guildId);
     while (row.executeStep()) {
-        const GuildItemRule* rule = GuildItemRule::Find(row.getColumn(0).getString());
+        const auto rule = GuildItemRule::Find(call.content, row.getColumn(0).getString());
         if (!rule) continue;
         const int level = row.getColumn(1).getInt();
         items.push_back(call.Record("GuildItem", {{"guildId", guildId},
@@ -191,6 +192,20 @@ Json GuildBook::Items(int64_t guildId) const {
                                                   {"required", rule->Required(level)}}));
     }
     return items;
+}
+
+void GuildBook::AddItems(int64_t guildId, const std::string& markCode) {
+    for (const GuildItemRule& rule : GuildItemRule::All(call.content)) {
+        std::string contents;
+        if (rule.code == "NormalMark") contents = "0";
+        const std::string owned = markCode.substr(std::min<size_t>(2, markCode.size()));
+        if (rule.code == "NormalMark" && markCode.starts_with("N_") && owned != "0") contents += "," + owned;
+        if (rule.code == "ColorMark" && markCode.starts_with("C_")) contents = owned;
+        const int level =
+            static_cast<int>(std::ranges::count(contents, ',')) + (rule.code == "ColorMark" && !contents.empty());
+        call.database.Execute("INSERT INTO guild_items (guild_id, code, level, contents) VALUES (?, ?, ?, ?)", guildId,
+                              rule.code, rule.marks > 0 ? level : 0, contents);
+    }
 }
 
 void GuildBook::CheckRejoinWait(int64_t playerId) const {
@@ -299,6 +314,10 @@ bool GuildBook::OwnsMark(int64_t guildId, std::string_view markCode) const {
     }
     const std::vector<int> owned = MarkNumbers(guildId, item);
     return std::ranges::find(owned, number) != owned.end();
+}
+
+int64_t GuildBook::GuildIdOf(const Call& call) {
+    return CheckedInteger(call.body, "guildId", 1, INT32_MAX);
 }
 
 int64_t GuildBook::LocalDay(Time time, int localHours) {

@@ -70,6 +70,8 @@ public:
     Json Logs(int64_t guildId) const;
     Json Items(int64_t guildId) const;
 
+    /// Gives a new guild its items, with the mark that it wears owned.
+    void AddItems(int64_t guildId, const std::string& markCode);
     /// Refuses 105 while the player's last departure is less than a day old.
     void CheckRejoinWait(int64_t playerId) const;
     /// Refuses 130 when the guild has no free member seat.
@@ -92,6 +94,8 @@ public:
     /// Whether the guild owns the mark "N_3", "C_0" and so on.
     bool OwnsMark(int64_t guildId, std::string_view markCode) const;
 
+    /// The body's "guildId", which must be a guild's id in form; whether it is the caller's, `RequireMe` says.
+    static int64_t GuildIdOf(const Call& call);
     /// The day of `now` as a player `localHours` away from UTC counts it.
     static int64_t LocalDay(Time time, int localHours);
     static double ExpMax(int level);

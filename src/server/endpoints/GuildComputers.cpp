@@ -25,6 +25,8 @@ constexpr const char* kAcceptsNext = "accepts-next";
 constexpr const char* kFull = "full";
 constexpr const char* kNoSeats = "no-seats";
 constexpr const char* kMasterAway = "master-away";
+/// Keeps its requests waiting.
+constexpr const char* kQuiet = "quiet";
 }  // namespace Behaviour
 
 struct SeededGuild {
@@ -46,6 +48,7 @@ constexpr SeededGuild kSeeded[] = {
     {"IronVow", Behaviour::kFull, false, 6, 10, 10, 0, "C_3", "A04040", "No seat left. Try again later."},
     {"Mistral", Behaviour::kNoSeats, false, 5, 8, 20, 5, "N_77", "4080C0", "Our waiting list is long."},
     {"OldLantern", Behaviour::kMasterAway, true, 2, 4, 20, 0, "N_101", "C0B060", "Where has our master gone?"},
+    {"Silverfen", Behaviour::kQuiet, false, 2, 6, 20, 0, "N_55", "80C0B0", "We read every request, slowly."},
 };
 
 constexpr std::array kSyllables = {"ka", "ren", "to", "mi", "sa", "lo", "vin", "da", "ri", "el", "mo", "shu"};
@@ -83,6 +86,7 @@ int64_t FoundSeeded(GuildBook& book, const SeededGuild& seeded) {
         seeded.flagColor, seeded.memberMax, GuildBook::Seconds(now), seeded.behaviour, GuildBook::Seconds(now));
     row.executeStep();
     const int64_t guildId = row.getColumn(0).getInt64();
+    book.AddItems(guildId, seeded.markCode);
     const bool away = std::string_view(seeded.behaviour) == Behaviour::kMasterAway;
     AddComputer(book, guildId, GuildRank::kMaster, away ? now - 6 * 24h : now);
     for (int member = 1; member < seeded.members; ++member) AddComputer(book, guildId, GuildRank::kMember, now);

@@ -13,10 +13,6 @@ constexpr double kPresentCoin = 10;
 constexpr int kPresentsPerDay = 5;
 constexpr double kDonationAtMost = 1e7;
 
-int64_t GuildIdOf(const Call& call) {
-    return CheckedInteger(call.body, "guildId", 1, INT32_MAX);
-}
-
 int LocalHoursOf(const Call& call) {
     return static_cast<int>(CheckedInteger(call.body, "localHours", -12, 14));
 }
@@ -33,7 +29,7 @@ int CountMyLogsToday(const GuildBook& book, const std::string& code, int localHo
 
 Json AttendanceGuild(Call& call) {
     GuildBook book(call);
-    const int64_t guildId = GuildIdOf(call);
+    const int64_t guildId = GuildBook::GuildIdOf(call);
     const int localHours = LocalHoursOf(call);
     book.RequireMe(guildId);
     if (CountMyLogsToday(book, "Attendance", localHours) > 0) throw GuildRefusal::Stale();
@@ -46,7 +42,7 @@ Json AttendanceGuild(Call& call) {
 /// What the member gives is paid from its own save, which the server does not keep; the amount is only bounded.
 Json SupportCoin(Call& call) {
     GuildBook book(call);
-    const int64_t guildId = GuildIdOf(call);
+    const int64_t guildId = GuildBook::GuildIdOf(call);
     const double value = CheckedNumber(call.body, "value", 1, kDonationAtMost);
     book.RequireMe(guildId);
     book.Gain(guildId, value, value);
@@ -63,17 +59,23 @@ int DrawNewMark(const GuildBook& book, int64_t guildId, const GuildItemRule& rul
         if (std::ranges::find(owned, number) == owned.end()) missing.push_back(number);
     }
     if (missing.empty()) return -1;
-    std::mt19937 random(static_cast<unsigned>(GuildBook::Seconds(book.call.now) + guildId * 31 + owned.size()));
+    // Seeded by what the guild is and has, so that a replayed game draws the same.
+    auto name = book.call.database.Query("SELECT name FROM guilds WHERE id = ?", guildId);
+    uint32_t seed = 2166136261u;
+    for (const char letter : name.executeStep() ? name.getColumn(0).getString() : "") {
+        seed = (seed ^ static_cast<unsigned char>(letter)) * 16777619u;
+    }
+    std::mt19937 random(seed + static_cast<uint32_t>(owned.size()));
     return missing[std::uniform_int_distribution<size_t>(0, missing.size() - 1)(random)];
 }
 
 Json LevelUpGuildItem(Call& call) {
     GuildBook book(call);
-    const int64_t guildId = GuildIdOf(call);
+    const int64_t guildId = GuildBook::GuildIdOf(call);
     const std::string code = CheckedText(call.body, "code", 32);
     const int currentLevel = static_cast<int>(CheckedInteger(call.body, "currentLevel", 0, INT32_MAX));
     book.RequireMe(guildId, GuildRank::kMaster);
-    const GuildItemRule* rule = GuildItemRule::Find(code);
+    const auto rule = GuildItemRule::Find(call.content, code);
     if (!rule || rule->maxLevel == 0) throw GuildRefusal::NoRight();
 
     auto row = call.database.Query(
@@ -107,7 +109,7 @@ Json LevelUpGuildItem(Call& call) {
 /// The present reaches the member's guild mailbox and the sender's own.
 Json SendDailyPresent(Call& call) {
     GuildBook book(call);
-    const int64_t guildId = GuildIdOf(call);
+    const int64_t guildId = GuildBook::GuildIdOf(call);
     const int localHours = LocalHoursOf(call);
     book.RequireMe(guildId);
     const GuildMemberRow member = book.RequireOtherMember(guildId, CheckedInteger(call.body, "playerId", 1, INT32_MAX));

@@ -3,7 +3,6 @@
 #include "server/endpoints/Endpoints.h"
 #include "server/endpoints/GuildBook.h"
 #include "server/endpoints/GuildComputers.h"
-#include "server/endpoints/GuildItemRules.h"
 
 namespace server {
 namespace {
@@ -77,11 +76,7 @@ Json CreateGuild(Call& call) {
         GuildBook::kBaseMemberMax, now, now);
     row.executeStep();
     const int64_t guildId = row.getColumn(0).getInt64();
-    for (const GuildItemRule& rule : kGuildItemRules) {
-        // A new guild wears the first normal mark.
-        call.database.Execute("INSERT INTO guild_items (guild_id, code, contents) VALUES (?, ?, ?)", guildId,
-                              std::string(rule.code), rule.code == "NormalMark" ? "0" : "");
-    }
+    book.AddItems(guildId, "N_0");
     book.Join(guildId, book.me(), book.MyName());
     book.SetRank(guildId, book.me(), GuildRank::kMaster);
     call.database.Execute("DELETE FROM guild_logs WHERE guild_id = ?", guildId);
@@ -93,7 +88,7 @@ Json CreateGuild(Call& call) {
 /// Either the texts and the switch or the mark, whichever members the body has.
 Json SetGuild(Call& call) {
     GuildBook book(call);
-    const int64_t guildId = CheckedInteger(call.body, "guildId", 1, INT32_MAX);
+    const int64_t guildId = GuildBook::GuildIdOf(call);
     book.RequireMe(guildId, GuildRank::kMaster);
     for (const auto& [member, column] : {std::pair{"about", "about"}, std::pair{"notice", "notice"}}) {
         if (!call.body.contains(member)) continue;

@@ -9,10 +9,6 @@ constexpr int kRequestsAtOnce = 5;
 constexpr int kGuildsPerPage = 10;
 constexpr size_t kMaxSearchBytes = 64;
 
-int64_t GuildIdOf(const Call& call) {
-    return CheckedInteger(call.body, "guildId", 1, INT32_MAX);
-}
-
 /// The name as LIKE's pattern, so that "%" and "_" match only themselves.
 std::string LiteralPattern(std::string_view text) {
     std::string pattern = "%";
@@ -44,7 +40,7 @@ Json SearchGuild(Call& call) {
 /// Joins at once a guild that takes everybody, and stores a request with any other.
 Json JoinGuildRequest(Call& call) {
     GuildBook book(call);
-    const int64_t guildId = GuildIdOf(call);
+    const int64_t guildId = GuildBook::GuildIdOf(call);
     if (!book.Exists(guildId)) throw GuildRefusal::Stale();
     if (FindGuildMembership(call.database, book.me()) || book.FindRow(guildId, book.me())) {
         throw GuildRefusal::Stale();
@@ -67,7 +63,7 @@ Json JoinGuildRequest(Call& call) {
 Json JoinGuildRequestCancel(Call& call) {
     GuildBook book(call);
     if (call.database.Execute("DELETE FROM guild_members WHERE guild_id = ? AND player_id = ? AND rank = ?",
-                              GuildIdOf(call), book.me(), GuildRank::kWaiting) == 0) {
+                              GuildBook::GuildIdOf(call), book.me(), GuildRank::kWaiting) == 0) {
         throw GuildRefusal::Stale();
     }
     return Json::object();
@@ -75,7 +71,7 @@ Json JoinGuildRequestCancel(Call& call) {
 
 /// The request that the master answers; 150 when it was withdrawn or answered.
 GuildMemberRow RequireRequest(GuildBook& book) {
-    const int64_t guildId = GuildIdOf(book.call);
+    const int64_t guildId = GuildBook::GuildIdOf(book.call);
     book.RequireMe(guildId, GuildRank::kMaster);
     const auto row = book.FindRow(guildId, CheckedInteger(book.call.body, "playerId", 1, INT32_MAX));
     if (!row || row->rank != GuildRank::kWaiting) throw GuildRefusal::Stale();

@@ -7,10 +7,6 @@ namespace {
 constexpr int kOfficersAtMost = 5;
 constexpr double kSecondsPerDay = 86400;
 
-int64_t GuildIdOf(const Call& call) {
-    return CheckedInteger(call.body, "guildId", 1, INT32_MAX);
-}
-
 int64_t PlayerIdOf(const Call& call) {
     return CheckedInteger(call.body, "playerId", 1, INT32_MAX);
 }
@@ -23,7 +19,7 @@ int DaysBeforeTakeOver(int rank) {
 /// The master hands a rank to a member; handing over the mastership makes the old master a member.
 Json AppointMemberRank(Call& call) {
     GuildBook book(call);
-    const int64_t guildId = GuildIdOf(call);
+    const int64_t guildId = GuildBook::GuildIdOf(call);
     book.RequireMe(guildId, GuildRank::kMaster);
     const GuildMemberRow member = book.RequireOtherMember(guildId, PlayerIdOf(call));
     const int rank = static_cast<int>(CheckedInteger(call.body, "rank", GuildRank::kOfficer, GuildRank::kMaster));
@@ -45,7 +41,7 @@ Json AppointMemberRank(Call& call) {
 /// long enough.
 Json DismissMemberRank(Call& call) {
     GuildBook book(call);
-    const int64_t guildId = GuildIdOf(call);
+    const int64_t guildId = GuildBook::GuildIdOf(call);
     const GuildMemberRow self = book.RequireMe(guildId);
     const GuildMemberRow member = book.RequireOtherMember(guildId, PlayerIdOf(call));
     const int rank = static_cast<int>(CheckedInteger(call.body, "rank", GuildRank::kMember, GuildRank::kMaster));
@@ -69,7 +65,7 @@ Json DismissMemberRank(Call& call) {
 /// A member leaves, or the master expels one.
 Json OutGuild(Call& call) {
     GuildBook book(call);
-    const int64_t guildId = GuildIdOf(call);
+    const int64_t guildId = GuildBook::GuildIdOf(call);
     const int64_t playerId = PlayerIdOf(call);
     const GuildMemberRow self = book.RequireMe(guildId);
     if (playerId == book.me()) {
