@@ -1,9 +1,9 @@
 #include "screens/modes/DungeonDetailPanel.h"
 
 #include "battle/field/BattleField.h"
+#include "battle/hud/BottomPanel.h"
 #include "battle/hud/BuyButton.h"
 #include "battle/hud/TopPanel.h"
-#include "core/app/GameManager.h"
 #include "core/app/ResourceManager.h"
 #include "core/ui/Localization.h"
 #include "core/ui/QZMsgBox.h"
@@ -16,6 +16,7 @@
 #include "player/stage/Stage.h"
 #include "screens/Dialogs.h"
 #include "screens/heroes/heroes/SimpleHeroItem.h"
+#include "screens/modes/SideFights.h"
 
 REGISTER_COMPONENT(DungeonDetailPanel);
 
@@ -24,8 +25,6 @@ namespace {
 using StageType = Stage::StageType;
 
 constexpr int kWorldBossColumns = 2;
-/// Every so many fights left with nothing alive on the other side may show an ad.
-constexpr int kLeavesPerAd = 2;
 
 bool IsWorldBoss(const Stage& stage) {
     return stage.stageType == StageType::WorldBoss;
@@ -47,6 +46,7 @@ void DungeonDetailPanel::Bind(Binder& bind) {
     bind.Field("retryButton", retryButton);
     bind.Field("closeButton", closeButton);
     bind.Field("monsterPanel", monsterPanel);
+    bind.Field("sidePanel", sidePanel);
     bind.Field("allyLayoutGroup", allyLayoutGroup);
     bind.Handler("TouchedCloseButton", &DungeonDetailPanel::TouchedCloseButton);
 }
@@ -61,6 +61,9 @@ void DungeonDetailPanel::OnActivated() {
 void DungeonDetailPanel::Show(std::shared_ptr<Stage> shownStage) {
     stage = std::move(shownStage);
     ArrangeFor(*stage);
+    // Out of the pages, which fade out during the fight.
+    if (const Handle<Node> bottom = &BottomPanel::Instance()->node(); node().Parent() != bottom)
+        node().SetParent(bottom);
     SetVisible(true);
 
     // The copy lives as long as this fight, so that each revive of it costs the next step of the row.
@@ -82,6 +85,7 @@ void DungeonDetailPanel::ArrangeFor(const Stage& shownStage) {
     allyLayoutGroup->SetColumns(isWorldBoss ? kWorldBossColumns : 1);
     allyLayoutGroup->SetJustify(isWorldBoss ? LayoutGroup::Align::Center : LayoutGroup::Align::Start);
     monsterPanel->SetActive(!isWorldBoss);
+    sidePanel->SetActive(!isWorldBoss);
     descriptionText->SetText(
         isWorldBoss
             ? Localization::Format("월드보스의 강인함은 용사의 강화레벨과 도전자의 처치 횟수에 영향을 받습니다.")
@@ -163,11 +167,5 @@ void DungeonDetailPanel::TouchedCloseButton() {
 }
 
 void DungeonDetailPanel::LeaveEndedStage() {
-    BattleField& field = *BattleField::Instance();
-    if (field.IsExistRewardBox()) {
-        QZMsgBox::Show(Localization::Format("보상상자를 터치해서 열어보세요!"), "");
-        return;
-    }
-    if (field.GetAllLiveEnemyCount() == 0) GameManager::Instance()->ShowFreeInterstitialAd(kLeavesPerAd);
-    field.StartFellowshipStage();
+    SideFights::LeaveEndedFight();
 }

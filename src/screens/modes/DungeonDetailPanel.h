@@ -50,6 +50,8 @@ private:
     Handle<BuyButton> retryButton;
     Handle<Node> closeButton;
     Handle<Node> monsterPanel;
+    /// The counters, the reward and the revive, none of which a world boss fight has.
+    Handle<Node> sidePanel;
     Handle<Grid> allyLayoutGroup;
     std::shared_ptr<Stage> stage;
 };

@@ -4,12 +4,22 @@
 #include "core/framework/PoolingSystem.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/ScrollView.h"
+#include "player/DataManager.h"
 #include "player/Player.h"
 #include "player/stage/Dungeon.h"
 #include "player/stage/Stage.h"
 #include "screens/modes/DungeonTreasureListItem.h"
+#include "screens/modes/WorldBossDetailPanel.h"
+#include "screens/modes/WorldBossListItem.h"
 
 REGISTER_COMPONENT(DungeonTreasureList);
+
+namespace {
+
+/// The gates that the page lists may be this old.
+constexpr int kGateDataMinutes = 3;
+
+}  // namespace
 
 void DungeonTreasureList::Bind(Binder& bind) {
     bind.Field("scrollRect", scrollRect);
@@ -23,12 +33,14 @@ void DungeonTreasureList::OnCreated() {
 
 void DungeonTreasureList::OnActivated() {
     if (!AccountManager::Instance()->isLogin) return;
+    if (WorldBossDetailPanel::IsInstanced()) WorldBossDetailPanel::Instance()->Hide();
     Listen(Player::RewardedStageEvent, &DungeonTreasureList::RewardedStageEvent);
     Listen(Player::UpdatedDungeonEvent, &DungeonTreasureList::UpdatedDungeonEvent);
     Listen(Player::UpdatedWorldBossEvent, &DungeonTreasureList::UpdateWorldBossUI);
     scrollRect->ScrollToTop();
     UpdateHiddenDungeonUI();
     UpdateWorldBossUI();
+    DataManager::Instance()->UpdateWorldBossDatas(kGateDataMinutes);
 }
 
 void DungeonTreasureList::UpdateHiddenDungeonUI() {
@@ -44,6 +56,20 @@ void DungeonTreasureList::UpdateHiddenDungeonUI() {
     }
     noDungeonPanel->SetActive(worldBossItems.empty() && items.empty());
     Player::UpdatedDungeonEvent();
+}
+
+void DungeonTreasureList::UpdateWorldBossUI() {
+    for (const Handle<WorldBossListItem>& item : worldBossItems) {
+        if (item) item->node().Destroy();
+    }
+    worldBossItems.clear();
+    const Handle<Node> content = &scrollRect->Content().node();
+    for (const auto& info : DataManager::Instance()->worldBossInfos) {
+        const auto item = WorldBossListItem::Create(info, content);
+        item->node().SetSiblingIndex(static_cast<int>(worldBossItems.size()));
+        worldBossItems.push_back(item);
+    }
+    noDungeonPanel->SetActive(worldBossItems.empty() && items.empty());
 }
 
 void DungeonTreasureList::UpdatedDungeonEvent() {

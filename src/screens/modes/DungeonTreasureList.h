@@ -7,6 +7,7 @@
 
 class DungeonTreasureListItem;
 class ScrollView;
+class WorldBossListItem;
 inline namespace Datas {
 class Stage;
 }
@@ -24,13 +25,13 @@ protected:
     void OnActivated() override;
 
 private:
-    /// The rows of the world boss gates; none are listed yet.
-    void UpdateWorldBossUI() {}
+    /// The gates stand above the dungeons, in the order of the download.
+    void UpdateWorldBossUI();
     void UpdatedDungeonEvent();
     void RewardedStageEvent(const std::shared_ptr<Stage>& stage);
 
     Handle<ScrollView> scrollRect;
     Handle<Node> noDungeonPanel;
     std::vector<Handle<DungeonTreasureListItem>> items;
-    std::vector<Handle<Node>> worldBossItems;
+    std::vector<Handle<WorldBossListItem>> worldBossItems;
 };

@@ -17,6 +17,8 @@ enum class ErrorCode {
     /// The same code, from the arena: closed for maintenance, a season that has ended, or no entry.
     Closed = 101,
     SeasonOver = 102,
+    /// A world boss gate that has ended.
+    GateClosed = 102,
     NoOpponents = 103,
     NotOpenToPlayer = 104,
     DailyLimit = 110,

@@ -86,12 +86,17 @@ std::vector<Entry> ArenaEntries::Ranked(const std::string& league, int season, i
 }
 
 std::vector<Entry> ArenaEntries::Nearest(const Entry& own, int count) {
-    return ReadAll(
-        database.Query(fmt::format("SELECT {} FROM entries WHERE league = ? AND season = ? AND player_id != ? "
-                                   "AND line_up LIKE '%\"heroes\":\"[{{%' ORDER BY ABS(point - ?), player_id LIMIT ?",
-                                   kColumns)
-                           .c_str(),
-                       own.league, own.season, own.playerId, own.point, count));
+    auto rows = database.Query(fmt::format("SELECT {} FROM entries WHERE league = ? AND season = ? AND player_id != ? "
+                                           "ORDER BY ABS(point - ?), player_id",
+                                           kColumns)
+                                   .c_str(),
+                               own.league, own.season, own.playerId, own.point);
+    std::vector<Entry> nearest;
+    while (std::ssize(nearest) < count && rows.executeStep()) {
+        Entry entry = Read(rows);
+        if (entry.HasParty()) nearest.push_back(std::move(entry));
+    }
+    return nearest;
 }
 
 }  // namespace server

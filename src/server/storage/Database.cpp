@@ -158,6 +158,39 @@ constexpr const char* kMigrations[] = {
         season INTEGER NOT NULL,
         PRIMARY KEY (league, season));
     )",
+    R"(
+    CREATE TABLE world_boss_gates (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        code TEXT NOT NULL,
+        level INTEGER NOT NULL,
+        limit_level INTEGER NOT NULL,
+        total INTEGER NOT NULL,
+        kill_tenths INTEGER NOT NULL DEFAULT 0,
+        finder INTEGER NOT NULL,
+        finder_name TEXT NOT NULL,
+        winner_id INTEGER NOT NULL DEFAULT 0,
+        point_rate REAL NOT NULL,
+        jewel_type TEXT NOT NULL,
+        jewel_rate REAL NOT NULL,
+        reward_type INTEGER NOT NULL,
+        equip_grade INTEGER NOT NULL,
+        equip_level INTEGER NOT NULL,
+        start_time INTEGER NOT NULL,
+        end_time INTEGER NOT NULL,
+        completed_time INTEGER,
+        computer_fights INTEGER NOT NULL DEFAULT 0);
+    CREATE TABLE world_boss_days (
+        day INTEGER PRIMARY KEY);
+    CREATE TABLE world_boss_standings (
+        gate_id INTEGER NOT NULL REFERENCES world_boss_gates (id),
+        player_id INTEGER NOT NULL,
+        user_name TEXT NOT NULL,
+        battle INTEGER NOT NULL DEFAULT 0,
+        kill_tenths INTEGER NOT NULL DEFAULT 0,
+        is_fighting INTEGER NOT NULL DEFAULT 0,
+        save_time INTEGER NOT NULL,
+        PRIMARY KEY (gate_id, player_id));
+    )",
     // Guild chat. Ids rise across all guilds and are never used twice.
     R"(
     CREATE TABLE guild_chats (
