@@ -16,7 +16,7 @@ struct Backend {
     Time now() const { return std::chrono::floor<std::chrono::seconds>(options.now()); }
 
     const ServerOptions options;
-    const Content content;
+    Content content;
     Database database;
     ChatRooms rooms;
 };

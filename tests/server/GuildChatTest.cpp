@@ -50,17 +50,8 @@ protected:
     }
 
     void Connect(SocketIoClient& client, const Client& as) const {
-        client.Open(server->url() + "/socket.io/");
-        ASSERT_TRUE(PollUntil(client, [&] { return client.isConnected(); }));
+        ServerFixture::Connect(client);
         ASSERT_EQ(Ask(client, "token", as.token), true);
-    }
-
-    static Json Ask(SocketIoClient& client, const std::string& event, const std::string& argument) {
-        Json answer;
-        client.Emit(event, argument, [&](const Json& arguments) { answer = arguments.at(0); });
-        client.Settle(kPatience);
-        client.Poll(0);
-        return answer;
     }
 };
 

@@ -5,6 +5,7 @@
 #include "platform/codec/Gzip.h"
 #include "platform/files/Files.h"
 #include "platform/files/Folders.h"
+#include "platform/socketio/SocketIoClient.h"
 #include "support/platform/Network.h"
 
 namespace server {
@@ -77,6 +78,19 @@ Json ServerFixture::Save(Client& client, const std::string& document) const {
 
 std::string ServerFixture::Player(const Json& members) {
     return AsRecord("Datas.Player, Game", members).dump(2);
+}
+
+void ServerFixture::Connect(SocketIoClient& client) const {
+    client.Open(server->url() + "/socket.io/");
+    ASSERT_TRUE(PollUntil(client, [&] { return client.isConnected(); }));
+}
+
+Json ServerFixture::Ask(SocketIoClient& client, const std::string& event, const std::string& argument) {
+    Json answer;
+    client.Emit(event, argument, [&](const Json& arguments) { answer = arguments.at(0); });
+    client.Settle(kPatience);
+    client.Poll(0);
+    return answer;
 }
 
 std::vector<std::string> ServerFixture::Sql(const std::string& sql) const {

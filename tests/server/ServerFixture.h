@@ -11,6 +11,8 @@
 #include "server/Json.h"
 #include "server/Time.h"
 
+class SocketIoClient;
+
 namespace server {
 
 /// One device's side of the protocol.
@@ -36,6 +38,11 @@ protected:
     Json LogIn(Client& client, const std::string& socialId = "", const std::string& playerId = "") const;
     Json Save(Client& client, const std::string& document) const;
     static std::string Player(const Json& members);
+
+    /// Opens a Socket.IO connection to the server.
+    void Connect(SocketIoClient& client) const;
+    /// Emits the event and waits for the first value of its acknowledgement.
+    static Json Ask(SocketIoClient& client, const std::string& event, const std::string& argument);
 
     /// Runs SQL on the server's file and gives the first column.
     std::vector<std::string> Sql(const std::string& sql) const;

@@ -38,19 +38,6 @@ protected:
         close(peer);
         return isClosed ? std::optional(received) : std::nullopt;
     }
-
-    void Connect(SocketIoClient& client) const {
-        client.Open(server->url() + "/socket.io/");
-        ASSERT_TRUE(PollUntil(client, [&] { return client.isConnected(); }));
-    }
-
-    static Json Ask(SocketIoClient& client, const std::string& event, const std::string& argument) {
-        Json answer;
-        client.Emit(event, argument, [&](const Json& arguments) { answer = arguments.at(0); });
-        client.Settle(kPatience);
-        client.Poll(0);
-        return answer;
-    }
 };
 
 TEST_F(TransportTest, TheSignatureCoversTheUnpackedBodyAndOnlyTimeAndSettingsGoWithout) {

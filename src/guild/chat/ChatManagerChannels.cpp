@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <ranges>
 
-#include <fmt/format.h>
-
 #include "core/framework/StringExtension.h"
 #include "core/framework/TextFormat.h"
 #include "core/net/QZHttpManager.h"
@@ -40,7 +38,7 @@ std::string Join(const std::vector<std::string>& names) {
 
 std::string ChatManager::ConvertToChatMsg(std::string_view type, std::string message, DateTime time, int64_t id) {
     std::ranges::replace(message, kSeparator, ' ');
-    return fmt::format("{}|{}|{}|{}", DateText(time), type, message, id);
+    return FormatText("{0}|{1}|{2}|{3}", DateText(time), type, message, id);
 }
 
 ChatRows::Rows ChatManager::ParseChannel(const std::string& channelName,

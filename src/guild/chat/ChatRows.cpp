@@ -7,6 +7,7 @@
 
 #include "core/framework/ColorExtension.h"
 #include "core/framework/StringExtension.h"
+#include "core/framework/TextFormat.h"
 #include "core/net/QZHttpManager.h"
 #include "core/net/ValueText.h"
 #include "core/ui/Localization.h"
@@ -56,8 +57,8 @@ std::string ChatRows::Lines(const Rows& rows, DateTime now, int localHours) {
     for (const auto& row : rows) {
         if (!lines.empty()) lines += '\n';
         const std::string message = IsWarning(*row) ? row->message : LiteralInRichText(row->message);
-        lines += fmt::format("{} <color=#D5C180FF>{}</color> {}", TimeText(row->created, now, localHours),
-                             LiteralInRichText(row->userName), message);
+        lines += FormatText("{0} <color=#D5C180FF>{1}</color> {2}", TimeText(row->created, now, localHours),
+                            LiteralInRichText(row->userName), message);
     }
     return lines;
 }

@@ -6,6 +6,7 @@
 #include "core/app/GameManager.h"
 #include "core/app/ResourceManager.h"
 #include "core/framework/StringExtension.h"
+#include "core/framework/TextFormat.h"
 #include "core/net/QZHttpManager.h"
 #include "core/ui/Localization.h"
 #include "engine/scene/Binder.h"
@@ -20,8 +21,8 @@ namespace {
 using Status = QZSocketIo::Status;
 
 /// "접속중" with as many dots as the connection has come steps.
-std::string Connecting(std::string_view dots = "") {
-    return Localization::Format("접속중") + std::string(dots);
+std::string Connecting(std::string_view form = "{0}") {
+    return FormatText(form, Localization::Format("접속중"));
 }
 
 }  // namespace
@@ -80,13 +81,13 @@ void ChatSocketManager::SendChatCommand(const std::string& command) {
 
 void ChatSocketManager::SocketChangedStatus(Status status) {
     if (status == Status::Ready) {
-        view.SetTitle(Connecting("..."));
+        view.SetTitle(Connecting("{0}..."));
         InitMyChatRooms();
         JoinCommandRoom();
         return;
     }
     view.SetSending(false);
-    view.SetTitle(Connecting(status == Status::Connecting ? "." : status == Status::Connected ? ".." : ""));
+    view.SetTitle(Connecting(status == Status::Connecting ? "{0}." : status == Status::Connected ? "{0}.." : "{0}"));
 }
 
 void ChatSocketManager::InitMyChatRooms() {

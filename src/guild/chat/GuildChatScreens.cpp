@@ -8,15 +8,23 @@ bool GuildChatScreens::HasChat() const {
     return GuildManager::IsInstanced() && GuildManager::Instance()->guild->id != 0;
 }
 
+namespace {
+
+template <class Manager>
+void SetInUse(bool isInUse) {
+    if (Manager::IsInstanced()) Manager::Instance()->node().SetActive(isInUse);
+}
+
+}  // namespace
+
 void GuildChatScreens::UseTransport(Transport transport) {
     // The other one goes first, since leaving closes its connection.
-    if (ChatManager::IsInstanced() && transport != Transport::Hosted) ChatManager::Instance()->node().SetActive(false);
-    if (ChatSocketManager::IsInstanced() && transport != Transport::Socket) {
-        ChatSocketManager::Instance()->node().SetActive(false);
-    }
-    if (transport == Transport::Hosted && ChatManager::IsInstanced()) ChatManager::Instance()->node().SetActive(true);
-    if (transport == Transport::Socket && ChatSocketManager::IsInstanced()) {
-        ChatSocketManager::Instance()->node().SetActive(true);
+    if (transport == Transport::Socket) {
+        SetInUse<ChatManager>(false);
+        SetInUse<ChatSocketManager>(true);
+    } else {
+        SetInUse<ChatSocketManager>(false);
+        SetInUse<ChatManager>(true);
     }
 }
 

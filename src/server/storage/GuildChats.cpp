@@ -69,8 +69,8 @@ Json ToRecord(const GuildChatLine& line, const std::string& channel, std::string
 std::optional<GuildChatLine> GuildChats::Post(int64_t guildId, int64_t playerId, const std::string& text) {
     const std::string message = StripMarkup(text);
     if (message.empty()) return std::nullopt;
-    auto member =
-        database.Query("SELECT name FROM guild_members WHERE guild_id = ? AND player_id = ?", guildId, playerId);
+    auto member = database.Query("SELECT name FROM guild_members WHERE guild_id = ? AND player_id = ? AND rank > 0",
+                                 guildId, playerId);
     if (!member.executeStep()) return std::nullopt;
     SettleComputerMembers(guildId);
     Insert(guildId, playerId, member.getColumn(0).getString(), message, now);
