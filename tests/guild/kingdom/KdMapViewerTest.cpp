@@ -87,6 +87,18 @@ TEST_F(KdMapViewerTest, DraggingAcrossTheMapKeepsOnlyTheWindowsTiles) {
     }
 }
 
+TEST_F(KdMapViewerTest, AMapDrawnWholeKeepsEveryTileWhileItScrolls) {
+    Open();
+    AnswerMessage(true);
+    viewer->drawAllMap = true;
+    viewer->mapData->UpdatedDataAction();
+    for (const float share : {0.f, 1.f, 0.5f}) {
+        viewer->scrollRect->SetNormalizedPosition({share, share});
+        RunFrames();
+        EXPECT_EQ(viewer->CountTileViews(), 30 * 30) << share;
+    }
+}
+
 TEST_F(KdMapViewerTest, ATapMarksTheTileAndNamesItsCell) {
     Open();
     AnswerMessage(true);
