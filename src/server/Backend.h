@@ -4,6 +4,7 @@
 #include "server/Time.h"
 #include "server/content/Content.h"
 #include "server/realtime/ChatRooms.h"
+#include "server/realtime/SocketRoster.h"
 #include "server/storage/Database.h"
 
 namespace server {
@@ -19,6 +20,7 @@ struct Backend {
     Content content;
     Database database;
     ChatRooms rooms;
+    SocketRoster sockets;
 };
 
 }  // namespace server

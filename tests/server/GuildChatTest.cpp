@@ -51,7 +51,7 @@ protected:
 
     void Connect(SocketIoClient& client, const Client& as) const {
         ServerFixture::Connect(client);
-        ASSERT_EQ(Ask(client, "token", as.token), true);
+        ASSERT_EQ(Authenticate(client, as), true);
     }
 };
 
@@ -163,9 +163,9 @@ TEST_F(GuildChatTest, HostedTextsAreSentAsTheServerStoredThem) {
 }
 
 TEST_F(GuildChatTest, TheNpmClientJoinsWithAMembersTokenOnlyAndHearsTheRoom) {
-    PeerProcess stranger("room.js", {server->url(), bob.token, "Chat@G1"});
+    PeerProcess stranger("room.js", {url, bob.token, SocketSignature(bob, bob.token), "Chat@G1"});
     EXPECT_EQ(stranger.ReadLine(), "false");
-    PeerProcess member("room.js", {server->url(), alice.token, "Chat@G1"});
+    PeerProcess member("room.js", {url, alice.token, SocketSignature(alice, alice.token), "Chat@G1"});
     EXPECT_EQ(member.ReadLine(), "true");
 
     SocketIoClient aliceSocket;

@@ -34,13 +34,15 @@ void ServerFixture::WriteContent(const std::string& name, std::string_view text)
 
 void ServerFixture::Restart() {
     server.emplace(options);
+    url = server->url();
 }
 
 HttpRequest ServerFixture::SignedRequest(const Client& client, const std::string& endpoint,
                                          const std::string& body) const {
-    return {server->url() + "/wendrel/json/" + endpoint,
+    return {url + "/wendrel/json/" + endpoint,
             {{"token", client.token},
-             {"subToken", options.cipher.Sign(body, client.deviceId, client.token)},
+             {"subToken", options.cipher.Sign(Cipher::RequestText(endpoint.substr(0, endpoint.find('?')), body),
+                                              client.deviceId, client.token)},
              {"Accept-Encoding", "gzip"}},
             body};
 }
@@ -77,17 +79,28 @@ Json ServerFixture::Save(Client& client, const std::string& document) const {
 }
 
 std::string ServerFixture::Player(const Json& members) {
-    return AsRecord("Datas.Player, Game", members).dump(2);
+    Json player = {{"lastCreatedId", 0}, {"realElapsedTime", 0}};
+    player.update(members);
+    return AsRecord("Datas.Player, Game", player).dump(2);
 }
 
 void ServerFixture::Connect(SocketIoClient& client) const {
-    client.Open(server->url() + "/socket.io/");
+    client.Open(url + "/socket.io/");
     ASSERT_TRUE(PollUntil(client, [&] { return client.isConnected(); }));
 }
 
-Json ServerFixture::Ask(SocketIoClient& client, const std::string& event, const std::string& argument) {
+std::string ServerFixture::SocketSignature(const Client& signer, const std::string& token) const {
+    return options.cipher.Sign(Cipher::RequestText("token", token), signer.deviceId, token);
+}
+
+Json ServerFixture::Authenticate(SocketIoClient& client, const Client& player) const {
+    return Ask(client, "token", Json::array({player.token, SocketSignature(player, player.token)}));
+}
+
+Json ServerFixture::Ask(SocketIoClient& client, const std::string& event, const Json& argument) {
     Json answer;
-    client.Emit(event, argument, [&](const Json& arguments) { answer = arguments.at(0); });
+    const Json arguments = argument.is_array() ? argument : Json::array({argument});
+    client.EmitList(event, arguments, [&](const Json& answers) { answer = answers.at(0); });
     client.Settle(kPatience);
     client.Poll(0);
     return answer;

@@ -41,8 +41,11 @@ protected:
 
     /// Opens a Socket.IO connection to the server.
     void Connect(SocketIoClient& client) const;
-    /// Emits the event and waits for the first value of its acknowledgement.
-    static Json Ask(SocketIoClient& client, const std::string& event, const std::string& argument);
+    /// What proves to the realtime channel that the token is the device's.
+    std::string SocketSignature(const Client& signer, const std::string& token) const;
+    Json Authenticate(SocketIoClient& client, const Client& player) const;
+    /// Emits the event, with the elements of an array as its arguments, and waits for the acknowledgement's first.
+    static Json Ask(SocketIoClient& client, const std::string& event, const Json& argument);
 
     /// Runs SQL on the server's file and gives the first column.
     std::vector<std::string> Sql(const std::string& sql) const;
@@ -53,6 +56,8 @@ protected:
     ServerOptions options;
     std::vector<std::string> faults;
     std::optional<GameServer> server;
+    /// The server's, unless a test serves from elsewhere.
+    std::string url;
     Client alice{"alice-device"};
     Client bob{"bob-device"};
 };

@@ -23,6 +23,8 @@ public:
     using Action = std::function<void()>;
 
     void Connect(const std::string& url, std::string token);
+    /// As a request is, a token is signed by the device, so that the token alone is of no use to another.
+    static std::string SignatureOf(const std::string& token);
     void ForceDisconnect();
     Status status() const { return currentStatus; }
     bool isReady() const { return currentStatus == Status::Ready; }
@@ -78,7 +80,7 @@ private:
     void Ask(const std::string& eventName, const std::string& text, Reader onAnswer);
     void Tell(const std::string& eventName, const std::string& text);
     /// Emits an event that the server must answer with true.
-    void Demand(const std::string& eventName, const std::string& text, Action onAccepted);
+    void Demand(const std::string& eventName, const nlohmann::ordered_json& arguments, Action onAccepted);
     void Authenticate();
     TaskHandle StartWatchdog();
     void ResetHandlers();

@@ -10,6 +10,7 @@
 #include "core/app/Settings.h"
 #include "core/framework/TextFormat.h"
 #include "core/net/QZHttpManager.h"
+#include "core/net/QZSocketIo.h"
 #include "core/ui/Localization.h"
 #include "engine/scene/Binder.h"
 #include "guild/GuildManager.h"
@@ -151,12 +152,14 @@ void ChatManager::Connect() {
                   {GetWorldChannelName(), Localization::Format("월드채널")}};
     currentChannel = myChannels.front();
     const std::string& userName = Player::main().userName;
+    const std::string token = QZHttpManager::Instance()->token.value_or("");
     Log::Info("Chat Connnect:" + userName);
     const bool result = client.Connect({.applicationId = Settings::Get().chatApplicationId,
                                         .applicationVersion = kApplicationVersion,
                                         .region = server == "Global1" ? "EU" : "ASIA",
                                         .userId = userName,
-                                        .authToken = QZHttpManager::Instance()->token.value_or(""),
+                                        .authToken = token,
+                                        .authSignature = QZSocketIo::SignatureOf(token),
                                         .address = GameManager::GetSocketServerUrl()});
     Log::Info(FormatText("Chat Connnect Result:{0}", result));
     view.ClearText();

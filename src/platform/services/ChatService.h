@@ -30,8 +30,9 @@ public:
         std::string applicationVersion;
         std::string region;
         std::string userId;
-        /// Proves the user to the service, which may take it from the game's own login.
+        /// Prove the user to the service, which may take them from the game's own login.
         std::string authToken;
+        std::string authSignature;
         /// Where the service is reached, for one that is not fixed.
         std::string address;
     };

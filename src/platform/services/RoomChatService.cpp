@@ -6,8 +6,10 @@ bool RoomChatService::Connect(const Connection& connection) {
     if (currentState == State::Connecting || currentState == State::ConnectedToFrontEnd) return false;
     channels.clear();
     socket.OffAll();
-    socket.On("connect", [this, token = connection.authToken](const nlohmann::ordered_json&) {
-        socket.Emit("token", token, [this](const nlohmann::ordered_json& answer) {
+    const nlohmann::ordered_json credentials =
+        nlohmann::ordered_json::array({connection.authToken, connection.authSignature});
+    socket.On("connect", [this, credentials](const nlohmann::ordered_json&) {
+        socket.EmitList("token", credentials, [this](const nlohmann::ordered_json& answer) {
             if (!answer.empty() && answer.front() == true) {
                 SetState(State::ConnectedToFrontEnd);
                 Later([](Listener& to) { to.OnConnected(); });
