@@ -133,7 +133,7 @@ TEST_F(ComputerFightersTest, AComputerFindsAGateADayAndTheyFillFourFifthsOfItOve
     const int64_t id = gate["id"];
     const double total = gate["total"];
     EXPECT_LT(gate["finder"].get<int64_t>(), 150000);
-    EXPECT_EQ(gate["limitLevel"], 600);
+    EXPECT_EQ(gate["limitLevel"], 75) << "three quarters of the best stage cleared when it was found";
     const auto gateNow = [&] {
         const Json all = Listed(alice)["worldBossInfos"];
         for (const Json& listed : all) {

@@ -122,8 +122,8 @@ void PvpBattlePanel::OnActivated() {
 void PvpBattlePanel::OnDeactivated() {
     toggleListeners.clear();
     HideEnemySelectionPanel();
-    if (const auto list = PvpRankList::Instance()) list->Hide();
-    if (const auto list = PvpRewardList::Instance()) list->Hide();
+    if (PvpRankList::IsInstanced()) PvpRankList::Instance()->Hide();
+    if (PvpRewardList::IsInstanced()) PvpRewardList::Instance()->Hide();
 }
 
 std::shared_ptr<UpgradeBase> PvpBattlePanel::GetBattleTimeUpgradeBase() const {

@@ -25,6 +25,8 @@
 #include "player/Player.h"
 #include "player/records/WorldBossInfo.h"
 #include "player/stage/Stage.h"
+#include "screens/modes/WorldBossRankList.h"
+#include "screens/modes/WorldBossResultPanel.h"
 
 REGISTER_COMPONENT(WorldBossDetailPanel);
 
@@ -64,7 +66,10 @@ void WorldBossDetailPanel::Bind(Binder& bind) {
     bind.Field("completionRewardText", completionRewardText);
     bind.Field("rewardButton", rewardButton);
     bind.Field("rewardButtonText", rewardButtonText);
+    bind.Field("resultPanel", resultPanel);
     bind.Handler("Hide", &WorldBossDetailPanel::Hide);
+    bind.Handler("TouchedRankListButton", &WorldBossDetailPanel::TouchedRankListButton);
+    bind.Handler("TouchedRewardButton", &WorldBossDetailPanel::TouchedRewardButton);
 }
 
 void WorldBossDetailPanel::Show(std::shared_ptr<WorldBossInfo> info) {
@@ -75,6 +80,10 @@ void WorldBossDetailPanel::Show(std::shared_ptr<WorldBossInfo> info) {
 
 void WorldBossDetailPanel::Hide() {
     SetVisible(false);
+}
+
+void WorldBossDetailPanel::OnCreated() {
+    battleButtonText = battleButton->titleText;
 }
 
 void WorldBossDetailPanel::OnActivated() {
@@ -98,9 +107,13 @@ void WorldBossDetailPanel::OnActivated() {
 }
 
 Task WorldBossDetailPanel::RefreshDuringTally() {
-    for (;;) {
+    for (bool wasTally = false;;) {
         co_await Seconds{kTallyRefreshSeconds};
-        if (worldBossInfo->IsEndDelayTime()) DataManager::Instance()->UpdateWorldBossDatas(kPanelDataMinutes);
+        const bool isTally = worldBossInfo->IsEndDelayTime();
+        if (isTally) DataManager::Instance()->UpdateWorldBossDatas(kPanelDataMinutes);
+        // The last download came during the tally, so nothing else would let the claim begin.
+        if (wasTally && !isTally) UpdateUI();
+        wasTally = isTally;
     }
 }
 
@@ -174,13 +187,13 @@ void WorldBossDetailPanel::ShowButtons() {
     const WorldBossInfo& info = *worldBossInfo;
     if (!info.IsEnd()) {
         battleButton->SetVisible(battleButton->isInit());
-        battleButton->titleText->SetText(Localization::Format("입장"));
+        battleButtonText->SetText(Localization::Format("입장"));
         rankListButton->SetActive(true);
         rewardButton->SetVisible(false);
         return;
     }
     battleButton->SetVisible(false);
-    battleButton->titleText->SetText("");
+    battleButtonText->SetText("");
     rewardButton->SetVisible(true);
     rewardButtonText->SetText(Localization::Format("보상받기"));
     if (info.IsEndDelayTime()) {
@@ -191,6 +204,14 @@ void WorldBossDetailPanel::ShowButtons() {
     rankListButton->SetActive(true);
     rewardButton->SetInteractable(info.IsNeedReward());
     if (!info.IsNeedReward()) rewardButtonText->SetText(Localization::Format(info.IsRewarded() ? "보상완료" : "닫힘"));
+}
+
+void WorldBossDetailPanel::TouchedRankListButton() {
+    WorldBossRankList::Instance()->Show(worldBossInfo->id, title->GetText() + " " + Localization::Format("처치 순위"));
+}
+
+void WorldBossDetailPanel::TouchedRewardButton() {
+    resultPanel->Show(worldBossInfo);
 }
 
 void WorldBossDetailPanel::AskEntry() {

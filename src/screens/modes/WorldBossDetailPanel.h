@@ -9,6 +9,7 @@ class BuyButton;
 class Button;
 class Image;
 class Text;
+class WorldBossResultPanel;
 inline namespace Datas {
 class Stage;
 class WorldBossInfo;
@@ -33,6 +34,7 @@ public:
     void UpdateDataLoop();
 
 protected:
+    void OnCreated() override;
     void OnActivated() override;
 
 private:
@@ -44,6 +46,8 @@ private:
     void StartedBattle(int errorCode);
     void EndedStage(const std::shared_ptr<Stage>& stage, bool isVictory);
     Task RefreshDuringTally();
+    void TouchedRankListButton();
+    void TouchedRewardButton();
 
     Handle<Text> title;
     Handle<Text> timeText;
@@ -52,6 +56,8 @@ private:
     Handle<Text> pointText;
     Handle<Text> progressText;
     Handle<BuyButton> battleButton;
+    /// The price button's caption.
+    Handle<Text> battleButtonText;
     Handle<Node> rankListButton;
     Handle<Image> challengeRewardIcon;
     Handle<Text> challengeRewardText;
@@ -59,5 +65,6 @@ private:
     Handle<Text> completionRewardText;
     Handle<Button> rewardButton;
     Handle<Text> rewardButtonText;
+    Handle<WorldBossResultPanel> resultPanel;
     std::shared_ptr<WorldBossInfo> worldBossInfo;
 };

@@ -37,6 +37,7 @@ std::vector<Entry> ReadAll(SQLite::Statement rows) {
 }  // namespace
 
 bool Entry::HasParty() const {
+    if (lineUp.contains("party")) return true;
     const std::string heroes = TextOf(lineUp, "heroes");
     return !heroes.empty() && heroes != "[]";
 }

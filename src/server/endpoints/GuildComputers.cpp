@@ -69,12 +69,13 @@ int64_t NextComputerPlayerId(GuildBook& book) {
     return row.getColumn(0).isNull() ? kFirstComputerPlayerId : row.getColumn(0).getInt64() + 1;
 }
 
-void AddComputer(GuildBook& book, int64_t guildId, int rank, Time activeAt) {
+int64_t AddComputer(GuildBook& book, int64_t guildId, int rank, Time activeAt) {
     const int64_t playerId = NextComputerPlayerId(book);
     book.call.database.Execute(
         "INSERT INTO guild_members (guild_id, player_id, name, rank, exp, scroll, active_at) VALUES (?, ?, ?, ?, ?, ?, ?)",
         guildId, playerId, ComputerName(playerId), rank, static_cast<double>(playerId % 50 * 40),
         static_cast<double>(playerId % 70 * 1500), GuildBook::Seconds(activeAt));
+    return playerId;
 }
 
 int64_t FoundSeeded(GuildBook& book, const SeededGuild& seeded) {
@@ -88,10 +89,10 @@ int64_t FoundSeeded(GuildBook& book, const SeededGuild& seeded) {
     const int64_t guildId = row.getColumn(0).getInt64();
     book.AddItems(guildId, seeded.markCode);
     const bool away = std::string_view(seeded.behaviour) == Behaviour::kMasterAway;
-    AddComputer(book, guildId, GuildRank::kMaster, away ? now - 6 * 24h : now);
+    const int64_t master = AddComputer(book, guildId, GuildRank::kMaster, away ? now - 6 * 24h : now);
     for (int member = 1; member < seeded.members; ++member) AddComputer(book, guildId, GuildRank::kMember, now);
     for (int waiting = 0; waiting < seeded.waiting; ++waiting) AddComputer(book, guildId, GuildRank::kWaiting, now);
-    book.Log(guildId, "CreateGuild", 0, 0);
+    book.Log(guildId, "CreateGuild", master, 0);
     return guildId;
 }
 

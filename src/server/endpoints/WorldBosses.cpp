@@ -190,14 +190,14 @@ void WorldBosses::End(int64_t gateId, double killRate) {
     const int taken = call.database.Execute(
         "UPDATE world_boss_standings SET is_fighting = 0 WHERE gate_id = ? AND player_id = ? AND is_fighting = 1",
         gateId, playerId);
-    if (taken > 0) AddResult(gate, playerId, static_cast<int>(std::lround(killRate * kTenths)));
+    if (taken > 0) AddResult(gate, playerId, static_cast<int>(std::lround(killRate * kTenths)), SecondsOf(call.now));
 }
 
-void WorldBosses::AddResult(const Gate& gate, int64_t playerId, int tenths) {
+void WorldBosses::AddResult(const Gate& gate, int64_t playerId, int tenths, int64_t foughtAt) {
     call.database.Execute(
         "UPDATE world_boss_standings SET kill_tenths = kill_tenths + ?, save_time = ? WHERE gate_id = ? AND "
         "player_id = ?",
-        tenths, SecondsOf(call.now), gate.id, playerId);
+        tenths, foughtAt, gate.id, playerId);
     call.database.Execute("UPDATE world_boss_gates SET kill_tenths = kill_tenths + ? WHERE id = ?", tenths, gate.id);
     if (gate.killTenths + tenths >= gate.total * kTenths) Complete(gate);
 }

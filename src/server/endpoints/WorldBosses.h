@@ -84,7 +84,7 @@ private:
     /// One gate a day, found by a computer player.
     void FindDailyGate(const std::vector<int64_t>& computers);
     void FightOver(const Gate& gate, const std::vector<int64_t>& computers);
-    void AddResult(const Gate& gate, int64_t playerId, int tenths);
+    void AddResult(const Gate& gate, int64_t playerId, int tenths, int64_t foughtAt);
 
     Call& call;
 };

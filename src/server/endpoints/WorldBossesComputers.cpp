@@ -53,7 +53,11 @@ void WorldBosses::Settle() {
 
 void WorldBosses::FindDailyGate(const std::vector<int64_t>& computers) {
     const int64_t day = SecondsOf(call.now) / kSecondsPerDay;
-    if (call.database.Execute("INSERT OR IGNORE INTO world_boss_days (day) VALUES (?)", day) == 0) return;
+    // Looked up first, because a call that has nothing to settle must not write.
+    if (auto found = call.database.Query("SELECT 1 FROM world_boss_days WHERE day = ?", day); found.executeStep()) {
+        return;
+    }
+    call.database.Execute("INSERT INTO world_boss_days (day) VALUES (?)", day);
     std::seed_seq seed{kSeed, static_cast<uint32_t>(day)};
     std::mt19937 dice(seed);
     auto best = call.database.Query("SELECT COALESCE(MAX(top_clear_stage), 0) FROM accounts");
@@ -78,12 +82,13 @@ void WorldBosses::FightOver(const Gate& opened, const std::vector<int64_t>& comp
         const int64_t fighter = computers[dice() % computers.size()];
         const int tenths =
             std::min(kTenths, ComputersKillsAfter(fight + 1, gate.total) - ComputersKillsAfter(fight, gate.total));
+        const int64_t foughtAt = gate.startTime + (fight + 1) * fightSeconds;
         call.database.Execute(
             "INSERT INTO world_boss_standings (gate_id, player_id, user_name, battle, save_time) VALUES (?, ?, ?, 1, ?) "
             "ON CONFLICT (gate_id, player_id) DO UPDATE SET battle = battle + 1",
-            gate.id, fighter, names.NameOf(fighter), gate.startTime + (fight + 1) * fightSeconds);
+            gate.id, fighter, names.NameOf(fighter), foughtAt);
         call.database.Execute("UPDATE world_boss_gates SET computer_fights = ? WHERE id = ?", fight + 1, gate.id);
-        AddResult(gate, fighter, tenths);
+        AddResult(gate, fighter, tenths, foughtAt);
     }
 }
 

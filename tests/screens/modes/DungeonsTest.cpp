@@ -1,12 +1,16 @@
 #include "battle/hud/BuyButton.h"
+#include "core/net/QZHttpManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Toggle.h"
 #include "model/UpgradeBase.h"
+#include "player/records/WorldBossInfo.h"
 #include "player/stage/Dungeon.h"
 #include "screens/modes/DungeonTreasureListItem.h"
 #include "screens/modes/DungeonWeekListItem.h"
 #include "screens/modes/ModesScreens.h"
+#include "screens/modes/WorldBossDetailPanel.h"
+#include "screens/modes/WorldBossResultPanel.h"
 #include "support/battle/SideStages.h"
 #include "support/screens/ScreenFixture.h"
 
@@ -212,6 +216,45 @@ TEST_F(DetailPanel, AWorldBossIsNeverRevivedAndATimeOutLeavesNothingToRevive) {
     field().StartStage(timed);
     KillAll(Creature::Side::Left);
     EXPECT_TRUE(IsRetryShown());
+}
+
+class WorldBossScreens : public Dungeons {
+protected:
+    /// A gate that the server does not know, as the game could still hold one that has gone.
+    static std::shared_ptr<WorldBossInfo> LostGate() {
+        auto gate = std::make_shared<WorldBossInfo>();
+        gate->id = 999;
+        gate->code = "HellGolem";
+        gate->level = 100;
+        gate->equipGrade = 4;
+        gate->total = 10;
+        gate->pointRate = 1;
+        gate->jewelType = Jewel::Type::Diamond;
+        gate->jewelRate = 0.05;
+        gate->endTime = QZHttpManager::ServerNow() + std::chrono::hours(1);
+        return gate;
+    }
+};
+
+TEST_F(WorldBossScreens, ARefusedEntryCostsNothingAndADrawWithNobodyToDrawEndsAtOnce) {
+    OpenPage("TreasureTab");
+    const auto gate = LostGate();
+    WorldBossDetailPanel::Instance()->Show(gate);
+    Click("battleButton");
+    AnswerMessage(true);
+    EXPECT_TRUE(RunUntil([] { return MessageText() == "차원문이 닫혔습니다"; }));
+    EXPECT_FALSE(UpgradeBase::Require("PvpBattleTimeWorldBoss4")->IsProgress()) << "not even the free entry";
+    EXPECT_EQ(Spent(), 0);
+    AnswerMessage(true);
+
+    gate->isCompleted = true;
+    gate->winnerId = 5;
+    gate->completedTime = QZHttpManager::ServerNow() - std::chrono::minutes(10);
+    gate->worldBossRank->point = 10;
+    Named("resultPanel").Get<WorldBossResultPanel>()->Show(gate);
+    EXPECT_EQ(TextOf("rewardButtonText", &*Find("resultPanel")), "추첨중");
+    EXPECT_TRUE(RunUntil([] { return TextOf("rewardButtonText", &*Find("resultPanel")) == "보상받기"; }));
+    EXPECT_EQ(TextOf("winnerText", &*Find("resultPanel")), "?");
 }
 
 }  // namespace
