@@ -86,9 +86,10 @@ void PvpBattlePanel::StartFight(const std::shared_ptr<Rank>& enemyRank, const Ne
     } else {
         stage = Stage::CreatePvpStage(rank, enemyRank, reply.items.Get<int>("diaCount"), stoneCount, kLeagueSeconds);
     }
-    BattleField::Instance()->StartStage(stage);
     HideEnemySelectionPanel();
-    GetBattleTimeUpgradeBase()->LevelUp(-1, true);
+    // The ticket is spent and stored before the fight is shown, like every other price.
+    DataManager::Instance()->SaveWithServerRetry([ticket = GetBattleTimeUpgradeBase()] { ticket->LevelUp(-1, true); },
+                                                 [stage] { BattleField::Instance()->StartStage(stage); });
 }
 
 void PvpBattlePanel::RequestEnemyRanks(bool needRefresh) {

@@ -50,6 +50,7 @@ constexpr const char* kMigrations[] = {
         saved_at TEXT NOT NULL,
         PRIMARY KEY (account_id, league, season));
     )",
+    // Tells a damaged save from a sound one.
     "ALTER TABLE saves ADD COLUMN checksum INTEGER",
     // Guilds. A player id is an account's (see `Account::playerId`) or, from `kFirstComputerPlayerId` on, one of
     // the computer's players, who have no account. Times are seconds of UTC.
