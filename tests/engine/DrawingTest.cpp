@@ -5,7 +5,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Photographer.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TileCache.h"
 #include "support/engine/EngineFixture.h"
 
 namespace {
@@ -101,6 +103,45 @@ TEST_F(DrawingTest, ImagesSliceFillAndAreClippedInOneDrawCall) {
     };
     for (const auto& [x, y, pixel] : expected) EXPECT_EQ(At(x, y), pixel) << x << " " << y;
     EXPECT_EQ(photographer.Compose().DrawCallCount(), 1);
+}
+
+/// How each draw call asks to be sampled, and of how many triangles.
+class SamplingRecorder : public SoftwareRenderer {
+public:
+    std::vector<std::pair<Sampling, size_t>> calls;
+
+    void Draw(int texture, std::span<const Vertex> vertices, Sampling sampling) override {
+        calls.emplace_back(sampling, vertices.size() / 3);
+        SoftwareRenderer::Draw(texture, vertices, sampling);
+    }
+};
+
+TEST_F(DrawingTest, OnlyQuadsThatShowEachTexelOnOneWholePixelSkipTheFilter) {
+    using enum Sampling;
+    using Calls = std::vector<std::pair<Sampling, size_t>>;
+    SamplingRecorder renderer;
+    TileCache tiles(renderer, TileCache::Pace::Complete);
+    DrawList list(tiles);
+    const Tile& wall = *tiles.OfPicture(*PictureLibrary::Find("Images/Wall"), 1 / 3.f);
+    const auto sampled = [&](std::initializer_list<Rect> rects, const Tile& tile) {
+        renderer.calls.clear();
+        list.Begin({0, 0, 720, 1280}, 1);
+        for (const Rect& rect : rects) list.AddQuad(tile, list.ToPixels(), rect, Color());
+        list.Submit(renderer);
+        return renderer.calls;
+    };
+    ASSERT_EQ(wall.size, Vec2(300, 300));
+    EXPECT_EQ(sampled({{0, 0, 300, 300}}, wall), (Calls{{Nearest, 2}}));
+    EXPECT_EQ(sampled({{0.5f, 0, 300, 300}}, wall), (Calls{{Linear, 2}}));
+    EXPECT_EQ(sampled({{0, 0, 300, 299}}, wall), (Calls{{Linear, 2}}));
+    // A long run of exact quads gets a call of its own; a short one is filtered with the rest.
+    EXPECT_EQ(sampled({{0, 0, 300, 300}, {0, 0, 301, 300}}, wall), (Calls{{Nearest, 2}, {Linear, 2}}));
+    EXPECT_EQ(sampled({{0, 0, 301, 300}, {0, 0, 300, 300}, {0, 0, 301, 300}}, wall),
+              (Calls{{Linear, 2}, {Nearest, 2}, {Linear, 2}}));
+    const Tile& small = *tiles.OfPicture(*PictureLibrary::Find("Images/Square"), 0.5f);
+    EXPECT_EQ(sampled({{0, 0, 50, 50}, {0, 0, 51, 50}, {0, 0, 50, 50}}, small), (Calls{{Linear, 6}}));
+    // One white pixel looks the same however it is stretched.
+    EXPECT_EQ(sampled({{0, 0, 300.5f, 7}}, tiles.Solid()), (Calls{{Nearest, 2}}));
 }
 
 TEST_F(DrawingTest, AtlasThatOverflowsStaysRightAndShrinksBackToOnePage) {

@@ -63,6 +63,31 @@ Vec2 Rounded(Vec2 point) {
     return {std::round(point.x), std::round(point.y)};
 }
 
+/// Far too little for a filter to show: it mixes in at most a thousandth of a neighbouring texel.
+bool IsClose(Vec2 a, Vec2 b) {
+    constexpr float kSlack = 1.f / 1024;
+    return std::abs(a.x - b.x) < kSlack && std::abs(a.y - b.y) < kSlack;
+}
+
+bool IsWhole(Vec2 point) {
+    return IsClose(point, Rounded(point));
+}
+
+/// Nearest when the quad stands upright on whole pixels and shows whole texels one to a pixel, as text and pictures
+/// that are neither turned nor scaled do, or when the tile is a single colour. Clips cut on whole pixels, so they keep
+/// that true.
+Sampling SamplingOf(const Tile& tile, std::span<const Corner, 4> corners, const Rect& part) {
+    // A tile of one texel, extruded on the page like every other, shows the same colour wherever it is sampled.
+    if (tile.size == Vec2{1, 1}) return Sampling::Nearest;
+    const Vec2 topLeft = corners[0].position;
+    const Vec2 bottomRight = corners[2].position;
+    const bool isUpright = IsNear(corners[1].position, {bottomRight.x, topLeft.y}) &&
+                           IsNear(corners[3].position, {topLeft.x, bottomRight.y});
+    const bool isExact = isUpright && IsWhole(topLeft) && IsWhole(bottomRight) &&
+                         IsNear(bottomRight - topLeft, tile.size * part.Size()) && IsWhole(tile.size * part.Min());
+    return isExact ? Sampling::Nearest : Sampling::Linear;
+}
+
 }  // namespace
 
 Paint::Paint(Color color, bool isAdditive) : top(Pixel::From(color)) {
@@ -76,10 +101,20 @@ void DrawList::Begin(const Rect& view, float scale) {
     clips = {Rect::Between({}, Rounded(view.Size() * scale))};
     vertices.clear();
     batches.clear();
+    exactFrom = 0;
+    exactPixels = 0;
 }
 
-void DrawList::Submit(Renderer& renderer) const {
-    for (const Batch& batch : batches) renderer.Draw(batch.texture, Vertices().subspan(batch.first, batch.count));
+void DrawList::Submit(Renderer& renderer) {
+    SplitExactEnd();
+    for (const Batch& batch : batches) {
+        renderer.Draw(batch.texture, Vertices().subspan(batch.first, batch.count), batch.sampling);
+    }
+}
+
+int DrawList::DrawCallCount() const {
+    const bool splitsAtTheEnd = exactPixels >= kExactPixelsForACall && exactFrom > batches.back().first;
+    return static_cast<int>(batches.size()) + (splitsAtTheEnd ? 1 : 0);
 }
 
 void DrawList::PushClip(const Rect& rect) {
@@ -105,10 +140,10 @@ void DrawList::AddQuad(const Tile& tile, const Matrix& place, const Rect& rect, 
                               {place * max, {part.Max().x, part.y}},
                               {place * Vec2{max.x, min.y}, part.Max()},
                               {place * min, {part.x, part.Max().y}}};
-    AddPolygon(tile, corners, paint);
+    Add(tile, corners, paint, SamplingOf(tile, corners, part));
 }
 
-void DrawList::AddPolygon(const Tile& tile, std::span<const Corner> corners, const Paint& paint) {
+void DrawList::Add(const Tile& tile, std::span<const Corner> corners, const Paint& paint, Sampling sampling) {
     const Rect bounds = BoundsOf(corners);
     if (tile.texture == 0 || !Shows(bounds) || !std::isfinite(bounds.width + bounds.height)) return;
 
@@ -121,7 +156,16 @@ void DrawList::AddPolygon(const Tile& tile, std::span<const Corner> corners, con
     }
     if (polygon.count < 3) return;
 
-    if (batches.empty() || batches.back().texture != tile.texture) batches.push_back({tile.texture, vertices.size()});
+    if (batches.empty() || batches.back().texture != tile.texture) {
+        SplitExactEnd();
+        batches.push_back({tile.texture, Sampling::Nearest, vertices.size()});
+        exactFrom = vertices.size();
+        exactPixels = 0;
+    }
+    if (sampling == Sampling::Linear) {
+        if (SplitExactEnd()) batches.push_back({tile.texture, Sampling::Linear, vertices.size()});
+        batches.back().sampling = Sampling::Linear;
+    }
     const auto vertexAt = [&](size_t index) {
         const Corner& corner = polygon.corners[index];
         return Vertex{corner.position, ColorAt(paint, corner.share.y), tile.uv.Min() + tile.uv.Size() * corner.share};
@@ -134,6 +178,28 @@ void DrawList::AddPolygon(const Tile& tile, std::span<const Corner> corners, con
         vertices.push_back(previous = vertexAt(index));
     }
     batches.back().count = vertices.size() - batches.back().first;
+    if (sampling == Sampling::Linear) {
+        exactFrom = vertices.size();
+        exactPixels = 0;
+    } else {
+        const Rect shown = BoundsOf(std::span(polygon.corners).first(polygon.count));
+        exactPixels += shown.width * shown.height;
+    }
+}
+
+bool DrawList::SplitExactEnd() {
+    if (batches.empty() || exactPixels < kExactPixelsForACall) return false;
+    Batch& last = batches.back();
+    const size_t end = last.first + last.count;
+    if (exactFrom > last.first) {
+        last.count = exactFrom - last.first;
+        batches.push_back({last.texture, Sampling::Nearest, exactFrom, end - exactFrom});
+    } else {
+        last.sampling = Sampling::Nearest;
+    }
+    exactFrom = end;
+    exactPixels = 0;
+    return true;
 }
 
 float SteppedZoom(const Matrix& toCanvas) {
