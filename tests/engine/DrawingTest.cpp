@@ -85,7 +85,7 @@ TEST_F(DrawingTest, TranslucentNeighboursShowNoSeamAtAnyAngleAndLightAdds) {
     EXPECT_EQ(At(0, 300), kWhite);
 }
 
-TEST_F(DrawingTest, ImagesSliceFillAndAreClippedInOneDrawCall) {
+TEST_F(DrawingTest, ImagesSliceFillAndAreClippedInFewDrawCalls) {
     Build(R"(<Canvas>
         <Image sprite="Images/Frame" width="400" height="100" pos="0 400"/>
         <Image solid="true" width="400" height="20" pos="0 200" fill="right" fillAmount="0.25"/>
@@ -102,7 +102,8 @@ TEST_F(DrawingTest, ImagesSliceFillAndAreClippedInOneDrawCall) {
         {49, -251, kWhite}, {50, -300, kBlack}, {0, -250, kBlack},
     };
     for (const auto& [x, y, pixel] : expected) EXPECT_EQ(At(x, y), pixel) << x << " " << y;
-    EXPECT_EQ(photographer.Compose().DrawCallCount(), 1);
+    // The frame's even middle is large enough to be painted without the filter, in a call of its own.
+    EXPECT_EQ(photographer.Compose().DrawCallCount(), 2);
 }
 
 /// How each draw call asks to be sampled, and of how many triangles.
@@ -140,6 +141,17 @@ TEST_F(DrawingTest, OnlyQuadsThatShowEachTexelOnOneWholePixelSkipTheFilter) {
               (Calls{{Linear, 2}, {Nearest, 2}, {Linear, 2}}));
     const Tile& small = *tiles.OfPicture(*PictureLibrary::Find("Images/Square"), 0.5f);
     EXPECT_EQ(sampled({{0, 0, 50, 50}, {0, 0, 51, 50}, {0, 0, 50, 50}}, small), (Calls{{Linear, 6}}));
+    // The middle of a sliced frame is one colour, and so is each row of its top edge along the stretch; a part that
+    // reaches from the red rim into the blue middle is not.
+    const Tile& frame = *tiles.OfPicture(*PictureLibrary::Find("Images/Frame"), 1);
+    list.Begin({0, 0, 720, 1280}, 1);
+    for (const Rect& part : {Rect{0.4f, 0.4f, 0.2f, 0.2f}, Rect{0.4f, 0, 0.2f, 0.2f}, Rect{0.2f, 0.4f, 0.2f, 0.2f}}) {
+        renderer.calls.clear();
+        list.Begin({0, 0, 720, 1280}, 1);
+        list.AddQuad(frame, list.ToPixels(), {0, 0, 200, 6}, Color(), part);
+        list.Submit(renderer);
+        EXPECT_EQ(renderer.calls, (Calls{{part.x < 0.3f ? Linear : Nearest, 2}})) << part.x << " " << part.y;
+    }
     // One white pixel looks the same however it is stretched.
     EXPECT_EQ(sampled({{0, 0, 300.5f, 7}}, tiles.Solid()), (Calls{{Nearest, 2}}));
 }
