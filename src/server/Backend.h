@@ -3,6 +3,7 @@
 #include "server/ServerOptions.h"
 #include "server/Time.h"
 #include "server/content/Content.h"
+#include "server/realtime/SocketRoster.h"
 #include "server/storage/Database.h"
 
 namespace server {
@@ -17,6 +18,7 @@ struct Backend {
     const ServerOptions options;
     const Content content;
     Database database;
+    SocketRoster sockets;
 };
 
 }  // namespace server

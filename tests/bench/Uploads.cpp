@@ -37,7 +37,7 @@ public:
     HttpRequest Request(const Device& device, const std::string& endpoint, const std::string& body) const {
         return {server.url() + "/wendrel/json/" + endpoint,
                 {{"token", device.token},
-                 {"subToken", options.cipher.Sign(body, device.id, device.token)},
+                 {"subToken", options.cipher.Sign(Cipher::RequestText(endpoint, body), device.id, device.token)},
                  {"Content-Encoding", "gzip"}},
                 Gzip(body)};
     }

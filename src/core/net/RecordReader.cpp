@@ -32,16 +32,11 @@ private:
     void Visit(std::string& member) override { CustomConverter::ReadSimpleJson(current, member); }
     void Visit(DateTime& member) override { CustomConverter::ReadSimpleJson(current, member); }
     void Visit(Vector3& member) override { CustomConverter::ReadJson(current, member); }
-    void Visit(JsonMap& member) override {
-        if (!HasMapEntries()) return void(member = JsonMap());
-        auto json = ToOrderedJson(current);
-        if (!json) Fail("an object of too many members");
-        member = JsonMap(std::move(*json));
-    }
+    void Visit(JsonMap& member) override { member = HasMapEntries() ? JsonMap(ToOrderedJson(current)) : JsonMap(); }
 
     void Visit(QZData& record) override {
         if (current.is_null()) return;
-        ExpectObject("a record");
+        Expect(current.is_object(), "a record");
         ReadFields(record);
     }
 
@@ -94,7 +89,7 @@ private:
             assign(nullptr);
             return;
         }
-        ExpectObject("a record");
+        Expect(current.is_object(), "a record");
         const RecordRegistry::Entry& type = HintedType(declared);
         const auto record = type.create();
         if (!assign(record)) Fail("a " + type.name + " does not belong here");
@@ -120,7 +115,7 @@ private:
     /// Some servers cannot tell an empty map from an empty list, so either will do.
     bool HasMapEntries() const {
         if (current.is_null() || (current.is_array() && array(current).size() == 0)) return false;
-        ExpectObject("a map");
+        Expect(current.is_object(), "a map");
         return object(current).size() > 0;
     }
 
@@ -140,12 +135,6 @@ private:
 
     void Expect(bool holds, std::string_view shape) const {
         if (!holds) Fail(fmt::format("expected {}, found {}", shape, TypeName(current)));
-    }
-
-    /// Wider objects are refused too, as everywhere else that reads what a peer sent.
-    void ExpectObject(std::string_view shape) const {
-        Expect(current.is_object(), shape);
-        if (!IsWithinMembers(current)) Fail("an object of too many members");
     }
 
     size_t ListLength() const override { return current.is_array() ? array(current).size() : 0; }

@@ -12,34 +12,47 @@ using simdjson::dom::element_type;
 /// A parser that has read a large text gives its memory back, rather than keeping it for the life of the thread.
 constexpr size_t kKeptCapacity = 1 << 20;
 
-bool IsWide(simdjson::dom::object object) {
-    return object.size() > JsonParser::kMaxMembers;
+using Limits = UntrustedJsonLimits;
+
+/// Adds what reading the value into an ordered tree would take, as `Limits::kMaxWork` counts it; false as soon as
+/// an object is too wide or the work too much.
+bool AddWork(JsonValue value, size_t& work) {
+    size_t count = 0;
+    if (value.is_array()) {
+        for (const JsonValue entry : simdjson::dom::array(value)) {
+            if (!AddWork(entry, work)) return false;
+            ++count;
+        }
+    } else if (value.is_object()) {
+        for (const auto member : simdjson::dom::object(value)) {
+            if (++count > Limits::kMaxMembers) return false;
+            work += count;
+            if (!AddWork(member.value, work)) return false;
+        }
+    }
+    // The commas between the entries.
+    if (count > 1) work += count - 1;
+    return work <= Limits::kMaxWork;
 }
 
-bool Build(JsonValue value, Json& out) {
+void Build(JsonValue value, Json& out) {
     switch (value.type()) {
         case element_type::ARRAY:
             out = Json::array();
-            for (const JsonValue entry : simdjson::dom::array(value)) {
-                if (!Build(entry, out.emplace_back())) return false;
-            }
-            return true;
+            for (const JsonValue entry : simdjson::dom::array(value)) Build(entry, out.emplace_back());
+            return;
         case element_type::OBJECT:
-            if (IsWide(value)) return false;
             out = Json::object();
-            for (const auto member : simdjson::dom::object(value)) {
-                if (!Build(member.value, out[member.key])) return false;
-            }
-            return true;
-        case element_type::INT64: out = int64_t(value); return true;
-        case element_type::UINT64: out = uint64_t(value); return true;
-        case element_type::DOUBLE: out = double(value); return true;
-        case element_type::STRING: out = std::string_view(value); return true;
-        case element_type::BOOL: out = bool(value); return true;
+            for (const auto member : simdjson::dom::object(value)) Build(member.value, out[member.key]);
+            return;
+        case element_type::INT64: out = int64_t(value); return;
+        case element_type::UINT64: out = uint64_t(value); return;
+        case element_type::DOUBLE: out = double(value); return;
+        case element_type::STRING: out = std::string_view(value); return;
+        case element_type::BOOL: out = bool(value); return;
         case element_type::NULL_VALUE: break;
     }
     out = nullptr;
-    return true;
 }
 
 }  // namespace
@@ -48,31 +61,28 @@ std::shared_ptr<JsonParser> JsonParser::Borrow() {
     thread_local std::vector<std::unique_ptr<JsonParser>> idle;
     if (idle.empty()) {
         idle.push_back(std::make_unique<JsonParser>());
-        if (idle.back()->parser.allocate(0, kMaxDepth)) throw std::bad_alloc();
+        if (idle.back()->parser.allocate(0, Limits::kMaxDepth)) throw std::bad_alloc();
     }
     JsonParser* parser = idle.back().release();
     idle.pop_back();
     return std::shared_ptr<JsonParser>(parser, [](JsonParser* returned) {
         std::unique_ptr<JsonParser> kept(returned);
-        if (kept->parser.capacity() > kKeptCapacity && kept->parser.allocate(0, kMaxDepth)) return;
+        if (kept->parser.capacity() > kKeptCapacity && kept->parser.allocate(0, Limits::kMaxDepth)) return;
         idle.push_back(std::move(kept));
     });
 }
 
 std::optional<JsonValue> JsonParser::Parse(std::string_view text) {
     JsonValue root;
-    if (parser.parse(text.data(), text.size()).get(root)) return std::nullopt;
+    size_t work = 1;
+    if (parser.parse(text.data(), text.size()).get(root) || !AddWork(root, work)) return std::nullopt;
     return root;
 }
 
-std::optional<Json> ToOrderedJson(JsonValue value) {
+Json ToOrderedJson(JsonValue value) {
     Json json;
-    if (!Build(value, json)) return std::nullopt;
+    Build(value, json);
     return json;
-}
-
-bool IsWithinMembers(JsonValue value) {
-    return !value.is_object() || !IsWide(value);
 }
 
 std::string_view TypeName(JsonValue value) {

@@ -9,33 +9,26 @@
 #include <simdjson.h>
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/codec/JsonText.h"
+
 using JsonValue = simdjson::dom::element;
 
 /// One parse at a time on this thread. Its values stay valid while the parser lives, and it keeps its memory for
 /// the next text, so that reading many documents allocates once.
 class JsonParser {
 public:
-    static constexpr size_t kMaxDepth = 64;
-    /// An ordered object finds its keys one by one, so building one takes the square of their number.
-    static constexpr size_t kMaxMembers = 4096;
-
     /// A parser of this thread that no one else is using, until the returned handle goes.
     static std::shared_ptr<JsonParser> Borrow();
 
-    /// None when the text is not JSON, nests deeper than `kMaxDepth` or has an integer beyond 64 bits. Objects
-    /// are counted as they are read: see `IsWithinMembers`.
+    /// None when the text is not JSON, passes one of the `UntrustedJsonLimits`, or has an integer beyond 64 bits.
     std::optional<JsonValue> Parse(std::string_view text);
 
 private:
     simdjson::dom::parser parser;
 };
 
-/// The value as an ordered DOM, for what is to be edited or kept. None when an object in it has more than
-/// `kMaxMembers` members.
-std::optional<nlohmann::ordered_json> ToOrderedJson(JsonValue value);
-
-/// False for an object of more than `kMaxMembers` members.
-bool IsWithinMembers(JsonValue value);
+/// The value as an ordered DOM, for what is to be edited or kept.
+nlohmann::ordered_json ToOrderedJson(JsonValue value);
 
 /// As nlohmann names them: "null", "boolean", "number", "string", "array" or "object".
 std::string_view TypeName(JsonValue value);

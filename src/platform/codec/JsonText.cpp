@@ -9,7 +9,8 @@ using Json = nlohmann::ordered_json;
 std::optional<Json> ParseUntrustedJson(std::string_view text) {
     const auto parser = JsonParser::Borrow();
     const auto value = parser->Parse(text);
-    return value ? ToOrderedJson(*value) : std::nullopt;
+    if (!value) return std::nullopt;
+    return ToOrderedJson(*value);
 }
 
 std::string ToCompactJson(const Json& value) {

@@ -33,6 +33,9 @@ Json LogIn(Call& call) {
     }
 
     Accounts accounts(call.database);
+    if (call.options.IsShortOfDisk() && !accounts.Find(deviceId)) {
+        throw Refusal(ErrorCode::ShowMessage, "서버의 디스크 공간이 부족해 새 계정을 만들 수 없습니다.");
+    }
     Account account = accounts.FindOrCreate(deviceId, call.now);
     BindSocialId(account, CheckedText(sent, "socialId"));
     const auto copied = AccountToCopy(call, account);

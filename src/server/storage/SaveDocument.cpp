@@ -16,7 +16,7 @@ bool IsAbsentOrListOf(Member list, bool (*isElement)(JsonValue)) {
 }
 
 bool IsRecord(JsonValue value) {
-    return value.is_object() && IsWithinMembers(value);
+    return value.is_object();
 }
 
 bool IsEntry(JsonValue entry) {
@@ -24,7 +24,7 @@ bool IsEntry(JsonValue entry) {
     return IsRecord(entry) && !entry.at_key("id").get(id) && id.is_int64();
 }
 
-std::optional<Json> TreeOf(Member value) {
+Json TreeOf(Member value) {
     return value ? ToOrderedJson(*value) : Json();
 }
 
@@ -78,15 +78,12 @@ std::optional<SaveDocument> SaveDocument::Read(std::string text, const std::stri
     if (!player || !IsRecord(*player)) return std::nullopt;
     const PlayerView view(*player);
     if (!view.IsPlayer(assemblyName)) return std::nullopt;
-    auto logs = TreeOf(view.logs);
-    auto stageLogs = TreeOf(view.stageLogs);
-    if (!logs || !stageLogs) return std::nullopt;
     return SaveDocument{
         .text = std::move(text),
         .progress = view.ProgressOf(),
         .topClearStage = view.TopClearStage(),
-        .logs = std::move(*logs),
-        .stageLogs = std::move(*stageLogs),
+        .logs = TreeOf(view.logs),
+        .stageLogs = TreeOf(view.stageLogs),
     };
 }
 
