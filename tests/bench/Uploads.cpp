@@ -24,6 +24,8 @@ constexpr std::chrono::seconds kPatience{60};
 
 struct Device {
     std::string id;
+    /// Players on one address are few, so each comes from a loopback address of its own.
+    std::string address;
     std::string token = id;
     std::string stamp;
     /// Each a little further on than the one before, so that none is taken for a repeat.
@@ -35,11 +37,14 @@ public:
     LoadedServer() : options(server::ServerOptions::Shipped(folder.path())), server(options) {}
 
     HttpRequest Request(const Device& device, const std::string& endpoint, const std::string& body) const {
-        return {server.url() + "/wendrel/json/" + endpoint,
-                {{"token", device.token},
-                 {"subToken", options.cipher.Sign(Cipher::RequestText(endpoint, body), device.id, device.token)},
-                 {"Content-Encoding", "gzip"}},
-                Gzip(body)};
+        HttpRequest request{
+            server.url() + "/wendrel/json/" + endpoint,
+            {{"token", device.token},
+             {"subToken", options.cipher.Sign(Cipher::RequestText(endpoint, body), device.id, device.token)},
+             {"Content-Encoding", "gzip"}},
+            Gzip(body)};
+        request.localAddress = device.address;
+        return request;
     }
 
     /// Throws unless the reply carries no error.
@@ -82,6 +87,7 @@ void Uploads(benchmark::State& state) {
     for (int index = 0; index < players; ++index) {
         Device& device = devices[index];
         device.id = fmt::format("bench-device-{}", index);
+        device.address = fmt::format("127.0.{}.{}", 1 + index / 200, 1 + index % 200);
         loaded.LogIn(device);
         for (int count = 1; count <= uploadsEach; ++count) {
             std::string document = save;
