@@ -70,12 +70,13 @@ private:
     pid_t id = 0;
 };
 
-/// A raw TCP connection from the attacker's address.
+/// A raw TCP connection, by default from the attacker's address.
 class RawPeer {
 public:
-    explicit RawPeer(uint16_t port) : descriptor(socket(AF_INET, SOCK_STREAM, 0)) {
+    explicit RawPeer(uint16_t port, const std::string& address = kAttackerAddress)
+        : descriptor(socket(AF_INET, SOCK_STREAM, 0)) {
         sockaddr_in from{AF_INET, 0, {}};
-        inet_pton(AF_INET, kAttackerAddress, &from.sin_addr);
+        inet_pton(AF_INET, address.c_str(), &from.sin_addr);
         bind(descriptor, reinterpret_cast<const sockaddr*>(&from), sizeof from);
         const sockaddr_in to{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
         EXPECT_EQ(connect(descriptor, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
@@ -240,10 +241,18 @@ protected:
     std::optional<ServerProcess> process;
 };
 
-TEST_F(AbuseTest, IdleConnectionsFromOneAddressTakeOnlyItsShare) {
+TEST_F(AbuseTest, IdleConnectionsTakeOnlyTheirAddresssShareAndMakeRoomForOthers) {
+    ServeFromProcess();
     Bystander bystander = Watch();
     std::vector<std::unique_ptr<RawPeer>> peers;
     EXPECT_EQ(FillConnections(peers), Admission::kMaxConnectionsPerAddress);
+    // Enough other addresses to take every connection there is.
+    for (size_t address = 0; address < Admission::kMaxConnections / Admission::kMaxConnectionsPerAddress; ++address) {
+        for (size_t peer = 0; peer < Admission::kMaxConnectionsPerAddress; ++peer) {
+            peers.push_back(std::make_unique<RawPeer>(port(), fmt::format("127.0.1.{}", address + 1)));
+        }
+    }
+    std::this_thread::sleep_for(1s);
     bystander.Finish();
 }
 

@@ -36,13 +36,12 @@ public:
           claimedSigner(ReadClaimedSigner()) {}
 
     /// Only the login of the endpoints that need one unlocks the largest bodies.
-    size_t BodyLimit() {
-        const Endpoint* endpoint = FindEndpoint(name);
-        if (!endpoint || endpoint->access != Access::LoggedIn) return kMaxAnonymousBodyBytes;
-        return Accounts(call.database).FindByToken(token) ? kMaxBodyBytes : kMaxAnonymousBodyBytes;
-    }
+    size_t BodyLimit() { return NeedsLogin() && HasLogin() ? kMaxBodyBytes : kMaxAnonymousBodyBytes; }
 
-    WebReply Refuse(const Refusal& refusal) const { return Reply(refusal.code, Translate(refusal.what())); }
+    /// For a body over that limit, which is not read. A game whose login has ended must hear that, not of the size.
+    WebReply RefuseBody() const {
+        return Refuse(NeedsLogin() && !HasLogin() ? Refusal::ExpiredLogin() : Refusal::TooLarge());
+    }
 
     WebReply Run() {
         try {
@@ -63,6 +62,15 @@ public:
     }
 
 private:
+    bool NeedsLogin() const {
+        const Endpoint* endpoint = FindEndpoint(name);
+        return endpoint && endpoint->access == Access::LoggedIn;
+    }
+
+    bool HasLogin() const { return Accounts(call.database).FindByToken(token).has_value(); }
+
+    WebReply Refuse(const Refusal& refusal) const { return Reply(refusal.code, Translate(refusal.what())); }
+
     /// Known even when the rest of the sub-token is wrong, so that the refusal can be signed.
     std::optional<std::string> ReadClaimedSigner() const {
         const auto text = call.options.cipher.Decrypt(subToken, token);
@@ -183,7 +191,7 @@ size_t BodyLimitOf(Backend& backend, const WebRequest& header) {
 
 WebReply AnswerTooLarge(Backend& backend, const WebRequest& header) {
     if (!header.path().starts_with(kApiPath)) return {.status = 413, .headers = {{"Content-Type", "text/plain"}}};
-    return Exchange(backend, header).Refuse(Refusal::TooLarge());
+    return Exchange(backend, header).RefuseBody();
 }
 
 }  // namespace server

@@ -21,7 +21,7 @@ Admission::Admission() {
 bool Admission::Enter(const std::string& address) {
     Holding& holding = holdings[address];
     if (total.connections >= kMaxConnections || holding.connections >= kMaxConnectionsPerAddress) {
-        if (holding.connections == 0) holdings.erase(address);
+        ForgetIfEmpty(holdings.find(address));
         return false;
     }
     ++holding.connections;
@@ -33,7 +33,12 @@ void Admission::Leave(const std::string& address) {
     const auto holding = holdings.find(address);
     if (holding == holdings.end()) return;
     --total.connections;
-    if (--holding->second.connections == 0) holdings.erase(holding);
+    --holding->second.connections;
+    ForgetIfEmpty(holding);
+}
+
+void Admission::ForgetIfEmpty(std::map<std::string, Holding>::iterator holding) {
+    if (holding->second.connections == 0 && holding->second.bodyBytes == 0) holdings.erase(holding);
 }
 
 bool Admission::Reserve(const std::string& address, size_t bytes) {
@@ -52,6 +57,7 @@ void Admission::Release(const std::string& address, size_t bytes) {
     if (holding == holdings.end()) return;
     holding->second.bodyBytes -= bytes;
     total.bodyBytes -= bytes;
+    ForgetIfEmpty(holding);
     if (bytes >= kTrimFromBytes) malloc_trim(0);
 }
 

@@ -22,6 +22,7 @@ public:
     /// False when the address, or the server, has all the connections that it may.
     bool Enter(const std::string& address);
     void Leave(const std::string& address);
+    bool IsFull() const { return total.connections >= kMaxConnections; }
 
     /// False when the address, or the server, cannot hold so many more bytes of bodies now.
     bool Reserve(const std::string& address, size_t bytes);
@@ -33,6 +34,9 @@ private:
         size_t connections = 0;
         size_t bodyBytes = 0;
     };
+
+    /// A closed connection may still hold its body for a while.
+    void ForgetIfEmpty(std::map<std::string, Holding>::iterator holding);
 
     std::map<std::string, Holding> holdings;
     Holding total;

@@ -80,7 +80,7 @@ public:
         // What the reservation stood for must be freed before it is given back.
         parser.reset();
         ReleaseBody();
-        admission.Leave(address);
+        LeaveAdmission();
     }
 
     void ReadFirstBytes() {
@@ -98,9 +98,18 @@ public:
         socket().shutdown(tcp::socket::shutdown_both, ignored);
         socket().close(ignored);
         timer.cancel();
+        isIdle = false;
+        LeaveAdmission();
     }
 
+    bool IsIdle() const override { return isIdle; }
+
 private:
+    void LeaveAdmission() {
+        if (std::exchange(hasLeft, true)) return;
+        admission.Leave(address);
+    }
+
     void CloseAfter(std::chrono::seconds limit) {
         timer.expires_after(limit);
         timer.async_wait(Then([this] { Close(); }));
@@ -108,6 +117,7 @@ private:
 
     /// Within the time that the header was given.
     void ReadRequest() {
+        isIdle = true;
         parser.emplace();
         parser->header_limit(kMaxHeaderBytes);
         parser->body_limit(kMaxBodyBytes);
@@ -116,6 +126,7 @@ private:
 
     /// Nothing of a body is held before its size has been allowed, for this caller and at this time.
     void ReadBody() {
+        isIdle = false;
         const WebRequest header = ToWebRequest(parser->get());
         const size_t limit = BodyLimitOf(backend, header);
         const size_t size = parser->content_length().value_or(parser->chunked() ? limit : 0);
@@ -238,6 +249,8 @@ private:
     http::response<http::string_body> reply;
     http::response<http::empty_body> continueReply;
     bool isRefused = false;
+    bool isIdle = true;
+    bool hasLeft = false;
     std::optional<RealtimeSession> realtime;
     std::deque<std::string> outbox;
 };

@@ -18,7 +18,10 @@ public:
                                              boost::asio::ip::tcp::socket socket);
     virtual ~Connection() = default;
 
+    /// Also leaves the admission at once.
     virtual void Close() = 0;
+    /// Waiting for a request's header, which a new client may take the place of.
+    virtual bool IsIdle() const = 0;
 };
 
 }  // namespace server

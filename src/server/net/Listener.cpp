@@ -99,9 +99,22 @@ private:
         const auto peer = accepted.remote_endpoint(error);
         if (error || !isAnswering) return;
         const std::string address = peer.address().to_string();
-        if (!admission.Enter(address)) return;
+        if (!admission.Enter(address) && !(admission.IsFull() && CloseAnIdleOne() && admission.Enter(address))) return;
         accepted.set_option(tcp::no_delay(true), error);
         connections.push_back(Connection::Start(backend, admission, address, std::move(accepted)));
+    }
+
+    /// The oldest connection that waits for a request makes room, so that idle clients from many addresses cannot
+    /// keep out a new one.
+    bool CloseAnIdleOne() {
+        for (const auto& entry : connections) {
+            const auto connection = entry.lock();
+            if (connection && connection->IsIdle()) {
+                connection->Close();
+                return true;
+            }
+        }
+        return false;
     }
 
     asio::steady_timer pause{io};
