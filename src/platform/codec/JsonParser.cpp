@@ -14,20 +14,25 @@ constexpr size_t kKeptCapacity = 1 << 20;
 
 using Limits = UntrustedJsonLimits;
 
-/// Adds what reading the value into an ordered tree would take, as `Limits::kMaxWork` counts it; false as soon as
-/// an object is too wide or the work too much.
-bool AddWork(JsonValue value, size_t& work) {
+bool IsContainer(JsonValue value) {
+    const element_type type = value.type();
+    return type == element_type::ARRAY || type == element_type::OBJECT;
+}
+
+/// Adds what reading the container into an ordered tree would take, as `Limits::kMaxWork` counts it; false as soon
+/// as an object is too wide or the work too much. Only containers are visited, since a simple value costs one.
+bool AddWork(JsonValue container, size_t& work) {
     size_t count = 0;
-    if (value.is_array()) {
-        for (const JsonValue entry : simdjson::dom::array(value)) {
-            if (!AddWork(entry, work)) return false;
+    if (container.type() == element_type::ARRAY) {
+        for (const JsonValue entry : simdjson::dom::array(container)) {
+            if (IsContainer(entry) && !AddWork(entry, work)) return false;
             ++count;
         }
-    } else if (value.is_object()) {
-        for (const auto member : simdjson::dom::object(value)) {
+    } else {
+        for (const auto member : simdjson::dom::object(container)) {
             if (++count > Limits::kMaxMembers) return false;
             work += count;
-            if (!AddWork(member.value, work)) return false;
+            if (IsContainer(member.value) && !AddWork(member.value, work)) return false;
         }
     }
     // The commas between the entries.
@@ -75,7 +80,9 @@ std::shared_ptr<JsonParser> JsonParser::Borrow() {
 std::optional<JsonValue> JsonParser::Parse(std::string_view text) {
     JsonValue root;
     size_t work = 1;
-    if (parser.parse(text.data(), text.size()).get(root) || !AddWork(root, work)) return std::nullopt;
+    if (parser.parse(text.data(), text.size()).get(root) || (IsContainer(root) && !AddWork(root, work))) {
+        return std::nullopt;
+    }
     return root;
 }
 
