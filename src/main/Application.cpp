@@ -10,10 +10,12 @@
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "guild/GuildScreens.h"
 #include "platform/Platform.h"
 #include "platform/files/Folders.h"
 #include "player/DataManager.h"
 #include "screens/meta/MetaScreens.h"
+#include "screens/modes/ModesScreens.h"
 #include "server/GameServer.h"
 
 namespace {
@@ -60,6 +62,8 @@ struct Application::Parts {
     BattleLink::Installed<WorldBattleLink> battleLink;
     MetaLink::Installed<MetaScreens> metaLink;
     ScreensLink::Installed<BoxScreens> screensLink;
+    GuildLink::Installed<GuildScreens> guildLink;
+    ModesLink::Installed<ModesScreens> modesLink;
     Engine engine;
     Subscription networkPolling;
 

@@ -14,6 +14,14 @@ enum class ErrorCode {
     BackToLogin = 4,
     NotAvailable = 100,
     PlayedUnderAnotherId = 101,
+    /// The same code, from the arena: closed for maintenance, a season that has ended, or no entry.
+    Closed = 101,
+    SeasonOver = 102,
+    /// A world boss gate that has ended.
+    GateClosed = 102,
+    NoOpponents = 103,
+    NotOpenToPlayer = 104,
+    DailyLimit = 110,
     BadRequest = 400,
     UnknownEndpoint = 404,
     Overtaken = 409,

@@ -3,6 +3,7 @@
 #include "server/Json.h"
 #include "server/ServerOptions.h"
 #include "server/content/Translations.h"
+#include "server/content/World.h"
 
 namespace server {
 
@@ -14,6 +15,7 @@ struct Content {
     const Translations translations;
     /// All texts. The two data versions in it are digests of the content, since the game's caches never expire.
     const Json adminSettings;
+    const World world;
 
     bool needsSignatures() const;
 };

@@ -1,6 +1,7 @@
 #include <charconv>
 
 #include "server/endpoints/Endpoints.h"
+#include "server/endpoints/WorldBosses.h"
 #include "server/storage/Saves.h"
 
 namespace server {
@@ -43,6 +44,8 @@ Json LogIn(Call& call) {
     const auto save = Saves(call.database, copied.value_or(account).id).Current();
 
     call.issuedToken = accounts.LogIn(account);
+    // The computer players' gates of the day are made here, so that the downloads after a login only read.
+    WorldBosses{call};
     return {{"accountId", account.id},
             {"debug", account.isDebug ? 1 : 0},
             {"mode", account.mode},

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "server/endpoints/Endpoints.h"
 #include "server/storage/Journal.h"
 #include "server/storage/SaveDocument.h"
@@ -35,7 +37,10 @@ Json ResetGame(Call& call) {
     CheckStamp(call);
     Saves(call.database, call.account.id).Reset(call.now);
     Accounts(call.database).RenewStamp(call.account, call.now);
-    call.database.Execute("DELETE FROM ranks WHERE account_id = ?", call.account.id);
+    for (const char* table : {"entries", "fights", "player_names"}) {
+        call.database.Execute(fmt::format("DELETE FROM {} WHERE player_id = ?", table).c_str(),
+                              call.account.playerId());
+    }
     return Json::object();
 }
 

@@ -50,7 +50,148 @@ constexpr const char* kMigrations[] = {
         saved_at TEXT NOT NULL,
         PRIMARY KEY (account_id, league, season));
     )",
+    // Tells a damaged save from a sound one.
     "ALTER TABLE saves ADD COLUMN checksum INTEGER",
+    // Guilds. A player id is an account's (see `Account::playerId`) or, from `kFirstComputerPlayerId` on, one of
+    // the computer's players, who have no account. Times are seconds of UTC.
+    R"(
+    CREATE TABLE guilds (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        name TEXT NOT NULL UNIQUE COLLATE NOCASE,
+        kingdom_id INTEGER NOT NULL DEFAULT 0,
+        level INTEGER NOT NULL DEFAULT 1,
+        exp REAL NOT NULL DEFAULT 0,
+        exp_total REAL NOT NULL DEFAULT 0,
+        coin REAL NOT NULL DEFAULT 0,
+        food REAL NOT NULL DEFAULT 0,
+        artifact REAL NOT NULL DEFAULT 0,
+        about TEXT NOT NULL DEFAULT '',
+        notice TEXT NOT NULL DEFAULT '',
+        auto_join INTEGER NOT NULL DEFAULT 0,
+        mark_code TEXT NOT NULL DEFAULT 'N_0',
+        flag_color TEXT NOT NULL DEFAULT 'FFFFFF',
+        member_max INTEGER NOT NULL,
+        active_at INTEGER NOT NULL,
+        behaviour TEXT NOT NULL DEFAULT '',
+        settled_at INTEGER NOT NULL);
+    CREATE TABLE guild_members (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        guild_id INTEGER NOT NULL REFERENCES guilds ON DELETE CASCADE,
+        player_id INTEGER NOT NULL,
+        name TEXT NOT NULL,
+        rank INTEGER NOT NULL,
+        exp REAL NOT NULL DEFAULT 0,
+        scroll REAL NOT NULL DEFAULT 0,
+        active_at INTEGER NOT NULL,
+        UNIQUE (guild_id, player_id));
+    CREATE UNIQUE INDEX one_guild_per_player ON guild_members (player_id) WHERE rank > 0;
+    CREATE TABLE guild_logs (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        guild_id INTEGER NOT NULL REFERENCES guilds ON DELETE CASCADE,
+        sender_id INTEGER NOT NULL DEFAULT 0,
+        receiver_id INTEGER NOT NULL DEFAULT 0,
+        code TEXT NOT NULL,
+        log TEXT NOT NULL DEFAULT '',
+        exp REAL NOT NULL DEFAULT 0,
+        coin REAL NOT NULL DEFAULT 0,
+        created_at INTEGER NOT NULL);
+    CREATE INDEX guild_logs_by_guild ON guild_logs (guild_id, id);
+    CREATE TABLE guild_items (
+        guild_id INTEGER NOT NULL REFERENCES guilds ON DELETE CASCADE,
+        code TEXT NOT NULL,
+        level INTEGER NOT NULL DEFAULT 0,
+        contents TEXT NOT NULL DEFAULT '',
+        PRIMARY KEY (guild_id, code));
+    CREATE TABLE guild_departures (
+        player_id INTEGER PRIMARY KEY,
+        left_at INTEGER NOT NULL);
+    )",
+    R"(
+    CREATE TABLE player_names (
+        player_id INTEGER PRIMARY KEY,
+        name_key TEXT NOT NULL UNIQUE,
+        name TEXT NOT NULL);
+    )",
+    R"(
+    CREATE TABLE entries (
+        player_id INTEGER NOT NULL,
+        league TEXT NOT NULL,
+        season INTEGER NOT NULL,
+        line_up TEXT NOT NULL,
+        saved_at TEXT NOT NULL,
+        point INTEGER NOT NULL DEFAULT 0,
+        floor INTEGER NOT NULL DEFAULT 1,
+        battle INTEGER NOT NULL DEFAULT 0,
+        win INTEGER NOT NULL DEFAULT 0,
+        lose INTEGER NOT NULL DEFAULT 0,
+        win_streak INTEGER NOT NULL DEFAULT 0,
+        offers TEXT NOT NULL DEFAULT '[]',
+        PRIMARY KEY (player_id, league, season));
+    INSERT INTO entries (player_id, league, season, line_up, saved_at)
+        SELECT account_id + 150000, league, season, line_up, saved_at FROM ranks;
+    DROP TABLE ranks;
+    CREATE INDEX entries_by_standing ON entries (league, season, point);
+    CREATE TABLE fights (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        player_id INTEGER NOT NULL,
+        league TEXT NOT NULL,
+        season INTEGER NOT NULL,
+        enemy TEXT NOT NULL,
+        started_at INTEGER NOT NULL,
+        result TEXT NOT NULL DEFAULT '');
+    CREATE INDEX fights_by_player ON fights (player_id, started_at);
+    CREATE TABLE computer_players (
+        player_id INTEGER PRIMARY KEY,
+        league TEXT NOT NULL,
+        strength REAL NOT NULL);
+    CREATE TABLE season_results (
+        player_id INTEGER NOT NULL,
+        league TEXT NOT NULL,
+        season INTEGER NOT NULL,
+        rank INTEGER NOT NULL,
+        rank_rate REAL NOT NULL,
+        next_league TEXT NOT NULL,
+        rewards TEXT NOT NULL,
+        is_sent INTEGER NOT NULL DEFAULT 0,
+        PRIMARY KEY (player_id, league, season));
+    CREATE TABLE settled_seasons (
+        league TEXT NOT NULL,
+        season INTEGER NOT NULL,
+        PRIMARY KEY (league, season));
+    )",
+    R"(
+    CREATE TABLE world_boss_gates (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        code TEXT NOT NULL,
+        level INTEGER NOT NULL,
+        limit_level INTEGER NOT NULL,
+        total INTEGER NOT NULL,
+        kill_tenths INTEGER NOT NULL DEFAULT 0,
+        finder INTEGER NOT NULL,
+        finder_name TEXT NOT NULL,
+        winner_id INTEGER NOT NULL DEFAULT 0,
+        point_rate REAL NOT NULL,
+        jewel_type TEXT NOT NULL,
+        jewel_rate REAL NOT NULL,
+        reward_type INTEGER NOT NULL,
+        equip_grade INTEGER NOT NULL,
+        equip_level INTEGER NOT NULL,
+        start_time INTEGER NOT NULL,
+        end_time INTEGER NOT NULL,
+        completed_time INTEGER,
+        computer_fights INTEGER NOT NULL DEFAULT 0);
+    CREATE TABLE world_boss_days (
+        day INTEGER PRIMARY KEY);
+    CREATE TABLE world_boss_standings (
+        gate_id INTEGER NOT NULL REFERENCES world_boss_gates (id),
+        player_id INTEGER NOT NULL,
+        user_name TEXT NOT NULL,
+        battle INTEGER NOT NULL DEFAULT 0,
+        kill_tenths INTEGER NOT NULL DEFAULT 0,
+        is_fighting INTEGER NOT NULL DEFAULT 0,
+        save_time INTEGER NOT NULL,
+        PRIMARY KEY (gate_id, player_id));
+    )",
 };
 
 constexpr int kBusyMilliseconds = 2000;
