@@ -49,7 +49,8 @@ Json LoadAdminSettings(const std::filesystem::path& path, const Json& tables, co
 Content::Content(const ServerOptions& options)
     : tables(LoadTables(options.contentFolder / "tables", options.assemblyName)),
       translations(options.contentFolder / "translations", options.reportFault),
-      adminSettings(LoadAdminSettings(options.contentFolder / "admin_settings.json", tables, translations)) {}
+      adminSettings(LoadAdminSettings(options.contentFolder / "admin_settings.json", tables, translations)),
+      mails(LoadMails(options.contentFolder / "mails.json")) {}
 
 bool Content::needsSignatures() const {
     return TextOf(adminSettings, "needVerifyBody") == "true";

@@ -2,6 +2,7 @@
 
 #include "server/Json.h"
 #include "server/ServerOptions.h"
+#include "server/content/Mails.h"
 #include "server/content/Translations.h"
 
 namespace server {
@@ -14,6 +15,7 @@ struct Content {
     const Translations translations;
     /// All texts. The two data versions in it are digests of the content, since the game's caches never expire.
     const Json adminSettings;
+    const Mails mails;
 
     bool needsSignatures() const;
 };
