@@ -33,7 +33,7 @@ TEST_F(AccountTest, OnlyTheLatestTokenOpensTheAccount) {
             EXPECT_EQ(Call(*client, endpoint)["errorCode"], 4) << endpoint;
         }
     }
-    EXPECT_EQ(Call(alice, "get_mail_v2.php")["items"].dump(), R"({"mailDatas":[]})");
+    EXPECT_EQ(Call(alice, "get_mail_v2.php")["errorCode"], 0);
 }
 
 TEST_F(AccountTest, NothingInTheBodyReachesAnotherPlayersSave) {

@@ -10,27 +10,21 @@ namespace {
 /// Far enough that a letter never expires.
 constexpr Time kNeverEnds = std::chrono::sys_days{std::chrono::year{9999} / 12 / 31};
 constexpr Time kLongAgo = std::chrono::sys_days{std::chrono::year{2000} / 1 / 1};
+constexpr int64_t kEverybody = 0;
 
 /// Every account sees the letters and the week's events; each is made once, when it is first asked for.
 void PostBroadcasts(Call& call) {
     for (const MailTemplate& letter : call.content.mails.letters) {
-        call.database.Execute(
-            "INSERT INTO mails (key, title, description, reward_type, reward_value, created_at, ends_at) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING",
-            "letter:" + letter.key, letter.title, letter.description, letter.rewardType, letter.rewardValue,
-            ToText(kLongAgo), ToText(kNeverEnds));
+        SendMail(call.database, kEverybody, "letter:" + letter.key, letter, kLongAgo, kNeverEnds);
     }
     const auto today = std::chrono::floor<std::chrono::days>(call.now);
     const int weekday = static_cast<int>(std::chrono::weekday(today).c_encoding());
     for (const MailTemplate& event : call.content.mails.weekly) {
         if (event.weekday != weekday) continue;
         const Time start{today};
-        call.database.Execute(
-            "INSERT INTO mails (key, title, description, reward_type, reward_value, created_at, ends_at) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING",
-            fmt::format("weekly:{}:{:%F}", event.key, fmt::gmtime(start.time_since_epoch().count())), event.title,
-            event.description, event.rewardType, event.rewardValue, ToText(start),
-            ToText(start + std::chrono::hours{event.hours}));
+        const std::string key =
+            fmt::format("weekly:{}:{:%F}", event.key, fmt::gmtime(start.time_since_epoch().count()));
+        SendMail(call.database, kEverybody, key, event, start, start + std::chrono::hours{event.hours});
     }
 }
 
@@ -73,11 +67,12 @@ constexpr Endpoint kEndpoints[] = {
 
 void SendMail(Database& database, int64_t accountId, const std::string& key, const MailTemplate& mail, Time sentAt,
               Time endsAt) {
+    // Checked first, because an insert that is given up still uses an id.
     database.Execute(
         "INSERT INTO mails (account_id, key, title, description, reward_type, reward_value, created_at, ends_at) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING",
-        accountId, key, mail.title, mail.description, mail.rewardType, mail.rewardValue, ToText(sentAt),
-        ToText(endsAt));
+        "SELECT NULLIF(?, 0), ?, ?, ?, ?, ?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM mails WHERE key = ?)",
+        accountId, key, mail.title, mail.description, mail.rewardType, mail.rewardValue, ToText(sentAt), ToText(endsAt),
+        key);
 }
 
 constinit const std::span<const Endpoint> kMailEndpoints = kEndpoints;

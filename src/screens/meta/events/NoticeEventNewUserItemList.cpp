@@ -68,7 +68,6 @@ void NoticeEventNewUserItemList::Bind(Binder& bind) {
 void NoticeEventNewUserItemList::SetUI(std::shared_ptr<RewardBase> row) {
     rewardBase = std::move(row);
     SetVisible(true);
-    node().name = rewardBase->code;
     if (!noticeEventListItem) {
         noticeEventListItem = NoticeEventListItem::Create(NoticeEventListItem::EventType::defaultEvent, rewardBase);
     }
