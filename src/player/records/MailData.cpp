@@ -21,7 +21,7 @@ const RecordType<MailData> kRecordType("Datas.MailData");
 
 std::shared_ptr<Treasure> MailData::treasure() const {
     if (!reward) reward = MakeTreasure();
-    return reward;
+    return *reward;
 }
 
 std::shared_ptr<Treasure> MailData::MakeTreasure() const {

@@ -72,14 +72,14 @@ const std::shared_ptr<Treasure>& NoticeEventListItem::treasure() {
         _treasure = MakeRewardTreasure(rewardBase->rewardType, rewardBase->rewardValue, rewardBase->subValue,
                                        "Notice_" + rewardBase->code, true);
     }
-    return _treasure;
+    return *_treasure;
 }
 
 void NoticeEventListItem::SetUI(const Handle<Node>& parent, std::shared_ptr<RewardBase> row) {
     if (row) rewardBase = std::move(row);
     node().SetParent(parent);
     SetVisible(true);
-    _treasure = nullptr;
+    _treasure.reset();
     isInit = true;
     SetIcon();
     UpdateUI();

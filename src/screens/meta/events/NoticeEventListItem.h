@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -49,6 +50,7 @@ private:
     std::vector<Handle<Button>> rewardButtons;
     std::vector<Handle<Text>> jewelryTexts;
     Handle<Node> rewardFrame;
-    std::shared_ptr<Treasure> _treasure;
+    /// Empty until built; a reward of no known kind stays null.
+    std::optional<std::shared_ptr<Treasure>> _treasure;
     bool isInit = false;
 };

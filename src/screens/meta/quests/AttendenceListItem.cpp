@@ -67,7 +67,7 @@ const std::shared_ptr<Treasure>& AttendenceListItem::treasure() {
         _treasure = MakeRewardTreasure(rewardBase->rewardType, rewardBase->rewardValue, rewardBase->subValue,
                                        fmt::format("Attend_{:03d}", day));
     }
-    return _treasure;
+    return *_treasure;
 }
 
 void AttendenceListItem::AttendUIInit(Sprite box) {

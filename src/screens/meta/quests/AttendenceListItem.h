@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/assets/Sprite.h"
 #include "engine/base/Color.h"
@@ -48,5 +49,6 @@ private:
     Handle<CanvasGroup> fadingGroup;
     Handle<Animator> animator;
     Color defaultTextColor;
-    std::shared_ptr<Treasure> _treasure;
+    /// Empty until built; a reward of no known kind stays null.
+    std::optional<std::shared_ptr<Treasure>> _treasure;
 };
