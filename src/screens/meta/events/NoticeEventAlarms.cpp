@@ -68,15 +68,20 @@ bool NoticeEventPanel::HasNewUserAlarm(int day) {
         if (day == kAnyDay ? rowDay <= player.eventNewUserDaily : rowDay == day) return true;
     }
     if (day != kAnyDay) return false;
+    const auto [done, total] = NewUserProgress();
+    return total == done && !IsGotten(kAllClear);
+}
+
+std::pair<int, int> NoticeEventPanel::NewUserProgress() {
     int total = 0;
     int done = 0;
-    for (const auto& [code, counter] : player.eventUserEventQuestList) {
+    for (const auto& [code, counter] : Player::main().eventUserEventQuestList) {
         if (code.find("EventNewUser") == std::string::npos) continue;
         ++total;
         const auto row = ValueOr(DataManager::rewardBases, code);
         if (row && row->condition <= counter) ++done;
     }
-    return total == done && !IsGotten(kAllClear);
+    return {done, total};
 }
 
 bool NoticeEventPanel::HasComeBackAlarm() {

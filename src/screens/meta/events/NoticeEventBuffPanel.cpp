@@ -8,21 +8,12 @@ REGISTER_COMPONENT(NoticeEventBuffPanel);
 
 namespace {
 
-struct DayBuff {
-    const char* main;
-    /// Empty for a day with one buff.
-    const char* sub;
+// One entry a weekday, from Monday; a day with two buffs has a second line.
+constexpr const char* mainBuffDescriptions[] = {
+    "골드획득(+300%)",      "고급장비 발견(+300%)",   "고급재료 발견(+300%)",       "골드획득(+300%)",
+    "고급장비 발견(+300%)", "재료획득량 2배(12시간)", "대량 초월물약 무한(12시간)",
 };
-
-constexpr DayBuff kDayBuffs[] = {
-    {"골드획득(+300%)", ""},
-    {"고급장비 발견(+300%)", ""},
-    {"고급재료 발견(+300%)", ""},
-    {"골드획득(+300%)", ""},
-    {"고급장비 발견(+300%)", ""},
-    {"재료획득량 2배(12시간)", "고급재료 발견(+300%)"},
-    {"대량 초월물약 무한(12시간)", "골드획득(+300%)"},
-};
+constexpr const char* subBuffDescriptions[] = {"", "", "", "", "", "고급재료 발견(+300%)", "골드획득(+300%)"};
 
 }  // namespace
 
@@ -32,10 +23,10 @@ void NoticeEventBuffPanel::Bind(Binder& bind) {
 }
 
 void NoticeEventBuffPanel::ShowContent() {
-    for (size_t day = 0; day < buffDescriptionTexts.size() && day < std::size(kDayBuffs); ++day) {
-        const DayBuff& buff = kDayBuffs[day];
-        const std::string main = Localization::Format(buff.main);
-        buffDescriptionTexts[day]->SetText(
-            *buff.sub ? Localization::Format("{0}\n{1}", main, Localization::Format(buff.sub)) : main);
+    for (size_t day = 0; day < buffDescriptionTexts.size() && day < std::size(mainBuffDescriptions); ++day) {
+        const std::string main = Localization::Format(mainBuffDescriptions[day]);
+        const char* sub = subBuffDescriptions[day];
+        buffDescriptionTexts[day]->SetText(*sub ? Localization::Format("{0}\n{1}", main, Localization::Format(sub))
+                                                : main);
     }
 }

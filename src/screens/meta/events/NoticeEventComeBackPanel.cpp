@@ -17,7 +17,8 @@ namespace {
 
 /// After the seventh day the last row stays lit.
 constexpr int kLastDay = 6;
-constexpr Color kLitDayColor = Color::FromBytes(0xFF, 0xE5, 0x9D);
+const Color kLitDayColor = *Color::FromHex("#FFE59DFF");
+const Color kDayColor = *Color::FromHex("#FFFFFFFF");
 
 }  // namespace
 
@@ -45,7 +46,7 @@ void NoticeEventComeBackItemList::UpdateUI() {
     const int current = Player::main().eventComeBackDaily;
     const bool isLit = day == current || (current > kLastDay && day == kLastDay);
     frame->SetActive(isLit);
-    dayText->SetColor(isLit ? kLitDayColor : Color::White());
+    dayText->SetColor(isLit ? kLitDayColor : kDayColor);
 }
 
 void NoticeEventComeBackPanel::ShowContent() {

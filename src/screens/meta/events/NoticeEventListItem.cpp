@@ -29,8 +29,6 @@ REGISTER_COMPONENT(NoticeEventListItem);
 
 namespace {
 
-constexpr Vec2 kSlotSizes[] = {{106, 118}, {95, 95}};
-
 /// The first dot-separated part of a code.
 std::string_view EventOf(const std::string& code) {
     return std::string_view(code).substr(0, code.find('.'));
@@ -128,7 +126,7 @@ void NoticeEventListItem::UpdateUI() {
         dimImgs[index]->SetActive(isOwn && isDimmed);
         checkImgs[index]->SetActive(isOwn && isGotten);
     }
-    box().SetSize(kSlotSizes[variant]);
+    box().SetSize(rectSize[variant]);
     rewardFrame->SetActive(isClaimable);
     rewardButtons[variant]->SetInteractable(isClaimable);
 }

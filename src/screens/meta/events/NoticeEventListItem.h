@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/Geometry.h"
 #include "engine/scene/Component.h"
 
 class Button;
@@ -19,6 +20,8 @@ class Treasure;
 class NoticeEventListItem : public Component {
 public:
     enum class EventType { defaultEvent, kingdomEvent, end };
+    /// The size of each look.
+    static constexpr Vec2 rectSize[] = {{106, 118}, {95, 95}};
 
     std::shared_ptr<RewardBase> rewardBase;
     EventType eventType = EventType::defaultEvent;

@@ -29,7 +29,7 @@ constexpr const char* kAllClearLog = "Notice_NewUserEvent_AllClear";
 /// What an owner of the skin gets instead.
 constexpr double kAllClearSkyStones = 3000;
 constexpr Color kGreyText{0.5f, 0.5f, 0.5f, 1};
-constexpr Color kCurrentTabText = Color::FromBytes(0xF7, 0xF3, 0xC7);
+const Color kCurrentTabText = *Color::FromHex("#F7F3C7FF");
 
 }  // namespace
 
@@ -92,14 +92,7 @@ void NoticeEventNewUserPanel::TouchedDaliyButton(int day) {
 
 void NoticeEventNewUserPanel::UpdateUI() {
     const Player& player = Player::main();
-    int total = 0;
-    int done = 0;
-    for (const auto& [code, counter] : player.eventUserEventQuestList) {
-        if (code.find("EventNewUser") == std::string::npos) continue;
-        ++total;
-        const auto row = ValueOr(DataManager::rewardBases, code);
-        if (row && row->condition <= counter) ++done;
-    }
+    const auto [done, total] = NoticeEventPanel::NewUserProgress();
     questText->SetText(fmt::format("{}/{}", std::min(done, total), total));
     const float ratio = total == 0 ? 0 : std::min(static_cast<float>(done) / static_cast<float>(total), 1.f);
     barImg->SetFillAmount(ratio);

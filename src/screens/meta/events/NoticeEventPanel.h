@@ -58,6 +58,8 @@ public:
     /// The counter of an event reward or kingdom quest; 0 when it has none.
     static int CounterOf(const std::string& code);
     static bool IsGotten(const std::string& code);
+    /// How many of the new-user missions have reached their count, of how many.
+    static std::pair<int, int> NewUserProgress();
     /// The number in one dot-separated part of a reward code, counted from 0; 0 when it is none.
     static int CodeNumber(const std::string& code, size_t index);
 
