@@ -31,8 +31,11 @@ TEST_F(MailTest, EveryoneHasTheWelcomeLetterAndTheDaysEventForItsHours) {
     const Time wednesday = now;
     std::vector<int64_t> ids;
     EXPECT_THAT(Mailbox(alice, &ids), testing::ElementsAre("QuestEvent", "GradeBox"));
-    EXPECT_THAT(ids, testing::ElementsAre(10000002, 10000001));
-    EXPECT_THAT(Mailbox(bob), testing::ElementsAre("QuestEvent", "GradeBox"));
+    // An event's id is its day's, the same at every look.
+    EXPECT_THAT(ids, testing::ElementsAre(testing::Gt(9'000'000'000), 10000001));
+    std::vector<int64_t> again;
+    Mailbox(bob, &again);
+    EXPECT_EQ(again, ids);
 
     MoveTo(wednesday + days{1});
     EXPECT_THAT(Mailbox(alice), testing::ElementsAre("GradeBox"));
@@ -49,14 +52,16 @@ TEST_F(MailTest, AnAccountsOwnMailIsForItAloneAndNoIdIsGivenTwice) {
     Sql("INSERT INTO mails (account_id, key, title, reward_type, reward_value, created_at, ends_at) "
         "SELECT id, 'gift', '선물', 'Diamond', 100, '2024-01-01T00:00:00Z', '2030-01-01T00:00:00Z' FROM accounts "
         "ORDER BY id LIMIT 1");
-    EXPECT_THAT(Mailbox(alice), testing::ElementsAre("Diamond", "QuestEvent", "GradeBox"));
+    EXPECT_THAT(Mailbox(alice), testing::ElementsAre("QuestEvent", "Diamond", "GradeBox"));
     EXPECT_THAT(Mailbox(bob), testing::ElementsAre("QuestEvent", "GradeBox"));
 
+    // The gift was the newest mail, and still its id is not given again.
     Sql("DELETE FROM mails WHERE key = 'gift'");
-    MoveTo(now.load() + days{3});
+    Sql("INSERT INTO mails (key, title, reward_type, created_at, ends_at) "
+        "VALUES ('news', '소식', 'Notice', '2024-01-01T00:00:00Z', '2030-01-01T00:00:00Z')");
     std::vector<int64_t> ids;
-    Mailbox(alice, &ids);
-    EXPECT_EQ(ids.front(), 10000004);
+    Mailbox(bob, &ids);
+    EXPECT_THAT(ids, testing::ElementsAre(testing::_, 10000003, 10000001));
 }
 
 }  // namespace

@@ -1,6 +1,3 @@
-#include <fmt/chrono.h>
-#include <fmt/format.h>
-
 #include "server/endpoints/Endpoints.h"
 #include "server/endpoints/Mailbox.h"
 
@@ -12,23 +9,42 @@ constexpr Time kNeverEnds = std::chrono::sys_days{std::chrono::year{9999} / 12 /
 constexpr Time kLongAgo = std::chrono::sys_days{std::chrono::year{2000} / 1 / 1};
 constexpr int64_t kEverybody = 0;
 
-/// Every account sees the letters and the week's events; each is made once, when it is first asked for.
-void PostBroadcasts(Call& call) {
-    for (const MailTemplate& letter : call.content.mails.letters) {
-        SendMail(call.database, kEverybody, "letter:" + letter.key, letter, kLongAgo, kNeverEnds);
-    }
-    const auto today = std::chrono::floor<std::chrono::days>(call.now);
-    const int weekday = static_cast<int>(std::chrono::weekday(today).c_encoding());
-    for (const MailTemplate& event : call.content.mails.weekly) {
-        if (event.weekday != weekday) continue;
-        const Time start{today};
-        const std::string key =
-            fmt::format("weekly:{}:{:%F}", event.key, fmt::gmtime(start.time_since_epoch().count()));
-        SendMail(call.database, kEverybody, key, event, start, start + std::chrono::hours{event.hours});
-    }
+/// A week's event is no row of its own: its id follows from its day, above those that the table gives out.
+constexpr int64_t kFirstEventId = 9'000'000'000;
+constexpr int64_t kEventsPerDay = 16;
+
+Json EventRecord(const Call& call, const MailTemplate& event, size_t index, std::chrono::sys_days day) {
+    const Time start{day};
+    return call.Record("MailData", {{"id", kFirstEventId + day.time_since_epoch().count() * kEventsPerDay +
+                                               static_cast<int64_t>(index)},
+                                    {"playerId", 0},
+                                    {"title", event.title},
+                                    {"description", event.description},
+                                    {"rewardType", event.rewardType},
+                                    {"rewardValue", event.rewardValue},
+                                    {"subValue", 0},
+                                    {"link", ""},
+                                    {"isNotice", 1},
+                                    {"createdTime", ToText(start)},
+                                    {"endTime", ToText(start + std::chrono::hours{event.hours})}});
 }
 
-/// The season rewards that the leagues have kept for the player, as mails.
+/// The events of today that have not ended.
+Json LiveEvents(const Call& call) {
+    Json events = Json::array();
+    const auto today = std::chrono::floor<std::chrono::days>(call.now);
+    const auto weekday = static_cast<int>(std::chrono::weekday(today).c_encoding());
+    const auto& weekly = call.content.mails.weekly;
+    for (size_t index = 0; index < weekly.size(); ++index) {
+        const MailTemplate& event = weekly[index];
+        if (event.weekday == weekday && call.now < Time{today} + std::chrono::hours{event.hours}) {
+            events.push_back(EventRecord(call, event, index, today));
+        }
+    }
+    return events;
+}
+
+/// The season rewards that the leagues keep for the player, as mails. The leagues do not keep them yet.
 void PostSeasonRewards(Call&) {}
 
 Json MailRecord(const Call& call, SQLite::Statement& row) {
@@ -46,15 +62,15 @@ Json MailRecord(const Call& call, SQLite::Statement& row) {
                                     {"endTime", row.getColumn("ends_at").getString()}});
 }
 
-/// The account's own mail and everybody's, newest first, while they last.
+/// The account's own mail and everybody's, newest first, while they last. Nothing is written unless there is mail to
+/// send, so that a mailbox still opens while the server's disk is full.
 Json GetMail(Call& call) {
-    PostBroadcasts(call);
     PostSeasonRewards(call);
     auto rows = call.database.Query(
         "SELECT * FROM mails WHERE (account_id IS NULL OR account_id = ?) AND created_at <= ? AND ? < ends_at "
         "ORDER BY id DESC",
         call.account.id, ToText(call.now), ToText(call.now));
-    Json mails = Json::array();
+    Json mails = LiveEvents(call);
     while (rows.executeStep()) mails.push_back(MailRecord(call, rows));
     return {{"mailDatas", mails}};
 }
@@ -73,6 +89,12 @@ void SendMail(Database& database, int64_t accountId, const std::string& key, con
         "SELECT NULLIF(?, 0), ?, ?, ?, ?, ?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM mails WHERE key = ?)",
         accountId, key, mail.title, mail.description, mail.rewardType, mail.rewardValue, ToText(sentAt), ToText(endsAt),
         key);
+}
+
+void PostLetters(Database& database, const Mails& mails) {
+    for (const MailTemplate& letter : mails.letters) {
+        SendMail(database, kEverybody, "letter:" + letter.key, letter, kLongAgo, kNeverEnds);
+    }
 }
 
 constinit const std::span<const Endpoint> kMailEndpoints = kEndpoints;

@@ -14,4 +14,7 @@ class Database;
 void SendMail(Database& database, int64_t accountId, const std::string& key, const MailTemplate& mail, Time sentAt,
               Time endsAt);
 
+/// Makes the letters that every account finds, once. The server runs it when it starts.
+void PostLetters(Database& database, const Mails& mails);
+
 }  // namespace server
