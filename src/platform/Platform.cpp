@@ -23,7 +23,8 @@ Platform::Platform(const PlatformOptions& options)
       ads(std::make_unique<NoAds>()),
       analytics(std::make_unique<AnalyticsFile>(dataFolder / "analytics.log", kAnalyticsFileBytes)),
       push(std::make_unique<NoPushNotifications>()),
-      shareSheet(std::make_unique<ClipboardShareSheet>()) {
+      shareSheet(std::make_unique<ClipboardShareSheet>()),
+      store(std::make_unique<FreeStore>()) {
     if (current) throw std::logic_error("There is a Platform already");
     current = this;
 }

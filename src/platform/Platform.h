@@ -13,6 +13,7 @@
 #include "platform/services/Ads.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/GameServices.h"
+#include "platform/services/InAppStore.h"
 #include "platform/services/PushNotifications.h"
 #include "platform/services/ShareSheet.h"
 #include "platform/socketio/SocketIoClient.h"
@@ -60,4 +61,5 @@ public:
     std::unique_ptr<Analytics> analytics;
     std::unique_ptr<PushNotifications> push;
     std::unique_ptr<ShareSheet> shareSheet;
+    std::unique_ptr<InAppStore> store;
 };

@@ -28,11 +28,6 @@ bool IsPaidTrack(const std::string& code) {
     return row && row->currentLevel() == 1;
 }
 
-bool IsKingdomTrackOpen(int track) {
-    return track == 0 || (track == 1 && IsPaidTrack("EventKingdomRank2")) ||
-           (track == 2 && IsPaidTrack("kingdomrank3"));
-}
-
 bool IsEarned(const RewardBase& row) {
     return Player::main().eventUserEventQuestList.contains(row.code) &&
            row.condition <= NoticeEventPanel::CounterOf(row.code);
@@ -104,7 +99,8 @@ bool NoticeEventPanel::HasKingdomAlarm() {
     for (const auto& row : RewardBase::GetSearchBases("EventKingdom")) {
         if (CodePartCount(row->code) < 3) continue;
         const int track = NoticeEventPanel::CodeNumber(row->code, 1);
-        if (IsKingdomTrackOpen(track) && NoticeEventPanel::CodeNumber(row->code, 2) < level && !IsGotten(row->code))
+        if (NoticeEventPanel::IsKingdomTrackOpen(track) && NoticeEventPanel::CodeNumber(row->code, 2) < level &&
+            !IsGotten(row->code))
             return true;
     }
     return false;
@@ -160,4 +156,9 @@ int NoticeEventPanel::CodeNumber(const std::string& code, size_t index) {
     }
     const std::string_view text = std::string_view(code).substr(start, code.find('.', start) - start);
     return static_cast<int>(ParseInteger(text).value_or(0));
+}
+
+bool NoticeEventPanel::IsKingdomTrackOpen(int track) {
+    return track == 0 || (track == 1 && IsPaidTrack("EventKingdomRank2")) ||
+           (track == 2 && IsPaidTrack("kingdomrank3"));
 }

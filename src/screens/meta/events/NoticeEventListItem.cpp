@@ -139,6 +139,11 @@ void NoticeEventListItem::TouchedRewardButton() {
 void NoticeEventListItem::OnReceiveRewrard() {
     const std::string code = rewardBase->code;
     if (NoticeEventPanel::IsGotten(code)) return;
+    // A cover lies over a shut track, but the claim does not count on it.
+    if (EventOf(code) == "EventKingdom" &&
+        (!NoticeEventPanel::IsKingdomTrackOpen(NoticeEventPanel::CodeNumber(code, 1)) || IsDimmed())) {
+        return;
+    }
     Player& player = Player::main();
     const auto& prize = treasure();
     if (const auto jewel = std::dynamic_pointer_cast<Jewel>(prize)) {

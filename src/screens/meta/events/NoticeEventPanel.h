@@ -50,6 +50,8 @@ public:
     /// The experience towards the next level, as the level bar shows it.
     static int remainExprience();
     static const Rows<RewardBase>& kingdomRewardBases();
+    /// The first track is free; the second and third are open once their rows are bought.
+    static bool IsKingdomTrackOpen(int track);
     /// Today's buff, by the player's weekday.
     static BuffData SetData();
 
