@@ -59,6 +59,20 @@ TEST_F(RewardSlots, EachEventOpensItsSlotsByItsOwnMeasure) {
     EXPECT_TRUE(IsClaimable(*Slot("EventKingdom.001.004", "Diamond", 1, EventType::kingdomEvent)));
 }
 
+TEST_F(RewardSlots, AShutKingdomTrackPaysNothingWhateverItsLook) {
+    player().eventAdventureExprience = 500;
+    const auto locked = Slot("EventKingdom.001.000", "Diamond", 50, EventType::kingdomEvent);
+    locked->OnReceiveRewrard();
+    EXPECT_EQ(player().diamond, 0);
+    const auto unearned = Slot("EventKingdom.000.007", "Diamond", 50, EventType::kingdomEvent);
+    unearned->OnReceiveRewrard();
+    EXPECT_EQ(player().diamond, 0);
+
+    player().SetUpgradeValue("EventKingdomRank2", 1);
+    locked->OnReceiveRewrard();
+    EXPECT_EQ(player().diamond, 50);
+}
+
 TEST_F(RewardSlots, ABoxWaitsForRoomAndHalfACurrencyIsNoReward) {
     player().eventComeBackDaily = 0;
     player().equipMax = player().GetEquipCount() + 2;
