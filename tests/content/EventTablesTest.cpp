@@ -100,4 +100,29 @@ TEST_F(EventTables, ComebackDaysFollowEachOtherAndKingdomTracksHaveThirtyLevels)
     EXPECT_EQ(RewardBase::GetSearchBases("EventKingdomQuest").size(), 5u);
 }
 
+TEST_F(EventTables, GrowthPackagesPayEveryFiftyStagesWithTwoLegendsEach) {
+    for (int package = 1; package <= 2; ++package) {
+        const double firstStage = package == 1 ? 0 : 1000;
+        std::vector<double> legends;
+        for (int number = 1; number <= 25; ++number) {
+            const auto row = RewardBase::GetBase(fmt::format("GrowthPack{}.{:03d}", package, number));
+            ASSERT_TRUE(row) << package << number;
+            ExpectGivable(*row);
+            if (number <= 20) {
+                EXPECT_EQ(row->condition, firstStage + 50 * number) << row->code;
+            }
+            if (row->rewardType == "Random" && row->rewardValue == 6) legends.push_back(row->condition);
+        }
+        EXPECT_THAT(legends, testing::ElementsAre(firstStage + 500, firstStage + 1000));
+    }
+}
+
+TEST_F(EventTables, EveryBoxIsOfAGradeThatTheStoreSells) {
+    for (const auto& row : rewards) {
+        if (row->rewardType != "GradeBox") continue;
+        EXPECT_GE(row->rewardValue, 2) << row->code;
+        EXPECT_LE(row->rewardValue, kTopBoxGrade) << row->code;
+    }
+}
+
 }  // namespace
