@@ -46,7 +46,7 @@ STEPS = [
                         books.gained(lambda save: save["upgradeLevels"].get("kingdomrank3", 0))]),
     Step("weekly pack",
          ["back", "back", "tap StoreTab", "tap PackTab", "drag StoreDiaList/scrollRect 0 400", "tap weekpack/buyButton",
-          'expect "{0}일차"'],
+          "expect 받기"],
          lambda books: [books.gained(lambda save: save["upgradeLevels"].get("weekpack", 0))]),
     Step("weekly box",
          ["tap weekpack/buyButton", "expect EquipCard"],

@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 #include "player/DataManager.h"
 #include "player/Player.h"
+#include "screens/meta/packs/PackRows.h"
 
 REGISTER_COMPONENT(NoticeEventKingdomBuyButton);
 
@@ -50,16 +51,14 @@ void NoticeEventKingdomBuyButton::OnTouched() {
 void NoticeEventKingdomBuyButton::BuyFromStore(const std::string& question) {
     const auto row = upgradeBase;
     if (row->isMaxLevel()) return;
-    QZMsgBox::ShowOkCancel(Localization::Format("{0}\n(비용:{1})", question, Localization::Format("스토어 결제")), "",
-                           [row](bool isOk) {
-                               if (!isOk) return;
-                               Platform::Get().store->Purchase(row->code, [row](bool isBought) {
-                                   if (!isBought) return;
-                                   // The store has been paid; the row is granted with the save, so that a quit cannot
-                                   // lose it.
-                                   DataManager::Instance()->SaveWithServerRetry([row] {
-                                       if (!row->isMaxLevel()) row->LevelUp(1, true);
-                                   });
-                               });
-                           });
+    QZMsgBox::ShowOkCancel(
+        Localization::Format("{0}\n(비용:{1})", question, Localization::Format("스토어 결제")), "", [row](bool isOk) {
+            if (!isOk) return;
+            Platform::Get().store->Purchase(row->code, [row](bool isBought) {
+                if (!isBought) return;
+                // The store has been paid; the row is granted with the save, so that a quit cannot
+                // lose it.
+                DataManager::Instance()->SaveWithServerRetry([row] { GrantPack(row); }, [row] { AnnounceGrant(*row); });
+            });
+        });
 }

@@ -107,7 +107,12 @@ void MoneyBuyListItem::TouchedBuyButton() {
     const auto refresh = WhileAlive([this] { UpdateUIAction(); });
     if (!IsOwnedPack(*row)) {
         Platform::Get().store->Purchase(row->code, [row, refresh](bool isBought) {
-            if (isBought) DataManager::Instance()->SaveWithServerRetry([row] { GrantPack(row); }, refresh);
+            if (!isBought) return;
+            DataManager::Instance()->SaveWithServerRetry([row] { GrantPack(row); },
+                                                         [row, refresh] {
+                                                             AnnounceGrant(*row);
+                                                             refresh();
+                                                         });
         });
     } else if (IsPack(*row, "dailypack") || IsPack(*row, "dailypack2")) {
         ClaimDayPack(row);

@@ -28,10 +28,18 @@ void Pay(double count, Jewel::Type type, const std::string& log) {
     if (count > 0) Player::main().AddJewel(count, type, "", log);
 }
 
-/// What a monthly pack holds besides its crystals, each `custom` of them.
+bool IsMonthlyPack(const UpgradeBase& row) {
+    for (const char* key : {"beginnerpack", "premiumpack", "masterpack", "heropack", "skypack", "kingdompack"}) {
+        if (row.code.find(key) != std::string::npos) return true;
+    }
+    return false;
+}
+
+/// A monthly pack's crystals, and what it holds besides, each `custom` of them.
 void PayContents(const UpgradeBase& row) {
     const double custom = row.GetCustomValue();
     using Type = Jewel::Type;
+    Pay(row.GetValue(), Type::Diamond, row.code);
     if (IsPack(row, "beginnerpack") || IsPack(row, "premiumpack") || IsPack(row, "masterpack")) {
         for (const Type type : {Type::HeroBook, Type::WpnStone, Type::ArmStone, Type::AccStone})
             Pay(custom, type, row.code);
@@ -39,7 +47,7 @@ void PayContents(const UpgradeBase& row) {
         for (const Type type : {Type::HeroBook, Type::SkyStone, Type::WorldCoin}) Pay(custom, type, row.code);
     } else if (row.code.find("skypack") != std::string::npos) {
         Pay(custom, Type::SkyStone, row.code);
-    } else if (row.code.find("kingdompack") != std::string::npos) {
+    } else {
         Pay(custom, Type::WorldCoin, row.code);
     }
 }
@@ -68,7 +76,8 @@ double CrystalBonus(const UpgradeBase& row) {
 
 void GrantPack(const std::shared_ptr<UpgradeBase>& row) {
     Player& player = Player::main();
-    row->LevelUp(1, true);
+    // Silently: the pack shows itself as owned once the server has stored it.
+    player.SetUpgradeValue(row->code, row->currentLevel() + 1);
     if (const auto day = DayPackOf(*row)) {
         player.*day->start = QZHttpManager::ServerNow();
         player.*day->claimed = 0;
@@ -87,8 +96,7 @@ void GrantPack(const std::shared_ptr<UpgradeBase>& row) {
         }
         return;
     }
-    Pay(row->GetValue(), Jewel::Type::Diamond, row->code);
-    PayContents(*row);
+    if (IsMonthlyPack(*row)) PayContents(*row);
 }
 
 bool IsPackDayOpen(const UpgradeBase& row) {
@@ -97,6 +105,10 @@ bool IsPackDayOpen(const UpgradeBase& row) {
     Player& player = Player::main();
     const DateTime claimDay = DateOf(player.ToLocal(player.*day->start)) + std::chrono::days{player.*day->claimed};
     return claimDay <= DateOf(player.LocalNow());
+}
+
+void AnnounceGrant(const UpgradeBase& row) {
+    Player::UpdatedUpgardeLevelEvent(row.code, row.currentLevel());
 }
 
 void ClaimDayPack(const std::shared_ptr<UpgradeBase>& row) {
