@@ -23,8 +23,9 @@ Sprite RewardIcon(const std::shared_ptr<Treasure>& treasure, const std::string& 
         return ResourceManager::GetJewelSprite(jewel->type, code);
     }
     if (std::dynamic_pointer_cast<EquipDice>(treasure)) return ResourceManager::gradeBoxSprites(kEquipRewardBoxGrade);
-    if (std::dynamic_pointer_cast<GradeBox>(treasure)) {
-        return ResourceManager::menuIcons.GetSprite("Store_Grade" + value + "Box");
+    // The box's own grade, which stops at the highest that the store sells.
+    if (const auto box = std::dynamic_pointer_cast<GradeBox>(treasure)) {
+        return ResourceManager::menuIcons.GetSprite("Store_Grade" + std::to_string(box->grade) + "Box");
     }
     if (std::dynamic_pointer_cast<RuneBox>(treasure)) return ResourceManager::menuIcons.GetSprite("Store_RuneBox");
     if (std::dynamic_pointer_cast<RuneDice>(treasure)) return ResourceManager::runes.GetSprite("BackG" + value);
