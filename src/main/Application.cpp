@@ -14,6 +14,7 @@
 #include "platform/files/Folders.h"
 #include "player/DataManager.h"
 #include "screens/meta/MetaScreens.h"
+#include "screens/modes/ModesScreens.h"
 #include "server/GameServer.h"
 
 namespace {
@@ -60,6 +61,7 @@ struct Application::Parts {
     BattleLink::Installed<WorldBattleLink> battleLink;
     MetaLink::Installed<MetaScreens> metaLink;
     ScreensLink::Installed<BoxScreens> screensLink;
+    ModesLink::Installed<ModesScreens> modesLink;
     Engine engine;
     Subscription networkPolling;
 

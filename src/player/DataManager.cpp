@@ -20,6 +20,8 @@
 namespace {
 
 constexpr float kBusyPollSeconds = 0.2f;
+/// The server's answer to a save larger than it takes, which sending again would not change.
+constexpr int kTooLargeForServer = 413;
 /// Play times closer than this count as equal.
 constexpr double kElapsedTolerance = 0.0001;
 
@@ -155,7 +157,12 @@ void DataManager::SaveWithServer(bool retry, bool disableInteraction, Action suc
     ++saveProgressCount;
 
     const auto onReply = [=, this](const NetworkData& reply) {
-        if (Digest(reply, [&] { AcceptSaveReply(reply); }) == 0) {
+        const int code = Digest(reply, [&] { AcceptSaveReply(reply); });
+        if (code == kTooLargeForServer && !std::exchange(hasToldSaveTooLarge, true)) {
+            QZMsgBox::Show(
+                Localization::Format("진행 상황이 서버가 받을 수 있는 크기를 넘어 서버에 저장되지 않았습니다."));
+        }
+        if (code == 0 || code == kTooLargeForServer) {
             if (successAction) Log::Contain(successAction);
             EndUpload();
         } else if (retry) {

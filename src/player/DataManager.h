@@ -66,6 +66,9 @@ public:
 
     /// Uploads sent and not yet answered.
     int saveProgressCount = 0;
+    /// The player hears once a run that the save is too large for the server. Sending it again would not help, so the
+    /// game goes on as after a save, and the next save tries again.
+    bool hasToldSaveTooLarge = false;
 
     DataManager();
 

@@ -4,6 +4,7 @@
 #include "server/Time.h"
 #include "server/content/Content.h"
 #include "server/endpoints/Mailbox.h"
+#include "server/realtime/SocketRoster.h"
 #include "server/storage/Database.h"
 
 namespace server {
@@ -20,6 +21,7 @@ struct Backend {
     const ServerOptions options;
     const Content content;
     Database database;
+    SocketRoster sockets;
 };
 
 }  // namespace server

@@ -5,6 +5,12 @@
 
 namespace server {
 
+bool ServerOptions::IsShortOfDisk() const {
+    std::error_code error;
+    const auto space = std::filesystem::space(dataFolder, error);
+    return !error && space.available < diskReserveBytes;
+}
+
 ServerOptions ServerOptions::Shipped(std::filesystem::path dataFolder) {
     const ContentFile settings(FindProgramFolder("resources") / "settings.json", Json::value_t::object);
     return {

@@ -23,6 +23,11 @@ struct ServerOptions {
     /// Both are called on the server's thread. Without `reportFault`, faults go to the standard error stream.
     std::function<std::chrono::system_clock::time_point()> now = std::chrono::system_clock::now;
     std::function<void(const std::string&)> reportFault;
+    /// Below this much free space on the data folder's disk the server takes no new accounts and no new journal
+    /// entries, so that what is left keeps the players' saves possible.
+    uint64_t diskReserveBytes = uint64_t{128} << 20;
+
+    bool IsShortOfDisk() const;
 
     /// Options with the shipped content, and the cipher and assembly name of the shipped settings.
     static ServerOptions Shipped(std::filesystem::path dataFolder);

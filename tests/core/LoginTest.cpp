@@ -151,6 +151,21 @@ TEST_F(Login, ASaveThatCannotBeReadIsNeverReplaced) {
     EXPECT_EQ(Player::main().userName, "Edda");
 }
 
+TEST_F(Login, ASaveTooLargeForTheServerIsToldOnceInsteadOfRetriedForEver) {
+    Launch();
+    ASSERT_TRUE(Enters());
+    constexpr std::string_view kTooLarge = "진행 상황이 서버가 받을 수 있는 크기를 넘어 서버에 저장되지 않았습니다.";
+    Player::main().userName = std::string(17 << 20, 'x');
+    for (const size_t boxes : {1, 0}) {
+        bool isDone = false;
+        DataManager::Instance()->SaveWithServer(true, false, [&] { isDone = true; });
+        RunUntil([&] { return isDone; }, 20);
+        EXPECT_EQ(OpenBoxCount(), boxes);
+        EXPECT_EQ(Shows(kTooLarge), boxes == 1);
+        if (boxes == 1) TapText("확인");
+    }
+}
+
 TEST_F(Login, AReturnToTheTitleReEntersWithoutARequestOrALoad) {
     Launch();
     ASSERT_TRUE(Enters());

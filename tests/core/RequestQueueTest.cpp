@@ -62,7 +62,8 @@ TEST_F(RequestQueue, CompressesFromAThousandCharactersAndSignsThePlainText) {
     EXPECT_FALSE(peer.requests[0].headers.contains("content-encoding"));
     const HttpRequest& large = peer.requests[1];
     EXPECT_EQ(large.headers.at("content-encoding"), "gzip");
-    EXPECT_EQ(Security::cipher().SignerOf(large.headers.at("subtoken"), Gunzip(large.body, 1 << 20),
+    EXPECT_EQ(Security::cipher().SignerOf(large.headers.at("subtoken"),
+                                          Cipher::RequestText("ask.php", Gunzip(large.body, 1 << 20)),
                                           large.headers.at("token")),
               platform->device.uniqueId());
 }

@@ -75,6 +75,16 @@ TEST_F(Language, ShortensNumbersItsOwnWay) {
     EXPECT_DOUBLE_EQ(CurrencyConverter::ToExtensionCurrency(123456, 4), 123000);
 }
 
+TEST_F(Language, AStoredCodeThatCouldNotBeSentGivesWayToTheDevices) {
+    for (const std::string& stored : {std::string("en"), std::string(1 << 20, 'e'), std::string("en\r\nX: 1")}) {
+        platform->preferences.SetString("localCode", stored);
+        platform->preferences.Save();
+        Restart();
+        Localization::PrepareInstance();
+        EXPECT_EQ(Localization::localCode(), stored == "en" ? "en" : "ko") << stored.substr(0, 10);
+    }
+}
+
 TEST_F(Language, FallsBackOnTheKoreanTextWhereATranslationIsMissingOrBroken) {
     Localization::InitLanguage("xx");
     EXPECT_EQ(Localization::Format("재시도"), "Retry");

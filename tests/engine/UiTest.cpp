@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -67,6 +68,20 @@ TEST_F(UiTest, GroupsShareRoomSkipInactiveChildrenAndFitTheirContent) {
     root->Find("third")->Destroy();
     EXPECT_EQ(RectOf("two"), (Rect{80, 60, 310, 50}));
     EXPECT_EQ(RectOf("column").height, 120);
+}
+
+TEST_F(UiTest, AGridTakesNewColumnsAndJustificationAfterLoading) {
+    Show(R"(<Grid name="grid" anchor="top-left" width="400" cellWidth="100" cellHeight="40">
+              <Panel name="first"/><Panel name="second"/><Panel name="third"/>
+            </Grid>)");
+    EXPECT_EQ(RectOf("second"), (Rect{0, 1200, 100, 40}));
+
+    auto grid = Find<Grid>("grid");
+    grid->SetColumns(2);
+    grid->SetJustify(LayoutGroup::Align::Center);
+    EXPECT_EQ(RectOf("first"), (Rect{100, 1240, 100, 40}));
+    EXPECT_EQ(RectOf("third"), (Rect{150, 1200, 100, 40}));
+    EXPECT_EQ(RectOf("grid").height, 80);
 }
 
 TEST_F(UiTest, ALongerTextPushesWhatFollowsIt) {

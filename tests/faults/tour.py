@@ -12,6 +12,8 @@ AWAY_SECONDS = 1200
 CURRENCIES = {"Diamond": "diamond", "HeroScroll": "heroScroll", "HeroBook": "heroBook"}
 ITEMS_IN_BOX = 3
 RUNES_IN_BOX = 6
+# Of each mode of the arena, which the late game has all of.
+TICKETS = 5
 
 
 @dataclass(frozen=True)
@@ -27,8 +29,16 @@ STEPS = [
     Step("offline expedition",
          ["tap stopMoveToggle", f"away {AWAY_SECONDS}", 'expect "분 동안 스테이지"'],
          lambda books: [books.logged("BackFellow")]),
+    Step("arena refresh",
+         ["back", "tap ArenaTab", "tap BattleButton", "type Maximus", "tap okButton", "tap EnemyRefreshButton",
+          "expect EnemySelection", "tap EnemyRefreshButton", "tap okButton", "tap Enemy1", "expect EnemyDetail"],
+         lambda books: [books.logged("Diamond", "PvpEnemyRefresh")]),
+    Step("sky tower ticket",
+         ["tap EnemyDetail", "tap EnemySelection/Column/Panel/Close", "tap SkyTab", "tap BattleButton",
+          "expect DungeonDetailPanel"],
+         lambda books: [books.gained(lambda save: TICKETS - int(save["upgradeLevels"].get("PvpBattleTimeSky", TICKETS)))]),
     Step("equipment box",
-         ["back", "tap StoreTab", "drag StoreItemList 0 2000", "tap StoreGrade3Box/buyButton", "tap okButton",
+         ["wait 40", "tap closeButton", "tap StoreTab", "drag StoreItemList 0 2000", "tap StoreGrade3Box/buyButton", "tap okButton",
           "expect EquipCard"],
          lambda books: [books.logged("Diamond", "StoreGrade3Box"),
                         books.received("equips", "GradeBox3") / ITEMS_IN_BOX]),
@@ -57,8 +67,17 @@ STEPS = [
           "tap EquipListItem/Body/equipButton",
           "tap Option0", "tap enchantButton", "tap okButton", "expect EnchantConfirmPanel"],
          lambda books: [books.gained(lambda save: sum(item["enchantCount"] for item in save["equips"]))]),
+    Step("weekday dungeon",
+         ["tap First", "tap 수락", "tap 확인", "tap DungeonTab", "tap WeekTab", "tap selectButton",
+          "tap Enter0/FreeButton", "wait 30", "tap closeButton", "tap selectButton", "tap Enter0", "tap okButton",
+          "expect DungeonDetailPanel"],
+         lambda books: [books.logged("Diamond", "EnterWeek2")]),
+    Step("world boss entry",
+         ["wait 30", "tap closeButton", "tap TreasureTab", "tap GateButton", "tap battleButton", "tap okButton",
+          "wait 185", "tap closeButton", "tap battleButton", "tap okButton", "expect DungeonDetailPanel"],
+         lambda books: [books.logged("Diamond", "PvpBattleTimeWorldBoss")]),
     Step("doubled return",
-         ["tap First", "tap 수락", "tap 확인", "tap RouteTab", "tap ReturnButton", "tap doubleButton", "tap okButton",
+         ["wait 185", "tap closeButton", "tap RouteTab", "tap ReturnButton", "tap doubleButton", "tap okButton",
           "expect titleImage"],
          lambda books: [books.logged("Diamond", "DoubleReturn"), books.logged("HeroScroll", "Return_"),
                         books.gained(lambda save: save["fellowshipCount"])]),

@@ -67,7 +67,7 @@ TEST(Gzip, UnpacksUpToItsLimitAndNoDamagedStream) {
     EXPECT_THROW(Gunzip(stream, text.size()), GzipError);
 }
 
-TEST(UntrustedJson, LimitsNestingAndWidthButNotWhatTextsHold) {
+TEST(UntrustedJson, LimitsNestingWidthAndTheWholeWorkButNotWhatTextsHold) {
     const std::string deep = std::string(100, '[') + std::string(100, ']');
     EXPECT_FALSE(ParseUntrustedJson(deep));
     EXPECT_TRUE(ParseUntrustedJson(R"({"a":"\")" + deep + R"("})"));
@@ -76,6 +76,18 @@ TEST(UntrustedJson, LimitsNestingAndWidthButNotWhatTextsHold) {
     for (int member = 0; member < 5000; ++member) wide += fmt::format("\"{}\":0,", member);
     EXPECT_FALSE(ParseUntrustedJson(wide + "\"last\":0}"));
     EXPECT_FALSE(ParseUntrustedJson("{\"a\":"));
+
+    // Each object is allowed, but reading many of them one member at a time would take seconds.
+    std::string widest = "{";
+    for (int member = 0; member < 4096; ++member) widest += fmt::format("\"{}\":0,", member);
+    widest.back() = '}';
+    const auto listOf = [&](int count) {
+        std::string list = "[" + widest;
+        for (int object = 1; object < count; ++object) list += "," + widest;
+        return list + "]";
+    };
+    EXPECT_TRUE(ParseUntrustedJson(listOf(1)));
+    EXPECT_FALSE(ParseUntrustedJson(listOf(409)));
 }
 
 TEST(SocketIoPacket, SplitsAMessageAndRefusesMalformedOnes) {

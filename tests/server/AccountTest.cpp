@@ -33,6 +33,10 @@ TEST_F(AccountTest, OnlyTheLatestTokenOpensTheAccount) {
             EXPECT_EQ(Call(*client, endpoint)["errorCode"], 4) << endpoint;
         }
     }
+    // Also when the body is larger than one without a login may be.
+    const Json large = {{"saveData", Player({{"userName", std::string(100'000, 'x')}})},
+                        {"lastLoginTime", earlier.stamp}};
+    EXPECT_EQ(Call(earlier, "save_player_v2.php", large)["errorCode"], 4);
     EXPECT_EQ(Call(alice, "get_mail_v2.php")["errorCode"], 0);
 }
 

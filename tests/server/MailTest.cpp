@@ -64,5 +64,16 @@ TEST_F(MailTest, AnAccountsOwnMailIsForItAloneAndNoIdIsGivenTwice) {
     EXPECT_THAT(ids, testing::ElementsAre(testing::_, 10000003, 10000001));
 }
 
+TEST_F(MailTest, ASeasonsRewardsAreSentOnceEach) {
+    Sql("INSERT INTO season_results (player_id, league, season, rank, rank_rate, next_league, rewards) "
+        "SELECT id + 150000, 'Sky', 3, 1, 0.01, '', '[{\"type\":\"Diamond\",\"value\":500},"
+        "{\"type\":\"GradeBox\",\"value\":4}]' FROM accounts ORDER BY id LIMIT 1");
+    for (int look = 0; look < 2; ++look) {
+        EXPECT_THAT(Mailbox(alice), testing::ElementsAre("QuestEvent", "GradeBox", "Diamond", "GradeBox"));
+    }
+    EXPECT_THAT(Sql("SELECT title FROM mails WHERE reward_type = 'Diamond'"), testing::ElementsAre("하늘탑 시즌 보상"));
+    EXPECT_THAT(Mailbox(bob), testing::ElementsAre("QuestEvent", "GradeBox"));
+}
+
 }  // namespace
 }  // namespace server

@@ -27,10 +27,11 @@ TEST_F(SaveTest, AcknowledgesTheNewestLogIdAndKeepsThePreviousSave) {
     EXPECT_THAT(Sql("SELECT document FROM saves ORDER BY id"), ElementsAre(stored, next));
     EXPECT_THAT(Sql("SELECT count(*) FROM journal"), ElementsAre("3"));
 
-    EXPECT_EQ(Save(alice, stored)["items"]["updatedLog"], false);
+    const std::string third = Player({{"lastCreatedId", 4}});
+    EXPECT_EQ(Save(alice, third)["items"]["updatedLog"], false);
     Restart();
-    EXPECT_EQ(LogIn(alice)["saveData"], stored);
-    EXPECT_THAT(Sql("SELECT document FROM saves ORDER BY id"), ElementsAre(next, stored));
+    EXPECT_EQ(LogIn(alice)["saveData"], third);
+    EXPECT_THAT(Sql("SELECT document FROM saves ORDER BY id"), ElementsAre(next, third));
 }
 
 TEST_F(SaveTest, ALateUploadDoesNotReplaceANewerOneOfTheSameLogin) {
@@ -43,15 +44,45 @@ TEST_F(SaveTest, ALateUploadDoesNotReplaceANewerOneOfTheSameLogin) {
     EXPECT_EQ(upload(9, 60.5), 409);
     EXPECT_THAT(TextOf(LogIn(alice), "saveData"), HasSubstr("\"lastCreatedId\": 10"));
     EXPECT_EQ(upload(1, 0), 0);
+
+    // A captured upload sent again is refused, also one that says nothing of its progress.
+    const HttpRequest captured =
+        SignedRequest(alice, "save_player_v2.php", Json{{"saveData", stored}, {"lastLoginTime", alice.stamp}}.dump());
+    EXPECT_EQ(upload(2, 1), 0);
+    EXPECT_EQ(Send(alice, captured)["errorCode"], 409);
+    EXPECT_EQ(Save(alice, AsRecord("Datas.Player, Game", {{"gold", 1}}).dump())["errorCode"], 400);
+    EXPECT_THAT(TextOf(LogIn(alice), "saveData"), HasSubstr("\"lastCreatedId\": 2"));
 }
 
-TEST_F(SaveTest, TheJournalKeepsOnlyItsNewestEntries) {
-    for (const int first : {1, 901}) {
+TEST_F(SaveTest, TheJournalKeepsOnlyItsNewestEntriesAndRefusesHugeOnes) {
+    const auto logsFrom = [](int first, int count, size_t bytes) {
         Json logs = Json::array();
-        for (int id = first; id < first + 900; ++id) logs.push_back({{"id", id}});
-        Save(alice, Player({{"logs", logs}}));
-    }
+        for (int id = first; id < first + count; ++id) logs.push_back({{"id", id}, {"desc", std::string(bytes, 'x')}});
+        return logs;
+    };
+    for (const int first : {1, 901}) Save(alice, Player({{"logs", logsFrom(first, 900, 1)}}));
     EXPECT_THAT(Sql("SELECT min(id) || '-' || max(id) FROM journal"), ElementsAre("801-1800"));
+
+    // Entries of 15 KiB: about 270 fit the account's share.
+    EXPECT_EQ(Save(alice, Player({{"lastCreatedId", 1}, {"logs", logsFrom(2001, 400, 15'000)}}))["errorCode"], 0);
+    EXPECT_THAT(Sql("SELECT min(id) || '-' || max(id) FROM journal WHERE kind = 'transaction'"),
+                ElementsAre("2122-2400"));
+
+    const std::string huge = Player({{"lastCreatedId", 2}, {"stageLogs", logsFrom(3001, 1, 20'000)}});
+    EXPECT_EQ(Save(alice, huge)["errorCode"], 413);
+    EXPECT_THAT(Sql("SELECT count(*) FROM journal WHERE kind = 'stage'"), ElementsAre("0"));
+}
+
+TEST_F(SaveTest, ShortOfDiskItTakesSavesButNoNewAccountsOrJournalEntries) {
+    options.diskReserveBytes = std::numeric_limits<uint64_t>::max();
+    Restart();
+    EXPECT_EQ(Call(bob, "login_v2.php", {{"account", {{"deviceId", bob.deviceId}}}})["errorCode"], 3);
+    LogIn(alice);
+    const std::string next = Player({{"lastCreatedId", 1}, {"logs", {{{"id", 5}}}}});
+    EXPECT_EQ(Save(alice, next)["items"]["lastCreatedId"], 5);
+    EXPECT_EQ(LogIn(alice)["saveData"], next);
+    EXPECT_THAT(Sql("SELECT count(*) FROM accounts"), ElementsAre("1"));
+    EXPECT_THAT(Sql("SELECT count(*) FROM journal"), ElementsAre("0"));
 }
 
 TEST_F(SaveTest, WhatIsNotAPlayerIsRefused) {
@@ -68,7 +99,13 @@ TEST_F(SaveTest, WhatIsNotAPlayerIsRefused) {
 
 TEST_F(SaveTest, AResetOutdatesTheLocalCopyAndLateUploadsEvenWithinTheSameSecond) {
     const std::string oldStamp = alice.stamp;
-    for (int repeat = 0; repeat < 2; ++repeat) EXPECT_EQ(Call(alice, "reset_game.php")["errorCode"], 0);
+    // A body signed for another endpoint, or a reset sent again, resets nothing.
+    HttpRequest mail = SignedRequest(alice, "get_mail_v2.php", "{}");
+    mail.url = server->url() + "/wendrel/json/reset_game.php";
+    EXPECT_EQ(Send(alice, mail)["errorCode"], -1002);
+    const HttpRequest reset = SignedRequest(alice, "reset_game.php", Json{{"lastLoginTime", alice.stamp}}.dump());
+    EXPECT_EQ(Send(alice, reset)["errorCode"], 0);
+    EXPECT_EQ(Send(alice, reset)["errorCode"], 4);
     EXPECT_EQ(Save(alice, stored)["errorCode"], 4);
 
     const Json login = LogIn(alice);

@@ -35,13 +35,15 @@ void ServerFixture::WriteContent(const std::string& name, std::string_view text)
 
 void ServerFixture::Restart() {
     server.emplace(options);
+    url = server->url();
 }
 
 HttpRequest ServerFixture::SignedRequest(const Client& client, const std::string& endpoint,
                                          const std::string& body) const {
-    return {server->url() + "/wendrel/json/" + endpoint,
+    return {url + "/wendrel/json/" + endpoint,
             {{"token", client.token},
-             {"subToken", options.cipher.Sign(body, client.deviceId, client.token)},
+             {"subToken", options.cipher.Sign(Cipher::RequestText(endpoint.substr(0, endpoint.find('?')), body),
+                                              client.deviceId, client.token)},
              {"Accept-Encoding", "gzip"}},
             body};
 }
@@ -78,7 +80,9 @@ Json ServerFixture::Save(Client& client, const std::string& document) const {
 }
 
 std::string ServerFixture::Player(const Json& members) {
-    return AsRecord("Datas.Player, Game", members).dump(2);
+    Json player = {{"lastCreatedId", 0}, {"realElapsedTime", 0}};
+    player.update(members);
+    return AsRecord("Datas.Player, Game", player).dump(2);
 }
 
 std::vector<std::string> ServerFixture::Sql(const std::string& sql) const {

@@ -46,6 +46,8 @@ protected:
     ServerOptions options;
     std::vector<std::string> faults;
     std::optional<GameServer> server;
+    /// The server's, unless a test serves from elsewhere.
+    std::string url;
     Client alice{"alice-device"};
     Client bob{"bob-device"};
 };

@@ -20,7 +20,7 @@ class TransportTest : public ServerFixture {
 protected:
     TransportTest() { LogIn(alice); }
 
-    uint16_t port() const { return static_cast<uint16_t>(std::stoi(Url::Parse(server->url())->port)); }
+    uint16_t port() const { return static_cast<uint16_t>(std::stoi(Url::Parse(url)->port)); }
 
     /// What the server sends before it closes the connection; none when it keeps it open.
     std::optional<std::string> SendRaw(const std::string& bytes) const {
@@ -40,13 +40,22 @@ protected:
     }
 
     void Connect(SocketIoClient& client) const {
-        client.Open(server->url() + "/socket.io/");
+        client.Open(url + "/socket.io/");
         ASSERT_TRUE(PollUntil(client, [&] { return client.isConnected(); }));
     }
 
-    static Json Ask(SocketIoClient& client, const std::string& event, const std::string& argument) {
+    std::string SocketSignature(const Client& signer, const std::string& token) const {
+        return options.cipher.Sign(Cipher::RequestText("token", token), signer.deviceId, token);
+    }
+
+    Json Authenticate(SocketIoClient& client, const Client& player) const {
+        return Ask(client, "token", Json::array({player.token, SocketSignature(player, player.token)}));
+    }
+
+    static Json Ask(SocketIoClient& client, const std::string& event, const Json& argument) {
         Json answer;
-        client.Emit(event, argument, [&](const Json& arguments) { answer = arguments.at(0); });
+        const Json arguments = argument.is_array() ? argument : Json::array({argument});
+        client.EmitList(event, arguments, [&](const Json& answers) { answer = answers.at(0); });
         client.Settle(kPatience);
         client.Poll(0);
         return answer;
@@ -122,36 +131,37 @@ TEST_F(TransportTest, WhileNotAnsweringItFailsRequestsAndDropsSockets) {
 
 TEST_F(TransportTest, TheNpmClientAuthenticatesJoinsAndGetsAcknowledgements) {
     const struct {
-        std::string event;
-        Json argument;
+        Json event;
         bool isAccepted;
     } steps[] = {
-        {"join", "Cmd@Global1", false},
-        {"StageLog", R"({"id":1})", false},
-        {"token", alice.deviceId, false},
-        {"token", alice.token, true},
-        {"join", "Cmd@Global1", true},
-        {"join", "Chat@G1", false},
-        {"join", {{"not", "a text"}}, false},
-        {"StageLog", R"({"id":2,"win":1})", true},
-        {"StageLog", R"({"id":2,"win":1})", true},
-        {"StageLog", "{", false},
-        {"leave", "Cmd@Global1", true},
-        {"unheard of", "", false},
+        {{"join", "Cmd@Global1"}, false},
+        {{"StageLog", R"({"id":1})"}, false},
+        {{"token", alice.deviceId}, false},
+        {{"token", alice.token}, false},
+        {{"token", alice.token, SocketSignature(bob, alice.token)}, false},
+        {{"token", alice.token, SocketSignature(alice, alice.token)}, true},
+        {{"join", "Cmd@Global1"}, true},
+        {{"join", "Chat@G1"}, false},
+        {{"join", {{"not", "a text"}}}, false},
+        {{"StageLog", R"({"id":2,"win":1})"}, true},
+        {{"StageLog", R"({"id":2,"win":1})"}, true},
+        {{"StageLog", "{"}, false},
+        {{"leave", "Cmd@Global1"}, true},
+        {{"unheard of", ""}, false},
     };
     Json events, expected;
     for (const auto& step : steps) {
-        events.push_back(Json::array({step.event, step.argument}));
+        events.push_back(step.event);
         expected.push_back(step.isAccepted);
     }
-    EXPECT_EQ(PeerProcess("client.js", {server->url(), events.dump()}).ReadLine(), expected.dump());
+    EXPECT_EQ(PeerProcess("client.js", {url, events.dump()}).ReadLine(), expected.dump());
     EXPECT_THAT(Sql("SELECT entry FROM journal"), ElementsAre(R"({"id":2,"win":1})"));
 }
 
 TEST_F(TransportTest, ANewLoginEndsASocketsRightsAndAnOversizedMessageItsConnection) {
     SocketIoClient client;
     Connect(client);
-    EXPECT_EQ(Ask(client, "token", alice.token), true);
+    EXPECT_EQ(Authenticate(client, alice), true);
     LogIn(alice);
     EXPECT_EQ(Ask(client, "StageLog", R"({"id":1})"), false);
 

@@ -17,6 +17,7 @@
 #include "player/DataManager.h"
 #include "player/GuildLink.h"
 #include "player/Player.h"
+#include "player/records/Account.h"
 
 namespace {
 
@@ -116,5 +117,6 @@ void WorldManager::ReturnGame(int multiple) {
 void WorldManager::ResetGame() {
     GameManager::TimePause();
     LoadingPanel::Instance()->StartProcess();
-    QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + "reset_game.php", {}, OnResetReply, true);
+    const JsonMap request = JsonMap().Set("lastLoginTime", AccountManager::Instance()->account->lastLoginTime);
+    QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + "reset_game.php", request, OnResetReply, true);
 }

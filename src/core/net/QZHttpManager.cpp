@@ -58,7 +58,10 @@ void QZHttpManager::Request(std::string url, const JsonMap& data, YvHttpRequestD
     request->json = ToJsonText(data);
     request->headers = commonHeaders;
     request->headers["token"] = *token;
-    if (needVerifyBody) request->headers["subToken"] = Security::cipher().Sign(request->json, deviceId, *token);
+    if (needVerifyBody) {
+        const std::string signedText = Cipher::RequestText(request->FileName(), request->json);
+        request->headers["subToken"] = Security::cipher().Sign(signedText, deviceId, *token);
+    }
     request->onResponseDelegate = std::move(onResponseDelegate);
     request->cachePolicy = cachePolicy;
     request->timeout = timeout > 0 ? timeout : static_cast<float>(defaultTimeout);

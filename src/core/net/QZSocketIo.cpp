@@ -4,7 +4,9 @@
 
 #include "core/framework/TextFormat.h"
 #include "core/net/RecordType.h"
+#include "core/net/Security.h"
 #include "platform/Platform.h"
+#include "platform/codec/Cipher.h"
 #include "platform/codec/JsonText.h"
 
 namespace {
@@ -62,7 +64,7 @@ Subscription QZSocketIo::AddChangedStatusEvent(std::function<void(Status)> liste
 void QZSocketIo::Join(const std::string& roomName, Action successAction, Reader onMessage) {
     if (!isReady() || roomName.empty()) return;
     Trace("JoinRoom:{0}", roomName);
-    Demand("join", roomName, [=] {
+    Demand("join", Json::array({roomName}), [=] {
         if (successAction) Log::Contain(successAction);
         Manager().On(roomName, [=](const Json& arguments) {
             Trace("On:{0}{1}", roomName, ToCompactJson(arguments));
@@ -75,7 +77,7 @@ void QZSocketIo::LeaveRoom(const std::string& roomName, Action successAction) {
     if (!isReady() || roomName.empty()) return;
     Manager().Off(roomName);
     Trace("LeaveRoom:{0}", roomName);
-    Demand("leave", roomName, std::move(successAction));
+    Demand("leave", Json::array({roomName}), std::move(successAction));
 }
 
 void QZSocketIo::Ask(const std::string& eventName, const std::string& text, Reader onAnswer) {
@@ -93,8 +95,8 @@ void QZSocketIo::Tell(const std::string& eventName, const std::string& text) {
     Manager().Emit(eventName, text);
 }
 
-void QZSocketIo::Demand(const std::string& eventName, const std::string& text, Action onAccepted) {
-    Manager().Emit(eventName, text, [=, watchdog = StartWatchdog()](const Json& arguments) mutable {
+void QZSocketIo::Demand(const std::string& eventName, const Json& arguments, Action onAccepted) {
+    Manager().EmitList(eventName, arguments, [=, watchdog = StartWatchdog()](const Json& arguments) mutable {
         if (eventName == "token") Trace("AuthToken:{0}", ToCompactJson(arguments));
         if (arguments.empty() || arguments.front() != true) return;
         watchdog.Stop();
@@ -105,7 +107,10 @@ void QZSocketIo::Demand(const std::string& eventName, const std::string& text, A
 void QZSocketIo::Authenticate() {
     Trace("OnConnected {0}", kNamespace);
     SetStatus(Status::Connected);
-    Demand("token", token, [this] { SetStatus(Status::Ready); });
+    // As a request is, the token is signed by the device, so that a token alone is of no use.
+    const std::string signature =
+        Security::cipher().Sign(Cipher::RequestText("token", token), Platform::Get().device.uniqueId(), token);
+    Demand("token", Json::array({token, signature}), [this] { SetStatus(Status::Ready); });
 }
 
 TaskHandle QZSocketIo::StartWatchdog() {

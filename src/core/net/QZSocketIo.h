@@ -78,7 +78,7 @@ private:
     void Ask(const std::string& eventName, const std::string& text, Reader onAnswer);
     void Tell(const std::string& eventName, const std::string& text);
     /// Emits an event that the server must answer with true.
-    void Demand(const std::string& eventName, const std::string& text, Action onAccepted);
+    void Demand(const std::string& eventName, const nlohmann::ordered_json& arguments, Action onAccepted);
     void Authenticate();
     TaskHandle StartWatchdog();
     void ResetHandlers();

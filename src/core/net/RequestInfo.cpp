@@ -28,6 +28,11 @@ std::string QZHttpManager::RequestInfo::Endpoint() const {
     return path.substr(path.rfind('/') + 1);
 }
 
+std::string QZHttpManager::RequestInfo::FileName() const {
+    const std::string path = url.substr(0, url.find('?'));
+    return path.substr(path.rfind('/') + 1);
+}
+
 std::string QZHttpManager::RequestInfo::Loggable(const std::string& body) const {
     return std::ranges::count(kSecretEndpoints, Endpoint()) > 0 ? "(withheld)" : body;
 }

@@ -28,6 +28,8 @@ struct QZHttpManager::RequestInfo {
     void Cancel();
     /// The last piece of the address, with its query.
     std::string Endpoint() const;
+    /// The last piece of the address's path, which the signature covers.
+    std::string FileName() const;
     /// A body of this exchange as it may be logged: not at all where it carries a credential.
     std::string Loggable(const std::string& body) const;
     HttpRequest ToHttpRequest() const;

@@ -1,5 +1,6 @@
 #include "core/ui/Localization.h"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -10,6 +11,8 @@
 namespace {
 
 const std::string kLocalCodeKey = "localCode";
+/// Longer than any language's code, and short enough for every request's header.
+constexpr size_t kMaxLocalCodeLength = 16;
 
 /// What the network dialogs need before the server's table has arrived.
 constexpr std::pair<std::string_view, std::string_view> kStartUpTexts[] = {
@@ -47,6 +50,15 @@ std::string_view FontOf(SystemLanguage language) {
     }
 }
 
+/// A stored code goes into every request's header, where a long or odd one would make every request fail.
+bool IsSendable(std::string_view code) {
+    const auto isCodeLetter = [](char letter) {
+        return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') ||
+               (letter >= '0' && letter <= '9') || letter == '-' || letter == '_';
+    };
+    return !code.empty() && code.size() <= kMaxLocalCodeLength && std::ranges::all_of(code, isCodeLetter);
+}
+
 /// The player still gets a readable text, so only developers hear of it.
 void ReportInDebug(std::string_view problem, std::string_view code) {
     if (Log::IsOutputEnabled()) Log::Error(FormatText("{0}({1})", problem, code));
@@ -57,7 +69,8 @@ void ReportInDebug(std::string_view problem, std::string_view code) {
 void Localization::OnCreated() {
     const Platform& platform = Platform::Get();
     const std::string deviceCode = GetCodeFromSystemLanguage(LanguageOfDevice(platform.device.languageCode()));
-    InitLanguage(platform.preferences.GetString(kLocalCodeKey, deviceCode));
+    const std::string storedCode = platform.preferences.GetString(kLocalCodeKey, deviceCode);
+    InitLanguage(IsSendable(storedCode) ? storedCode : deviceCode);
     LocalText::Install();
     ChangeFontUI();
 }

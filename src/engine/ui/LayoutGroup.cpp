@@ -40,6 +40,11 @@ void LayoutGroup::SetSpacing(float pixels) {
     box().MarkDirty();
 }
 
+void LayoutGroup::SetJustify(Align value) {
+    justify = value;
+    box().MarkDirty();
+}
+
 void LayoutGroup::OnAttached() {
     UiComponent::OnAttached();
     box().group = this;
@@ -137,6 +142,11 @@ void Grid::Bind(Binder& bind) {
     bind.Value("columns", columns);
     bind.Value("cellWidth", cellWidth);
     bind.Value("cellHeight", cellHeight);
+}
+
+void Grid::SetColumns(int count) {
+    columns = count;
+    box().MarkDirty();
 }
 
 float Grid::CellWidth(float width) const {

@@ -14,6 +14,8 @@ public:
     void Bind(Binder& bind) override;
 
     void SetSpacing(float pixels);
+    /// Where the children go along the group's direction; in a grid, where a row goes that has room to spare.
+    void SetJustify(Align value);
 
     virtual float Measure(int axis, float width) const = 0;
     virtual void Arrange() = 0;
@@ -82,6 +84,8 @@ public:
     void Bind(Binder& bind) override;
     float Measure(int axis, float width) const override;
     void Arrange() override;
+
+    void SetColumns(int count);
 
 private:
     float CellWidth(float width) const;

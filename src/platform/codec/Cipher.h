@@ -23,4 +23,8 @@ struct Cipher {
     std::string Sign(std::string_view body, std::string_view deviceId, std::string_view token) const;
     /// The device id inside a sub-token; none unless it was made for this body and token.
     std::optional<std::string> SignerOf(std::string_view subToken, std::string_view body, std::string_view token) const;
+
+    /// What a request's sub-token signs: the endpoint's file name as well as the body, so that a body signed for one
+    /// endpoint is worthless at another.
+    static std::string RequestText(std::string_view endpoint, std::string_view body);
 };

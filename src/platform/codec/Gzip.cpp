@@ -57,7 +57,7 @@ std::string Gunzip(std::string_view stream, size_t maxBytes) {
         if (status != Z_OK && status != Z_STREAM_END) {
             throw GzipError(inflater.msg ? inflater.msg : "the stream ends too early");
         }
-        if (inflater.total_out > maxBytes) throw GzipError("the stream unpacks to more than is allowed");
+        if (inflater.total_out > maxBytes) throw GzipLimitError("the stream unpacks to more than is allowed");
         output.append(chunk.data(), kChunkBytes - inflater.avail_out);
     }
     return output;

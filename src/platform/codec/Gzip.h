@@ -16,5 +16,11 @@ bool StartsWithGzipMagic(std::string_view bytes);
 /// Favours speed over size, since a save is compressed within one frame.
 std::string Gzip(std::string_view bytes);
 
-/// Throws `GzipError`, also as soon as the output would pass `maxBytes`.
+/// The output would pass what its reader allows.
+class GzipLimitError : public GzipError {
+public:
+    using GzipError::GzipError;
+};
+
+/// Throws `GzipError`, and `GzipLimitError` as soon as the output would pass `maxBytes`.
 std::string Gunzip(std::string_view stream, size_t maxBytes);

@@ -6,12 +6,12 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-constexpr size_t kMaxDepth = 64;
-/// An ordered object finds its keys one by one, so reading it takes the square of their number.
-constexpr size_t kMaxMembers = 4096;
+using Limits = UntrustedJsonLimits;
 
+/// Linear in the text, whatever it holds.
 bool IsWithinLimits(std::string_view text) {
     std::vector<size_t> memberCounts;
+    size_t work = 1;
     bool isInString = false;
     for (size_t index = 0; index < text.size(); ++index) {
         const char letter = text[index];
@@ -20,14 +20,20 @@ bool IsWithinLimits(std::string_view text) {
         } else if (isInString) {
             if (letter == '\\') ++index;
         } else if (letter == '{' || letter == '[') {
-            if (memberCounts.size() == kMaxDepth) return false;
+            if (memberCounts.size() == Limits::kMaxDepth) return false;
             memberCounts.push_back(0);
         } else if (letter == '}' || letter == ']') {
             if (memberCounts.empty()) return false;
             memberCounts.pop_back();
         } else if (letter == ':') {
-            if (memberCounts.empty() || ++memberCounts.back() > kMaxMembers) return false;
+            if (memberCounts.empty() || ++memberCounts.back() > Limits::kMaxMembers) return false;
+            work += memberCounts.back();
+        } else if (letter == ',') {
+            ++work;
+        } else {
+            continue;
         }
+        if (work > Limits::kMaxWork) return false;
     }
     return true;
 }

@@ -6,8 +6,17 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-/// Parses what a peer sent. None when it is not JSON, nests so deeply that copying or writing it could overflow
-/// the stack, or has an object of thousands of members.
+/// What a peer's JSON may ask of its reader. Every reader of untrusted JSON applies all three.
+struct UntrustedJsonLimits {
+    /// Deeper nesting could overflow the stack when the value is copied or written.
+    static constexpr size_t kMaxDepth = 64;
+    static constexpr size_t kMaxMembers = 4096;
+    /// Bounds the whole reading: one for each value, and for each member the number of members before it in its
+    /// object, which an ordered object compares its key with. A late game's save costs about 80,000.
+    static constexpr size_t kMaxWork = size_t{1} << 24;
+};
+
+/// Parses what a peer sent. None when it is not JSON or passes one of the `UntrustedJsonLimits`.
 std::optional<nlohmann::ordered_json> ParseUntrustedJson(std::string_view text);
 
 /// Compact JSON in which broken UTF-8 is replaced, so that writing never throws.

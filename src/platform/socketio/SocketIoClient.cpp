@@ -72,8 +72,14 @@ void SocketIoClient::OffAll() {
 }
 
 void SocketIoClient::Emit(const std::string& event, const Json& argument, Handler onAck) {
+    EmitList(event, Json::array({argument}), std::move(onAck));
+}
+
+void SocketIoClient::EmitList(const std::string& event, const Json& arguments, Handler onAck) {
     if (!isConnected()) return;
-    SocketIoPacket packet{Type::Event, ToCompactJson(Json::array({event, argument}))};
+    Json message = Json::array({event});
+    message.insert(message.end(), arguments.begin(), arguments.end());
+    SocketIoPacket packet{Type::Event, ToCompactJson(message)};
     if (onAck) {
         packet.ackId = nextAckId++;
         awaitedAcks[*packet.ackId] = std::move(onAck);

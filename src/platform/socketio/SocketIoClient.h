@@ -40,6 +40,8 @@ public:
 
     /// Does nothing unless connected. An acknowledgement that is still awaited when the connection ends never comes.
     void Emit(const std::string& event, const nlohmann::ordered_json& argument, Handler onAck = nullptr);
+    /// The same with a list of arguments.
+    void EmitList(const std::string& event, const nlohmann::ordered_json& arguments, Handler onAck = nullptr);
 
     /// Delivers what has arrived. The back-off counts these seconds, so that it follows a stepped clock.
     void Poll(double elapsedSeconds);

@@ -2,7 +2,8 @@
 
 #include "screens/TabbedPage.h"
 
-/// The page of the dungeon tab: its sub-tabs and the help for the one in front.
+/// The page of the dungeon tab: the hidden dungeons, the weekday dungeons and the materials, with the help for the
+/// one in front.
 class DungeonList : public TabbedPage {
 public:
     void Bind(Binder& bind) override;
@@ -13,6 +14,5 @@ protected:
 private:
     void TouchedHelp();
 
-    Handle<Toggle> materialTab;
     Handle<Node> help;
 };

@@ -14,9 +14,19 @@ enum class ErrorCode {
     BackToLogin = 4,
     NotAvailable = 100,
     PlayedUnderAnotherId = 101,
+    /// The same code, from the arena: closed for maintenance, a season that has ended, or no entry.
+    Closed = 101,
+    SeasonOver = 102,
+    /// A world boss gate that has ended.
+    GateClosed = 102,
+    NoOpponents = 103,
+    NotOpenToPlayer = 104,
+    DailyLimit = 110,
     BadRequest = 400,
     UnknownEndpoint = 404,
     Overtaken = 409,
+    /// The game shows the message and does not send it again.
+    TooLarge = 413,
 };
 
 /// Thrown to end a call: its transaction is rolled back and the reply carries the code and message. A message that
@@ -26,6 +36,7 @@ public:
     Refusal(ErrorCode code, const std::string& message) : std::runtime_error(message), code(code) {}
 
     static Refusal ExpiredLogin() { return {ErrorCode::BackToLogin, "로그인이 만료되었습니다. 다시 로그인합니다."}; }
+    static Refusal TooLarge() { return {ErrorCode::TooLarge, "보낸 데이터가 서버가 받을 수 있는 크기를 넘었습니다."}; }
 
     const ErrorCode code;
 };

@@ -5,6 +5,7 @@
 #include "platform/codec/Gzip.h"
 #include "platform/codec/JsonText.h"
 #include "server/endpoints/Endpoints.h"
+#include "server/storage/Accounts.h"
 
 namespace server {
 namespace {
@@ -34,6 +35,14 @@ public:
           subToken(request.Header("subtoken")),
           claimedSigner(ReadClaimedSigner()) {}
 
+    /// Only the login of the endpoints that need one unlocks the largest bodies.
+    size_t BodyLimit() { return NeedsLogin() && HasLogin() ? kMaxBodyBytes : kMaxAnonymousBodyBytes; }
+
+    /// For a body over that limit, which is not read. A game whose login has ended must hear that, not of the size.
+    WebReply RefuseBody() const {
+        return Refuse(NeedsLogin() && !HasLogin() ? Refusal::ExpiredLogin() : Refusal::TooLarge());
+    }
+
     WebReply Run() {
         try {
             Json items;
@@ -41,7 +50,7 @@ public:
             if (call.issuedToken) token = *call.issuedToken;
             return Reply(ErrorCode::None, "", std::move(items));
         } catch (const Refusal& refusal) {
-            return Reply(refusal.code, Translate(refusal.what()));
+            return Refuse(refusal);
         } catch (const SQLite::Exception& error) {
             call.options.reportFault(fmt::format("{} failed in the server's file: {}", name, error.what()));
             return Reply(ErrorCode::ShowMessage, fmt::format("{}\n({})", Translate(kStorageFailed), error.what()));
@@ -52,6 +61,15 @@ public:
     }
 
 private:
+    bool NeedsLogin() const {
+        const Endpoint* endpoint = FindEndpoint(name);
+        return endpoint && endpoint->access == Access::LoggedIn;
+    }
+
+    bool HasLogin() const { return Accounts(call.database).FindByToken(token).has_value(); }
+
+    WebReply Refuse(const Refusal& refusal) const { return Reply(refusal.code, Translate(refusal.what())); }
+
     /// Known even when the rest of the sub-token is wrong, so that the refusal can be signed.
     std::optional<std::string> ReadClaimedSigner() const {
         const auto text = call.options.cipher.Decrypt(subToken, token);
@@ -80,10 +98,12 @@ private:
     }
 
     std::string Unpack(size_t maxBytes) const {
-        if (call.request.body.size() > maxBytes) throw Refusal(ErrorCode::BadRequest, "The body is too large");
+        if (call.request.body.size() > maxBytes) throw Refusal::TooLarge();
         if (call.request.Header("content-encoding") != "gzip") return call.request.body;
         try {
             return Gunzip(call.request.body, maxBytes);
+        } catch (const GzipLimitError&) {
+            throw Refusal::TooLarge();
         } catch (const GzipError& error) {
             throw Refusal(ErrorCode::DamagedInTransit, fmt::format("The body cannot be unpacked: {}", error.what()));
         }
@@ -94,7 +114,7 @@ private:
             if (access == Access::Open || !call.content.needsSignatures()) return;
             throw Refusal(ErrorCode::BadRequest, "The request is not signed");
         }
-        call.signer = call.options.cipher.SignerOf(subToken, text, token);
+        call.signer = call.options.cipher.SignerOf(subToken, Cipher::RequestText(name, text), token);
         if (!call.signer) throw Refusal(ErrorCode::DamagedInTransit, "The signature does not fit the body");
         if (access == Access::LoggedIn && !call.account.BelongsTo(*call.signer)) throw Refusal::ExpiredLogin();
     }
@@ -135,6 +155,16 @@ WebReply Answer(Backend& backend, const WebRequest& request) {
         return {.headers = {{"Content-Type", "text/html; charset=utf-8"}}, .body = kCheckPage};
     }
     return {.status = 404, .headers = {{"Content-Type", "text/plain"}}, .body = "Not found\n"};
+}
+
+size_t BodyLimitOf(Backend& backend, const WebRequest& header) {
+    if (!header.path().starts_with(kApiPath)) return kMaxAnonymousBodyBytes;
+    return Exchange(backend, header).BodyLimit();
+}
+
+WebReply AnswerTooLarge(Backend& backend, const WebRequest& header) {
+    if (!header.path().starts_with(kApiPath)) return {.status = 413, .headers = {{"Content-Type", "text/plain"}}};
+    return Exchange(backend, header).RefuseBody();
 }
 
 }  // namespace server

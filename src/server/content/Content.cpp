@@ -50,6 +50,7 @@ Content::Content(const ServerOptions& options)
     : tables(LoadTables(options.contentFolder / "tables", options.assemblyName)),
       translations(options.contentFolder / "translations", options.reportFault),
       adminSettings(LoadAdminSettings(options.contentFolder / "admin_settings.json", tables, translations)),
+      world(options.contentFolder / "world"),
       mails(LoadMails(options.contentFolder / "mails.json")) {}
 
 bool Content::needsSignatures() const {

@@ -4,6 +4,7 @@
 #include "server/ServerOptions.h"
 #include "server/content/Mails.h"
 #include "server/content/Translations.h"
+#include "server/content/World.h"
 
 namespace server {
 
@@ -15,6 +16,7 @@ struct Content {
     const Translations translations;
     /// All texts. The two data versions in it are digests of the content, since the game's caches never expire.
     const Json adminSettings;
+    const World world;
     const Mails mails;
 
     bool needsSignatures() const;

@@ -1,6 +1,7 @@
 #include <charconv>
 
 #include "server/endpoints/Endpoints.h"
+#include "server/endpoints/WorldBosses.h"
 #include "server/storage/Saves.h"
 
 namespace server {
@@ -33,6 +34,9 @@ Json LogIn(Call& call) {
     }
 
     Accounts accounts(call.database);
+    if (call.options.IsShortOfDisk() && !accounts.Find(deviceId)) {
+        throw Refusal(ErrorCode::ShowMessage, "서버의 디스크 공간이 부족해 새 계정을 만들 수 없습니다.");
+    }
     Account account = accounts.FindOrCreate(deviceId, call.now);
     BindSocialId(account, CheckedText(sent, "socialId"));
     const auto copied = AccountToCopy(call, account);
@@ -40,6 +44,8 @@ Json LogIn(Call& call) {
     const auto save = Saves(call.database, copied.value_or(account).id).Current();
 
     call.issuedToken = accounts.LogIn(account);
+    // The computer players' gates of the day are made here, so that the downloads after a login only read.
+    WorldBosses{call};
     return {{"accountId", account.id},
             {"debug", account.isDebug ? 1 : 0},
             {"mode", account.mode},

@@ -3,8 +3,8 @@
 namespace server {
 
 const Endpoint* FindEndpoint(std::string_view name) {
-    for (const auto topic :
-         {kLaunchEndpoints, kAccountEndpoints, kSaveEndpoints, kMailEndpoints, kRankEndpoints, kWorldBossEndpoints}) {
+    for (const auto topic : {kLaunchEndpoints, kAccountEndpoints, kSaveEndpoints, kMailEndpoints, kRankEndpoints,
+                             kWorldBossEndpoints, kArenaEndpoints}) {
         for (const Endpoint& endpoint : topic) {
             if (endpoint.name == name) return &endpoint;
         }

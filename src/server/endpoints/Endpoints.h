@@ -32,5 +32,6 @@ extern const std::span<const Endpoint> kSaveEndpoints;
 extern const std::span<const Endpoint> kMailEndpoints;
 extern const std::span<const Endpoint> kRankEndpoints;
 extern const std::span<const Endpoint> kWorldBossEndpoints;
+extern const std::span<const Endpoint> kArenaEndpoints;
 
 }  // namespace server

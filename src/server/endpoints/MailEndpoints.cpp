@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include "server/endpoints/Arena.h"
 #include "server/endpoints/Endpoints.h"
 #include "server/endpoints/Mailbox.h"
 
@@ -44,8 +47,40 @@ Json LiveEvents(const Call& call) {
     return events;
 }
 
-/// The season rewards that the leagues keep for the player, as mails. The leagues do not keep them yet.
-void PostSeasonRewards(Call&) {}
+std::string SeasonRewardTitle(std::string_view league) {
+    if (league == "Sky") return "하늘탑 시즌 보상";
+    if (league == "Kingdom") return "왕국 시즌 보상";
+    return "대전 시즌 보상";
+}
+
+/// The rewards that the ended seasons have kept for the player, one mail for each, sent once.
+void PostSeasonRewards(Call& call) {
+    // Settles every season that has ended since the leagues were last looked at.
+    const Arena arena(call);
+    auto results =
+        call.database.Query("SELECT league, season, rewards FROM season_results WHERE player_id = ? AND is_sent = 0",
+                            call.account.playerId());
+    bool isSent = false;
+    while (results.executeStep()) {
+        const std::string league = results.getColumn(0).getString();
+        const int season = results.getColumn(1).getInt();
+        const Json rewards = Json::parse(results.getColumn(2).getString());
+        for (size_t index = 0; index < rewards.size(); ++index) {
+            const MailTemplate mail{.title = SeasonRewardTitle(league),
+                                    .description = "지난 시즌의 순위 보상입니다.",
+                                    .rewardType = TextOf(rewards[index], "type"),
+                                    .rewardValue = rewards[index].value("value", 0.0)};
+            SendMail(call.database, call.account.id,
+                     fmt::format("season:{}:{}:{}:{}", call.account.id, league, season, index), mail, call.now,
+                     kNeverEnds);
+        }
+        isSent = true;
+    }
+    if (isSent) {
+        call.database.Execute("UPDATE season_results SET is_sent = 1 WHERE player_id = ? AND is_sent = 0",
+                              call.account.playerId());
+    }
+}
 
 Json MailRecord(const Call& call, SQLite::Statement& row) {
     const bool isOwn = !row.getColumn("account_id").isNull();

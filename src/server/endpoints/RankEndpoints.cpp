@@ -1,59 +1,49 @@
 #include "platform/codec/JsonText.h"
+#include "server/endpoints/Arena.h"
+#include "server/endpoints/ArenaFights.h"
 #include "server/endpoints/Endpoints.h"
-#include "server/endpoints/League.h"
+#include "server/endpoints/SeasonRewards.h"
 
 namespace server {
 namespace {
 
-constexpr int kBeginnerStageLimit = 500;
-constexpr double kPromotedShare = 0.2;
 constexpr size_t kMaxLineUpBytes = 1 << 20;
+constexpr int kListedEntries = 100;
 
 Json SeasonRecord(const Call& call, const League& league) {
     const Season season = league.SeasonAt(call.now);
     return call.Record("RankInfo", {{"type", league.name},
                                     {"num", season.number},
                                     {"heroMax", league.heroMax},
-                                    {"upRate", kPromotedShare},
-                                    {"limitStage", kBeginnerStageLimit},
+                                    {"upRate", Arena::kUpRate},
+                                    {"limitStage", Arena::kLimitStage},
                                     {"startTime", ToText(season.start)},
                                     {"endTime", ToText(season.end)}});
 }
 
-/// The caller's entry in the league's current season.
-std::optional<Json> FindRank(Call& call, const League& league) {
-    const int season = league.SeasonAt(call.now).number;
-    auto row =
-        call.database.Query("SELECT line_up, saved_at FROM ranks WHERE account_id = ? AND league = ? AND season = ?",
-                            call.account.id, std::string(league.name), season);
-    if (!row.executeStep()) return std::nullopt;
-
-    Json rank = {{"type", league.name},
-                 {"num", season},
-                 {"accountId", call.account.id},
-                 {"playerId", call.account.playerId()},
-                 {"server", kServerName},
-                 {"previousRanks", "[]"},
-                 {"curEnemyIds", ""},
-                 {"saveTime", row.getColumn("saved_at").getString()}};
-    for (const char* standing : {"rank", "rankRate", "floor", "point", "battle", "win", "lose", "winStreak"}) {
-        rank[standing] = 0;
-    }
-    rank.update(Json::parse(row.getColumn("line_up").getString()));
-    return call.Record("Rank", rank);
+/// The league and season that the body names; null for a league that does not exist.
+const League* NamedLeague(const Call& call) {
+    return League::Find(TextOf(call.body, "type"));
 }
 
-/// A player who has entered a league stays in it for the season.
-std::string_view ArenaLeagueOf(Call& call) {
+int NamedSeason(const Call& call) {
+    const Json& season = MemberOf(call.body, "num");
+    return season.is_number_integer() ? season.get<int>() : 0;
+}
+
+Json GetRankInfos(Call& call) {
+    Arena arena(call);
+    Json seasons = Json::array(), ranks = Json::array();
     for (const League& league : kLeagues) {
-        if (league.isArena && FindRank(call, league)) return league.name;
+        seasons.push_back(SeasonRecord(call, league));
+        if (const auto entry = arena.FindOwn(league)) ranks.push_back(arena.RecordOf(*entry));
     }
-    return call.account.topClearStage < kBeginnerStageLimit ? "Beginner" : "Master";
+    return {{"myPvpType", arena.LeagueOfCaller()}, {"rankInfos", seasons}, {"ranks", ranks}};
 }
 
-/// The part of an entry that is the player's to say. Identity and standing are the server's.
+/// The part of an entry that is the player's to say. Identity, name and standing are the server's.
 Json LineUpOf(const Json& rank) {
-    Json lineUp = {{"userName", CheckedText(rank, "userName")}};
+    Json lineUp = Json::object();
     for (const char* list : {"heroes", "equips"}) {
         const std::string text = CheckedText(rank, list, kMaxLineUpBytes);
         if (!text.empty() && !ParseUntrustedJson(text).value_or(Json()).is_array()) {
@@ -67,35 +57,66 @@ Json LineUpOf(const Json& rank) {
     return lineUp;
 }
 
-Json GetRankInfos(Call& call) {
-    Json seasons = Json::array(), ranks = Json::array();
-    for (const League& league : kLeagues) {
-        seasons.push_back(SeasonRecord(call, league));
-        if (const auto rank = FindRank(call, league)) ranks.push_back(*rank);
-    }
-    return {{"myPvpType", ArenaLeagueOf(call)}, {"rankInfos", seasons}, {"ranks", ranks}};
-}
-
 Json SetRank(Call& call) {
-    if (TextOf(call.body, "process") != "create") throw Refusal(ErrorCode::BadRequest, "Only entries can be created");
     const Json rank = ParseUntrustedJson(TextOf(call.body, "rank")).value_or(Json());
     const League* league = League::Find(TextOf(rank, "type"));
     if (!league) throw Refusal(ErrorCode::BadRequest, "The entry names no league");
-
+    Arena arena(call);
     const int season = league->SeasonAt(call.now).number;
-    if (MemberOf(rank, "num") != season || (league->isArena && league->name != ArenaLeagueOf(call))) {
-        throw Refusal(ErrorCode::NotAvailable, "That season is not open to this player");
+    const std::string process = TextOf(call.body, "process");
+
+    if (process == "create") {
+        if (MemberOf(rank, "num") != season || (league->isArena && league->name != arena.LeagueOfCaller())) {
+            throw Refusal(ErrorCode::NotAvailable, "That season is not open to this player");
+        }
+        Entry entry = arena.FindOwn(*league).value_or(
+            Entry{.playerId = call.account.playerId(), .league = std::string(league->name), .season = season});
+        entry.lineUp = LineUpOf(rank);
+        entry.savedAt = ToText(call.now);
+        arena.entries.Store(entry);
+        return {{"rank", arena.RecordOf(entry)}};
     }
-    call.database.Execute(
-        "INSERT INTO ranks (account_id, league, season, line_up, saved_at) VALUES (?, ?, ?, ?, ?) "
-        "ON CONFLICT DO UPDATE SET line_up = excluded.line_up, saved_at = excluded.saved_at",
-        call.account.id, std::string(league->name), season, ToCompactJson(LineUpOf(rank)), ToText(call.now));
-    return {{"rank", FindRank(call, *league).value()}};
+    if (process != "win" && process != "lose") throw Refusal(ErrorCode::BadRequest, "Unknown process");
+    if (MemberOf(rank, "num") != season) throw Refusal(ErrorCode::Closed, "The season has ended");
+    const Entry entry = ArenaFights(call, arena).Finish(*league, process == "win", LineUpOf(rank));
+    return {{"rank", arena.RecordOf(entry)}};
+}
+
+Json GetRankList(Call& call) {
+    Arena arena(call);
+    const League* league = NamedLeague(call);
+    const int season = NamedSeason(call);
+    Json rows = Json::array();
+    if (league && season > 0 && season <= league->SeasonAt(call.now).number) {
+        for (const Entry& entry : arena.entries.Ranked(std::string(league->name), season, kListedEntries)) {
+            rows.push_back(arena.RowOf(entry));
+        }
+    }
+    return {{"ranks", rows}};
+}
+
+Json GetRank(Call& call) {
+    Arena arena(call);
+    const League* league = NamedLeague(call);
+    const Json& playerId = MemberOf(call.body, "playerId");
+    const auto entry = league && playerId.is_number_integer()
+                           ? arena.Find(playerId.get<int64_t>(), *league, NamedSeason(call))
+                           : std::nullopt;
+    if (!entry) throw Refusal(ErrorCode::Closed, "No entry in that season");
+    return {{"rank", arena.RecordOf(*entry)}};
+}
+
+Json GetRewardList(Call& call) {
+    const League* league = NamedLeague(call);
+    if (!league) return {{"rankRewards", Json::array()}};
+    const SeasonRewards rewards(call.content.world.rankRewards, std::string(league->name));
+    return {{"rankRewards", rewards.Records(call, NamedSeason(call))}};
 }
 
 constexpr Endpoint kEndpoints[] = {
-    {"get_rankInfos_v4.php", Access::LoggedIn, GetRankInfos},
-    {"set_rank_v6.php", Access::LoggedIn, SetRank},
+    {"get_rankInfos_v4.php", Access::LoggedIn, GetRankInfos},   {"set_rank_v6.php", Access::LoggedIn, SetRank},
+    {"get_ranklist_v3.php", Access::LoggedIn, GetRankList},     {"get_rank_v3.php", Access::LoggedIn, GetRank},
+    {"get_rewardlist_v2.php", Access::LoggedIn, GetRewardList},
 };
 
 }  // namespace

@@ -1,28 +1,46 @@
+#include <fmt/format.h>
+
 #include "server/endpoints/Endpoints.h"
+#include "server/storage/Journal.h"
 #include "server/storage/SaveDocument.h"
 #include "server/storage/Saves.h"
 
 namespace server {
 namespace {
 
-Json SavePlayer(Call& call) {
+/// A signed request can be sent again for as long as its login lasts, so what would undo a player's progress must
+/// carry the stamp, which moves on with every reset.
+void CheckStamp(const Call& call) {
     if (TextOf(call.body, "lastLoginTime") != ToText(call.account.stamp)) throw Refusal::ExpiredLogin();
-    const auto document = SaveDocument::Read(TextOf(call.body, "saveData"), call.options.assemblyName);
-    if (!document) throw Refusal(ErrorCode::BadRequest, "The save is not a readable player");
-    // An upload that the game gave up on can still arrive, after a newer one has been acknowledged.
-    if (document->progress && !Accounts(call.database).Advance(call.account, *document->progress)) {
+}
+
+Json SavePlayer(Call& call) {
+    CheckStamp(call);
+    auto document = SaveDocument::Read(TextOf(call.body, "saveData"), call.options.assemblyName);
+    if (!document || !document->progress) throw Refusal(ErrorCode::BadRequest, "The save is not a readable player");
+    // An upload that the game gave up on can still arrive, or be sent again, after a newer one has been acknowledged.
+    if (!Journal::AreKeepable(document->logs) || !Journal::AreKeepable(document->stageLogs)) {
+        throw Refusal::TooLarge();
+    }
+    if (!Accounts(call.database).Advance(call.account, *document->progress)) {
         throw Refusal(ErrorCode::Overtaken, "A newer save is stored already");
     }
 
-    Saves(call.database, call.account.id).Store(*document, call.now);
     const auto newestLogId = document->NewestLogId();
+    // The logs are acknowledged all the same, or the game would send them again with every save.
+    if (call.options.IsShortOfDisk()) document->logs = document->stageLogs = Json::array();
+    Saves(call.database, call.account.id).Store(*document, call.now);
     return {{"updatedLog", newestLogId.has_value()}, {"lastCreatedId", newestLogId.value_or(0)}};
 }
 
 Json ResetGame(Call& call) {
+    CheckStamp(call);
     Saves(call.database, call.account.id).Reset(call.now);
     Accounts(call.database).RenewStamp(call.account, call.now);
-    call.database.Execute("DELETE FROM ranks WHERE account_id = ?", call.account.id);
+    for (const char* table : {"entries", "fights", "player_names"}) {
+        call.database.Execute(fmt::format("DELETE FROM {} WHERE player_id = ?", table).c_str(),
+                              call.account.playerId());
+    }
     return Json::object();
 }
 

@@ -8,6 +8,7 @@
 #include <boost/beast/websocket.hpp>
 
 #include "server/api/WebApi.h"
+#include "server/net/Admission.h"
 #include "server/realtime/RealtimeSession.h"
 
 namespace asio = boost::asio;
@@ -19,17 +20,24 @@ using asio::ip::tcp;
 namespace server {
 namespace {
 
-/// For a whole request to arrive, the wait for it included, and for a whole reply to leave.
+/// For a request's header to arrive, the wait for it included: an idle connection is closed, and the game opens a
+/// new one for its next request.
+constexpr std::chrono::seconds kHeaderLimit{10};
+/// A body may take this long, and a second more for every `kSlowestBytesPerSecond`.
+constexpr std::chrono::seconds kBodyLimit{20};
+constexpr size_t kSlowestBytesPerSecond = 128 << 10;
+/// For a whole reply to leave, and for the work in between.
 constexpr std::chrono::seconds kTransferLimit{60};
 constexpr uint32_t kMaxHeaderBytes = 8 << 10;
 constexpr size_t kMaxQueuedMessages = 256;
 constexpr size_t kReadBytes = 4 << 10;
 constexpr char kTlsHandshakeByte = 0x16;
 
+/// Takes the body over.
 WebRequest ToWebRequest(http::request<http::string_body>& message) {
     WebRequest request{.isPost = message.method() == http::verb::post,
                        .target = std::string(message.target()),
-                       .body = std::move(message.body())};
+                       .body = std::exchange(message.body(), {})};
     for (const auto& field : message) {
         std::string name(field.name_string());
         for (char& letter : name) letter = letter >= 'A' && letter <= 'Z' ? letter - 'A' + 'a' : letter;
@@ -61,11 +69,22 @@ class BeastConnection final : public Connection, public std::enable_shared_from_
     }
 
 public:
-    BeastConnection(Backend& backend, tcp::socket accepted)
-        : backend(backend), stream(std::move(accepted)), timer(stream.get_executor()) {}
+    BeastConnection(Backend& backend, Admission& admission, std::string address, tcp::socket accepted)
+        : backend(backend),
+          admission(admission),
+          address(std::move(address)),
+          stream(std::move(accepted)),
+          timer(stream.get_executor()) {}
+
+    ~BeastConnection() override {
+        // What the reservation stood for must be freed before it is given back.
+        parser.reset();
+        ReleaseBody();
+        LeaveAdmission();
+    }
 
     void ReadFirstBytes() {
-        CloseAfter(kTransferLimit);
+        CloseAfter(kHeaderLimit);
         socket().async_read_some(buffer.prepare(kReadBytes), Then([this](size_t count) {
                                      buffer.commit(count);
                                      // The game tries HTTPS first, and falls back as soon as that fails.
@@ -79,47 +98,112 @@ public:
         socket().shutdown(tcp::socket::shutdown_both, ignored);
         socket().close(ignored);
         timer.cancel();
+        isIdle = false;
+        LeaveAdmission();
     }
 
+    bool IsIdle() const override { return isIdle; }
+
 private:
+    void LeaveAdmission() {
+        if (std::exchange(hasLeft, true)) return;
+        admission.Leave(address);
+    }
+
     void CloseAfter(std::chrono::seconds limit) {
         timer.expires_after(limit);
         timer.async_wait(Then([this] { Close(); }));
     }
 
+    /// Within the time that the header was given.
     void ReadRequest() {
-        CloseAfter(kTransferLimit);
+        isIdle = true;
         parser.emplace();
         parser->header_limit(kMaxHeaderBytes);
         parser->body_limit(kMaxBodyBytes);
-        http::async_read(socket(), buffer, *parser, Then([this](size_t) { Dispatch(); }));
+        http::async_read_header(socket(), buffer, *parser, Then([this](size_t) { ReadBody(); }));
     }
+
+    /// Nothing of a body is held before its size has been allowed, for this caller and at this time.
+    void ReadBody() {
+        isIdle = false;
+        const WebRequest header = ToWebRequest(parser->get());
+        const size_t limit = BodyLimitOf(backend, header);
+        const size_t size = parser->content_length().value_or(parser->chunked() ? limit : 0);
+        if (size > limit) return Refuse(AnswerTooLarge(backend, header));
+        if (!admission.Reserve(address, size)) {
+            return Refuse({.status = 503, .headers = {{"Retry-After", "5"}, {"Content-Type", "text/plain"}}});
+        }
+        reservedBytes = size;
+        parser->body_limit(limit);
+        CloseAfter(kBodyLimit + std::chrono::seconds(size / kSlowestBytesPerSecond));
+        AllowBody([this] { http::async_read(socket(), buffer, *parser, Then([this](size_t) { Dispatch(); })); });
+    }
+
+    /// Answers without reading the body, and closes the connection after the answer.
+    void Refuse(WebReply answer) {
+        CloseAfter(kTransferLimit);
+        isRefused = true;
+        WriteReply(std::move(answer), false);
+    }
+
+    /// Closing with a body unread would reset the connection, and the client could lose the answer: so the rest is
+    /// read and dropped until the client closes, for a while.
+    void Drain() {
+        CloseAfter(kHeaderLimit);
+        beast::error_code ignored;
+        socket().shutdown(tcp::socket::shutdown_send, ignored);
+        buffer.clear();
+        DrainSome();
+    }
+
+    void DrainSome() {
+        socket().async_read_some(buffer.prepare(kReadBytes), Then([this](size_t) {
+                                     buffer.clear();
+                                     DrainSome();
+                                 }));
+    }
+
+    /// A client that asks whether it may send its body is told so once the body has been allowed.
+    void AllowBody(std::function<void()> next) {
+        if (!beast::iequals(parser->get()[http::field::expect], "100-continue")) return next();
+        continueReply = {http::status::continue_, parser->get().version()};
+        http::async_write(socket(), continueReply, Then([next](size_t) { next(); }));
+    }
+
+    void ReleaseBody() { admission.Release(address, std::exchange(reservedBytes, 0)); }
 
     void Dispatch() {
         CloseAfter(kTransferLimit);
-        const WebRequest request = ToWebRequest(parser->get());
-        if (websocket::is_upgrade(parser->get()) && AsksForSocketIo(request)) {
-            stream.async_accept(parser->get(), Then([this] { StartRealtime(); }));
-        } else {
-            WriteReply(Answer(backend, request));
+        if (websocket::is_upgrade(parser->get()) && AsksForSocketIo(ToWebRequest(parser->get()))) {
+            ReleaseBody();
+            return stream.async_accept(parser->get(), Then([this] { StartRealtime(); }));
         }
+        // The request, and the body in it, end with this statement, before their memory is given back.
+        WebReply answer = Answer(backend, ToWebRequest(parser->get()));
+        ReleaseBody();
+        WriteReply(std::move(answer), parser->keep_alive());
     }
 
-    void WriteReply(WebReply answer) {
+    void WriteReply(WebReply answer, bool keepAlive) {
         reply = {static_cast<http::status>(answer.status), parser->get().version(), std::move(answer.body)};
         for (const auto& [name, value] : answer.headers) reply.set(name, value);
-        reply.keep_alive(parser->keep_alive());
+        reply.keep_alive(keepAlive);
         reply.prepare_payload();
         http::async_write(socket(), reply, Then([this](size_t) {
                               reply.body() = {};
-                              reply.keep_alive() ? ReadRequest() : Close();
+                              if (isRefused) return Drain();
+                              if (!reply.keep_alive()) return Close();
+                              CloseAfter(kHeaderLimit);
+                              ReadRequest();
                           }));
     }
 
     void StartRealtime() {
         buffer.clear();
         stream.read_message_max(RealtimeSession::kMaxMessageBytes);
-        realtime.emplace(backend, [this](std::string message) { Queue(std::move(message)); });
+        realtime.emplace(
+            backend, [this](std::string message) { Queue(std::move(message)); }, [this] { Close(); });
         realtime->Open();
         AwaitHeartbeat();
         ReadMessage();
@@ -152,6 +236,10 @@ private:
     }
 
     Backend& backend;
+    Admission& admission;
+    const std::string address;
+    /// Of the admission's bodies, for the request under way.
+    size_t reservedBytes = 0;
     /// HTTP uses the socket beneath it until the upgrade.
     websocket::stream<tcp::socket, false> stream;
     asio::steady_timer timer;
@@ -159,14 +247,20 @@ private:
     beast::flat_buffer buffer{RealtimeSession::kMaxMessageBytes};
     std::optional<http::request_parser<http::string_body>> parser;
     http::response<http::string_body> reply;
+    http::response<http::empty_body> continueReply;
+    bool isRefused = false;
+    bool isIdle = true;
+    bool hasLeft = false;
     std::optional<RealtimeSession> realtime;
     std::deque<std::string> outbox;
 };
 
 }  // namespace
 
-std::shared_ptr<Connection> Connection::Start(Backend& backend, tcp::socket socket) {
-    const auto connection = std::make_shared<BeastConnection>(backend, std::move(socket));
+std::shared_ptr<Connection> Connection::Start(Backend& backend, Admission& admission, std::string address,
+                                              tcp::socket socket) {
+    const auto connection =
+        std::make_shared<BeastConnection>(backend, admission, std::move(address), std::move(socket));
     connection->ReadFirstBytes();
     return connection;
 }

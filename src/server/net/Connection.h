@@ -1,20 +1,27 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include <boost/asio/ip/tcp.hpp>
 
 namespace server {
 
+class Admission;
 struct Backend;
 
-/// A client's socket, which speaks HTTP and may turn into a WebSocket. Its pending operations keep it alive.
+/// A client's socket, which speaks HTTP and may turn into a WebSocket. Its pending operations keep it alive. It has
+/// entered the admission under its address, and leaves it when it ends.
 class Connection {
 public:
-    static std::shared_ptr<Connection> Start(Backend& backend, boost::asio::ip::tcp::socket socket);
+    static std::shared_ptr<Connection> Start(Backend& backend, Admission& admission, std::string address,
+                                             boost::asio::ip::tcp::socket socket);
     virtual ~Connection() = default;
 
+    /// Also leaves the admission at once.
     virtual void Close() = 0;
+    /// Waiting for a request's header, which a new client may take the place of.
+    virtual bool IsIdle() const = 0;
 };
 
 }  // namespace server

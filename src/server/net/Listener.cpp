@@ -11,6 +11,7 @@
 #include <boost/asio/steady_timer.hpp>
 
 #include "server/Backend.h"
+#include "server/net/Admission.h"
 #include "server/net/Connection.h"
 
 namespace asio = boost::asio;
@@ -20,7 +21,6 @@ using boost::system::error_code;
 namespace server {
 namespace {
 
-constexpr size_t kMaxConnections = 512;
 /// Accepting fails when the process has no descriptors left, and would fail again at once.
 constexpr std::chrono::milliseconds kPauseAfterFailure{100};
 
@@ -64,6 +64,8 @@ public:
     }
 
     Backend& backend;
+    /// Outlives the connections, which the context's end destroys.
+    Admission admission;
     asio::io_context io{1};
     tcp::acceptor socket;
     const std::string host;
@@ -93,10 +95,26 @@ private:
 
     void Admit(tcp::socket accepted) {
         std::erase_if(connections, [](const auto& entry) { return entry.expired(); });
-        if (!isAnswering || connections.size() >= kMaxConnections) return;
-        error_code ignored;
-        accepted.set_option(tcp::no_delay(true), ignored);
-        connections.push_back(Connection::Start(backend, std::move(accepted)));
+        error_code error;
+        const auto peer = accepted.remote_endpoint(error);
+        if (error || !isAnswering) return;
+        const std::string address = peer.address().to_string();
+        if (!admission.Enter(address) && !(admission.IsFull() && CloseAnIdleOne() && admission.Enter(address))) return;
+        accepted.set_option(tcp::no_delay(true), error);
+        connections.push_back(Connection::Start(backend, admission, address, std::move(accepted)));
+    }
+
+    /// The oldest connection that waits for a request makes room, so that idle clients from many addresses cannot
+    /// keep out a new one.
+    bool CloseAnIdleOne() {
+        for (const auto& entry : connections) {
+            const auto connection = entry.lock();
+            if (connection && connection->IsIdle()) {
+                connection->Close();
+                return true;
+            }
+        }
+        return false;
     }
 
     asio::steady_timer pause{io};

@@ -13,8 +13,17 @@ namespace server {
 
 using Type = SocketIoPacket::Type;
 
-RealtimeSession::RealtimeSession(Backend& backend, std::function<void(std::string)> send)
-    : backend(backend), send(std::move(send)) {}
+RealtimeSession::RealtimeSession(Backend& backend, std::function<void(std::string)> send, std::function<void()> close)
+    : backend(backend), send(std::move(send)), close(std::move(close)) {}
+
+RealtimeSession::~RealtimeSession() {
+    LeaveRoster();
+}
+
+void RealtimeSession::LeaveRoster() {
+    if (rosterEntry) backend.sockets.Remove(rosterEntry->first, rosterEntry->second);
+    rosterEntry.reset();
+}
 
 void RealtimeSession::Open() {
     Send({Type::Open, ToCompactJson({{"sid", RandomToken()},
@@ -54,25 +63,37 @@ bool RealtimeSession::ReceiveEvent(const SocketIoPacket& packet) {
     if (!event.is_array() || event.empty() || !event[0].is_string()) return false;
 
     bool isAccepted = false;
-    if (event.size() > 1 && event[1].is_string()) {
+    if (event[0] == "token") {
+        const bool isSigned = event.size() > 2 && event[1].is_string() && event[2].is_string();
+        isAccepted = Authenticate(isSigned ? event[1] : "", isSigned ? event[2] : "");
+    } else if (event.size() > 1 && event[1].is_string()) {
         backend.database.Transact([&] { isAccepted = Handle(event[0], event[1]); });
     }
     if (packet.ackId) Send({Type::Ack, ToCompactJson(Json::array({isAccepted})), packet.ackId});
     return true;
 }
 
+bool RealtimeSession::Authenticate(const std::string& newToken, const std::string& signature) {
+    token.clear();
+    rooms.clear();
+    LeaveRoster();
+    const auto account = Accounts(backend.database).FindByToken(newToken);
+    const auto signer = backend.options.cipher.SignerOf(signature, Cipher::RequestText("token", newToken), newToken);
+    if (!account || !signer || !account->BelongsTo(*signer)) return false;
+
+    token = newToken;
+    rosterEntry = {account->id, backend.sockets.Admit(account->id, close)};
+    return true;
+}
+
 bool RealtimeSession::Handle(const std::string& event, const std::string& argument) {
-    if (event == "token") {
-        token = argument;
-        rooms.clear();
-    }
     const auto account = Accounts(backend.database).FindByToken(token);
     if (!account) return false;
 
     if (event == "join") return Join(argument);
     if (event == "leave") return Leave(argument);
     if (event == "StageLog") return RecordStageLog(*account, argument);
-    return event == "token";
+    return false;
 }
 
 /// The other rooms are guilds', and this server has no guild that a player could belong to.
@@ -90,7 +111,8 @@ bool RealtimeSession::Leave(const std::string& room) {
 
 bool RealtimeSession::RecordStageLog(const Account& account, const std::string& text) {
     const auto entry = ParseUntrustedJson(text);
-    if (!entry || !Journal::IsEntry(*entry)) return false;
+    if (!entry || !Journal::IsEntry(*entry) || !Journal::AreKeepable(Json::array({*entry}))) return false;
+    if (backend.options.IsShortOfDisk()) return false;
     Journal(backend.database, account.id).Record(Journal::Kind::Stage, Json::array({*entry}));
     return true;
 }

@@ -35,13 +35,15 @@ bool Account::BelongsTo(const std::string& deviceId) const {
     return deviceHash == Sha256Hex(deviceId);
 }
 
+std::optional<Account> Accounts::Find(const std::string& deviceId) {
+    return ReadAccount(database.Query("SELECT * FROM accounts WHERE device_hash = ?", Sha256Hex(deviceId)));
+}
+
 Account Accounts::FindOrCreate(const std::string& deviceId, Time now) {
-    const std::string hash = Sha256Hex(deviceId);
-    const auto find = [&] { return ReadAccount(database.Query("SELECT * FROM accounts WHERE device_hash = ?", hash)); };
-    if (const auto account = find()) return *account;
-    database.Execute("INSERT INTO accounts (device_hash, stamp, last_login_stamp) VALUES (?1, ?2, ?2)", hash,
-                     ToColumn(now));
-    return find().value();
+    if (const auto account = Find(deviceId)) return *account;
+    database.Execute("INSERT INTO accounts (device_hash, stamp, last_login_stamp) VALUES (?1, ?2, ?2)",
+                     Sha256Hex(deviceId), ToColumn(now));
+    return Find(deviceId).value();
 }
 
 std::optional<Account> Accounts::FindByToken(const std::string& token) {

@@ -41,6 +41,7 @@ class Accounts {
 public:
     explicit Accounts(Database& database) : database(database) {}
 
+    std::optional<Account> Find(const std::string& deviceId);
     Account FindOrCreate(const std::string& deviceId, Time now);
     std::optional<Account> FindByToken(const std::string& token);
     std::optional<Account> FindByPlayerId(int64_t playerId);

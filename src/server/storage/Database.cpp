@@ -50,7 +50,94 @@ constexpr const char* kMigrations[] = {
         saved_at TEXT NOT NULL,
         PRIMARY KEY (account_id, league, season));
     )",
+    // Tells a damaged save from a sound one.
     "ALTER TABLE saves ADD COLUMN checksum INTEGER",
+    R"(
+    CREATE TABLE player_names (
+        player_id INTEGER PRIMARY KEY,
+        name_key TEXT NOT NULL UNIQUE,
+        name TEXT NOT NULL);
+    )",
+    R"(
+    CREATE TABLE entries (
+        player_id INTEGER NOT NULL,
+        league TEXT NOT NULL,
+        season INTEGER NOT NULL,
+        line_up TEXT NOT NULL,
+        saved_at TEXT NOT NULL,
+        point INTEGER NOT NULL DEFAULT 0,
+        floor INTEGER NOT NULL DEFAULT 1,
+        battle INTEGER NOT NULL DEFAULT 0,
+        win INTEGER NOT NULL DEFAULT 0,
+        lose INTEGER NOT NULL DEFAULT 0,
+        win_streak INTEGER NOT NULL DEFAULT 0,
+        offers TEXT NOT NULL DEFAULT '[]',
+        PRIMARY KEY (player_id, league, season));
+    INSERT INTO entries (player_id, league, season, line_up, saved_at)
+        SELECT account_id + 150000, league, season, line_up, saved_at FROM ranks;
+    DROP TABLE ranks;
+    CREATE INDEX entries_by_standing ON entries (league, season, point);
+    CREATE TABLE fights (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        player_id INTEGER NOT NULL,
+        league TEXT NOT NULL,
+        season INTEGER NOT NULL,
+        enemy TEXT NOT NULL,
+        started_at INTEGER NOT NULL,
+        result TEXT NOT NULL DEFAULT '');
+    CREATE INDEX fights_by_player ON fights (player_id, started_at);
+    CREATE TABLE computer_players (
+        player_id INTEGER PRIMARY KEY,
+        league TEXT NOT NULL,
+        strength REAL NOT NULL);
+    CREATE TABLE season_results (
+        player_id INTEGER NOT NULL,
+        league TEXT NOT NULL,
+        season INTEGER NOT NULL,
+        rank INTEGER NOT NULL,
+        rank_rate REAL NOT NULL,
+        next_league TEXT NOT NULL,
+        rewards TEXT NOT NULL,
+        is_sent INTEGER NOT NULL DEFAULT 0,
+        PRIMARY KEY (player_id, league, season));
+    CREATE TABLE settled_seasons (
+        league TEXT NOT NULL,
+        season INTEGER NOT NULL,
+        PRIMARY KEY (league, season));
+    )",
+    R"(
+    CREATE TABLE world_boss_gates (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        code TEXT NOT NULL,
+        level INTEGER NOT NULL,
+        limit_level INTEGER NOT NULL,
+        total INTEGER NOT NULL,
+        kill_tenths INTEGER NOT NULL DEFAULT 0,
+        finder INTEGER NOT NULL,
+        finder_name TEXT NOT NULL,
+        winner_id INTEGER NOT NULL DEFAULT 0,
+        point_rate REAL NOT NULL,
+        jewel_type TEXT NOT NULL,
+        jewel_rate REAL NOT NULL,
+        reward_type INTEGER NOT NULL,
+        equip_grade INTEGER NOT NULL,
+        equip_level INTEGER NOT NULL,
+        start_time INTEGER NOT NULL,
+        end_time INTEGER NOT NULL,
+        completed_time INTEGER,
+        computer_fights INTEGER NOT NULL DEFAULT 0);
+    CREATE TABLE world_boss_days (
+        day INTEGER PRIMARY KEY);
+    CREATE TABLE world_boss_standings (
+        gate_id INTEGER NOT NULL REFERENCES world_boss_gates (id),
+        player_id INTEGER NOT NULL,
+        user_name TEXT NOT NULL,
+        battle INTEGER NOT NULL DEFAULT 0,
+        kill_tenths INTEGER NOT NULL DEFAULT 0,
+        is_fighting INTEGER NOT NULL DEFAULT 0,
+        save_time INTEGER NOT NULL,
+        PRIMARY KEY (gate_id, player_id));
+    )",
     // A mail's id is never given again, and a mail that a rule makes is made once, under its key. Ids begin high, so
     // that none meets those that the game once had.
     R"(

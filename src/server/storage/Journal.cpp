@@ -1,17 +1,19 @@
 #include "server/storage/Journal.h"
 
+#include <algorithm>
+
 #include "platform/codec/JsonText.h"
 #include "server/storage/Database.h"
 
 namespace server {
-namespace {
-
-constexpr int kKeptEntries = 1000;
-
-}  // namespace
 
 bool Journal::IsEntry(const Json& entry) {
     return MemberOf(entry, "id").is_number_integer();
+}
+
+bool Journal::AreKeepable(const Json& entries) {
+    return std::ranges::all_of(entries,
+                               [](const Json& entry) { return ToCompactJson(entry).size() <= kMaxEntryBytes; });
 }
 
 void Journal::Record(Kind kind, const Json& entries) {
@@ -23,9 +25,11 @@ void Journal::Record(Kind kind, const Json& entries) {
                          entry->at("id").get<int64_t>(), ToCompactJson(*entry));
     }
     database.Execute(
-        "DELETE FROM journal WHERE account_id = ?1 AND kind = ?2 AND id <= "
-        "(SELECT id FROM journal WHERE account_id = ?1 AND kind = ?2 ORDER BY id DESC LIMIT 1 OFFSET ?3)",
-        accountId, kindName, kKeptEntries);
+        "DELETE FROM journal WHERE account_id = ?1 AND kind = ?2 AND id IN (SELECT id FROM "
+        "(SELECT id, row_number() OVER newest AS count, sum(length(CAST(entry AS BLOB))) OVER newest AS bytes "
+        "FROM journal WHERE account_id = ?1 AND kind = ?2 WINDOW newest AS (ORDER BY id DESC)) "
+        "WHERE count > ?3 OR bytes > ?4)",
+        accountId, kindName, kKeptEntries, static_cast<int64_t>(kKeptBytes));
 }
 
 void Journal::Clear() {

@@ -63,6 +63,7 @@ using Materials = ScreenFixture;
 
 TEST_F(Materials, ATradeGivesFourOtherKindsAndAsksOnlyOnce) {
     Open("Pages/DungeonPage");
+    Click("MaterialTab");
     const auto trade = Find("Material07")->Find("Column2")->GetInChildren<Button>();
     for (int round = 0; round < 20; ++round) {
         player().materials.clear();

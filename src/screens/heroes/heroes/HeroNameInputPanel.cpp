@@ -1,6 +1,5 @@
 #include "screens/heroes/heroes/HeroNameInputPanel.h"
 
-#include "core/framework/StringExtension.h"
 #include "core/ui/Localization.h"
 #include "core/ui/QZMsgBox.h"
 #include "core/ui/UIOver.h"
@@ -9,23 +8,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "screens/meta/NameInputPanel.h"
 
 REGISTER_COMPONENT(HeroNameInputPanel);
 
 namespace {
 
-constexpr int kNarrowestName = 3;
 constexpr int kWidestName = 12;
-
-/// Untranslated; null for a valid name.
-const char* FaultOf(const std::string& name) {
-    const int width = StringExtension::LenghtToWide(name);
-    if (width < kNarrowestName) return "이름이 너무 짧습니다";
-    if (width > kWidestName) return "이름이 너무 깁니다";
-    if (!StringExtension::IsLangOrDigit(name)) return "특수문자나 공백은 사용할 수 없습니다";
-    if (StringExtension::IsDigit(name)) return "이름이 숫자로만 이루어져 있습니다. 1자 이상은 문자를 입력해주세요";
-    return nullptr;
-}
 
 }  // namespace
 
@@ -51,7 +40,7 @@ bool HeroNameInputPanel::OnPressedBackKey() {
 }
 
 bool HeroNameInputPanel::CheckInputText(std::string& helpText) const {
-    const char* fault = FaultOf(userNameInputField->GetText());
+    const char* fault = NameInputPanel::FaultOf(userNameInputField->GetText(), kWidestName);
     helpText = Localization::Format(fault ? fault : "가능한 이름입니다");
     return !fault;
 }

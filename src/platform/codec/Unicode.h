@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// The character classes behind the rules of the texts that players type, shared by the game and its server so that
+/// both judge a name alike. Lengths are counted in UTF-16 units, as the rules were first written for them.
+namespace unicode {
+
+/// Bytes that are not UTF-8 become U+FFFD.
+std::u32string Decode(std::string_view text);
+/// The length in UTF-16 units.
+int Length(std::string_view text);
+/// Korean, Japanese and Chinese characters, which take two units of a name's width.
+bool IsWide(char32_t character);
+/// A letter of any script that fits one UTF-16 unit.
+bool IsLetter(char32_t character);
+bool IsDecimalDigit(char32_t character);
+bool IsJapaneseOrSymbol(char32_t character);
+/// Each character by itself, so that the text keeps its length.
+std::string ToLower(std::string_view text);
+
+/// Why a name that a player chose will not do.
+enum class NameFault { None, TooShort, TooLong, NotLettersOrDigits, OnlyDigits };
+
+/// The width of a name: its length, with Korean, Japanese and Chinese characters counting twice.
+int NameWidth(std::string_view name);
+/// The first rule that the name breaks: a width from 3 to `widest`, only letters and ASCII digits, not only digits.
+NameFault CheckName(std::string_view name, int widest);
+
+}  // namespace unicode

@@ -1,0 +1,52 @@
+#include "screens/modes/Nickname.h"
+
+#include "core/app/GameManager.h"
+#include "core/net/JsonMap.h"
+#include "core/net/NetworkData.h"
+#include "core/net/QZHttpManager.h"
+#include "core/ui/LoadingPanel.h"
+#include "core/ui/Localization.h"
+#include "core/ui/QZMsgBox.h"
+#include "player/DataManager.h"
+#include "player/Player.h"
+#include "player/records/Rank.h"
+#include "screens/meta/NameInputPanel.h"
+
+namespace Nickname {
+namespace {
+
+constexpr int kNameTaken = 100;
+
+void Accept(const std::string& name) {
+    Player& player = Player::main();
+    player.userName = name;
+    for (const auto& [league, rank] : DataManager::Instance()->ranks) rank->userName = name;
+    player.isUserNameInput = 1;
+}
+
+}  // namespace
+
+void EnsureThen(std::function<void()> named) {
+    if (Player::main().isUserNameInput != 0) return named();
+
+    const auto panel = NameInputPanel::Create("게임에서 사용할 이름을 입력해주세요!", "닉네임");
+    panel->Show([panel, named](const std::string& name) {
+        JsonMap request;
+        request.Set("userName", name);
+        LoadingPanel::Instance()->StartProcess();
+        const auto onReply = [panel, named, name](const NetworkData& reply) {
+            LoadingPanel::Instance()->EndProcess();
+            if (reply.errorCode == 0) {
+                Accept(name);
+                if (panel) panel->Hide();
+                named();
+            } else if (reply.errorCode == kNameTaken) {
+                QZMsgBox::Show(Localization::Format("다른 유저가 사용하고 있는 이름입니다.\n다른 이름을 입력해 주세요"),
+                               Localization::Format("알림"));
+            }
+        };
+        QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + "set_player_name.php", request, onReply, true);
+    });
+}
+
+}  // namespace Nickname

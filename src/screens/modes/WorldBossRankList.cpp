@@ -1,0 +1,85 @@
+#include "screens/modes/WorldBossRankList.h"
+
+#include "core/app/GameManager.h"
+#include "core/framework/PoolingSystem.h"
+#include "core/net/NetworkData.h"
+#include "core/net/QZHttpManager.h"
+#include "core/ui/LoadingPanel.h"
+#include "core/ui/Localization.h"
+#include "core/ui/QZMsgBox.h"
+#include "engine/scene/Binder.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "player/DataManager.h"
+#include "player/records/WorldBossRank.h"
+#include "screens/modes/WorldBossRankItem.h"
+
+REGISTER_COMPONENT(WorldBossRankList);
+
+void WorldBossRankList::Bind(Binder& bind) {
+    bind.Field("scrollRect", scrollRect);
+    bind.Field("title", title);
+    bind.Handler("Hide", &WorldBossRankList::Hide);
+}
+
+bool WorldBossRankList::OnPressedBackKey() {
+    Hide();
+    return true;
+}
+
+void WorldBossRankList::Show(int64_t shownInfoId, const std::string& shownTitle) {
+    infoId = shownInfoId;
+    title->SetText(shownTitle);
+    ranksDictionary[infoId];
+    SetVisible(true);
+    const auto updated = lastUpdateTimes.find(infoId);
+    if (updated != lastUpdateTimes.end() && DataManager::Instance()->worldBossUpdateDateTime <= updated->second) {
+        InitList();
+    } else {
+        RequestList();
+    }
+}
+
+void WorldBossRankList::Hide() {
+    SetVisible(false);
+}
+
+void WorldBossRankList::OnActivated() {
+    scrollRect->SetNormalizedPosition({0, 1});
+    ClearRows();
+}
+
+void WorldBossRankList::OnDeactivated() {
+    ClearRows();
+}
+
+void WorldBossRankList::ClearRows() {
+    for (const Handle<Node>& row : scrollRect->Content().node().Children()) {
+        if (row && row->IsActiveSelf()) PoolingSystem::DestroyAPS(*row);
+    }
+}
+
+void WorldBossRankList::RequestList() {
+    LoadingPanel::Instance()->StartProcess();
+    JsonMap data;
+    data.Set("infoId", infoId);
+    const auto onReply = WhileAlive([this, gate = infoId](const NetworkData& reply) {
+        if (reply.errorCode == 0) {
+            ranksDictionary[gate] = reply.items.Get<std::vector<std::shared_ptr<WorldBossRank>>>("worldBossRanks");
+            lastUpdateTimes[gate] = Clock::Get().UtcNow();
+        } else {
+            QZMsgBox::Show(Localization::Format("서버에 접속할 수 없습니다. 네트웍 연결을 확인해 주세요."), "");
+        }
+        InitList();
+        LoadingPanel::Instance()->EndProcess();
+    });
+    QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + "get_world_boss_ranks.php", data, onReply);
+}
+
+void WorldBossRankList::InitList() {
+    ClearRows();
+    const auto& ranks = ranksDictionary[infoId];
+    for (size_t index = 0; index < ranks.size(); ++index) {
+        WorldBossRankItem::Create(&scrollRect->Content().node(), ranks[index], static_cast<int>(index) + 1);
+    }
+}

@@ -1,0 +1,145 @@
+#include "server/endpoints/Arena.h"
+
+#include "platform/codec/JsonText.h"
+#include "server/endpoints/ComputerPlayers.h"
+#include "server/endpoints/PlayerNames.h"
+#include "server/endpoints/SeasonRewards.h"
+#include "server/storage/Database.h"
+
+namespace server {
+namespace {
+
+bool IsArenaLeague(std::string_view name) {
+    const League* league = League::Find(name);
+    return league && league->isArena;
+}
+
+/// Where a player who ended a season at that share of the league fights the next.
+std::string NextLeagueOf(const League& league, double rankRate) {
+    if (league.name == "Master" && rankRate <= Arena::kUpRate) return "Wendrel";
+    if (league.name == "Wendrel" && rankRate <= 1 - Arena::kUpRate) return "Wendrel";
+    return league.isArena ? "Master" : "";
+}
+
+}  // namespace
+
+Arena::Arena(Call& call) : entries(call.database), call(call) {
+    ComputerPlayers computers(call);
+    computers.MakeOnce();
+    SettleEndedSeasons();
+    for (const League& league : kLeagues) computers.FillSeason(league, league.SeasonAt(call.now).number);
+}
+
+void Arena::SettleEndedSeasons() {
+    auto open = call.database.Query(
+        "SELECT DISTINCT league, season FROM entries WHERE NOT EXISTS (SELECT 1 FROM settled_seasons AS settled "
+        "WHERE settled.league = entries.league AND settled.season = entries.season)");
+    std::vector<std::pair<const League*, int>> ended;
+    while (open.executeStep()) {
+        const League* league = League::Find(open.getColumn(0).getString());
+        const int season = open.getColumn(1).getInt();
+        if (league && season < league->SeasonAt(call.now).number) ended.emplace_back(league, season);
+    }
+    for (const auto& [league, season] : ended) Settle(*league, season);
+}
+
+void Arena::Settle(const League& league, int season) {
+    const std::string name(league.name);
+    const int count = entries.CountOf(name, season);
+    const SeasonRewards rewards(call.content.world.rankRewards, name);
+    int rank = 0;
+    for (const Entry& entry : entries.Ranked(name, season, count)) {
+        ++rank;
+        if (ComputerPlayers::IsComputer(entry.playerId)) continue;
+        const double rankRate = static_cast<double>(rank) / count;
+        call.database.Execute(
+            "INSERT INTO season_results (player_id, league, season, rank, rank_rate, next_league, rewards) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?)",
+            entry.playerId, name, season, rank, rankRate, NextLeagueOf(league, rankRate),
+            ToCompactJson(rewards.Earned(rank, rankRate)));
+    }
+    call.database.Execute("INSERT INTO settled_seasons (league, season) VALUES (?, ?)", name, season);
+    // Only the list of the season before is shown, so the computer players' older entries go, and fights older
+    // than a day count for nothing.
+    call.database.Execute("DELETE FROM entries WHERE league = ? AND season < ? AND player_id < ?", name, season,
+                          Account::kFirstPlayerId);
+    call.database.Execute("DELETE FROM fights WHERE started_at < ?",
+                          (call.now - std::chrono::days(1)).time_since_epoch().count());
+}
+
+std::string_view Arena::LeagueOfCaller() {
+    for (const League& league : kLeagues) {
+        if (league.isArena && FindOwn(league)) return league.name;
+    }
+    if (call.account.topClearStage < kLimitStage) return "Beginner";
+    auto last = call.database.Query(
+        "SELECT next_league FROM season_results WHERE player_id = ? AND next_league != '' "
+        "ORDER BY season DESC LIMIT 1",
+        call.account.playerId());
+    return last.executeStep() && last.getColumn(0).getString() == "Wendrel" ? "Wendrel" : "Master";
+}
+
+std::optional<Entry> Arena::Find(int64_t playerId, const League& league, int season) {
+    return entries.Find(playerId, std::string(league.name), season);
+}
+
+std::optional<Entry> Arena::FindOwn(const League& league) {
+    return Find(call.account.playerId(), league, league.SeasonAt(call.now).number);
+}
+
+Json Arena::PreviousRanksOf(int64_t playerId, const League& league) {
+    auto results = call.database.Query(
+        "SELECT league, rank FROM season_results WHERE player_id = ? ORDER BY season, league", playerId);
+    Json ranks = Json::array();
+    while (results.executeStep()) {
+        const std::string name = results.getColumn(0).getString();
+        if (name == league.name || (league.isArena && IsArenaLeague(name)))
+            ranks.push_back(results.getColumn(1).getInt());
+    }
+    return ranks;
+}
+
+Json Arena::RecordOf(const Entry& entry) {
+    const bool isHuman = !ComputerPlayers::IsComputer(entry.playerId);
+    const League& league = *League::Find(entry.league);
+    const int count = entries.CountOf(entry.league, entry.season);
+    const int rank = entries.RankOf(entry);
+    Json offerIds = Json::array();
+    for (const Json& offer : entry.offers) offerIds.push_back(offer["playerId"]);
+    Json rankRecord = {{"type", entry.league},
+                       {"num", entry.season},
+                       {"accountId", isHuman ? entry.playerId - Account::kFirstPlayerId : 0},
+                       {"playerId", entry.playerId},
+                       {"server", kServerName},
+                       {"userName", PlayerNames(call.database).NameOf(entry.playerId)},
+                       {"rank", rank},
+                       {"rankRate", count > 0 ? static_cast<double>(rank) / count : 0},
+                       {"floor", entry.floor},
+                       {"point", entry.point},
+                       {"battle", entry.battle},
+                       {"win", entry.win},
+                       {"lose", entry.lose},
+                       {"winStreak", entry.winStreak},
+                       {"previousRanks", PreviousRanksOf(entry.playerId, league).dump()},
+                       {"curEnemyIds", ""},
+                       {"saveTime", entry.savedAt}};
+    const Json lineUp = ComputerPlayers(call).Expand(entry.lineUp);
+    for (const auto& [member, value] : lineUp.items()) {
+        if (member != "userName") rankRecord[member] = value;
+    }
+    return call.Record("Rank", rankRecord);
+}
+
+Json Arena::RowOf(const Entry& entry) {
+    return {{"playerId", entry.playerId},
+            {"win", entry.win},
+            {"lose", entry.lose},
+            {"floor", entry.floor},
+            {"point", entry.point},
+            {"winStreak", entry.winStreak},
+            {"userName", PlayerNames(call.database).NameOf(entry.playerId)},
+            {"guildName", ""},
+            {"saveTime", entry.savedAt}};
+}
+
+}  // namespace server

@@ -1,0 +1,50 @@
+#include "server/endpoints/ArenaFights.h"
+#include "server/endpoints/Endpoints.h"
+#include "server/endpoints/PlayerNames.h"
+
+namespace server {
+namespace {
+
+/// The league that the body names, in its running season.
+const League& LeagueOfBody(const Call& call) {
+    const League* league = League::Find(TextOf(call.body, "type"));
+    if (!league) throw Refusal(ErrorCode::NotOpenToPlayer, "The body names no league");
+    const Json& season = MemberOf(call.body, "num");
+    if (!season.is_number_integer() || season.get<int>() != league->SeasonAt(call.now).number) {
+        throw Refusal(ErrorCode::SeasonOver, "The season has ended");
+    }
+    return *league;
+}
+
+Json SetPlayerName(Call& call) {
+    Arena arena(call);  // the computer players' names come first
+    if (!PlayerNames(call.database).Claim(call.account.playerId(), CheckedText(call.body, "userName"))) {
+        throw Refusal(ErrorCode::NotAvailable, "Another player holds that name");
+    }
+    return Json::object();
+}
+
+Json FindPvpRank(Call& call) {
+    const League& league = LeagueOfBody(call);
+    Arena arena(call);
+    const Json& needRefresh = MemberOf(call.body, "needRefresh");
+    return {{"enemyRanks", ArenaFights(call, arena).Offers(league, needRefresh == 1 || needRefresh == true)}};
+}
+
+Json StartPvp(Call& call) {
+    const League& league = LeagueOfBody(call);
+    Arena arena(call);
+    return ArenaFights(call, arena).Start(league, CheckedText(call.body, "curEnemyIds"));
+}
+
+constexpr Endpoint kEndpoints[] = {
+    {"set_player_name.php", Access::LoggedIn, SetPlayerName},
+    {"find_pvp_rank_v7.php", Access::LoggedIn, FindPvpRank},
+    {"start_pvp.php", Access::LoggedIn, StartPvp},
+};
+
+}  // namespace
+
+constinit const std::span<const Endpoint> kArenaEndpoints = kEndpoints;
+
+}  // namespace server

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/Json.h"
+
+namespace server {
+
+class Database;
+
+/// One player's standing in one season of one league, with the party that others fight.
+struct Entry {
+    int64_t playerId = 0;
+    std::string league;
+    int season = 0;
+    /// "heroes" and "equips" as the game's JSON texts, and the party's "offensivePoint" and "defencePoint"; or, for a
+    /// computer player, the "party" of the made ones.
+    Json lineUp = Json::object();
+    std::string savedAt;
+    int point = 0;
+    /// Of the sky tower, which starts at the first.
+    int floor = 1;
+    int battle = 0;
+    int win = 0;
+    int lose = 0;
+    int winStreak = 0;
+    /// The opponents offered to the player, as the entries that they were shown as.
+    Json offers = Json::array();
+
+    bool HasParty() const;
+    /// The geometric mean of the party's two points; 0 without a party.
+    double Power() const;
+};
+
+/// Where the entries are kept. A league ranks by floor, then point; a tie goes to the one who entered first.
+class ArenaEntries {
+public:
+    explicit ArenaEntries(Database& database) : database(database) {}
+
+    std::optional<Entry> Find(int64_t playerId, const std::string& league, int season);
+    void Store(const Entry& entry);
+    /// From 1.
+    int RankOf(const Entry& entry);
+    int CountOf(const std::string& league, int season);
+    /// Best first.
+    std::vector<Entry> Ranked(const std::string& league, int season, int limit);
+    /// Those with a party whose points are nearest to `point`, but not the player's own.
+    std::vector<Entry> Nearest(const Entry& own, int count);
+
+private:
+    Database& database;
+};
+
+}  // namespace server

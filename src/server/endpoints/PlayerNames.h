@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace server {
+
+class Database;
+
+/// The names that players show on rankings, humans' and computer players' alike. No two are the same in any letter
+/// case, so a name says whom it belongs to.
+class PlayerNames {
+public:
+    /// The widest name, counting Korean, Japanese and Chinese characters twice.
+    static constexpr int kWidestName = 16;
+
+    explicit PlayerNames(Database& database) : database(database) {}
+
+    /// "" when the player has none yet.
+    std::string NameOf(int64_t playerId);
+    /// False when another player holds it. A name that breaks the rules is refused.
+    bool Claim(int64_t playerId, const std::string& name);
+
+private:
+    Database& database;
+};
+
+}  // namespace server

@@ -1,0 +1,365 @@
+#include <arpa/inet.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "platform/codec/Gzip.h"
+#include "platform/http/Url.h"
+#include "platform/socketio/SocketIoClient.h"
+#include "server/ServerFixture.h"
+#include "server/api/WebApi.h"
+#include "server/net/Admission.h"
+#include "server/realtime/SocketRoster.h"
+#include "server/storage/Journal.h"
+#include "support/platform/Network.h"
+
+namespace server {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Where the attacks come from. The other players use 127.0.0.1.
+constexpr char kAttackerAddress[] = "127.0.0.2";
+constexpr auto kAnswerLimit = 1s;
+
+/// The server with the fixture's options in a process of its own, so that its memory is measured apart from the
+/// attackers'. Forked while the test has no other thread.
+class ServerProcess {
+public:
+    explicit ServerProcess(const ServerOptions& options) {
+        int channel[2];
+        EXPECT_EQ(pipe(channel), 0);
+        id = fork();
+        if (id == 0) {
+            close(channel[0]);
+            try {
+                const GameServer server(options);
+                const std::string line = server.url() + "\n";
+                if (write(channel[1], line.data(), line.size()) > 0) {
+                    for (;;) pause();
+                }
+            } catch (...) {
+            }
+            _exit(1);
+        }
+        close(channel[1]);
+        for (char letter; read(channel[0], &letter, 1) == 1 && letter != '\n';) url += letter;
+        close(channel[0]);
+    }
+    ~ServerProcess() {
+        kill(id, SIGKILL);
+        waitpid(id, nullptr, 0);
+    }
+    ServerProcess(const ServerProcess&) = delete;
+
+    size_t ResidentBytes() const {
+        size_t pages = 0, resident = 0;
+        FILE* statm = fopen(fmt::format("/proc/{}/statm", id).c_str(), "r");
+        EXPECT_EQ(fscanf(statm, "%zu %zu", &pages, &resident), 2);
+        fclose(statm);
+        return resident * sysconf(_SC_PAGESIZE);
+    }
+
+    std::string url;
+
+private:
+    pid_t id = 0;
+};
+
+/// A raw TCP connection, by default from the attacker's address.
+class RawPeer {
+public:
+    explicit RawPeer(uint16_t port, const std::string& address = kAttackerAddress)
+        : descriptor(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in from{AF_INET, 0, {}};
+        inet_pton(AF_INET, address.c_str(), &from.sin_addr);
+        bind(descriptor, reinterpret_cast<const sockaddr*>(&from), sizeof from);
+        const sockaddr_in to{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(connect(descriptor, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+        const timeval patience{0, 100'000};
+        setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    }
+    ~RawPeer() { close(descriptor); }
+    RawPeer(const RawPeer&) = delete;
+
+    void Send(std::string_view bytes) const { send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    /// What has come within a moment; none while the server keeps the connection open and says nothing.
+    std::optional<std::string> Received() const {
+        std::string received;
+        char chunk[4096];
+        for (ssize_t count; (count = read(descriptor, chunk, sizeof chunk)) != 0;) {
+            if (count < 0) return errno == ECONNRESET ? std::optional(received) : std::nullopt;
+            received.append(chunk, count);
+        }
+        return received;
+    }
+
+private:
+    int descriptor;
+};
+
+/// Another player's requests, one after another on a thread of their own, while an attack goes on.
+class Bystander {
+public:
+    explicit Bystander(std::function<HttpRequest()> request)
+        : thread([this, request = std::move(request)] {
+              while (!isDone) {
+                  const auto start = Clock::now();
+                  const HttpReply reply = PostAndWait(request());
+                  const auto took = Clock::now() - start;
+                  std::lock_guard lock(mutex);
+                  slowest = std::max(slowest, took);
+                  ++answers;
+                  if (reply.status != 200 || reply.body.find(R"("errorCode":0)") == std::string::npos) ++failures;
+                  std::this_thread::sleep_for(20ms);
+              }
+          }) {}
+
+    /// The slowest answer's time in milliseconds. Fails unless every request was answered well, and quickly.
+    double Finish() {
+        isDone = true;
+        thread.join();
+        EXPECT_GT(answers, 0);
+        EXPECT_EQ(failures, 0);
+        EXPECT_LT(slowest, kAnswerLimit);
+        return std::chrono::duration<double, std::milli>(slowest).count();
+    }
+
+private:
+    std::mutex mutex;
+    Clock::duration slowest{};
+    int answers = 0, failures = 0;
+    std::atomic<bool> isDone = false;
+    std::thread thread;
+};
+
+class AbuseTest : public ServerFixture {
+protected:
+    AbuseTest() {
+        LogIn(alice);
+        Save(alice, aliceSave);
+        LogIn(mallory);
+    }
+
+    /// Moves the server into a process of its own, warmed with what a request needs.
+    void ServeFromProcess() {
+        server.reset();
+        process.emplace(options);
+        url = process->url;
+        Call(alice, "get_mail_v2.php");
+    }
+
+    uint16_t port() const { return static_cast<uint16_t>(std::stoi(Url::Parse(url)->port)); }
+
+    Bystander Watch() {
+        return Bystander([this] { return SignedRequest(alice, "get_mail_v2.php", "{}"); });
+    }
+
+    /// After the attacks, and after the bystander has finished.
+    void ExpectAliceUntouched() {
+        EXPECT_THAT(Sql("SELECT document FROM saves WHERE account_id = 1"), ElementsAre(aliceSave));
+        EXPECT_EQ(LogIn(alice)["saveData"], aliceSave);
+    }
+
+    std::string Header(const Client& client, const std::string& endpoint, size_t bodyBytes) const {
+        return fmt::format("POST /wendrel/json/{} HTTP/1.1\r\nHost: x\r\ntoken: {}\r\nContent-Length: {}\r\n\r\n",
+                           endpoint, client.token, bodyBytes);
+    }
+
+    /// Opens connections that say nothing and gives the number that the server kept open.
+    size_t FillConnections(std::vector<std::unique_ptr<RawPeer>>& peers) const {
+        for (int peer = 0; peer < 512; ++peer) peers.push_back(std::make_unique<RawPeer>(port()));
+        return std::ranges::count_if(peers, [](const auto& peer) { return !peer->Received(); });
+    }
+
+    /// Begins the largest bodies as a stranger and as a player, and gives the number of the player's that were let in.
+    size_t BeginLargeBodies() const {
+        const std::string part(1 << 20, ' ');
+        std::vector<std::unique_ptr<RawPeer>> strangers, players;
+        for (int peer = 0; peer < 15; ++peer) {
+            strangers.push_back(std::make_unique<RawPeer>(port()));
+            strangers.back()->Send(Header({"stranger"}, "login_v2.php", kMaxBodyBytes) + part);
+            players.push_back(std::make_unique<RawPeer>(port()));
+            players.back()->Send(Header(mallory, "save_player_v2.php", kMaxBodyBytes) + part);
+        }
+        for (const auto& peer : strangers) EXPECT_THAT(peer->Received().value_or(""), HasSubstr("413"));
+        return std::ranges::count_if(players, [](const auto& peer) { return !peer->Received(); });
+    }
+
+    /// Wide objects that, read one member at a time, would take the server seconds.
+    HttpRequest CostlyObjects() {
+        std::string members;
+        for (int member = 0; member < 4096; ++member) members += fmt::format("\"{}\":0,", member);
+        members.back() = '}';
+        std::string body = R"({"list":[)";
+        for (int object = 0; object < 409; ++object) body += "{" + members + ",";
+        body.back() = ']';
+        HttpRequest request = SignedRequest(mallory, "set_email.php", body + "}");
+        request.body = Gzip(body + "}");
+        request.headers["Content-Encoding"] = "gzip";
+        return request;
+    }
+
+    void OpenSocket(SocketIoClient& client) const {
+        client.Open(url + "/socket.io/");
+        EXPECT_TRUE(PollUntil(client, [&] { return client.isConnected(); }));
+    }
+
+    /// Emits the event and waits for its acknowledgement.
+    static bool Ask(SocketIoClient& client, const std::string& event, const Json& arguments) {
+        std::optional<bool> answer;
+        client.EmitList(event, arguments, [&](const Json& answers) { answer = answers.at(0) == true; });
+        EXPECT_TRUE(PollUntil(client, [&] { return answer.has_value(); }));
+        return answer.value_or(false);
+    }
+
+    bool AuthenticateAsMallory(SocketIoClient& client, const Client& signer) const {
+        const std::string signature =
+            options.cipher.Sign(Cipher::RequestText("token", mallory.token), signer.deviceId, mallory.token);
+        return Ask(client, "token", Json::array({mallory.token, signature}));
+    }
+
+    /// Stage logs as large as are kept, more than the account may keep. Gives the number accepted.
+    int FloodStageLogs(SocketIoClient& client, int firstId, int count) const {
+        int accepted = 0;
+        for (int id = firstId; id < firstId + count; ++id) {
+            const Json entry = {{"id", id}, {"left", std::string(Journal::kMaxEntryBytes - 100, 'x')}};
+            accepted += Ask(client, "StageLog", Json::array({entry.dump()}));
+        }
+        return accepted;
+    }
+
+    int64_t StoredJournalBytes() const { return std::stoll(Sql("SELECT total(length(entry)) FROM journal")[0]); }
+
+    const std::string aliceSave = Player({{"userName", "alice"}});
+    Client mallory{"mallory-device"};
+    std::optional<ServerProcess> process;
+};
+
+TEST_F(AbuseTest, IdleConnectionsTakeOnlyTheirAddresssShareAndMakeRoomForOthers) {
+    ServeFromProcess();
+    Bystander bystander = Watch();
+    std::vector<std::unique_ptr<RawPeer>> peers;
+    EXPECT_EQ(FillConnections(peers), Admission::kMaxConnectionsPerAddress);
+    // Enough other addresses to take every connection there is.
+    for (size_t address = 0; address < Admission::kMaxConnections / Admission::kMaxConnectionsPerAddress; ++address) {
+        for (size_t peer = 0; peer < Admission::kMaxConnectionsPerAddress; ++peer) {
+            peers.push_back(std::make_unique<RawPeer>(port(), fmt::format("127.0.1.{}", address + 1)));
+        }
+    }
+    std::this_thread::sleep_for(1s);
+    bystander.Finish();
+}
+
+TEST_F(AbuseTest, BodiesAreRefusedBeforeTheyAreHeldAndTheirMemoryIsGivenBack) {
+    ServeFromProcess();
+    const size_t before = process->ResidentBytes();
+    Bystander bystander = Watch();
+    EXPECT_EQ(BeginLargeBodies(), Admission::kMaxBodyBytesPerAddress / kMaxBodyBytes);
+    // The connections that were let in have ended with the attacker's.
+    Call(alice, "get_mail_v2.php");
+    EXPECT_LT(process->ResidentBytes(), before * 11 / 10) << before;
+    bystander.Finish();
+    ExpectAliceUntouched();
+}
+
+TEST_F(AbuseTest, ObjectsTooCostlyToReadAreRefusedAtOnce) {
+    const HttpRequest request = CostlyObjects();
+    Bystander bystander = Watch();
+    for (int attacker = 0; attacker < 3; ++attacker) {
+        const auto start = Clock::now();
+        EXPECT_EQ(Send(mallory, request)["errorCode"], 400);
+        EXPECT_LT(Clock::now() - start, kAnswerLimit);
+    }
+    bystander.Finish();
+}
+
+TEST_F(AbuseTest, AnAccountKeepsAFewSocketsAndATokenAloneOpensNone) {
+    SocketIoClient thief;
+    OpenSocket(thief);
+    EXPECT_FALSE(AuthenticateAsMallory(thief, alice));
+
+    std::vector<std::unique_ptr<SocketIoClient>> sockets;
+    for (size_t socket = 0; socket < 2 * SocketRoster::kMaxSocketsPerAccount; ++socket) {
+        sockets.push_back(std::make_unique<SocketIoClient>());
+        OpenSocket(*sockets.back());
+        EXPECT_TRUE(AuthenticateAsMallory(*sockets.back(), mallory));
+    }
+    for (size_t socket = 0; socket < sockets.size(); ++socket) {
+        const bool isKept = socket >= SocketRoster::kMaxSocketsPerAccount;
+        EXPECT_TRUE(PollUntil(*sockets[socket], [&] { return sockets[socket]->isConnected() == isKept; })) << socket;
+    }
+}
+
+TEST_F(AbuseTest, StageLogsOnTheSocketStayWithinTheAccountsShare) {
+    SocketIoClient client;
+    OpenSocket(client);
+    AuthenticateAsMallory(client, mallory);
+    EXPECT_EQ(FloodStageLogs(client, 1, 400), 400);
+    const Json tooLarge = {{"id", 401}, {"left", std::string(Journal::kMaxEntryBytes, 'x')}};
+    EXPECT_FALSE(Ask(client, "StageLog", Json::array({tooLarge.dump()})));
+    EXPECT_LE(StoredJournalBytes(), Journal::kKeptBytes);
+    EXPECT_GT(StoredJournalBytes(), Journal::kKeptBytes * 9 / 10);
+}
+
+/// Every attack again and again for a while, with the figures printed at the end. Run by `./check --long`.
+TEST_F(AbuseTest, DISABLED_TheServerHoldsThroughAMinuteOfAttacks) {
+    ServeFromProcess();
+    const HttpRequest costly = CostlyObjects();
+    // The largest save that a body holds, over and over: a player's own right, which must not starve the others.
+    const std::string hugeSave = Player({{"userName", std::string(kMaxBodyBytes * 3 / 4, 'x')}});
+    SocketIoClient socket;
+    OpenSocket(socket);
+    AuthenticateAsMallory(socket, mallory);
+    int stageLogId = 1;
+    double slowestSaveMs = 0;
+    const auto attack = [&] {
+        std::vector<std::unique_ptr<RawPeer>> idle;
+        EXPECT_EQ(FillConnections(idle), Admission::kMaxConnectionsPerAddress);
+        idle.clear();
+        EXPECT_EQ(BeginLargeBodies(), Admission::kMaxBodyBytesPerAddress / kMaxBodyBytes);
+        EXPECT_EQ(Send(mallory, costly)["errorCode"], 400);
+        FloodStageLogs(socket, stageLogId, 100);
+        stageLogId += 100;
+        const auto saveStart = Clock::now();
+        EXPECT_EQ(Save(mallory, hugeSave)["errorCode"], 0);
+        slowestSaveMs =
+            std::max(slowestSaveMs, std::chrono::duration<double, std::milli>(Clock::now() - saveStart).count());
+    };
+    // The first round fills what a server in use holds anyway, such as SQLite's page cache of 2 MB.
+    attack();
+    const size_t before = process->ResidentBytes();
+    size_t peakBytes = before;
+    int rounds = 0;
+    Bystander bystander = Watch();
+    for (const auto end = Clock::now() + 60s; Clock::now() < end; ++rounds) {
+        attack();
+        peakBytes = std::max(peakBytes, process->ResidentBytes());
+    }
+    // Connections that say nothing are closed after a while, also when they are all that an address has.
+    std::vector<std::unique_ptr<RawPeer>> idle;
+    FillConnections(idle);
+    std::this_thread::sleep_for(11s);
+    EXPECT_EQ(std::ranges::count_if(idle, [](const auto& peer) { return !peer->Received(); }), 0);
+
+    socket.Close();
+    idle.clear();
+    Call(alice, "get_mail_v2.php");
+    const size_t after = process->ResidentBytes();
+    const double slowestMs = bystander.Finish();
+    EXPECT_LT(after, before * 11 / 10);
+    EXPECT_LE(StoredJournalBytes(), Journal::kKeptBytes);
+    ExpectAliceUntouched();
+    fmt::print(
+        "rounds {} | server memory MB before {:.1f}, peak {:.1f}, after {:.1f} | slowest answer to another player "
+        "{:.0f} ms | slowest huge save {:.0f} ms | journal bytes {}\n",
+        rounds, before / 1e6, peakBytes / 1e6, after / 1e6, slowestMs, slowestSaveMs, StoredJournalBytes());
+}
+
+}  // namespace
+}  // namespace server
