@@ -12,16 +12,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "model/EquipDice.h"
-#include "model/GradeBox.h"
 #include "model/RewardBase.h"
 #include "model/RewardTreasure.h"
-#include "model/RuneBox.h"
-#include "model/RuneDice.h"
-#include "player/BagRoom.h"
 #include "player/Player.h"
-#include "screens/heroes/runes/RuneBoxPanel.h"
-#include "screens/meta/GradeBoxPanel.h"
+#include "screens/meta/RewardGrant.h"
 #include "screens/meta/RewardIcon.h"
 #include "screens/meta/events/NoticeEventPanel.h"
 
@@ -32,6 +26,11 @@ namespace {
 /// The first dot-separated part of a code.
 std::string_view EventOf(const std::string& code) {
     return std::string_view(code).substr(0, code.find('.'));
+}
+
+std::string JewelCodeOf(const std::shared_ptr<Treasure>& prize) {
+    const auto jewel = std::dynamic_pointer_cast<Jewel>(prize);
+    return jewel ? jewel->code : "";
 }
 
 /// Records the claim. A box calls it from the save that stores its items, so that the two go together.
@@ -144,33 +143,11 @@ void NoticeEventListItem::OnReceiveRewrard() {
         (!NoticeEventPanel::IsKingdomTrackOpen(NoticeEventPanel::CodeNumber(code, 1)) || IsDimmed())) {
         return;
     }
-    Player& player = Player::main();
-    const auto& prize = treasure();
-    if (const auto jewel = std::dynamic_pointer_cast<Jewel>(prize)) {
-        player.AddJewel(jewel->count, jewel->type, jewel->code, jewel->log, true);
-    } else if (const auto dice = std::dynamic_pointer_cast<EquipDice>(prize)) {
-        // A roll that gives nothing is claimed all the same.
-        if (const auto equip = dice->GetEquip()) {
-            if (!CheckRoomForEquip()) return;
-            player.AddEquip(equip);
-        }
-    } else if (const auto box = std::dynamic_pointer_cast<GradeBox>(prize)) {
-        if (!CheckRoomForBox(kGradeBoxSlots)) return;
-        GradeBoxPanel::Instance()->Show(false, box->grade, [code](int) { MarkGotten(code); });
-        return;
-    } else if (std::dynamic_pointer_cast<RuneBox>(prize)) {
-        if (!CheckRoomForBox(kRuneBoxSlots)) return;
-        RuneBoxPanel::Instance()->Show([code] { MarkGotten(code); });
-        return;
-    } else if (const auto runeDice = std::dynamic_pointer_cast<RuneDice>(prize)) {
-        if (runeDice->GetRuneCode().empty()) return;
-        player.AddRune(runeDice);
-    } else {
+    const GrantResult result = GrantReward(treasure(), JewelCodeOf(treasure()), [code] { MarkGotten(code); });
+    if (result == GrantResult::Unknown) {
         Log::Error("Unknown AttendReward:" + rewardBase->rewardType +
                    " value:" + FormatNumber(rewardBase->rewardValue));
-        return;
     }
-    MarkGotten(code);
 }
 
 void NoticeEventListItem::Hide() {

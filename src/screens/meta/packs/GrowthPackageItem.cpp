@@ -15,14 +15,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/EquipDice.h"
-#include "model/GradeBox.h"
 #include "model/RewardBase.h"
 #include "model/RewardTreasure.h"
-#include "model/RuneBox.h"
-#include "player/BagRoom.h"
 #include "player/Player.h"
-#include "screens/heroes/runes/RuneBoxPanel.h"
-#include "screens/meta/GradeBoxPanel.h"
+#include "screens/meta/RewardGrant.h"
 #include "screens/meta/RewardIcon.h"
 
 REGISTER_COMPONENT(GrowthPackageItem);
@@ -132,30 +128,13 @@ void GrowthPackageItem::MarkClaimed(std::shared_ptr<RewardBase> row, int index) 
 
 void GrowthPackageItem::OnReceiveRewrard() {
     if (!isPurchased || !IsReceiveRewrard()) return;
-    Player& player = Player::main();
-    const auto& prize = treasure();
     const auto row = rewardBase;
     const int index = growthIdx;
     const auto mark = [row, index] { MarkClaimed(row, index); };
-    if (const auto jewel = std::dynamic_pointer_cast<Jewel>(prize)) {
-        player.AddJewel(jewel->count, jewel->type, row->code, jewel->log);
-    } else if (const auto dice = std::dynamic_pointer_cast<EquipDice>(prize)) {
-        // A roll that gives nothing is claimed all the same; a full bag keeps the reward, and the next touch rolls
-        // again.
-        if (const auto equip = dice->GetEquip()) {
-            if (!CheckRoomForEquip()) return;
-            player.AddEquip(equip);
-        }
-    } else if (const auto box = std::dynamic_pointer_cast<GradeBox>(prize)) {
-        if (CheckRoomForBox(kGradeBoxSlots))
-            GradeBoxPanel::Instance()->Show(false, box->grade, [mark](int) { mark(); });
-        return;
-    } else if (std::dynamic_pointer_cast<RuneBox>(prize)) {
-        if (CheckRoomForBox(kRuneBoxSlots)) RuneBoxPanel::Instance()->Show(mark);
-        return;
-    } else {
+    // A reward of no known kind is recorded as claimed.
+    if (GrantReward(treasure(), row->code, mark) == GrantResult::Unknown) {
         Log::Error("Unknown AttendReward:" + row->rewardType + " value:" + FormatNumber(row->rewardValue));
+        mark();
     }
-    mark();
     UpdateUI();
 }

@@ -12,15 +12,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "model/EquipDice.h"
-#include "model/GradeBox.h"
 #include "model/RewardBase.h"
 #include "model/RewardTreasure.h"
-#include "model/RuneBox.h"
-#include "player/BagRoom.h"
 #include "player/Player.h"
-#include "screens/heroes/runes/RuneBoxPanel.h"
-#include "screens/meta/GradeBoxPanel.h"
+#include "screens/meta/RewardGrant.h"
 #include "screens/meta/RewardIcon.h"
 
 REGISTER_COMPONENT(AttendenceListItem);
@@ -103,25 +98,10 @@ void AttendenceListItem::UpdateUI() {
 void AttendenceListItem::OnReceiveRewrard() {
     Player& player = Player::main();
     if (!player.IsOnAttendenceEvent() || day != player.attendenceCurrentNumber) return;
-    const auto& prize = treasure();
-    if (const auto jewel = std::dynamic_pointer_cast<Jewel>(prize)) {
-        player.AddJewel(jewel->count, jewel->type, rewardBase->code, jewel->log);
-    } else if (const auto dice = std::dynamic_pointer_cast<EquipDice>(prize)) {
-        // A roll that gives nothing still counts the day.
-        if (const auto equip = dice->GetEquip()) {
-            if (!CheckRoomForEquip()) return;
-            player.AddEquip(equip);
-        }
-    } else if (const auto box = std::dynamic_pointer_cast<GradeBox>(prize)) {
-        if (CheckRoomForBox(kGradeBoxSlots))
-            GradeBoxPanel::Instance()->Show(false, box->grade, [](int) { CountDay(); });
-        return;
-    } else if (std::dynamic_pointer_cast<RuneBox>(prize)) {
-        if (CheckRoomForBox(kRuneBoxSlots)) RuneBoxPanel::Instance()->Show(CountDay);
-        return;
-    } else {
+    // A reward of no known kind still counts the day.
+    if (GrantReward(treasure(), rewardBase->code, CountDay) == GrantResult::Unknown) {
         Log::Error("Unknown AttendReward:" + rewardBase->rewardType +
                    " value:" + FormatNumber(rewardBase->rewardValue));
+        CountDay();
     }
-    CountDay();
 }
