@@ -81,6 +81,20 @@ STEPS = [
           "expect titleImage"],
          lambda books: [books.logged("Diamond", "DoubleReturn"), books.logged("HeroScroll", "Return_"),
                         books.gained(lambda save: save["fellowshipCount"])]),
+    Step("guild founding",
+         ["wait 5", "tap WorldTab", "tap createGuildButton", "tap userNameInputField", "type Lanterns", "tap okButton",
+          "expect MainTab"],
+         lambda books: [books.logged("Diamond", "CreateGuild")]),
+    Step("guild donation",
+         ["tap ItemTab", "drag Leadership 0 600", "wait 1", "tap SupportCoin1/buyButton", "tap okButton",
+          'expect "기부가 완료되었습니다"'],
+         lambda books: [books.logged("WorldCoin", "SupportCoin1")]),
+    # The guild's coin pays for its items on the server; the player's books see only the coin of the present.
+    Step("guild present",
+         ["tap okButton", "tap WaitingMemberTab", "tap 가입승인", "tap MemberTab",
+          "tap 선물보내기", "tap okButton", "tap MainTab", "tap newsCoinButton",
+          'absent "{0}이 도착하였습니다"'],
+         lambda books: [books.logged("WorldCoin", "SendDailySelf")]),
 ]
 
 

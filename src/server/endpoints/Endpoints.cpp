@@ -4,7 +4,8 @@ namespace server {
 
 const Endpoint* FindEndpoint(std::string_view name) {
     for (const auto topic : {kLaunchEndpoints, kAccountEndpoints, kSaveEndpoints, kMailEndpoints, kRankEndpoints,
-                             kWorldBossEndpoints, kArenaEndpoints}) {
+                             kWorldBossEndpoints, kArenaEndpoints, kGuildEndpoints, kGuildRankEndpoints,
+                             kGuildDailyEndpoints, kGuildJoinEndpoints, kGuildChatEndpoints}) {
         for (const Endpoint& endpoint : topic) {
             if (endpoint.name == name) return &endpoint;
         }

@@ -52,6 +52,60 @@ constexpr const char* kMigrations[] = {
     )",
     // Tells a damaged save from a sound one.
     "ALTER TABLE saves ADD COLUMN checksum INTEGER",
+    // Guilds. A player id is an account's (see `Account::playerId`) or, from `kFirstComputerPlayerId` on, one of
+    // the computer's players, who have no account. Times are seconds of UTC.
+    R"(
+    CREATE TABLE guilds (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        name TEXT NOT NULL UNIQUE COLLATE NOCASE,
+        kingdom_id INTEGER NOT NULL DEFAULT 0,
+        level INTEGER NOT NULL DEFAULT 1,
+        exp REAL NOT NULL DEFAULT 0,
+        exp_total REAL NOT NULL DEFAULT 0,
+        coin REAL NOT NULL DEFAULT 0,
+        food REAL NOT NULL DEFAULT 0,
+        artifact REAL NOT NULL DEFAULT 0,
+        about TEXT NOT NULL DEFAULT '',
+        notice TEXT NOT NULL DEFAULT '',
+        auto_join INTEGER NOT NULL DEFAULT 0,
+        mark_code TEXT NOT NULL DEFAULT 'N_0',
+        flag_color TEXT NOT NULL DEFAULT 'FFFFFF',
+        member_max INTEGER NOT NULL,
+        active_at INTEGER NOT NULL,
+        behaviour TEXT NOT NULL DEFAULT '',
+        settled_at INTEGER NOT NULL);
+    CREATE TABLE guild_members (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        guild_id INTEGER NOT NULL REFERENCES guilds ON DELETE CASCADE,
+        player_id INTEGER NOT NULL,
+        name TEXT NOT NULL,
+        rank INTEGER NOT NULL,
+        exp REAL NOT NULL DEFAULT 0,
+        scroll REAL NOT NULL DEFAULT 0,
+        active_at INTEGER NOT NULL,
+        UNIQUE (guild_id, player_id));
+    CREATE UNIQUE INDEX one_guild_per_player ON guild_members (player_id) WHERE rank > 0;
+    CREATE TABLE guild_logs (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        guild_id INTEGER NOT NULL REFERENCES guilds ON DELETE CASCADE,
+        sender_id INTEGER NOT NULL DEFAULT 0,
+        receiver_id INTEGER NOT NULL DEFAULT 0,
+        code TEXT NOT NULL,
+        log TEXT NOT NULL DEFAULT '',
+        exp REAL NOT NULL DEFAULT 0,
+        coin REAL NOT NULL DEFAULT 0,
+        created_at INTEGER NOT NULL);
+    CREATE INDEX guild_logs_by_guild ON guild_logs (guild_id, id);
+    CREATE TABLE guild_items (
+        guild_id INTEGER NOT NULL REFERENCES guilds ON DELETE CASCADE,
+        code TEXT NOT NULL,
+        level INTEGER NOT NULL DEFAULT 0,
+        contents TEXT NOT NULL DEFAULT '',
+        PRIMARY KEY (guild_id, code));
+    CREATE TABLE guild_departures (
+        player_id INTEGER PRIMARY KEY,
+        left_at INTEGER NOT NULL);
+    )",
     R"(
     CREATE TABLE player_names (
         player_id INTEGER PRIMARY KEY,
@@ -137,6 +191,17 @@ constexpr const char* kMigrations[] = {
         is_fighting INTEGER NOT NULL DEFAULT 0,
         save_time INTEGER NOT NULL,
         PRIMARY KEY (gate_id, player_id));
+    )",
+    // Guild chat. Ids rise across all guilds and are never used twice.
+    R"(
+    CREATE TABLE guild_chats (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        guild_id INTEGER NOT NULL REFERENCES guilds ON DELETE CASCADE,
+        player_id INTEGER NOT NULL,
+        user_name TEXT NOT NULL,
+        message TEXT NOT NULL,
+        created_at INTEGER NOT NULL);
+    CREATE INDEX guild_chats_by_guild ON guild_chats (guild_id, id);
     )",
     // A mail's id is never given again, and a mail that a rule makes is made once, under its key. Ids begin high, so
     // that none meets those that the game once had.
