@@ -144,7 +144,8 @@ protected:
                        {"playerId", victimPlayerId()},
                        {"accountId", 1},
                        {"account", {{"deviceId", victim.deviceId}, {"socialId", ""}}},
-                       {"token", victim.token}});
+                       {"token", victim.token},
+                       {"guildId", std::stoll(Sql("SELECT id FROM guilds WHERE name = 'Lanterns'").at(0))}});
         Call(attacker, endpoint, claims);
     }
 
