@@ -5,9 +5,10 @@
 namespace server {
 
 std::span<const std::span<const Endpoint>> EndpointTopics() {
-    static const std::array kTopics{kLaunchEndpoints,    kAccountEndpoints,    kSaveEndpoints,     kMailEndpoints,
-                                    kRankEndpoints,      kWorldBossEndpoints,  kArenaEndpoints,    kGuildEndpoints,
-                                    kGuildRankEndpoints, kGuildDailyEndpoints, kGuildJoinEndpoints};
+    static const std::array kTopics{kLaunchEndpoints,    kAccountEndpoints,    kSaveEndpoints,      kMailEndpoints,
+                                    kRankEndpoints,      kWorldBossEndpoints,  kArenaEndpoints,     kGuildEndpoints,
+                                    kGuildRankEndpoints, kGuildDailyEndpoints, kGuildJoinEndpoints, kGuildChatEndpoints,
+                                    kKingdomEndpoints};
     return kTopics;
 }
 
