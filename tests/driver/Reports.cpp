@@ -95,7 +95,8 @@ std::string DescribeFaultyLabels() {
         if (text.empty()) continue;
         const std::string label = fmt::format("\n  {} {}", node->Path(), Json(text).dump());
         if (node->Peek<Text>()->Overflows()) lines += label + " overflows";
-        if (!isKorean && HasHangul(text)) lines += label + " is not translated";
+        // A literal label shows what it is given as it stands: a player's words, a language's own name.
+        if (!isKorean && HasHangul(text) && !node->Peek<Text>()->IsLiteral()) lines += label + " is not translated";
     }
     return lines;
 }

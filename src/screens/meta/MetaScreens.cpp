@@ -1,6 +1,7 @@
 #include "screens/meta/MetaScreens.h"
 
 #include "core/ui/UIOver.h"
+#include "screens/account/SettingsPanel.h"
 #include "screens/heroes/equipment/EquipBookPanel.h"
 #include "screens/heroes/runes/RuneBoxPanel.h"
 #include "screens/meta/GradeBoxPanel.h"
@@ -8,10 +9,12 @@
 
 void MetaScreens::Show(Popup popup) {
     if (popup == Popup::EquipBook) EquipBookPanel::Instance()->Show(UIOver::Instance()->popupContainer);
+    if (popup == Popup::Settings) SettingsPanel::Instance()->Show(UIOver::Instance()->popupContainer);
 }
 
 void MetaScreens::Hide(Popup popup) {
     if (popup == Popup::EquipBook && EquipBookPanel::IsInstanced()) EquipBookPanel::Instance()->Hide();
+    if (popup == Popup::Settings && SettingsPanel::IsInstanced()) SettingsPanel::Instance()->Hide();
 }
 
 void MetaScreens::OpenCristalStore() {

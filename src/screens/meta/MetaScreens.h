@@ -6,7 +6,7 @@
 /// Opens the screens that the HUD asks for.
 class MetaScreens : public MetaLink {
 public:
-    bool Has(Popup popup) const override { return popup == Popup::EquipBook; }
+    bool Has(Popup popup) const override { return popup == Popup::EquipBook || popup == Popup::Settings; }
     void Show(Popup popup) override;
     void Hide(Popup popup) override;
     void OpenCristalStore() override;
