@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "guild/GuildScreens.h"
 #include "platform/Platform.h"
 #include "platform/files/Folders.h"
 #include "player/DataManager.h"
@@ -61,6 +62,7 @@ struct Application::Parts {
     BattleLink::Installed<WorldBattleLink> battleLink;
     MetaLink::Installed<MetaScreens> metaLink;
     ScreensLink::Installed<BoxScreens> screensLink;
+    GuildLink::Installed<GuildScreens> guildLink;
     ModesLink::Installed<ModesScreens> modesLink;
     Engine engine;
     Subscription networkPolling;

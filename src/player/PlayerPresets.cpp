@@ -86,6 +86,8 @@ void Player::UpdateByKingdom(const Rank& rank) {
             } else if (hero->type == Creature::Type::Kingdom) {
                 hero->type = Creature::Type::Rest;
             }
+            // The kingdom's bonus is written onto the heroes that it borrows, and must not follow one home.
+            if (hero->isFellowshipMode) hero->battleBonus = 0;
         });
     }
     for (const auto& equip : equips) {

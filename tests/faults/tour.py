@@ -12,6 +12,8 @@ AWAY_SECONDS = 1200
 CURRENCIES = {"Diamond": "diamond", "HeroScroll": "heroScroll", "HeroBook": "heroBook"}
 ITEMS_IN_BOX = 3
 RUNES_IN_BOX = 6
+# Of each mode of the arena, which the late game has all of.
+TICKETS = 5
 
 
 @dataclass(frozen=True)
@@ -27,8 +29,16 @@ STEPS = [
     Step("offline expedition",
          ["tap stopMoveToggle", f"away {AWAY_SECONDS}", 'expect "분 동안 스테이지"'],
          lambda books: [books.logged("BackFellow")]),
+    Step("arena refresh",
+         ["back", "tap ArenaTab", "tap BattleButton", "type Maximus", "tap okButton", "tap EnemyRefreshButton",
+          "expect EnemySelection", "tap EnemyRefreshButton", "tap okButton", "tap Enemy1", "expect EnemyDetail"],
+         lambda books: [books.logged("Diamond", "PvpEnemyRefresh")]),
+    Step("sky tower ticket",
+         ["tap EnemyDetail", "tap EnemySelection/Column/Panel/Close", "tap SkyTab", "tap BattleButton",
+          "expect DungeonDetailPanel"],
+         lambda books: [books.gained(lambda save: TICKETS - int(save["upgradeLevels"].get("PvpBattleTimeSky", TICKETS)))]),
     Step("equipment box",
-         ["back", "tap StoreTab", "drag StoreItemList 0 2000", "tap StoreGrade3Box/buyButton", "tap okButton",
+         ["wait 40", "tap closeButton", "tap StoreTab", "drag StoreItemList 0 2000", "tap StoreGrade3Box/buyButton", "tap okButton",
           "expect EquipCard"],
          lambda books: [books.logged("Diamond", "StoreGrade3Box"),
                         books.received("equips", "GradeBox3") / ITEMS_IN_BOX]),
@@ -53,6 +63,20 @@ STEPS = [
           "expect titleImage"],
          lambda books: [books.logged("Diamond", "DoubleReturn"), books.logged("HeroScroll", "Return_"),
                         books.gained(lambda save: save["fellowshipCount"])]),
+    Step("guild founding",
+         ["wait 5", "tap WorldTab", "tap createGuildButton", "tap userNameInputField", "type Lanterns", "tap okButton",
+          "expect MainTab"],
+         lambda books: [books.logged("Diamond", "CreateGuild")]),
+    Step("guild donation",
+         ["tap ItemTab", "drag Leadership 0 600", "wait 1", "tap SupportCoin1/buyButton", "tap okButton",
+          'expect "기부가 완료되었습니다"'],
+         lambda books: [books.logged("WorldCoin", "SupportCoin1")]),
+    # The guild's coin pays for its items on the server; the player's books see only the coin of the present.
+    Step("guild present",
+         ["tap okButton", "tap WaitingMemberTab", "tap 가입승인", "tap MemberTab",
+          "tap 선물보내기", "tap okButton", "tap MainTab", "tap newsCoinButton",
+          'absent "{0}이 도착하였습니다"'],
+         lambda books: [books.logged("WorldCoin", "SendDailySelf")]),
 ]
 
 

@@ -191,6 +191,23 @@ TEST_F(RecordsTest, TheKingdomBorrowsHeroesWithWhatTheyWear) {
     EXPECT_EQ(hero->equipDictionarys[EquipBase::Type::Acc], ring);
 }
 
+TEST_F(RecordsTest, AHeroThatLeavesTheKingdomPartyFightsWithItsOwnFiguresAgain) {
+    const auto hero = player().heroes[0];
+    hero->CalculateAbility();
+    const double ownAttack = hero->calAbility.attack;
+    const auto party = Rank::CreateAndVerify(OpenSeason(League::Kingdom));
+    party->heroList = {hero};
+    party->VerifyAndRebuidPlayerRank();
+    party->SetBattleBonus(0.8f);
+    hero->CalculateAbility();
+    EXPECT_GT(hero->calAbility.attack, ownAttack * 1.5);
+
+    party->heroList.clear();
+    party->VerifyAndRebuidPlayerRank();
+    hero->CalculateAbility();
+    EXPECT_EQ(hero->calAbility.attack, ownAttack);
+}
+
 TEST_F(RecordsTest, SeasonRewardsAreNamedExactly) {
     EXPECT_EQ(std::dynamic_pointer_cast<Jewel>(RankReward::GetTreasure("Diamond", 100))->count, 100);
     EXPECT_EQ(std::dynamic_pointer_cast<EquipDice>(RankReward::GetTreasure("Arm", 5))->grade, 5);

@@ -17,7 +17,9 @@ std::shared_ptr<Treasure> RankReward::GetTreasure(const std::string& rewardType,
         return std::make_shared<EquipDice>(*kind, ToInt(rewardValue), 1.f, 1, kLog);
     }
     if (rewardType == "GradeBox") return std::make_shared<GradeBox>(ToInt(rewardValue));
-    return std::make_shared<Treasure>();
+    auto nothing = std::make_shared<Treasure>();
+    nothing->count = 0;
+    return nothing;
 }
 
 void RankReward::Fields(FieldVisitor& visit) {

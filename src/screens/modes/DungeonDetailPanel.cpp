@@ -4,7 +4,6 @@
 #include "battle/hud/BottomPanel.h"
 #include "battle/hud/BuyButton.h"
 #include "battle/hud/TopPanel.h"
-#include "core/app/GameManager.h"
 #include "core/app/ResourceManager.h"
 #include "core/ui/Localization.h"
 #include "core/ui/QZMsgBox.h"
@@ -17,6 +16,7 @@
 #include "player/stage/Stage.h"
 #include "screens/Dialogs.h"
 #include "screens/heroes/heroes/SimpleHeroItem.h"
+#include "screens/modes/SideFights.h"
 
 REGISTER_COMPONENT(DungeonDetailPanel);
 
@@ -25,8 +25,6 @@ namespace {
 using StageType = Stage::StageType;
 
 constexpr int kWorldBossColumns = 2;
-/// Every so many fights left with nothing alive on the other side may show an ad.
-constexpr int kLeavesPerAd = 2;
 
 bool IsWorldBoss(const Stage& stage) {
     return stage.stageType == StageType::WorldBoss;
@@ -169,11 +167,5 @@ void DungeonDetailPanel::TouchedCloseButton() {
 }
 
 void DungeonDetailPanel::LeaveEndedStage() {
-    BattleField& field = *BattleField::Instance();
-    if (field.IsExistRewardBox()) {
-        QZMsgBox::Show(Localization::Format("보상상자를 터치해서 열어보세요!"), "");
-        return;
-    }
-    if (field.GetAllLiveEnemyCount() == 0) GameManager::Instance()->ShowFreeInterstitialAd(kLeavesPerAd);
-    field.StartFellowshipStage();
+    SideFights::LeaveEndedFight();
 }

@@ -6,5 +6,6 @@
 class ModesScreens : public ModesLink {
 public:
     void ShowDungeonDetailPanel(const std::shared_ptr<Stage>& stage) override;
+    void ShowPvpDetailPanel(const std::shared_ptr<Stage>& stage) override;
     void HideDetailPanels() override;
 };

@@ -1,5 +1,7 @@
 #include "server/api/Call.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 namespace server {
@@ -11,6 +13,47 @@ std::string CheckedText(const Json& object, std::string_view name, size_t maxByt
         throw Refusal(ErrorCode::BadRequest, fmt::format("\"{}\" must be a text of at most {} bytes", name, maxBytes));
     }
     return member;
+}
+
+int64_t CheckedInteger(const Json& object, std::string_view name, int64_t min, int64_t max) {
+    const Json& member = MemberOf(object, name);
+    if (!member.is_number_integer() || member.get<int64_t>() < min || member.get<int64_t>() > max) {
+        throw Refusal(ErrorCode::BadRequest,
+                      fmt::format("\"{}\" must be a whole number from {} to {}", name, min, max));
+    }
+    return member;
+}
+
+double CheckedNumber(const Json& object, std::string_view name, double min, double max) {
+    const Json& member = MemberOf(object, name);
+    // Comparisons with NaN are false, so it is refused too.
+    if (!member.is_number() || !(member.get<double>() >= min && member.get<double>() <= max)) {
+        throw Refusal(ErrorCode::BadRequest, fmt::format("\"{}\" must be a number from {} to {}", name, min, max));
+    }
+    return member;
+}
+
+std::string CheckedPlayerText(const Json& object, std::string_view name, size_t maxBytes) {
+    std::string text = StripMarkup(CheckedText(object, name, maxBytes));
+    const auto isSpace = [](char letter) { return letter == ' '; };
+    while (!text.empty() && isSpace(text.back())) text.pop_back();
+    const auto first = std::ranges::find_if_not(text, isSpace);
+    return {first, text.end()};
+}
+
+std::string StripMarkup(std::string_view text) {
+    std::string plain;
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '<') {
+            const size_t end = text.find('>', at);
+            if (end != std::string_view::npos) {
+                at = end;
+                continue;
+            }
+        }
+        if (static_cast<unsigned char>(text[at]) >= ' ' && text[at] != 0x7f) plain += text[at];
+    }
+    return plain;
 }
 
 }  // namespace server

@@ -34,4 +34,17 @@ struct Call {
 /// A text member of at most `maxBytes`, or "" when it is absent or null. Anything else is refused.
 std::string CheckedText(const Json& object, std::string_view name, size_t maxBytes = 256);
 
+/// A whole number member within [min, max]. Anything else, also an absent member, is refused.
+int64_t CheckedInteger(const Json& object, std::string_view name, int64_t min, int64_t max);
+
+/// A number member within [min, max]. Anything else, also an absent member, is refused.
+double CheckedNumber(const Json& object, std::string_view name, double min, double max);
+
+/// A player's text (a name, an introduction) without markup and control characters, trimmed; at most `maxBytes`
+/// as sent.
+std::string CheckedPlayerText(const Json& object, std::string_view name, size_t maxBytes);
+
+/// The text without anything written as a tag, "<...>", and without control characters.
+std::string StripMarkup(std::string_view text);
+
 }  // namespace server

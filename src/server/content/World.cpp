@@ -22,6 +22,18 @@ void CheckParties(const ContentFile& file) {
     if (!MemberOf(file.json(), "names").is_array()) file.Fail("\"names\" must be a list");
 }
 
+void CheckGuildItems(const ContentFile& file) {
+    const Json& items = MemberOf(file.json(), "items");
+    if (!items.is_array()) file.Fail("\"items\" must be a list");
+    for (const Json& item : items) {
+        if (!MemberOf(item, "code").is_string()) file.Fail("an item lacks its \"code\"");
+        for (const char* number :
+             {"maxLevel", "price", "pricePerLevel", "required", "requiredPerLevel", "valuePerLevel", "marks"}) {
+            if (!MemberOf(item, number).is_number()) file.Fail(fmt::format("an item lacks its \"{}\"", number));
+        }
+    }
+}
+
 }  // namespace
 
 World::World(const std::filesystem::path& folder) {
@@ -35,6 +47,11 @@ World::World(const std::filesystem::path& folder) {
     }
     if (const auto path = folder / "rankRewards.json"; exists(path)) {
         rankRewards = ContentFile(path, Json::value_t::object).json();
+    }
+    if (const auto path = folder / "guildItems.json"; exists(path)) {
+        const ContentFile file(path, Json::value_t::object);
+        CheckGuildItems(file);
+        guildItems = file.json()["items"];
     }
 }
 

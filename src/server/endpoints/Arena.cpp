@@ -123,7 +123,8 @@ Json Arena::RecordOf(const Entry& entry) {
                        {"previousRanks", PreviousRanksOf(entry.playerId, league).dump()},
                        {"curEnemyIds", ""},
                        {"saveTime", entry.savedAt}};
-    for (const auto& [member, value] : entry.lineUp.items()) {
+    const Json lineUp = ComputerPlayers(call).Expand(entry.lineUp);
+    for (const auto& [member, value] : lineUp.items()) {
         if (member != "userName") rankRecord[member] = value;
     }
     return call.Record("Rank", rankRecord);

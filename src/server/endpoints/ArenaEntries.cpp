@@ -37,6 +37,7 @@ std::vector<Entry> ReadAll(SQLite::Statement rows) {
 }  // namespace
 
 bool Entry::HasParty() const {
+    if (lineUp.contains("party")) return true;
     const std::string heroes = TextOf(lineUp, "heroes");
     return !heroes.empty() && heroes != "[]";
 }
@@ -86,12 +87,17 @@ std::vector<Entry> ArenaEntries::Ranked(const std::string& league, int season, i
 }
 
 std::vector<Entry> ArenaEntries::Nearest(const Entry& own, int count) {
-    return ReadAll(
-        database.Query(fmt::format("SELECT {} FROM entries WHERE league = ? AND season = ? AND player_id != ? "
-                                   "AND line_up LIKE '%\"heroes\":\"[{{%' ORDER BY ABS(point - ?), player_id LIMIT ?",
-                                   kColumns)
-                           .c_str(),
-                       own.league, own.season, own.playerId, own.point, count));
+    auto rows = database.Query(fmt::format("SELECT {} FROM entries WHERE league = ? AND season = ? AND player_id != ? "
+                                           "ORDER BY ABS(point - ?), player_id",
+                                           kColumns)
+                                   .c_str(),
+                               own.league, own.season, own.playerId, own.point);
+    std::vector<Entry> nearest;
+    while (std::ssize(nearest) < count && rows.executeStep()) {
+        Entry entry = Read(rows);
+        if (entry.HasParty()) nearest.push_back(std::move(entry));
+    }
+    return nearest;
 }
 
 }  // namespace server

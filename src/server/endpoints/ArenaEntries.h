@@ -16,7 +16,8 @@ struct Entry {
     int64_t playerId = 0;
     std::string league;
     int season = 0;
-    /// "heroes" and "equips" as the game's JSON texts, and the party's "offensivePoint" and "defencePoint".
+    /// "heroes" and "equips" as the game's JSON texts, and the party's "offensivePoint" and "defencePoint"; or, for a
+    /// computer player, the "party" of the made ones.
     Json lineUp = Json::object();
     std::string savedAt;
     int point = 0;

@@ -43,12 +43,9 @@ std::string NameOf(const std::vector<std::string>& names, int index) {
     return round == 0 ? name : fmt::format("{}{}", name, round + 1);
 }
 
-Json LineUpOf(const Json& party) {
-    Json lineUp = Json::object();
-    for (const char* member : {"heroes", "equips", "offensivePoint", "defencePoint"}) {
-        if (party.contains(member)) lineUp[member] = party[member];
-    }
-    return lineUp;
+/// The entries keep only which party they fight with, because the parties are large and the same for many.
+Json Reference(size_t party) {
+    return {{"party", party}};
 }
 
 }  // namespace
@@ -115,8 +112,7 @@ void ComputerPlayers::FillSeason(const League& league, int season) {
 Json ComputerPlayers::PartyAtShare(double share) const {
     const Json& parties = call.content.world.parties;
     if (parties.empty()) return Json::object();
-    const auto index = static_cast<size_t>(std::lround(std::clamp(share, 0.0, 1.0) * double(parties.size() - 1)));
-    return LineUpOf(parties[index]);
+    return Reference(static_cast<size_t>(std::lround(std::clamp(share, 0.0, 1.0) * double(parties.size() - 1))));
 }
 
 Json ComputerPlayers::PartyNear(double power) const {
@@ -125,7 +121,18 @@ Json ComputerPlayers::PartyNear(double power) const {
     const auto distance = [power](const Json& party) {
         return std::abs(std::log(std::max(party["power"].get<double>(), 1.0) / std::max(power, 1.0)));
     };
-    return LineUpOf(*std::ranges::min_element(parties, {}, distance));
+    return Reference(static_cast<size_t>(std::ranges::min_element(parties, {}, distance) - parties.begin()));
+}
+
+Json ComputerPlayers::Expand(const Json& lineUp) const {
+    const Json& party = MemberOf(lineUp, "party");
+    const Json& parties = call.content.world.parties;
+    if (!party.is_number_unsigned() || party.get<size_t>() >= parties.size()) return lineUp;
+    Json expanded = Json::object();
+    for (const char* member : {"heroes", "equips", "offensivePoint", "defencePoint"}) {
+        expanded[member] = parties[party.get<size_t>()][member];
+    }
+    return expanded;
 }
 
 }  // namespace server

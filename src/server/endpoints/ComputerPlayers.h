@@ -26,8 +26,10 @@ public:
     void MakeOnce();
     /// Their entries of the running season, made when it is first looked at.
     void FillSeason(const League& league, int season);
-    /// The made party whose power is nearest to `power`, as an entry's line-up; empty when there are none.
+    /// The made party whose power is nearest to `power`, as a line-up that names it; empty when there are none.
     Json PartyNear(double power) const;
+    /// A line-up that names a made party, as the party itself; any other as it is.
+    Json Expand(const Json& lineUp) const;
 
 private:
     static constexpr int64_t kLastPlayerId = 150000;

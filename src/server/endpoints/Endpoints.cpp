@@ -3,8 +3,9 @@
 namespace server {
 
 const Endpoint* FindEndpoint(std::string_view name) {
-    for (const auto topic : {kLaunchEndpoints, kAccountEndpoints, kSaveEndpoints, kMailEndpoints, kRankEndpoints,
-                             kWorldBossEndpoints, kArenaEndpoints}) {
+    for (const auto topic :
+         {kLaunchEndpoints, kAccountEndpoints, kSaveEndpoints, kMailEndpoints, kRankEndpoints, kWorldBossEndpoints,
+          kArenaEndpoints, kGuildEndpoints, kGuildRankEndpoints, kGuildDailyEndpoints, kGuildJoinEndpoints}) {
         for (const Endpoint& endpoint : topic) {
             if (endpoint.name == name) return &endpoint;
         }

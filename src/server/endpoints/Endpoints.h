@@ -32,6 +32,10 @@ extern const std::span<const Endpoint> kSaveEndpoints;
 extern const std::span<const Endpoint> kMailEndpoints;
 extern const std::span<const Endpoint> kRankEndpoints;
 extern const std::span<const Endpoint> kWorldBossEndpoints;
+extern const std::span<const Endpoint> kGuildEndpoints;
+extern const std::span<const Endpoint> kGuildRankEndpoints;
+extern const std::span<const Endpoint> kGuildDailyEndpoints;
+extern const std::span<const Endpoint> kGuildJoinEndpoints;
 extern const std::span<const Endpoint> kArenaEndpoints;
 
 }  // namespace server

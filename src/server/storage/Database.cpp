@@ -50,7 +50,62 @@ constexpr const char* kMigrations[] = {
         saved_at TEXT NOT NULL,
         PRIMARY KEY (account_id, league, season));
     )",
+    // Tells a damaged save from a sound one.
     "ALTER TABLE saves ADD COLUMN checksum INTEGER",
+    // Guilds. A player id is an account's (see `Account::playerId`) or, from `kFirstComputerPlayerId` on, one of
+    // the computer's players, who have no account. Times are seconds of UTC.
+    R"(
+    CREATE TABLE guilds (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        name TEXT NOT NULL UNIQUE COLLATE NOCASE,
+        kingdom_id INTEGER NOT NULL DEFAULT 0,
+        level INTEGER NOT NULL DEFAULT 1,
+        exp REAL NOT NULL DEFAULT 0,
+        exp_total REAL NOT NULL DEFAULT 0,
+        coin REAL NOT NULL DEFAULT 0,
+        food REAL NOT NULL DEFAULT 0,
+        artifact REAL NOT NULL DEFAULT 0,
+        about TEXT NOT NULL DEFAULT '',
+        notice TEXT NOT NULL DEFAULT '',
+        auto_join INTEGER NOT NULL DEFAULT 0,
+        mark_code TEXT NOT NULL DEFAULT 'N_0',
+        flag_color TEXT NOT NULL DEFAULT 'FFFFFF',
+        member_max INTEGER NOT NULL,
+        active_at INTEGER NOT NULL,
+        behaviour TEXT NOT NULL DEFAULT '',
+        settled_at INTEGER NOT NULL);
+    CREATE TABLE guild_members (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        guild_id INTEGER NOT NULL REFERENCES guilds ON DELETE CASCADE,
+        player_id INTEGER NOT NULL,
+        name TEXT NOT NULL,
+        rank INTEGER NOT NULL,
+        exp REAL NOT NULL DEFAULT 0,
+        scroll REAL NOT NULL DEFAULT 0,
+        active_at INTEGER NOT NULL,
+        UNIQUE (guild_id, player_id));
+    CREATE UNIQUE INDEX one_guild_per_player ON guild_members (player_id) WHERE rank > 0;
+    CREATE TABLE guild_logs (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        guild_id INTEGER NOT NULL REFERENCES guilds ON DELETE CASCADE,
+        sender_id INTEGER NOT NULL DEFAULT 0,
+        receiver_id INTEGER NOT NULL DEFAULT 0,
+        code TEXT NOT NULL,
+        log TEXT NOT NULL DEFAULT '',
+        exp REAL NOT NULL DEFAULT 0,
+        coin REAL NOT NULL DEFAULT 0,
+        created_at INTEGER NOT NULL);
+    CREATE INDEX guild_logs_by_guild ON guild_logs (guild_id, id);
+    CREATE TABLE guild_items (
+        guild_id INTEGER NOT NULL REFERENCES guilds ON DELETE CASCADE,
+        code TEXT NOT NULL,
+        level INTEGER NOT NULL DEFAULT 0,
+        contents TEXT NOT NULL DEFAULT '',
+        PRIMARY KEY (guild_id, code));
+    CREATE TABLE guild_departures (
+        player_id INTEGER PRIMARY KEY,
+        left_at INTEGER NOT NULL);
+    )",
     R"(
     CREATE TABLE player_names (
         player_id INTEGER PRIMARY KEY,

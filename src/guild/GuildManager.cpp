@@ -1,0 +1,129 @@
+#include "guild/GuildManager.h"
+
+#include <ranges>
+
+#include "core/app/AccountManager.h"
+#include "core/framework/ColorExtension.h"
+#include "core/net/NetworkData.h"
+#include "core/net/QZHttpManager.h"
+#include "core/ui/Localization.h"
+#include "core/ui/QZMsgBox.h"
+#include "engine/scene/Binder.h"
+#include "player/DataManager.h"
+#include "player/Player.h"
+#include "player/records/Account.h"
+#include "player/records/Rank.h"
+
+REGISTER_COMPONENT(GuildManager);
+
+namespace {
+
+constexpr const char* kMemberNameColor = "#D5C180";
+
+}  // namespace
+
+int GuildManager::MyPlayerId() {
+    return static_cast<int>(AccountManager::Instance()->account->playerId);
+}
+
+int GuildManager::GetDaysDismissMaster() const {
+    if (myMemberInfo->IsPermission(GuildMember::RankType::SubMaster)) return 3;
+    if (myMemberInfo->IsPermission(GuildMember::RankType::Officer)) return 4;
+    return 5;
+}
+
+std::string GuildManager::GetMemberName(int playerId) const {
+    const auto name = memberNames.find(playerId);
+    return name == memberNames.end() ? "?" : name->second;
+}
+
+std::string GuildManager::GetColorMemberName(int playerId) const {
+    // A name is the player's text: within the tags around it, its own brackets must not read as tags.
+    std::string name = GetMemberName(playerId);
+    for (char& letter : name) {
+        if (letter == '<' || letter == '>') letter = '_';
+    }
+    return ColorExtension::ConvertColorText(name, kMemberNameColor);
+}
+
+std::string GuildManager::ConvertMarkCode(bool isColor, std::string_view number) {
+    return FormatText("{0}_{1}", isColor ? "C" : "N", number);
+}
+
+void GuildManager::UpdateTodayLogs() {
+    using namespace std::chrono;
+    const hours offset(Player::main().localHours);
+    const auto today = floor<days>(QZHttpManager::ServerNow() + offset);
+    todaySendPlayerIds.clear();
+    isAttendanced = false;
+    const int me = MyPlayerId();
+    for (const auto& log : logs) {
+        if (log->senderId != me || log->created + offset < today) continue;
+        if (log->code == "SendDaily") todaySendPlayerIds.push_back(log->receiverId);
+        if (log->code == "Attendance") isAttendanced = true;
+    }
+}
+
+void GuildManager::SetGuild(std::shared_ptr<Guild> newGuild) {
+    guild = std::move(newGuild);
+    Player::UpdatedGuildInfo();
+}
+
+void GuildManager::RenewKingdomEntry() {
+    DataManager& data = *DataManager::Instance();
+    if (const auto season = ValueOr(data.rankInfos, RankInfo::Type::Kingdom)) {
+        data.ranks[RankInfo::Type::Kingdom] = Rank::CreateAndVerify(*season);
+    }
+}
+
+bool GuildManager::ShowCommonErrorPopup(const NetworkData& reply) {
+    switch (reply.errorCode) {
+        case 100: QZMsgBox::Show(reply.errorMessage); return true;
+        case 110:
+        case 120:
+        case 150:
+            QZMsgBox::Show(
+                Localization::Format("데이터 업데이트가 필요합니다. 잠시 후 다시 시도해 주세요.({0})", reply.errorCode),
+                std::nullopt, [](bool) { GuildManager::Instance()->UpdateGuildInfoRetry(0); });
+            return true;
+        case 130: QZMsgBox::Show(Localization::Format("제한 인원이 모두 찼습니다")); return true;
+        default: return false;
+    }
+}
+
+void GuildManager::AcceptGuildInfo(const NetworkData& reply) {
+    // Read in full first, so that a malformed reply changes nothing.
+    const auto info = reply.items.GetOr<std::shared_ptr<Guild>>("info");
+    const auto newMembers = reply.items.GetOr<std::vector<std::shared_ptr<GuildMember>>>("members");
+    const auto newLogs = reply.items.GetOr<std::vector<std::shared_ptr<GuildLog>>>("logs");
+    const auto newItems = reply.items.GetOr<std::vector<std::shared_ptr<GuildItem>>>("items");
+
+    const int oldId = guild->id;
+    if (info) {
+        SetGuild(info);
+    } else {
+        guild = std::make_shared<Guild>();
+    }
+    members = newMembers;
+    myMemberInfo = std::make_shared<GuildMember>();
+    memberNames.clear();
+    const int me = MyPlayerId();
+    for (const auto& member : members) {
+        memberNames[member->playerId] = member->name;
+        if (member->playerId == me) myMemberInfo = member;
+    }
+    logs = newLogs;
+    UpdateTodayLogs();
+    items.clear();
+    for (const auto& item : newItems) items[item->code] = item;
+
+    guildInfoUpdateTime = Clock::Get().UtcNow();
+    if (guild->id != oldId) {
+        // A player out of the guild is out of its kingdom too.
+        if (oldId != 0 && myMemberInfo->rank <= 0) RenewKingdomEntry();
+        requestedGuilds.clear();
+        InitRequestedGuildsUpdateTime();
+        Player::ReplacedGuildInfo();
+    }
+    Player::UpdatedGuildInfo();
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/framework/Singleton.h"
+#include "core/net/JsonMap.h"
+#include "engine/time/Clock.h"
+#include "guild/records/Guild.h"
+#include "guild/records/GuildItem.h"
+#include "guild/records/GuildLog.h"
+#include "guild/records/GuildMember.h"
+
+class NetworkData;
+
+/// The one holder of the player's guild: the guild, the own membership, the members, the news and the items, and the
+/// guilds that the player has asked to join. Also the client of the guild endpoints. Screens keep no copy of it;
+/// they read it and listen to `Player::UpdatedGuildInfo` and `Player::ReplacedGuildInfo`.
+class GuildManager : public Singleton<GuildManager> {
+public:
+    using AfterAction = std::function<void(int errorCode)>;
+    using SuccessAction = std::function<void()>;
+    using ReplyAction = std::function<void(const NetworkData& reply)>;
+
+    /// Blank (id 0) outside a guild.
+    std::shared_ptr<Guild> guild = std::make_shared<Guild>();
+    /// Blank (rank 0) outside a guild.
+    std::shared_ptr<GuildMember> myMemberInfo = std::make_shared<GuildMember>();
+    /// In the server's order, requests to join included.
+    std::vector<std::shared_ptr<GuildMember>> members;
+    std::map<int, std::string> memberNames;
+    std::vector<std::shared_ptr<GuildLog>> logs;
+    std::map<std::string, std::shared_ptr<GuildItem>, std::less<>> items;
+    /// Those that have not answered yet.
+    std::vector<std::shared_ptr<Guild>> requestedGuilds;
+    /// Whom the player has sent today's present.
+    std::vector<int> todaySendPlayerIds;
+    bool isAttendanced = false;
+
+    /// The login account's player id.
+    static int MyPlayerId();
+    bool IsMasterMe() const { return myMemberInfo->GetRankType() == GuildMember::RankType::Master; }
+    /// How long the master must be away before the player may take over.
+    int GetDaysDismissMaster() const;
+    /// "?" for an id that is no member's.
+    std::string GetMemberName(int playerId) const;
+    std::string GetColorMemberName(int playerId) const;
+    bool IsMemberId(int playerId) const { return memberNames.contains(playerId); }
+    static std::string ConvertMarkCode(bool isColor, std::string_view number);
+    /// Today's presents and attendance, from the logs.
+    void UpdateTodayLogs();
+    /// The next throttled download goes to the server.
+    void InitGuildInfoUpdateTime() { guildInfoUpdateTime = kLongAgo; }
+    void InitRequestedGuildsUpdateTime() { requestedGuildsUpdateTime = kLongAgo; }
+    void SetGuild(std::shared_ptr<Guild> newGuild);
+    /// Gives the player a new, empty entry of the kingdom's season, which hands back the heroes that the old one
+    /// borrowed without the kingdom's bonus.
+    static void RenewKingdomEntry();
+    /// The shared handling of the guild refusals; true for a code that it handled.
+    bool ShowCommonErrorPopup(const NetworkData& reply);
+
+    void UpdateGuildInfo(AfterAction afterAction = nullptr);
+    /// Downloads unless the last download is younger than `refreshSeconds`; asks to retry on a failure.
+    void UpdateGuildInfoRetry(float refreshSeconds);
+    void UpdateRequestedGuilds(SuccessAction successAction = nullptr);
+    void CreateGuild(const std::string& name, SuccessAction successAction);
+    void SaveGuild(const std::string& about, const std::string& notice, bool autoJoin, SuccessAction successAction);
+    void SaveGuildMark(const std::string& markCode, SuccessAction successAction);
+    void DismissMemberRank(int playerId, int guildId, int rank, SuccessAction successAction);
+    void AppointMemberRank(int playerId, int guildId, int rank, SuccessAction successAction);
+    void OutGuild(int playerId, int guildId, SuccessAction successAction);
+    void AttendanceGuild(int guildId, SuccessAction successAction);
+    void SupportCoin(int guildId, double value, SuccessAction successAction);
+    void LevelUpItem(const GuildItem& item, ReplyAction successAction);
+
+    /// A guild request behind the busy overlay. A refusal goes to `onRefusal`, or to the common popup without one.
+    void Post(const std::string& endpoint, const JsonMap& data, bool needRetry, ReplyAction onSuccess,
+              ReplyAction onRefusal = nullptr);
+
+private:
+    static constexpr DateTime kLongAgo = std::chrono::sys_days(std::chrono::year(2000) / 1 / 1);
+    /// The youngest age of `requestedGuilds` that is downloaded again.
+    static constexpr float RefreshSeconds = 60;
+
+    void AcceptGuildInfo(const NetworkData& reply);
+
+    DateTime requestedGuildsUpdateTime = kLongAgo;
+    DateTime guildInfoUpdateTime = kLongAgo;
+};

@@ -1,0 +1,24 @@
+#include "guild/GuildMarkSimple.h"
+
+#include "core/app/ResourceManager.h"
+#include "engine/scene/Binder.h"
+#include "engine/ui/Image.h"
+
+REGISTER_COMPONENT(GuildMarkSimple);
+
+void GuildMarkSimple::Bind(Binder& bind) {
+    bind.Field("markImage", markImage);
+    bind.Field("lockImage", lockImage);
+    bind.Handler("Touched", &GuildMarkSimple::Touched);
+}
+
+void GuildMarkSimple::Init(bool isLock, const std::string& code, std::function<void()> touchedAction) {
+    markCode = code;
+    lockImage->SetActive(isLock);
+    markImage->SetSprite(ResourceManager::guildMarks.FindSprite(code));
+    touched = std::move(touchedAction);
+}
+
+void GuildMarkSimple::Touched() {
+    if (touched) touched();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/Component.h"
+
+class Button;
+class Image;
+
+/// One cell of the mark picker.
+class GuildMarkSimple : public Component {
+public:
+    std::string markCode;
+
+    void Bind(Binder& bind) override;
+    void Init(bool isLock, const std::string& code, std::function<void()> touchedAction);
+
+private:
+    void Touched();
+
+    Handle<Image> markImage;
+    Handle<Node> lockImage;
+    std::function<void()> touched;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "player/GuildLink.h"
+
+/// Answers the lower floors from the player's guild.
+class GuildScreens : public GuildLink {
+public:
+    Summary guild() const override;
+    double GetItemValue(const std::string& code) const override;
+    void UpdateGuildInfo(std::function<void(int)> afterAction) override;
+};

@@ -1,0 +1,176 @@
+#include "screens/modes/PvpRankList.h"
+
+#include "core/app/AccountManager.h"
+#include "core/app/GameManager.h"
+#include "core/framework/PoolingSystem.h"
+#include "core/net/JsonMap.h"
+#include "core/net/NetworkData.h"
+#include "core/net/QZHttpManager.h"
+#include "core/net/TextMap.h"
+#include "core/ui/LoadingPanel.h"
+#include "core/ui/Localization.h"
+#include "core/ui/QZMsgBox.h"
+#include "core/ui/UIOver.h"
+#include "engine/scene/Binder.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "player/DataManager.h"
+#include "player/records/Rank.h"
+#include "screens/modes/PvpPlayerPanel.h"
+#include "screens/modes/PvpRankItem.h"
+
+REGISTER_COMPONENT(PvpRankList);
+
+namespace {
+
+constexpr const char* kUnreachable = "서버에 접속할 수 없습니다. 네트웍 연결을 확인해 주세요.";
+
+}  // namespace
+
+void PvpRankList::Bind(Binder& bind) {
+    bind.Field("typeButtons", typeButtons);
+    bind.Field("scrollRect", scrollRect);
+    bind.Field("playerPanel", playerPanel);
+    bind.Field("playerDetail", playerDetail);
+    bind.Field("title", title);
+    bind.Field("emptyNotice", emptyNotice);
+    bind.Handler("TouchedTypeButton", &PvpRankList::TouchedTypeButton);
+    bind.Handler("TouchedDim", &PvpRankList::TouchedDim);
+    bind.Handler("Hide", &PvpRankList::Hide);
+}
+
+void PvpRankList::OnCreated() {
+    // The template shows a row for its designer.
+    scrollRect->Content().node().DestroyChildren();
+}
+
+void PvpRankList::OnDeactivated() {
+    ClearContents();
+}
+
+bool PvpRankList::OnPressedBackKey() {
+    if (playerDetail->IsActiveSelf()) {
+        TouchedDim();
+    } else {
+        Hide();
+    }
+    return true;
+}
+
+void PvpRankList::Show(RankInfo::Type type, bool previous) {
+    isPrevious = previous;
+    // In front of the popups, which is where the arena's pages send it.
+    node().SetParent(UIOver::Instance()->popupContainer);
+    node().SetAsLastSibling();
+    SetVisible(true);
+    SelectTypeButton(type);
+}
+
+void PvpRankList::Hide() {
+    SetVisible(false);
+}
+
+void PvpRankList::TouchedTypeButton(std::string_view type) {
+    if (const auto value = ParseExactEnum<RankInfo::Type>(type)) SelectTypeButton(*value);
+}
+
+void PvpRankList::SelectTypeButton(RankInfo::Type type) {
+    rankType = type;
+    PvpRankList::MarkTypeButton(typeButtons, type);
+    UpdateUI();
+}
+
+void PvpRankList::MarkTypeButton(const std::vector<Handle<Node>>& buttons, RankInfo::Type type) {
+    for (const auto& button : buttons) {
+        if (const auto active = button->Find("Active")) active->SetActive(button->name == EnumName(type));
+    }
+}
+
+void PvpRankList::UpdateUI() {
+    const auto season = ValueOr(DataManager::Instance()->rankInfos, rankType);
+    rankNum = season ? season->num - (isPrevious ? 1 : 0) : 0;
+    title->SetText(isPrevious ? Localization::Format("이전 시즌 순위")
+                              : Localization::Format("{0} 현재 순위", RankInfo::GetName(rankType)));
+    rankKey = EnumName(rankType) + std::to_string(rankNum);
+    ranksDictionary.try_emplace(rankKey);
+    scrollRect->ScrollToTop();
+    ClearContents();
+    if (!AccountManager::Instance()->isLogin || !season) return;
+
+    const DataManager& data = *DataManager::Instance();
+    const auto downloaded = lastUpdateTimes.find(rankKey);
+    if (downloaded != lastUpdateTimes.end() && data.rankUpdateDateTime <= downloaded->second &&
+        data.rankInfosUpdateDateTime <= downloaded->second) {
+        InitList();
+    } else {
+        RequestList();
+    }
+}
+
+void PvpRankList::ClearContents() {
+    for (const auto& row : rows) {
+        if (row) PoolingSystem::DestroyAPS(row->node());
+    }
+    rows.clear();
+    playerDetail->SetActive(false);
+    emptyNotice->SetActive(false);
+}
+
+void PvpRankList::RequestList() {
+    LoadingPanel::Instance()->StartProcess();
+    JsonMap request;
+    request.Set("type", EnumName(rankType)).Set("num", rankNum);
+    const auto onReply = [this, key = rankKey, type = rankType](const NetworkData& reply) {
+        if (reply.errorCode != 0) {
+            QZMsgBox::Show(Localization::Format(kUnreachable), "");
+        } else {
+            // The rows carry less than entries, and no league.
+            auto rows = reply.items.Get<std::vector<std::shared_ptr<Rank>>>("ranks");
+            for (const auto& row : rows) row->type = type;
+            ranksDictionary[key] = std::move(rows);
+            lastUpdateTimes[key] = Clock::Get().UtcNow();
+        }
+        if (key == rankKey) InitList();
+        LoadingPanel::Instance()->EndProcess();
+    };
+    QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + "get_ranklist_v3.php", request,
+                                       WhileAlive(onReply));
+}
+
+void PvpRankList::InitList() {
+    ClearContents();
+    const Handle<Node> content = &scrollRect->Content().node();
+    const auto& kept = ranksDictionary[rankKey];
+    for (size_t index = 0; index < kept.size(); ++index) {
+        const auto& entry = kept[index];
+        entry->rank = static_cast<int>(index) + 1;
+        rows.push_back(PvpRankItem::Create(content, *entry, WhileAlive([this, entry] { ShowPlayerDetail(entry); })));
+        rows.back()->node().SetSiblingIndex(static_cast<int>(index));
+    }
+    emptyNotice->SetActive(kept.empty());
+}
+
+void PvpRankList::ShowPlayerDetail(const std::shared_ptr<Rank>& row) {
+    LoadingPanel::Instance()->StartProcess();
+    JsonMap request;
+    request.Set("playerId", row->playerId)
+        .Set("server", row->server)
+        .Set("type", EnumName(rankType))
+        .Set("num", rankNum);
+    const auto onReply = [this, position = row->rank](const NetworkData& reply) {
+        if (reply.errorCode != 0) {
+            QZMsgBox::Show(Localization::Format(kUnreachable), "");
+        } else if (const auto entry = reply.items.Get<std::shared_ptr<Rank>>("rank")) {
+            entry->rank = position;
+            entry->InitFromServer();
+            playerDetail->SetActive(true);
+            playerPanel->UpdateUI(*entry, false);
+        }
+        LoadingPanel::Instance()->EndProcess();
+    };
+    QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + "get_rank_v3.php", request, WhileAlive(onReply));
+}
+
+void PvpRankList::TouchedDim() {
+    playerDetail->SetActive(false);
+}

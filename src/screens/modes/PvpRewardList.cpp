@@ -1,0 +1,127 @@
+#include "screens/modes/PvpRewardList.h"
+
+#include "core/app/AccountManager.h"
+#include "core/app/GameManager.h"
+#include "core/app/ResourceManager.h"
+#include "core/framework/PoolingSystem.h"
+#include "core/net/JsonMap.h"
+#include "core/net/NetworkData.h"
+#include "core/net/QZHttpManager.h"
+#include "core/net/TextMap.h"
+#include "core/ui/LoadingPanel.h"
+#include "core/ui/Localization.h"
+#include "core/ui/QZMsgBox.h"
+#include "core/ui/UIOver.h"
+#include "engine/base/Numbers.h"
+#include "engine/scene/Binder.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "model/Treasure.h"
+#include "player/DataManager.h"
+#include "player/records/RankReward.h"
+#include "screens/modes/PvpRankList.h"
+#include "screens/modes/PvpRewardItem.h"
+
+REGISTER_COMPONENT(PvpRewardList);
+
+namespace {
+
+constexpr auto kKeptFor = std::chrono::minutes(60);
+
+}  // namespace
+
+void PvpRewardList::Bind(Binder& bind) {
+    bind.Field("typeButtons", typeButtons);
+    bind.Field("scrollRect", scrollRect);
+    bind.Field("title", title);
+    bind.Handler("TouchedTypeButton", &PvpRewardList::TouchedTypeButton);
+    bind.Handler("Hide", &PvpRewardList::Hide);
+}
+
+void PvpRewardList::OnCreated() {
+    scrollRect->Content().node().DestroyChildren();
+}
+
+void PvpRewardList::OnDeactivated() {
+    ClearContents();
+}
+
+bool PvpRewardList::OnPressedBackKey() {
+    Hide();
+    return true;
+}
+
+void PvpRewardList::Show(RankInfo::Type type) {
+    // In front of the popups, which is where the arena's pages send it.
+    node().SetParent(UIOver::Instance()->popupContainer);
+    node().SetAsLastSibling();
+    SetVisible(true);
+    SelectTypeButton(type);
+}
+
+void PvpRewardList::Hide() {
+    SetVisible(false);
+}
+
+void PvpRewardList::TouchedTypeButton(std::string_view type) {
+    if (const auto value = ParseExactEnum<RankInfo::Type>(type)) SelectTypeButton(*value);
+}
+
+void PvpRewardList::SelectTypeButton(RankInfo::Type type) {
+    rankType = type;
+    PvpRankList::MarkTypeButton(typeButtons, type);
+    UpdateUI();
+}
+
+void PvpRewardList::UpdateUI() {
+    const auto season = ValueOr(DataManager::Instance()->rankInfos, rankType);
+    rewardKey = EnumName(rankType) + std::to_string(season ? season->num : 0);
+    title->SetText(season ? Localization::Format("{0} 보상", season->GetTitle()) : "");
+    rankRewards.try_emplace(rewardKey);
+    scrollRect->ScrollToTop();
+    ClearContents();
+    if (!AccountManager::Instance()->isLogin || !season) return;
+    const auto downloaded = lastUpdateTimes.find(rewardKey);
+    if (downloaded != lastUpdateTimes.end() && QZHttpManager::ServerNow() <= downloaded->second + kKeptFor) {
+        InitList();
+    } else {
+        RequestList();
+    }
+}
+
+void PvpRewardList::ClearContents() {
+    for (const auto& row : rows) {
+        if (row) PoolingSystem::DestroyAPS(row->node());
+    }
+    rows.clear();
+}
+
+void PvpRewardList::RequestList() {
+    const auto season = ValueOr(DataManager::Instance()->rankInfos, rankType);
+    LoadingPanel::Instance()->StartProcess();
+    JsonMap request;
+    request.Set("type", EnumName(rankType)).Set("num", season->num);
+    const auto onReply = [this, key = rewardKey](const NetworkData& reply) {
+        if (reply.errorCode != 0) {
+            QZMsgBox::Show(Localization::Format("서버에 접속할 수 없습니다. 네트웍 연결을 확인해 주세요."), "");
+        } else {
+            rankRewards[key] = reply.items.Get<std::vector<std::shared_ptr<RankReward>>>("rankRewards");
+            lastUpdateTimes[key] = QZHttpManager::ServerNow();
+        }
+        if (key == rewardKey) InitList();
+        LoadingPanel::Instance()->EndProcess();
+    };
+    QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + "get_rewardlist_v2.php", request,
+                                       WhileAlive(onReply));
+}
+
+void PvpRewardList::InitList() {
+    ClearContents();
+    const Handle<Node> content = &scrollRect->Content().node();
+    const auto& kept = rankRewards[rewardKey];
+    for (size_t index = 0; index < kept.size(); ++index) {
+        rows.push_back(PvpRewardItem::Create(content, *kept[index]));
+        rows.back()->node().SetSiblingIndex(static_cast<int>(index));
+    }
+}

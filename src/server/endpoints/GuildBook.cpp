@@ -1,0 +1,331 @@
+#include "server/endpoints/GuildBook.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <ranges>
+
+#include "platform/codec/JsonText.h"
+#include "server/endpoints/GuildItemRules.h"
+#include "server/endpoints/PlayerNames.h"
+#include "server/storage/Saves.h"
+
+namespace server {
+namespace {
+
+constexpr int kLogsSent = 100;
+constexpr size_t kMaxNameBytes = 64;
+
+Time ToTime(const SQLite::Column& column) {
+    return Time(std::chrono::seconds(column.getInt64()));
+}
+
+GuildMemberRow ReadRow(const SQLite::Statement& row) {
+    return {
+        .id = row.getColumn("id").getInt64(),
+        .guildId = row.getColumn("guild_id").getInt64(),
+        .playerId = row.getColumn("player_id").getInt64(),
+        .name = row.getColumn("name").getString(),
+        .rank = row.getColumn("rank").getInt(),
+        .exp = row.getColumn("exp").getDouble(),
+        .scroll = row.getColumn("scroll").getDouble(),
+        .activeAt = ToTime(row.getColumn("active_at")),
+    };
+}
+
+Refusal GuildCode(int code, const char* message) {
+    return {static_cast<ErrorCode>(code), message};
+}
+
+}  // namespace
+
+namespace GuildRefusal {
+Refusal WrongGuild() {
+    return GuildCode(110, "That is not the caller's guild");
+}
+Refusal NoRight() {
+    return GuildCode(120, "The caller's rank does not allow it");
+}
+Refusal Stale() {
+    return GuildCode(150, "The guild has changed meanwhile");
+}
+Refusal Full() {
+    return GuildCode(130, "The limit is reached");
+}
+Refusal RejoinWait() {
+    return GuildCode(105, "A player who left a guild waits a day");
+}
+Refusal NameTaken() {
+    return GuildCode(102, "Another guild has that name");
+}
+}  // namespace GuildRefusal
+
+std::string GuildBook::MyName() const {
+    if (std::string chosen = PlayerNames(call.database).NameOf(me()); !chosen.empty()) return chosen;
+    const auto save = Saves(call.database, call.account.id).Current();
+    const auto player = save ? ParseUntrustedJson(*save) : std::nullopt;
+    std::string name = player ? StripMarkup(TextOf(*player, "userName")) : "";
+    if (name.empty() || name.size() > kMaxNameBytes) name = std::to_string(me());
+    return name;
+}
+
+std::optional<GuildMemberRow> GuildBook::FindRow(int64_t guildId, int64_t playerId) const {
+    auto row =
+        call.database.Query("SELECT * FROM guild_members WHERE guild_id = ? AND player_id = ?", guildId, playerId);
+    if (!row.executeStep()) return std::nullopt;
+    return ReadRow(row);
+}
+
+GuildMemberRow GuildBook::RequireMe(int64_t guildId, int rank) {
+    auto row = FindRow(guildId, me());
+    if (!row || row->rank <= GuildRank::kWaiting) throw GuildRefusal::WrongGuild();
+    if (row->rank < rank) throw GuildRefusal::NoRight();
+    const int64_t now = Seconds(call.now);
+    call.database.Execute("UPDATE guild_members SET active_at = ? WHERE id = ?", now, row->id);
+    call.database.Execute("UPDATE guilds SET active_at = ? WHERE id = ?", now, guildId);
+    return *row;
+}
+
+GuildMemberRow GuildBook::RequireOtherMember(int64_t guildId, int64_t playerId) const {
+    auto row = FindRow(guildId, playerId);
+    if (!row || row->rank <= GuildRank::kWaiting || playerId == me()) throw GuildRefusal::Stale();
+    return *row;
+}
+
+bool GuildBook::Exists(int64_t guildId) const {
+    return call.database.Query("SELECT 1 FROM guilds WHERE id = ?", guildId).executeStep();
+}
+
+int GuildBook::CountMembers(int64_t guildId) const {
+    auto row = call.database.Query("SELECT count(*) FROM guild_members WHERE guild_id = ? AND rank > 0", guildId);
+    row.executeStep();
+    return row.getColumn(0).getInt();
+}
+
+int GuildBook::CountRank(int64_t guildId, int rank) const {
+    auto row = call.database.Query("SELECT count(*) FROM guild_members WHERE guild_id = ? AND rank = ?", guildId, rank);
+    row.executeStep();
+    return row.getColumn(0).getInt();
+}
+
+Json GuildBook::GuildRecord(int64_t guildId) const {
+    auto row = call.database.Query("SELECT * FROM guilds WHERE id = ?", guildId);
+    if (!row.executeStep()) throw GuildRefusal::Stale();
+    const auto number = [&](const char* column) { return row.getColumn(column).getDouble(); };
+    const auto text = [&](const char* column) { return row.getColumn(column).getString(); };
+    const int level = row.getColumn("level").getInt();
+    return call.Record("Guild", {{"id", guildId},
+                                 {"kingdomId", row.getColumn("kingdom_id").getInt()},
+                                 {"exp", number("exp")},
+                                 {"expMax", ExpMax(level)},
+                                 {"expTotal", number("exp_total")},
+                                 {"level", level},
+                                 {"name", text("name")},
+                                 {"coin", number("coin")},
+                                 {"food", number("food")},
+                                 {"artifact", number("artifact")},
+                                 {"about", text("about")},
+                                 {"notice", text("notice")},
+                                 {"autoJoin", row.getColumn("auto_join").getInt() != 0},
+                                 {"markCode", text("mark_code")},
+                                 {"flagColor", text("flag_color")},
+                                 {"memberMax", row.getColumn("member_max").getInt()},
+                                 {"memberCount", CountMembers(guildId)},
+                                 {"waitingSeat", std::max(0, kWaitingSeats - CountRank(guildId, GuildRank::kWaiting))},
+                                 {"activeTime", ToText(ToTime(row.getColumn("active_at")))}});
+}
+
+Json GuildBook::MemberRecord(const GuildMemberRow& row) const {
+    return call.Record("GuildMember", {{"id", row.id},
+                                       {"playerId", row.playerId},
+                                       {"guildId", row.guildId},
+                                       {"name", row.name},
+                                       {"exp", row.exp},
+                                       {"scroll", row.scroll},
+                                       {"rank", row.rank},
+                                       {"activeTime", ToText(row.activeAt)}});
+}
+
+Json GuildBook::Members(int64_t guildId) const {
+    Json members = Json::array();
+    auto row =
+        call.database.Query("SELECT * FROM guild_members WHERE guild_id = ? ORDER BY rank DESC, id DESC", guildId);
+    while (row.executeStep()) members.push_back(MemberRecord(ReadRow(row)));
+    return members;
+}
+
+Json GuildBook::Logs(int64_t guildId) const {
+    Json logs = Json::array();
+    auto row = call.database.Query(
+        "SELECT * FROM (SELECT * FROM guild_logs WHERE guild_id = ? ORDER BY id DESC LIMIT ?) ORDER BY id", guildId,
+        kLogsSent);
+    while (row.executeStep()) {
+        logs.push_back(call.Record("GuildLog", {{"id", row.getColumn("id").getInt64()},
+                                                {"notice", 0},
+                                                {"guildId", guildId},
+                                                {"senderId", row.getColumn("sender_id").getInt64()},
+                                                {"receiverId", row.getColumn("receiver_id").getInt64()},
+                                                {"code", row.getColumn("code").getString()},
+                                                {"log", row.getColumn("log").getString()},
+                                                {"exp", row.getColumn("exp").getDouble()},
+                                                {"coin", row.getColumn("coin").getDouble()},
+                                                {"created", ToText(ToTime(row.getColumn("created_at")))}}));
+    }
+    return logs;
+}
+
+Json GuildBook::Items(int64_t guildId) const {
+    Json items = Json::array();
+    auto row =
+        call.database.Query("SELECT code, level, contents FROM guild_items WHERE guild_id = ? ORDER BY rowid", guildId);
+    while (row.executeStep()) {
+        const auto rule = GuildItemRule::Find(call.content, row.getColumn(0).getString());
+        if (!rule) continue;
+        const int level = row.getColumn(1).getInt();
+        items.push_back(call.Record("GuildItem", {{"guildId", guildId},
+                                                  {"code", rule->code},
+                                                  {"value", rule->Value(level)},
+                                                  {"contents", row.getColumn(2).getString()},
+                                                  {"level", level},
+                                                  {"maxLevel", rule->maxLevel},
+                                                  {"price", rule->Price(level)},
+                                                  {"required", rule->Required(level)}}));
+    }
+    return items;
+}
+
+void GuildBook::AddItems(int64_t guildId, const std::string& markCode) {
+    for (const GuildItemRule& rule : GuildItemRule::All(call.content)) {
+        std::string contents;
+        if (rule.code == "NormalMark") contents = "0";
+        const std::string owned = markCode.substr(std::min<size_t>(2, markCode.size()));
+        if (rule.code == "NormalMark" && markCode.starts_with("N_") && owned != "0") contents += "," + owned;
+        if (rule.code == "ColorMark" && markCode.starts_with("C_")) contents = owned;
+        const int level =
+            static_cast<int>(std::ranges::count(contents, ',')) + (rule.code == "ColorMark" && !contents.empty());
+        call.database.Execute("INSERT INTO guild_items (guild_id, code, level, contents) VALUES (?, ?, ?, ?)", guildId,
+                              rule.code, rule.marks > 0 ? level : 0, contents);
+    }
+}
+
+void GuildBook::CheckRejoinWait(int64_t playerId) const {
+    auto row = call.database.Query("SELECT left_at FROM guild_departures WHERE player_id = ?", playerId);
+    if (row.executeStep() && call.now < ToTime(row.getColumn(0)) + kRejoinWait) throw GuildRefusal::RejoinWait();
+}
+
+void GuildBook::CheckMemberSeat(int64_t guildId) const {
+    auto row = call.database.Query("SELECT member_max FROM guilds WHERE id = ?", guildId);
+    if (!row.executeStep()) throw GuildRefusal::Stale();
+    if (CountMembers(guildId) >= row.getColumn(0).getInt()) throw GuildRefusal::Full();
+}
+
+int64_t GuildBook::Log(int64_t guildId, const std::string& code, int64_t senderId, int64_t receiverId, double coin,
+                       double exp) {
+    auto row = call.database.Query(
+        "INSERT INTO guild_logs (guild_id, sender_id, receiver_id, code, exp, coin, created_at) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING id",
+        guildId, senderId, receiverId, code, exp, coin, Seconds(call.now));
+    row.executeStep();
+    return row.getColumn(0).getInt64();
+}
+
+void GuildBook::Join(int64_t guildId, int64_t playerId, const std::string& name) {
+    call.database.Execute("DELETE FROM guild_members WHERE player_id = ? AND rank = ? AND guild_id != ?", playerId,
+                          GuildRank::kWaiting, guildId);
+    call.database.Execute(
+        "INSERT INTO guild_members (guild_id, player_id, name, rank, active_at) VALUES (?, ?, ?, ?, ?) "
+        "ON CONFLICT DO UPDATE SET rank = excluded.rank, active_at = excluded.active_at",
+        guildId, playerId, name, GuildRank::kMember, Seconds(call.now));
+    Log(guildId, "MemberJoin", 0, playerId);
+}
+
+void GuildBook::Request(int64_t guildId, int64_t playerId, const std::string& name) {
+    call.database.Execute(
+        "INSERT INTO guild_members (guild_id, player_id, name, rank, active_at) VALUES (?, ?, ?, ?, ?)", guildId,
+        playerId, name, GuildRank::kWaiting, Seconds(call.now));
+}
+
+void GuildBook::Remove(int64_t guildId, int64_t playerId, bool departed) {
+    call.database.Execute("DELETE FROM guild_members WHERE guild_id = ? AND player_id = ?", guildId, playerId);
+    if (departed) {
+        call.database.Execute("INSERT OR REPLACE INTO guild_departures (player_id, left_at) VALUES (?, ?)", playerId,
+                              Seconds(call.now));
+    }
+    // The kingdom's entry carries the guild.
+    call.database.Execute("DELETE FROM entries WHERE player_id = ? AND league = 'Kingdom'", playerId);
+    if (CountMembers(guildId) == 0) {
+        call.database.Execute("DELETE FROM guild_members WHERE guild_id = ?", guildId);
+        call.database.Execute("DELETE FROM guilds WHERE id = ?", guildId);
+    } else {
+        Log(guildId, "MemberOut", 0, playerId);
+    }
+}
+
+void GuildBook::SetRank(int64_t guildId, int64_t playerId, int rank) {
+    call.database.Execute("UPDATE guild_members SET rank = ? WHERE guild_id = ? AND player_id = ?", rank, guildId,
+                          playerId);
+}
+
+void GuildBook::Gain(int64_t guildId, double coin, double exp) {
+    auto row = call.database.Query("SELECT level, exp FROM guilds WHERE id = ?", guildId);
+    if (!row.executeStep()) throw GuildRefusal::Stale();
+    int level = row.getColumn(0).getInt();
+    double levelExp = row.getColumn(1).getDouble() + exp;
+    while (levelExp >= ExpMax(level)) levelExp -= ExpMax(level++);
+    call.database.Execute(
+        "UPDATE guilds SET coin = coin + ?, exp = ?, exp_total = exp_total + ?, level = ? WHERE id = ?", coin, levelExp,
+        exp, level, guildId);
+}
+
+void GuildBook::AddMemberExp(int64_t guildId, int64_t playerId, double exp) {
+    call.database.Execute("UPDATE guild_members SET exp = exp + ? WHERE guild_id = ? AND player_id = ?", exp, guildId,
+                          playerId);
+}
+
+double GuildBook::Coin(int64_t guildId) const {
+    auto row = call.database.Query("SELECT coin FROM guilds WHERE id = ?", guildId);
+    return row.executeStep() ? row.getColumn(0).getDouble() : 0;
+}
+
+std::vector<int> GuildBook::MarkNumbers(int64_t guildId, std::string_view itemCode) const {
+    auto row = call.database.Query("SELECT contents FROM guild_items WHERE guild_id = ? AND code = ?", guildId,
+                                   std::string(itemCode));
+    std::vector<int> numbers;
+    if (!row.executeStep()) return numbers;
+    for (const auto part : std::views::split(row.getColumn(0).getString(), ',')) {
+        const std::string_view number(part.begin(), part.end());
+        int value = 0;
+        if (std::from_chars(number.data(), number.data() + number.size(), value).ec == std::errc()) {
+            numbers.push_back(value);
+        }
+    }
+    return numbers;
+}
+
+bool GuildBook::OwnsMark(int64_t guildId, std::string_view markCode) const {
+    const std::string_view item = markCode.starts_with("N_")   ? "NormalMark"
+                                  : markCode.starts_with("C_") ? "ColorMark"
+                                                               : "";
+    int number = 0;
+    const std::string_view digits = markCode.substr(std::min<size_t>(2, markCode.size()));
+    if (item.empty() || digits.empty() ||
+        std::from_chars(digits.data(), digits.data() + digits.size(), number).ptr != digits.data() + digits.size()) {
+        return false;
+    }
+    const std::vector<int> owned = MarkNumbers(guildId, item);
+    return std::ranges::find(owned, number) != owned.end();
+}
+
+int64_t GuildBook::GuildIdOf(const Call& call) {
+    return CheckedInteger(call.body, "guildId", 1, INT32_MAX);
+}
+
+int64_t GuildBook::LocalDay(Time time, int localHours) {
+    return static_cast<int64_t>(std::floor((Seconds(time) + localHours * 3600.0) / 86400));
+}
+
+double GuildBook::ExpMax(int level) {
+    return 500.0 * std::max(level, 1);
+}
+
+}  // namespace server

@@ -1,0 +1,111 @@
+#include "server/endpoints/Endpoints.h"
+#include "server/endpoints/GuildBook.h"
+#include "server/endpoints/GuildComputers.h"
+
+namespace server {
+namespace {
+
+constexpr int kRequestsAtOnce = 5;
+constexpr int kGuildsPerPage = 10;
+constexpr size_t kMaxSearchBytes = 64;
+
+/// The name as LIKE's pattern, so that "%" and "_" match only themselves.
+std::string LiteralPattern(std::string_view text) {
+    std::string pattern = "%";
+    for (const char letter : text) {
+        if (letter == '%' || letter == '_' || letter == '\\') pattern += '\\';
+        pattern += letter;
+    }
+    return pattern + "%";
+}
+
+/// A typed name finds the guilds whose names hold it; no name recommends guilds with room, the livelier first.
+Json SearchGuild(Call& call) {
+    GuildBook book(call);
+    GuildComputers::Seed(book);
+    const std::string name = CheckedPlayerText(call.body, "name", kMaxSearchBytes);
+    const int64_t page = CheckedInteger(call.body, "page", 0, 10000);
+    auto row = call.database.Query(
+        "SELECT id FROM guilds WHERE name LIKE ? ESCAPE '\\' AND (? != '' OR "
+        "(SELECT count(*) FROM guild_members WHERE guild_id = guilds.id AND rank > 0) < member_max) "
+        "ORDER BY active_at DESC, id LIMIT ? OFFSET ?",
+        LiteralPattern(name), name, kGuildsPerPage + 1, page * kGuildsPerPage);
+    Json guilds = Json::array();
+    while (row.executeStep()) guilds.push_back(book.GuildRecord(row.getColumn(0).getInt64()));
+    const bool isNextPage = std::ssize(guilds) > kGuildsPerPage;
+    if (isNextPage) guilds.erase(guilds.end() - 1);
+    return {{"items", guilds}, {"isNextPage", isNextPage}};
+}
+
+/// Joins at once a guild that takes everybody, and stores a request with any other.
+Json JoinGuildRequest(Call& call) {
+    GuildBook book(call);
+    const int64_t guildId = GuildBook::GuildIdOf(call);
+    if (!book.Exists(guildId)) throw GuildRefusal::Stale();
+    if (FindGuildMembership(call.database, book.me()) || book.FindRow(guildId, book.me())) {
+        throw GuildRefusal::Stale();
+    }
+    book.CheckRejoinWait(book.me());
+    book.CheckMemberSeat(guildId);
+    if (book.GuildRecord(guildId)["autoJoin"] == true) {
+        book.Join(guildId, book.me(), book.MyName());
+        return {{"status", "M"}};
+    }
+    auto requests = call.database.Query("SELECT count(*) FROM guild_members WHERE player_id = ? AND rank = ?",
+                                        book.me(), GuildRank::kWaiting);
+    requests.executeStep();
+    if (requests.getColumn(0).getInt() >= kRequestsAtOnce) throw GuildRefusal::Full();
+    if (book.CountRank(guildId, GuildRank::kWaiting) >= GuildBook::kWaitingSeats) throw GuildRefusal::Full();
+    book.Request(guildId, book.me(), book.MyName());
+    return {{"status", "W"}};
+}
+
+Json JoinGuildRequestCancel(Call& call) {
+    GuildBook book(call);
+    if (call.database.Execute("DELETE FROM guild_members WHERE guild_id = ? AND player_id = ? AND rank = ?",
+                              GuildBook::GuildIdOf(call), book.me(), GuildRank::kWaiting) == 0) {
+        throw GuildRefusal::Stale();
+    }
+    return Json::object();
+}
+
+/// The request that the master answers; 150 when it was withdrawn or answered.
+GuildMemberRow RequireRequest(GuildBook& book) {
+    const int64_t guildId = GuildBook::GuildIdOf(book.call);
+    book.RequireMe(guildId, GuildRank::kMaster);
+    const auto row = book.FindRow(guildId, CheckedInteger(book.call.body, "playerId", 1, INT32_MAX));
+    if (!row || row->rank != GuildRank::kWaiting) throw GuildRefusal::Stale();
+    return *row;
+}
+
+Json JoinGuildAccept(Call& call) {
+    GuildBook book(call);
+    const GuildMemberRow request = RequireRequest(book);
+    book.CheckMemberSeat(request.guildId);
+    if (FindGuildMembership(call.database, request.playerId)) {
+        call.database.Execute("DELETE FROM guild_members WHERE id = ?", request.id);
+        throw GuildRefusal::Stale();
+    }
+    book.Join(request.guildId, request.playerId, request.name);
+    return Json::object();
+}
+
+Json JoinGuildRefuse(Call& call) {
+    GuildBook book(call);
+    call.database.Execute("DELETE FROM guild_members WHERE id = ?", RequireRequest(book).id);
+    return Json::object();
+}
+
+constexpr Endpoint kEndpoints[] = {
+    {"guild/search_guild.php", Access::LoggedIn, SearchGuild},
+    {"guild/join_guild_request.php", Access::LoggedIn, JoinGuildRequest},
+    {"guild/join_guild_request_cancel.php", Access::LoggedIn, JoinGuildRequestCancel},
+    {"guild/join_guild_accept.php", Access::LoggedIn, JoinGuildAccept},
+    {"guild/join_guild_refuse.php", Access::LoggedIn, JoinGuildRefuse},
+};
+
+}  // namespace
+
+constinit const std::span<const Endpoint> kGuildJoinEndpoints = kEndpoints;
+
+}  // namespace server

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace server {
+
+class Database;
+
+/// The ranks of a guild's members. A right that a rank holds is held by every higher rank.
+namespace GuildRank {
+/// Has asked to join and waits for the master.
+inline constexpr int kWaiting = 0;
+inline constexpr int kMember = 1;
+inline constexpr int kOfficer = 5;
+inline constexpr int kSubMaster = 9;
+inline constexpr int kMaster = 10;
+}  // namespace GuildRank
+
+/// The computer's players, who fill the seeded guilds and ask to join the players', take the ids from here on.
+inline constexpr int64_t kFirstComputerPlayerId = 900'000'000;
+
+/// The one guild that a player is a member of.
+struct GuildMembership {
+    int64_t guildId = 0;
+    /// Above `GuildRank::kWaiting`: requests to join are no membership.
+    int rank = 0;
+};
+
+/// None while the player is in no guild, also while its requests wait.
+std::optional<GuildMembership> FindGuildMembership(Database& database, int64_t playerId);
+
+}  // namespace server

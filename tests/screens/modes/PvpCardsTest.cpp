@@ -1,0 +1,80 @@
+#include "core/app/ResourceManager.h"
+#include "core/ui/UIOver.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "player/records/Rank.h"
+#include "player/records/RankReward.h"
+#include "screens/modes/PvpPlayerPanel.h"
+#include "screens/modes/PvpRewardItem.h"
+#include "support/screens/ScreenFixture.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+using Type = RankInfo::Type;
+
+class PvpCards : public ScreenFixture {
+protected:
+    PvpCards() : card(Open("PvpPlayerPanel")->Get<PvpPlayerPanel>()) {}
+
+    std::string Show(const Rank& rank, bool showRate = false) {
+        card->UpdateUI(rank, showRate);
+        const bool hasRank = card->node().Find("rankText")->IsActive();
+        return (hasRank ? TextOf("rankText", &card->node()) : "") + "|" + TextOf("descriptionText", &card->node());
+    }
+
+    Handle<PvpPlayerPanel> card;
+};
+
+TEST_F(PvpCards, TheCardShowsTheRecordOfItsKind) {
+    Rank rank;
+    rank.type = Type::Master;
+    rank.rank = 7;
+    EXPECT_THAT(Show(rank, true), HasSubstr("전적 없음")) << "no fight yet, whatever the rank";
+    EXPECT_EQ(card->node().Find("rankBadge")->Get<Image>()->GetSprite(), ResourceManager::GetRankBadge(0));
+
+    rank.battle = 3;
+    rank.rankRate = 0.123f;
+    EXPECT_THAT(Show(rank, true), HasSubstr("현재순위 7위(13%)"));
+    EXPECT_THAT(Show(rank, false), Not(HasSubstr("%)")));
+    rank.rankRate = 0;
+    EXPECT_THAT(Show(rank, true), Not(HasSubstr("%)")));
+
+    rank.type = Type::Sky;
+    rank.floor = 1;
+    EXPECT_THAT(Show(rank), HasSubstr("[1층 입장 제한]\n없음"));
+
+    rank.type = Type::Kingdom;
+    rank.SetBattleBonus(-0.25f);
+    EXPECT_THAT(Show(rank), HasSubstr("보너스 : -25%"));
+    EXPECT_FALSE(card->node().Find("rankText")->IsActive());
+}
+
+TEST_F(PvpCards, ANameIsShownAsItWasTyped) {
+    Rank rank;
+    rank.userName = "<color=red>Boss</color>";
+    rank.guildName = "<b>Guild</b>";
+    card->UpdateUI(rank, false);
+    EXPECT_EQ(card->node().Find("userNameText")->Get<Text>()->PlainText(), rank.userName);
+    EXPECT_EQ(card->node().Find("guildNameText")->Get<Text>()->PlainText(), rank.guildName);
+}
+
+TEST_F(PvpCards, ARewardRowNamesItsPositionsAndHidesWhatItCannotPay) {
+    const Handle<Node> parent = Scene::Get().CreateNode("Rows", UIOver::Instance()->popupContainer);
+    const auto row = [&](bool isRate, float from, float to, const char* kind) {
+        RankReward reward;
+        reward.isRate = isRate;
+        reward.rank = from;
+        reward.rankTo = to;
+        reward.rewardType1 = kind;
+        reward.rewardValue1 = 100;
+        const auto item = PvpRewardItem::Create(parent, reward);
+        return TextOf("rankText", &item->node()) + "|" + std::to_string(item->node().Find("rewardText")->IsActive());
+    };
+    EXPECT_EQ(row(true, 0, 0.05f, "Diamond"), "상위 5%|1");
+    EXPECT_EQ(row(false, 1, 1, "Diamond"), "1위|1");
+    EXPECT_EQ(row(false, 4, 10, "Nothing"), "4~10위|0");
+}
+
+}  // namespace
