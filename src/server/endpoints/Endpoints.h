@@ -37,5 +37,6 @@ extern const std::span<const Endpoint> kGuildRankEndpoints;
 extern const std::span<const Endpoint> kGuildDailyEndpoints;
 extern const std::span<const Endpoint> kGuildJoinEndpoints;
 extern const std::span<const Endpoint> kArenaEndpoints;
+extern const std::span<const Endpoint> kRecoveryEndpoints;
 
 }  // namespace server
