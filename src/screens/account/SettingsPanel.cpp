@@ -19,6 +19,9 @@
 #include "player/records/BuildInfo.h"
 #include "screens/account/ChangeLanguagePanel.h"
 #include "screens/account/GameServicesPanel.h"
+#include "screens/account/LoadAccountPanel.h"
+#include "screens/account/RecommenderInputPanel.h"
+#include "screens/account/SaveAccountPanel.h"
 
 REGISTER_COMPONENT(SettingsPanel);
 
@@ -73,12 +76,13 @@ void SettingsPanel::OnCreated() {
                  [] { ShowGameServices(GameServicesPanel::Kind::Achievements, "Achievement"); });
     ListenAlways(leaderBoardButton->Clicked,
                  [] { ShowGameServices(GameServicesPanel::Kind::Leaderboards, "LeaderBoard"); });
+    On(saveAccountButton, &SettingsPanel::TouchedSaveAccount);
+    On(loadAccountButton, &SettingsPanel::TouchedLoadAccount);
+    On(recommenderButton, &SettingsPanel::TouchedRecommender);
     On(reportButton, &SettingsPanel::TouchedReport);
     On(saveButton, &SettingsPanel::TouchedSave);
     On(reviewButton, &SettingsPanel::TouchedReview);
     On(resetButton, &SettingsPanel::TouchedReset);
-    // The recovery key, loading an account and the recommender are not offered yet.
-    for (const auto& button : {saveAccountButton, loadAccountButton, recommenderButton}) button->SetVisible(false);
 
     const BuildInfo& build = *GameManager::Instance()->buildInfo;
     infoText->SetText(GameManager::isDebug() ? FormatText("VER : {0}({1})\nID : {2}-{3}", build.versionName,
@@ -143,6 +147,30 @@ void SettingsPanel::TouchedSpecialThanks() {
     specialThanksText->SetText(Localization::GetSupporters());
     specialThanksPanel->SetActive(true);
     GameManager::LogEvent("Setting", "SpecialThanks");
+}
+
+bool SettingsPanel::HasNickname() {
+    if (Player::main().isUserNameInput > 0) return true;
+    Tell("PVP 1회 이상 입장 후 사용 가능한 기능입니다");
+    return false;
+}
+
+void SettingsPanel::TouchedSaveAccount() {
+    // Saved in any case; only the key waits for a nickname.
+    DataManager::Instance()->SaveWithServerRetry({}, [] {
+        if (!HasNickname()) return;
+        SaveAccountPanel::Show();
+        GameManager::LogEvent("Setting", "SaveAccount");
+    });
+}
+
+void SettingsPanel::TouchedLoadAccount() {
+    LoadAccountPanel::Show();
+    GameManager::LogEvent("Setting", "LoadAccount");
+}
+
+void SettingsPanel::TouchedRecommender() {
+    if (HasNickname()) RecommenderInputPanel::Show();
 }
 
 void SettingsPanel::ShowGameServices(GameServicesPanel::Kind kind, const char* action) {

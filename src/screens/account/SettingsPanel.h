@@ -37,6 +37,11 @@ private:
     void TouchedChangeLanguage();
     void TouchedSpecialThanks();
     static void ShowGameServices(GameServicesPanel::Kind kind, const char* action);
+    void TouchedSaveAccount();
+    void TouchedLoadAccount();
+    void TouchedRecommender();
+    /// False, with the message, before the player has chosen a nickname.
+    static bool HasNickname();
     void TouchedReport();
     void TouchedSave();
     void TouchedReview();
