@@ -1,6 +1,7 @@
 #include "screens/meta/MetaScreens.h"
 
 #include "core/ui/UIOver.h"
+#include "screens/account/NextUpdateQuestion.h"
 #include "screens/account/SettingsPanel.h"
 #include "screens/heroes/equipment/EquipBookPanel.h"
 #include "screens/heroes/runes/RuneBoxPanel.h"
@@ -19,6 +20,10 @@ void MetaScreens::Hide(Popup popup) {
 
 void MetaScreens::OpenCristalStore() {
     StoreList::Instance()->OpenCristalStore();
+}
+
+void MetaScreens::CheckShowSurvey() {
+    NextUpdateQuestion::CheckShow();
 }
 
 void BoxScreens::ShowGradeBox(bool needTopGrade, int baseGrade, std::function<void(int)> paidAction) {

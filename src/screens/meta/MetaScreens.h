@@ -10,6 +10,7 @@ public:
     void Show(Popup popup) override;
     void Hide(Popup popup) override;
     void OpenCristalStore() override;
+    void CheckShowSurvey() override;
 };
 
 /// Opens the boxes that the player's rules hand out.
