@@ -12,6 +12,7 @@
 #include "platform/preferences/Preferences.h"
 #include "platform/services/Ads.h"
 #include "platform/services/Analytics.h"
+#include "platform/services/ChatService.h"
 #include "platform/services/GameServices.h"
 #include "platform/services/PushNotifications.h"
 #include "platform/services/ShareSheet.h"
@@ -60,4 +61,5 @@ public:
     std::unique_ptr<Analytics> analytics;
     std::unique_ptr<PushNotifications> push;
     std::unique_ptr<ShareSheet> shareSheet;
+    std::unique_ptr<ChatService> chat;
 };

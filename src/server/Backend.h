@@ -3,6 +3,7 @@
 #include "server/ServerOptions.h"
 #include "server/Time.h"
 #include "server/content/Content.h"
+#include "server/realtime/ChatRooms.h"
 #include "server/realtime/SocketRoster.h"
 #include "server/storage/Database.h"
 
@@ -16,8 +17,9 @@ struct Backend {
     Time now() const { return std::chrono::floor<std::chrono::seconds>(options.now()); }
 
     const ServerOptions options;
-    const Content content;
+    Content content;
     Database database;
+    ChatRooms rooms;
     SocketRoster sockets;
 };
 

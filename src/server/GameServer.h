@@ -29,6 +29,9 @@ public:
     /// recovery key and the save. Throws `std::runtime_error` when the document is not a player or the name is taken.
     void MakeAccount(const std::string& nickname, const std::string& key, const std::string& document);
 
+    /// Sends the logins from now on this admin setting, as if the operator had changed it.
+    void ChangeAdminSetting(const std::string& name, const std::string& value);
+
 private:
     struct Running;
     std::unique_ptr<Running> running;

@@ -29,7 +29,6 @@ public:
     void SetFontSize(float size);
     /// For what players typed: tags are shown, not obeyed.
     void SetLiteral(bool isLiteral);
-    bool IsLiteral() const { return literal; }
     /// Shades each line from the label's colour at the top to this one at the bottom.
     void SetBottomColor(Color bottom);
     void SetOutlineColor(Color rim) { style.outlineColor = rim; }

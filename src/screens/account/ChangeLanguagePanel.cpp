@@ -54,8 +54,8 @@ bool ChangeLanguagePanel::OnPressedBackKey() {
 
 void ChangeLanguagePanel::Offer(Button& button, const std::string& code) {
     const Handle<Text> label = button.node().GetInChildren<Text>();
-    label->SetLiteral(true);
-    label->SetText(std::string(NativeName(code)));
+    // In its own language, whatever the player reads now.
+    label->SetText("<noparse>" + std::string(NativeName(code)) + "</noparse>");
     button.SetInteractable(code != Localization::localCode());
     ListenAlways(button.Clicked, [code] { AskToChange(code); });
 }

@@ -14,7 +14,8 @@ struct Content {
     const Json tables;
     const Translations translations;
     /// All texts. The two data versions in it are digests of the content, since the game's caches never expire.
-    const Json adminSettings;
+    /// The operator may change a setting while the server runs, for the logins that follow.
+    Json adminSettings;
     const World world;
 
     bool needsSignatures() const;

@@ -37,6 +37,8 @@ extern const std::span<const Endpoint> kGuildRankEndpoints;
 extern const std::span<const Endpoint> kGuildDailyEndpoints;
 extern const std::span<const Endpoint> kGuildJoinEndpoints;
 extern const std::span<const Endpoint> kArenaEndpoints;
+extern const std::span<const Endpoint> kGuildChatEndpoints;
+extern const std::span<const Endpoint> kKingdomEndpoints;
 extern const std::span<const Endpoint> kRecoveryEndpoints;
 
 }  // namespace server
