@@ -46,7 +46,7 @@ void Bot::TakeTurn() {
         BotShopping::ImproveWornGear();
     }
     BotShopping::SpendGold();
-    if (turn % kTurnsPerOuting == 0) BotOutings(game).Run();
+    if (turn % kTurnsPerOuting == 0) VisitSideModes();
     if (IsStuck() && Player::main().stage >= Player::ReturnMinStage) ReturnToTown();
 }
 
@@ -56,6 +56,13 @@ bool Bot::IsStuck() {
         state.botStageSeconds = state.clockSeconds;
     }
     return state.clockSeconds - state.botStageSeconds >= kStuckSeconds;
+}
+
+/// The expedition waits meanwhile, so the time away does not count towards being stuck.
+void Bot::VisitSideModes() {
+    const double start = game.state.clockSeconds;
+    BotOutings(game).Run();
+    game.state.botStageSeconds += game.state.clockSeconds - start;
 }
 
 void Bot::ReturnToTown() {

@@ -18,6 +18,7 @@ public:
 private:
     void TakeTurn();
     bool IsStuck();
+    void VisitSideModes();
     void ReturnToTown();
 
     Game& game;
