@@ -13,6 +13,7 @@
 #include "guild/records/GuildItem.h"
 #include "guild/records/GuildLog.h"
 #include "guild/records/GuildMember.h"
+#include "player/records/Chat.h"
 
 class NetworkData;
 
@@ -75,6 +76,12 @@ public:
     void AttendanceGuild(int guildId, SuccessAction successAction);
     void SupportCoin(int guildId, double value, SuccessAction successAction);
     void LevelUpItem(const GuildItem& item, ReplyAction successAction);
+    /// Stores a chat line and gives its id, which is 0 when nothing was stored.
+    void SetChat(const std::string& channel, const std::string& message, std::function<void(int64_t)> successAction);
+    /// The channel's lines, newest first; none after a refusal. `resultAction` is always called.
+    void GetChats(const std::string& channel, std::function<void(std::vector<std::shared_ptr<Chat>>)> resultAction);
+    /// Whether the channel has a line newer than `lastId`; false after a refusal, which shows nothing.
+    void IsExistNewChat(const std::string& channel, int64_t lastId, std::function<void(bool)> resultAction);
 
     /// A guild request behind the busy overlay. A refusal goes to `onRefusal`, or to the common popup without one.
     void Post(const std::string& endpoint, const JsonMap& data, bool needRetry, ReplyAction onSuccess,

@@ -1,6 +1,9 @@
 #include "guild/GuildScreens.h"
 
+#include "core/app/GameDataTables.h"
 #include "guild/GuildManager.h"
+#include "guild/kingdom/KdStructureBase.h"
+#include "guild/kingdom/KdTileBase.h"
 
 GuildLink::Summary GuildScreens::guild() const {
     const Guild& guild = *GuildManager::Instance()->guild;
@@ -15,4 +18,14 @@ double GuildScreens::GetItemValue(const std::string& code) const {
 
 void GuildScreens::UpdateGuildInfo(std::function<void(int)> afterAction) {
     GuildManager::Instance()->UpdateGuildInfo(std::move(afterAction));
+}
+
+void GuildScreens::LockKingdomBases(JsonMap& gameData) {
+    GameDataTables::Lock<KdTileBase>(gameData, "kdTileBases");
+    GameDataTables::Lock<KdStructureBase>(gameData, "kdStructureBases");
+}
+
+void GuildScreens::SetKingdomBases(const JsonMap& gameData) {
+    GameDataTables::Install<KdTileBase>(gameData, "kdTileBases");
+    GameDataTables::Install<KdStructureBase>(gameData, "kdStructureBases");
 }

@@ -8,4 +8,6 @@ public:
     Summary guild() const override;
     double GetItemValue(const std::string& code) const override;
     void UpdateGuildInfo(std::function<void(int)> afterAction) override;
+    void LockKingdomBases(JsonMap& gameData) override;
+    void SetKingdomBases(const JsonMap& gameData) override;
 };

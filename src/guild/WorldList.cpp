@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "guild/GuildManager.h"
+#include "guild/kingdom/KdMapViewer.h"
 #include "player/Player.h"
 #include "screens/Dialogs.h"
 
@@ -59,8 +60,7 @@ bool WorldList::IsKingdomTabOn() const {
 }
 
 void WorldList::TouchedHelp() {
-    // The kingdom map brings its own help text.
-    if (IsKingdomTabOn()) ShowHelpAt(*help, Localization::Format("왕국"), kHelpWidthOfKingdom);
+    if (IsKingdomTabOn()) ShowHelpAt(*help, KdMapViewer::GetHelpMessage(), kHelpWidthOfKingdom);
 }
 
 void WorldList::UpdatedGuildInfo() {

@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "guild/GuildScreens.h"
+#include "guild/chat/GuildChatScreens.h"
 #include "platform/Platform.h"
 #include "platform/files/Folders.h"
 #include "player/DataManager.h"
@@ -63,6 +64,7 @@ struct Application::Parts {
     MetaLink::Installed<MetaScreens> metaLink;
     ScreensLink::Installed<BoxScreens> screensLink;
     GuildLink::Installed<GuildScreens> guildLink;
+    ChatLink::Installed<GuildChatScreens> chatLink;
     ModesLink::Installed<ModesScreens> modesLink;
     Engine engine;
     Subscription networkPolling;

@@ -4,6 +4,7 @@
 
 #include "platform/services/AnalyticsFile.h"
 #include "platform/services/LocalProfile.h"
+#include "platform/services/RoomChatService.h"
 
 namespace {
 
@@ -23,7 +24,9 @@ Platform::Platform(const PlatformOptions& options)
       ads(std::make_unique<NoAds>()),
       analytics(std::make_unique<AnalyticsFile>(dataFolder / "analytics.log", kAnalyticsFileBytes)),
       push(std::make_unique<NoPushNotifications>()),
-      shareSheet(std::make_unique<ClipboardShareSheet>()) {
+      shareSheet(std::make_unique<ClipboardShareSheet>()),
+      chat(std::make_unique<RoomChatService>()),
+      store(std::make_unique<FreeStore>()) {
     if (current) throw std::logic_error("There is a Platform already");
     current = this;
 }
@@ -44,13 +47,14 @@ bool Platform::Exists() {
 void Platform::Poll(double elapsedSeconds) {
     // The socket goes first: a reply's callback may open it, and that must not race with this frame's delivery.
     socket.Poll(elapsedSeconds);
+    chat->Poll(elapsedSeconds);
     http.Poll();
 }
 
 bool Platform::isNetworkBusy() const {
-    return http.isBusy() || socket.isBusy();
+    return http.isBusy() || socket.isBusy() || chat->isBusy();
 }
 
 bool Platform::SettleNetwork(std::chrono::milliseconds limit) {
-    return http.Settle(limit) && socket.Settle(limit);
+    return http.Settle(limit) && socket.Settle(limit) && chat->Settle(limit);
 }

@@ -12,7 +12,9 @@
 #include "platform/preferences/Preferences.h"
 #include "platform/services/Ads.h"
 #include "platform/services/Analytics.h"
+#include "platform/services/ChatService.h"
 #include "platform/services/GameServices.h"
+#include "platform/services/InAppStore.h"
 #include "platform/services/PushNotifications.h"
 #include "platform/services/ShareSheet.h"
 #include "platform/socketio/SocketIoClient.h"
@@ -60,4 +62,6 @@ public:
     std::unique_ptr<Analytics> analytics;
     std::unique_ptr<PushNotifications> push;
     std::unique_ptr<ShareSheet> shareSheet;
+    std::unique_ptr<ChatService> chat;
+    std::unique_ptr<InAppStore> store;
 };

@@ -53,4 +53,8 @@ void GameServer::ImportSave(const std::string& deviceId, const std::string& docu
     });
 }
 
+void GameServer::ChangeAdminSetting(const std::string& name, const std::string& value) {
+    running->listener.Run([&] { running->backend.content.adminSettings[name] = value; });
+}
+
 }  // namespace server

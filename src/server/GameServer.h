@@ -26,6 +26,9 @@ public:
     /// Makes the account if need be. Throws `std::runtime_error` when the document is not a player.
     void ImportSave(const std::string& deviceId, const std::string& document);
 
+    /// Sends the logins from now on this admin setting, as if the operator had changed it.
+    void ChangeAdminSetting(const std::string& name, const std::string& value);
+
 private:
     struct Running;
     std::unique_ptr<Running> running;

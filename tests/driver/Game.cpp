@@ -43,6 +43,11 @@ Game::Game(const RunOptions& options, RunState& state)
     clock.Advance(state.clockSeconds);
     Random::Seed(options.seed + state.starts * kSeedsPerStart);
     application.emplace(options.application, clock);
+    for (const std::string& setting : options.adminSettings) {
+        const size_t equals = setting.find('=');
+        if (equals == std::string::npos) throw std::invalid_argument("--setting takes NAME=VALUE: " + setting);
+        LocalServer().ChangeAdminSetting(setting.substr(0, equals), setting.substr(equals + 1));
+    }
     if (state.isOffline) LocalServer().SetAnswering(false);
 }
 

@@ -34,6 +34,16 @@ bool Compare(const Json& actual, const std::string& comparison, const Json& expe
     throw std::runtime_error("there is no comparison " + comparison);
 }
 
+/// What a label says in the game's own words: without what players wrote, which no translation covers.
+std::string OwnWords(std::string text) {
+    for (size_t from = text.find("<noparse>"); from != std::string::npos; from = text.find("<noparse>", from)) {
+        const size_t end = text.find("</noparse>", from);
+        text.erase(from,
+                   end == std::string::npos ? std::string::npos : end + std::string_view("</noparse>").size() - from);
+    }
+    return text;
+}
+
 bool HasHangul(const std::string& text) {
     return std::ranges::any_of(ReadRichText(text), [](const Letter& letter) {
         return letter.character >= U'가' && letter.character <= U'힣';
@@ -95,7 +105,7 @@ std::string DescribeFaultyLabels() {
         if (text.empty()) continue;
         const std::string label = fmt::format("\n  {} {}", node->Path(), Json(text).dump());
         if (node->Peek<Text>()->Overflows()) lines += label + " overflows";
-        if (!isKorean && HasHangul(text)) lines += label + " is not translated";
+        if (!isKorean && HasHangul(OwnWords(node->Peek<Text>()->GetText()))) lines += label + " is not translated";
     }
     return lines;
 }

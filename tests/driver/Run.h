@@ -17,6 +17,8 @@ struct RunOptions {
     bool hasBadNetwork = false;
     /// Logged faults that hold one of these texts do not end the run.
     std::vector<std::string> toleratedFaults;
+    /// "NAME=VALUE": admin settings that the local server sends in place of the shipped ones.
+    std::vector<std::string> adminSettings;
 };
 
 /// What a run remembers from one start of the game to the next. It lies in memory that their processes share.

@@ -25,6 +25,18 @@ TEST_F(TextTest, TagsNestAndAnythingElseIsText) {
     EXPECT_EQ(ToUtf8(ReadLiteralText("<size=9>\xff")), "<size=9>\ufffd");
 }
 
+TEST_F(TextTest, APlayersTextInsideARichTextShowsItsTagsButTakesTheColourAroundIt) {
+    for (const char* typed : {"<size=500>big</size>", "a</noparse><color=#ff0000>b", "</noparse></noparse>", ""}) {
+        const auto letters = ReadRichText("<color=#00ff00>" + LiteralInRichText(typed) + "</color>!");
+        ASSERT_EQ(ToUtf8(letters), std::string(typed) + "!") << typed;
+        const Color green{0, 1, 0, 1};
+        for (size_t at = 0; at + 1 < letters.size(); ++at) {
+            EXPECT_TRUE(letters[at].color == green && !letters[at].size) << typed;
+        }
+        EXPECT_FALSE(letters.back().color);
+    }
+}
+
 TEST_F(TextTest, LinesBreakAsEachLanguageExpects) {
     // A line holds four and a half full-width characters.
     const std::pair<std::string, std::vector<std::string>> cases[] = {

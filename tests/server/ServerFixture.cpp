@@ -5,6 +5,7 @@
 #include "platform/codec/Gzip.h"
 #include "platform/files/Files.h"
 #include "platform/files/Folders.h"
+#include "platform/socketio/SocketIoClient.h"
 #include "support/platform/Network.h"
 
 namespace server {
@@ -16,7 +17,9 @@ ServerFixture::ServerFixture()
               .assemblyName = "Game",
               .now = [this] { return now.load(); },
               .reportFault = [this](const std::string& fault) { faults.push_back(fault); }} {
-    WriteContent("admin_settings.json", ReadWholeFile(FindProgramFolder("content") / "admin_settings.json").value());
+    for (const char* file : {"admin_settings.json", "mails.json"}) {
+        WriteContent(file, ReadWholeFile(FindProgramFolder("content") / file).value());
+    }
     for (const char* table : {"upgradeBases", "equipBases", "runeBases", "creatureBases", "nameBases", "tipBases"}) {
         WriteContent(fmt::format("tables/{}.json", table), "[]");
     }
@@ -83,6 +86,28 @@ std::string ServerFixture::Player(const Json& members) {
     Json player = {{"lastCreatedId", 0}, {"realElapsedTime", 0}};
     player.update(members);
     return AsRecord("Datas.Player, Game", player).dump(2);
+}
+
+void ServerFixture::Connect(SocketIoClient& client) const {
+    client.Open(url + "/socket.io/");
+    ASSERT_TRUE(PollUntil(client, [&] { return client.isConnected(); }));
+}
+
+std::string ServerFixture::SocketSignature(const Client& signer, const std::string& token) const {
+    return options.cipher.Sign(Cipher::RequestText("token", token), signer.deviceId, token);
+}
+
+Json ServerFixture::Authenticate(SocketIoClient& client, const Client& player) const {
+    return Ask(client, "token", Json::array({player.token, SocketSignature(player, player.token)}));
+}
+
+Json ServerFixture::Ask(SocketIoClient& client, const std::string& event, const Json& argument) {
+    Json answer;
+    const Json arguments = argument.is_array() ? argument : Json::array({argument});
+    client.EmitList(event, arguments, [&](const Json& answers) { answer = answers.at(0); });
+    client.Settle(kPatience);
+    client.Poll(0);
+    return answer;
 }
 
 std::vector<std::string> ServerFixture::Sql(const std::string& sql) const {

@@ -11,6 +11,8 @@
 #include "server/Json.h"
 #include "server/Time.h"
 
+class SocketIoClient;
+
 namespace server {
 
 /// One device's side of the protocol.
@@ -36,6 +38,14 @@ protected:
     Json LogIn(Client& client, const std::string& socialId = "", const std::string& playerId = "") const;
     Json Save(Client& client, const std::string& document) const;
     static std::string Player(const Json& members);
+
+    /// Opens a Socket.IO connection to the server.
+    void Connect(SocketIoClient& client) const;
+    /// What proves to the realtime channel that the token is the device's.
+    std::string SocketSignature(const Client& signer, const std::string& token) const;
+    Json Authenticate(SocketIoClient& client, const Client& player) const;
+    /// Emits the event, with the elements of an array as its arguments, and waits for the acknowledgement's first.
+    static Json Ask(SocketIoClient& client, const std::string& event, const Json& argument);
 
     /// Runs SQL on the server's file and gives the first column.
     std::vector<std::string> Sql(const std::string& sql) const;

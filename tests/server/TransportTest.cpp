@@ -38,28 +38,6 @@ protected:
         close(peer);
         return isClosed ? std::optional(received) : std::nullopt;
     }
-
-    void Connect(SocketIoClient& client) const {
-        client.Open(url + "/socket.io/");
-        ASSERT_TRUE(PollUntil(client, [&] { return client.isConnected(); }));
-    }
-
-    std::string SocketSignature(const Client& signer, const std::string& token) const {
-        return options.cipher.Sign(Cipher::RequestText("token", token), signer.deviceId, token);
-    }
-
-    Json Authenticate(SocketIoClient& client, const Client& player) const {
-        return Ask(client, "token", Json::array({player.token, SocketSignature(player, player.token)}));
-    }
-
-    static Json Ask(SocketIoClient& client, const std::string& event, const Json& argument) {
-        Json answer;
-        const Json arguments = argument.is_array() ? argument : Json::array({argument});
-        client.EmitList(event, arguments, [&](const Json& answers) { answer = answers.at(0); });
-        client.Settle(kPatience);
-        client.Poll(0);
-        return answer;
-    }
 };
 
 TEST_F(TransportTest, TheSignatureCoversTheUnpackedBodyAndOnlyTimeAndSettingsGoWithout) {

@@ -25,6 +25,8 @@ class Stage;
 class TopPanel : public SceneSingleton<TopPanel> {
 public:
     Handle<Node> skillButtonParent;
+    /// On the chat button, for the chat to show.
+    Handle<Node> chatNewIcon;
 
     void Bind(Binder& bind) override;
 

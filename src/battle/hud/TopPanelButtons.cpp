@@ -49,6 +49,7 @@ void TopPanel::BindButtons(Binder& bind) {
     bind.Field("eventText", eventText);
     bind.Field("chatButton", chatButton);
     bind.Field("chatIcon", chatIcon);
+    bind.Field("chatNewIcon", chatNewIcon);
     bind.Field("mailBoxButton", mailBoxButton);
     bind.Field("mailBoxNewImage", mailBoxNewImage);
     bind.Field("equipBookButton", equipBookButton);
@@ -119,6 +120,7 @@ void TopPanel::UpdatedMailEvent() {
 }
 
 void TopPanel::UpdatedGuildInfo() {
+    chatButton->SetActive(ChatLink::Get().HasChat());
     chatIcon->SetAlpha(IsInGuild() ? 1 : kGuildlessChatAlpha);
 }
 

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/app/GameDataTables.h"
 #include "core/app/GameManager.h"
 #include "core/app/LoginRequest.h"
 #include "core/net/QZHttpManager.h"
@@ -24,31 +25,7 @@
 
 namespace {
 
-/// A table may be null, but it must be there.
-void RequireTable(const JsonMap& tables, const std::string& name) {
-    if (!tables.json().contains(name)) throw std::invalid_argument("The game data lacks " + name);
-}
-
-/// None for a null table, which installs nothing: what an earlier login installed stays, lists and all.
-template <class Row>
-std::optional<Rows<Row>> RowsOf(const JsonMap& tables, const std::string& name) {
-    RequireTable(tables, name);
-    if (!tables.Contains(name)) return std::nullopt;
-    return tables.Get<Rows<Row>>(name);
-}
-
-template <class Row>
-void Lock(JsonMap& tables, const std::string& name) {
-    const auto rows = RowsOf<Row>(tables, name);
-    if (!rows) return;
-    for (const auto& row : *rows) row->LockProperties();
-    tables.Set(name, *rows);
-}
-
-template <class Row>
-void Install(const JsonMap& tables, const std::string& name) {
-    if (const auto rows = RowsOf<Row>(tables, name)) Row::SetBases(*rows);
-}
+using namespace GameDataTables;
 
 bool LoadStoredGameData(const std::string& entryName) {
     try {

@@ -22,6 +22,7 @@ Settings Parse(const nlohmann::ordered_json& json) {
     read("attributionId", settings.attributionId);
     read("interstitialAdUnitId", settings.interstitialAdUnitId);
     read("pushApplicationId", settings.pushApplicationId);
+    read("chatApplicationId", settings.chatApplicationId);
     read("leaderboards", settings.leaderboards);
     read("achievements", settings.achievements);
     read("noAdsPackId", settings.noAdsPackId);

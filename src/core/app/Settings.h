@@ -16,6 +16,8 @@ struct Settings {
     std::string attributionId;
     std::string interstitialAdUnitId;
     std::string pushApplicationId;
+    /// The hosted guild chat's.
+    std::string chatApplicationId;
     /// Ids of the game services, by the game's own names for them.
     std::map<std::string, std::string> leaderboards;
     std::map<std::string, std::string> achievements;

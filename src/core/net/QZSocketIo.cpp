@@ -107,10 +107,11 @@ void QZSocketIo::Demand(const std::string& eventName, const Json& arguments, Act
 void QZSocketIo::Authenticate() {
     Trace("OnConnected {0}", kNamespace);
     SetStatus(Status::Connected);
-    // As a request is, the token is signed by the device, so that a token alone is of no use.
-    const std::string signature =
-        Security::cipher().Sign(Cipher::RequestText("token", token), Platform::Get().device.uniqueId(), token);
-    Demand("token", Json::array({token, signature}), [this] { SetStatus(Status::Ready); });
+    Demand("token", Json::array({token, SignatureOf(token)}), [this] { SetStatus(Status::Ready); });
+}
+
+std::string QZSocketIo::SignatureOf(const std::string& token) {
+    return Security::cipher().Sign(Cipher::RequestText("token", token), Platform::Get().device.uniqueId(), token);
 }
 
 TaskHandle QZSocketIo::StartWatchdog() {

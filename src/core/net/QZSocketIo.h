@@ -23,6 +23,8 @@ public:
     using Action = std::function<void()>;
 
     void Connect(const std::string& url, std::string token);
+    /// As a request is, a token is signed by the device, so that the token alone is of no use to another.
+    static std::string SignatureOf(const std::string& token);
     void ForceDisconnect();
     Status status() const { return currentStatus; }
     bool isReady() const { return currentStatus == Status::Ready; }

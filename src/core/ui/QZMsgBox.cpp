@@ -56,6 +56,10 @@ void QZMsgBox::ShowImage(Sprite sprite, float height) {
     contentImage->SetVisible(true);
 }
 
+void QZMsgBox::FixContentFontSize(float size) {
+    contentText->SetFontSize(size);
+}
+
 void QZMsgBox::TintImageLikeText() {
     contentImage->SetColor(contentText->GetColor());
 }

@@ -32,6 +32,8 @@ public:
     bool OnPressedBackKey() override;
 
     void ShowImage(Sprite sprite, float height);
+    /// Keeps the text at one size, for a long text that would otherwise shrink to fit.
+    void FixContentFontSize(float size);
     /// For a white picture that belongs to the text.
     void TintImageLikeText();
     /// For a box whose answer something that outlives the scene is waiting for.

@@ -10,6 +10,8 @@ namespace {
 constexpr char32_t kReplacement = 0xfffd;
 constexpr size_t kLongestTag = 24;
 constexpr float kLargestSize = 300;
+constexpr std::string_view kNoParse = "<noparse>";
+constexpr std::string_view kNoParseEnd = "</noparse>";
 
 char32_t TakeCharacter(std::string_view& text) {
     utf8proc_int32_t character = 0;
@@ -61,6 +63,15 @@ std::vector<Letter> ReadRichText(std::string_view text) {
     std::vector<Letter> letters;
     letters.reserve(text.size());
     while (!text.empty()) {
+        if (text.starts_with(kNoParse)) {
+            text.remove_prefix(kNoParse.size());
+            const size_t end = std::min(text.find(kNoParseEnd), text.size());
+            for (std::string_view plain = text.substr(0, end); !plain.empty();) {
+                letters.push_back({TakeCharacter(plain), colors.Innermost(), sizes.Innermost()});
+            }
+            text.remove_prefix(std::min(end + kNoParseEnd.size(), text.size()));
+            continue;
+        }
         const size_t end = text.starts_with('<') ? text.substr(0, kLongestTag).find('>') : std::string_view::npos;
         if (end != std::string_view::npos &&
             (colors.Obey(text.substr(1, end - 1)) || sizes.Obey(text.substr(1, end - 1)))) {
@@ -70,6 +81,20 @@ std::vector<Letter> ReadRichText(std::string_view text) {
         }
     }
     return letters;
+}
+
+std::string LiteralInRichText(std::string_view text) {
+    // Outside a run, its end is ordinary text: so an end that the player wrote closes the run, stands there as
+    // written, and a new run opens after it.
+    std::string wrapped(kNoParse);
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::min(text.find(kNoParseEnd, at), text.size());
+        wrapped.append(text.substr(at, end - at));
+        if (end == text.size()) break;
+        wrapped.append(kNoParseEnd).append(kNoParseEnd).append(kNoParse);
+        at = end + kNoParseEnd.size();
+    }
+    return wrapped.append(kNoParseEnd);
 }
 
 std::string ToUtf8(const std::vector<Letter>& letters) {

@@ -16,6 +16,9 @@ struct Letter {
 
 /// Bytes that are not UTF-8 become U+FFFD.
 std::vector<Letter> ReadLiteralText(std::string_view text);
-/// Obeys nested `<color=…>` and `<size=…>` tags. Anything else in angle brackets is ordinary text.
+/// Obeys nested `<color=…>` and `<size=…>` tags. Anything else in angle brackets is ordinary text, and so is all that
+/// stands between `<noparse>` and `</noparse>`.
 std::vector<Letter> ReadRichText(std::string_view text);
+/// Wraps what a player wrote, so that a rich text around it shows its tags rather than obeying them.
+std::string LiteralInRichText(std::string_view text);
 std::string ToUtf8(const std::vector<Letter>& letters);

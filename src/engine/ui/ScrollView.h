@@ -19,6 +19,8 @@ public:
     Vec2 NormalizedPosition() const;
     void SetNormalizedPosition(Vec2 position);
     void ScrollToTop() { SetOffset({offset.x, 0}); }
+    /// Ends the glide that a released drag leaves behind.
+    void StopMovement() { velocity = {}; }
 
 protected:
     void OnCreated() override;

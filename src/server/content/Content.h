@@ -2,6 +2,7 @@
 
 #include "server/Json.h"
 #include "server/ServerOptions.h"
+#include "server/content/Mails.h"
 #include "server/content/Translations.h"
 #include "server/content/World.h"
 
@@ -14,8 +15,10 @@ struct Content {
     const Json tables;
     const Translations translations;
     /// All texts. The two data versions in it are digests of the content, since the game's caches never expire.
-    const Json adminSettings;
+    /// The operator may change a setting while the server runs, for the logins that follow.
+    Json adminSettings;
     const World world;
+    const Mails mails;
 
     bool needsSignatures() const;
 };

@@ -31,8 +31,8 @@ const TableRule kTableRules[] = {
     {"noticeBases", "NoticeBase", {"code"}, true},
     {"nameBases", "NameBase", {"code", "gen"}},
     {"tipBases", "TipBase", {"tip"}},
-    {"kdTileBases", "KdTileBase", {}, true},
-    {"kdStructureBases", "KdStructureBase", {}, true},
+    {"kdTileBases", "KdTileBase", {"id"}, true},
+    {"kdStructureBases", "KdStructureBase", {"type"}, true},
 };
 
 /// Checks the rows of one table, each against those before it.

@@ -1,7 +1,5 @@
 #include "server/realtime/RealtimeSession.h"
 
-#include <fmt/format.h>
-
 #include "platform/codec/Digest.h"
 #include "platform/codec/JsonText.h"
 #include "platform/codec/SocketIoPacket.h"
@@ -18,6 +16,7 @@ RealtimeSession::RealtimeSession(Backend& backend, std::function<void(std::strin
 
 RealtimeSession::~RealtimeSession() {
     LeaveRoster();
+    backend.rooms.LeaveAll(*this);
 }
 
 void RealtimeSession::LeaveRoster() {
@@ -62,20 +61,20 @@ bool RealtimeSession::ReceiveEvent(const SocketIoPacket& packet) {
     const Json event = ParseUntrustedJson(packet.payload).value_or(Json());
     if (!event.is_array() || event.empty() || !event[0].is_string()) return false;
 
-    bool isAccepted = false;
+    Json answer = false;
     if (event[0] == "token") {
         const bool isSigned = event.size() > 2 && event[1].is_string() && event[2].is_string();
-        isAccepted = Authenticate(isSigned ? event[1] : "", isSigned ? event[2] : "");
+        answer = Authenticate(isSigned ? event[1] : "", isSigned ? event[2] : "");
     } else if (event.size() > 1 && event[1].is_string()) {
-        backend.database.Transact([&] { isAccepted = Handle(event[0], event[1]); });
+        backend.database.Transact([&] { answer = Handle(event[0], event[1]); });
     }
-    if (packet.ackId) Send({Type::Ack, ToCompactJson(Json::array({isAccepted})), packet.ackId});
+    if (packet.ackId) Send({Type::Ack, ToCompactJson(Json::array({answer})), packet.ackId});
     return true;
 }
 
 bool RealtimeSession::Authenticate(const std::string& newToken, const std::string& signature) {
     token.clear();
-    rooms.clear();
+    backend.rooms.LeaveAll(*this);
     LeaveRoster();
     const auto account = Accounts(backend.database).FindByToken(newToken);
     const auto signer = backend.options.cipher.SignerOf(signature, Cipher::RequestText("token", newToken), newToken);
@@ -86,26 +85,28 @@ bool RealtimeSession::Authenticate(const std::string& newToken, const std::strin
     return true;
 }
 
-bool RealtimeSession::Handle(const std::string& event, const std::string& argument) {
+Json RealtimeSession::Handle(const std::string& event, const std::string& argument) {
     const auto account = Accounts(backend.database).FindByToken(token);
     if (!account) return false;
 
-    if (event == "join") return Join(argument);
+    if (event == "join") return Join(*account, argument);
     if (event == "leave") return Leave(argument);
     if (event == "StageLog") return RecordStageLog(*account, argument);
+    if (event == "history") return History(*account, argument);
+    if (const auto room = ChatRooms::Parse(event)) return Speak(*account, event, *room, argument);
     return false;
 }
 
-/// The other rooms are guilds', and this server has no guild that a player could belong to.
-bool RealtimeSession::Join(const std::string& room) {
-    if (room != fmt::format("Cmd@{}", kServerName)) return false;
-    rooms.insert(room);
+bool RealtimeSession::Join(const Account& account, const std::string& room) {
+    const auto parsed = ChatRooms::Parse(room);
+    if (!parsed || !IsAllowedIn(account, *parsed)) return false;
+    backend.rooms.Enter(room, *this);
     return true;
 }
 
 /// Succeeds for a room that was never joined too: after a refusal the game would reconnect.
 bool RealtimeSession::Leave(const std::string& room) {
-    rooms.erase(room);
+    backend.rooms.Leave(room, *this);
     return true;
 }
 
@@ -115,6 +116,18 @@ bool RealtimeSession::RecordStageLog(const Account& account, const std::string& 
     if (backend.options.IsShortOfDisk()) return false;
     Journal(backend.database, account.id).Record(Journal::Kind::Stage, Json::array({*entry}));
     return true;
+}
+
+void RealtimeSession::Deliver(const std::string& room, const Json& arguments) {
+    const auto account = Accounts(backend.database).FindByToken(token);
+    const auto parsed = ChatRooms::Parse(room);
+    if (!account || !parsed || !IsAllowedIn(*account, *parsed)) {
+        backend.rooms.Leave(room, *this);
+        return;
+    }
+    Json event = Json::array({room});
+    for (const Json& argument : arguments) event.push_back(argument);
+    Send({Type::Event, ToCompactJson(event)});
 }
 
 void RealtimeSession::Send(const SocketIoPacket& packet) {

@@ -3,8 +3,10 @@
 #include <chrono>
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
+
+#include "server/Json.h"
+#include "server/realtime/ChatRooms.h"
 
 struct SocketIoPacket;
 
@@ -30,16 +32,23 @@ public:
     bool Receive(const std::string& message);
     /// Once every `kHeartbeat`. A peer that missed the last ping, or has no valid token by now, is let go.
     bool Beat();
+    /// A message of a room that this session is in. A guild's room stops reaching a player who has left it.
+    void Deliver(const std::string& room, const Json& arguments);
 
 private:
+    using Room = ChatRooms::Room;
+
     bool ReceiveEvent(const SocketIoPacket& packet);
-    bool Handle(const std::string& event, const std::string& argument);
+    Json Handle(const std::string& event, const std::string& argument);
     /// A token counts only with the signature of its account's device, as it does for a request.
     bool Authenticate(const std::string& newToken, const std::string& signature);
     void LeaveRoster();
-    bool Join(const std::string& room);
+    bool Join(const Account& account, const std::string& room);
     bool Leave(const std::string& room);
+    bool IsAllowedIn(const Account& account, const Room& room) const;
     bool RecordStageLog(const Account& account, const std::string& text);
+    Json History(const Account& account, const std::string& room);
+    bool Speak(const Account& account, const std::string& roomName, const Room& room, const std::string& text);
     void Send(const SocketIoPacket& packet);
 
     Backend& backend;
@@ -47,7 +56,6 @@ private:
     std::function<void()> close;
     /// Looked up for every event, so that a newer login ends this one's rights at once.
     std::string token;
-    std::set<std::string> rooms;
     /// The account and number under which the roster knows this socket.
     std::optional<std::pair<int64_t, uint64_t>> rosterEntry;
     bool isConnected = false;

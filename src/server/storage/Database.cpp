@@ -192,6 +192,101 @@ constexpr const char* kMigrations[] = {
         save_time INTEGER NOT NULL,
         PRIMARY KEY (gate_id, player_id));
     )",
+    // Guild chat. Ids rise across all guilds and are never used twice.
+    R"(
+    CREATE TABLE guild_chats (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        guild_id INTEGER NOT NULL REFERENCES guilds ON DELETE CASCADE,
+        player_id INTEGER NOT NULL,
+        user_name TEXT NOT NULL,
+        message TEXT NOT NULL,
+        created_at INTEGER NOT NULL);
+    CREATE INDEX guild_chats_by_guild ON guild_chats (guild_id, id);
+    )",
+    // The kingdom: one map a season, made from the season's number, and what stands and walks on it. Cells are
+    // whole numbers; times are seconds of UTC, 0 for none.
+    R"(
+    CREATE TABLE kingdom_maps (
+        season INTEGER PRIMARY KEY,
+        map TEXT NOT NULL,
+        high TEXT NOT NULL);
+    CREATE TABLE kingdom_resources (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        season INTEGER NOT NULL,
+        type TEXT NOT NULL,
+        x INTEGER NOT NULL,
+        y INTEGER NOT NULL,
+        bonus REAL NOT NULL,
+        remain REAL NOT NULL,
+        total REAL NOT NULL,
+        status TEXT NOT NULL DEFAULT 'Idle',
+        goal INTEGER NOT NULL DEFAULT 0);
+    CREATE TABLE kingdom_structures (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        season INTEGER NOT NULL,
+        guild_id INTEGER NOT NULL,
+        type TEXT NOT NULL,
+        status TEXT NOT NULL,
+        x INTEGER NOT NULL,
+        y INTEGER NOT NULL,
+        remain_time REAL NOT NULL DEFAULT 0,
+        user_count INTEGER NOT NULL DEFAULT 0,
+        stacked REAL NOT NULL DEFAULT 0,
+        goal INTEGER NOT NULL DEFAULT 0);
+    CREATE INDEX kingdom_structures_by_season ON kingdom_structures (season);
+    CREATE TABLE kingdom_units (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        season INTEGER NOT NULL,
+        guild_id INTEGER NOT NULL,
+        player_id INTEGER NOT NULL,
+        status TEXT NOT NULL DEFAULT 'Idle',
+        x INTEGER NOT NULL,
+        y INTEGER NOT NULL,
+        fatigue REAL NOT NULL DEFAULT 0,
+        exp REAL NOT NULL DEFAULT 0,
+        paths TEXT NOT NULL DEFAULT '',
+        target_id INTEGER NOT NULL DEFAULT 0,
+        attacker INTEGER NOT NULL DEFAULT 0,
+        sprint INTEGER NOT NULL DEFAULT 0,
+        food INTEGER NOT NULL DEFAULT 0,
+        artifact INTEGER NOT NULL DEFAULT 0,
+        start INTEGER NOT NULL DEFAULT 0,
+        goal INTEGER NOT NULL DEFAULT 0,
+        chaotic INTEGER NOT NULL DEFAULT 0,
+        UNIQUE (season, player_id));
+    CREATE TABLE kingdom_logs (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        season INTEGER NOT NULL,
+        guild_id INTEGER NOT NULL,
+        user_id INTEGER NOT NULL DEFAULT 0,
+        target_id INTEGER NOT NULL DEFAULT 0,
+        code TEXT NOT NULL,
+        log TEXT NOT NULL DEFAULT '',
+        info TEXT NOT NULL DEFAULT '',
+        x INTEGER NOT NULL DEFAULT 0,
+        y INTEGER NOT NULL DEFAULT 0,
+        food REAL NOT NULL DEFAULT 0,
+        artifact REAL NOT NULL DEFAULT 0,
+        created_at INTEGER NOT NULL);
+    )",
+    // A mail's id is never given again, and a mail that a rule makes is made once, under its key. Ids begin high, so
+    // that none meets those that the game once had.
+    R"(
+    CREATE TABLE mails (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        account_id INTEGER REFERENCES accounts,
+        key TEXT NOT NULL UNIQUE,
+        title TEXT NOT NULL,
+        description TEXT NOT NULL DEFAULT '',
+        reward_type TEXT NOT NULL,
+        reward_value REAL NOT NULL DEFAULT 0,
+        sub_value REAL NOT NULL DEFAULT 0,
+        link TEXT NOT NULL DEFAULT '',
+        created_at TEXT NOT NULL,
+        ends_at TEXT NOT NULL);
+    CREATE INDEX mails_by_account ON mails (account_id, id);
+    INSERT INTO sqlite_sequence (name, seq) VALUES ('mails', 10000000);
+    )",
 };
 
 constexpr int kBusyMilliseconds = 2000;

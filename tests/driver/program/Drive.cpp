@@ -18,6 +18,8 @@ int main(int argc, char** argv) try {
                  "Frames go on without an overdue reply, and every wait answers the network's dialogs");
     app.add_option("--tolerate", options.toleratedFaults, "A logged fault that holds this text is no failure")
         ->allow_extra_args(false);
+    app.add_option("--setting", options.adminSettings, "NAME=VALUE: the local server sends this admin setting")
+        ->allow_extra_args(false);
     app.footer(DescribeCommands());
     CLI11_PARSE(app, argc, argv);
 

@@ -1,0 +1,278 @@
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "core/app/AccountManager.h"
+#include "core/app/GameManager.h"
+#include "core/app/ResourceManager.h"
+#include "core/net/NetworkData.h"
+#include "core/net/QZHttpManager.h"
+#include "core/ui/LoadingPanel.h"
+#include "core/ui/Localization.h"
+#include "core/ui/QZMsgBox.h"
+#include "engine/base/Numbers.h"
+#include "guild/GuildManager.h"
+#include "guild/chat/ChatManager.h"
+#include "guild/chat/ChatSocketManager.h"
+#include "guild/kingdom/KdMapData.h"
+#include "player/Player.h"
+#include "player/stage/Stage.h"
+
+namespace {
+
+constexpr float kMapTimeoutSeconds = 30;
+constexpr double kStaleSeconds = 600;
+constexpr const char* kSyncCode = "KdSync";
+
+/// A part of a sync command as a whole number; none unless the whole part is a number.
+std::optional<int> WholeNumber(std::string_view text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return ToInt(value);
+}
+
+std::vector<std::string_view> SplitAtCommas(std::string_view text) {
+    std::vector<std::string_view> parts;
+    size_t from = 0;
+    while (true) {
+        const size_t comma = text.find(',', from);
+        parts.push_back(text.substr(from, comma - from));
+        if (comma == std::string_view::npos) return parts;
+        from = comma + 1;
+    }
+}
+
+void EndBusy() {
+    LoadingPanel::Instance()->EndProcess();
+}
+
+}  // namespace
+
+bool KdMapData::IsHostedChat() {
+    return !AccountManager::Instance()->IsAdminSettingOn("kelvorinServer2.3.7");
+}
+
+void KdMapData::OnActivated() {
+    // The hosted chat stays connected while the kingdom is open, so that other players' news arrives.
+    if (IsHostedChat() && ChatManager::IsInstanced()) ChatManager::Instance()->AddRetain(Handle<Node>(&node()));
+    Listen(Player::ReceivedChatCommand, &KdMapData::ReceivedChatCommand);
+    Listen(Player::VictoryStageEvent, &KdMapData::VictoryStageEvent);
+    Listen(Player::DefeatStageEvent, &KdMapData::DefeatStageEvent);
+    if (const auto refresh = WholeNumber(AccountManager::Instance()->AdminSetting("kingdomRefresh"))) {
+        refreshTime = *refresh;
+    }
+    goalCheck = StartTask(StartGoalCheck());
+}
+
+void KdMapData::OnDeactivated() {
+    if (IsHostedChat() && ChatManager::IsInstanced()) ChatManager::Instance()->RemoveRetain(Handle<Node>(&node()));
+}
+
+bool KdMapData::IsSoundMap(const Grid& tileIds, const Grid& heights) {
+    if (tileIds.size() != heights.size()) return false;
+    for (size_t x = 0; x < tileIds.size(); ++x) {
+        if (tileIds[x].size() != tileIds.size() || heights[x].size() != tileIds.size()) return false;
+        if (!std::ranges::all_of(tileIds[x], KdTileBase::HasBase)) return false;
+    }
+    return true;
+}
+
+void KdMapData::LoadSeasonMap(int requestedSeason) {
+    loadedSeasonMap = false;
+    LoadingPanel::Instance()->StartProcess();
+    const auto onReply = [this](const NetworkData& reply) {
+        EndBusy();
+        if (reply.errorCode != 0) return;
+        // A reply that lacks a part or whose grids do not fit is a failed download, which shows nothing.
+        if (!reply.items.Contains("rankInfo") || !reply.items.Contains("map") || !reply.items.Contains("high")) return;
+        auto newRankInfo = reply.items.Get<std::shared_ptr<RankInfo>>("rankInfo");
+        Grid newMap = reply.items.Get<Grid>("map");
+        Grid newHigh = reply.items.Get<Grid>("high");
+        if (!newRankInfo || !IsSoundMap(newMap, newHigh)) return;
+        rankInfo = newRankInfo;
+        season = rankInfo->num;
+        InitMapData(std::move(newMap), std::move(newHigh));
+        loadedSeasonMap = true;
+        UpdateDatas(-1);
+    };
+    QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + "kingdom/get_map.php",
+                                       JsonMap().Set("season", requestedSeason), WhileAlive(onReply), true,
+                                       QZHttpManager::CachePolicy::None, kMapTimeoutSeconds);
+}
+
+void KdMapData::UpdateDatas(float periodSeconds) {
+    if (SecondsBetween(lastUpdatedTime, QZHttpManager::ServerNow()) <= periodSeconds) return;
+    LoadingPanel::Instance()->StartProcess();
+    const auto onReply = [this](const NetworkData& reply) {
+        EndBusy();
+        if (!IsActive()) return;
+        if (reply.errorCode != 0) return ShowCommonErrorPopup(reply.errorCode);
+        AcceptDatas(reply);
+    };
+    QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + "kingdom/get_datas.php",
+                                       JsonMap().Set("season", season), WhileAlive(onReply));
+}
+
+void KdMapData::AcceptDatas(const NetworkData& reply) {
+    const JsonMap& items = reply.items;
+    for (const char* part : {"resources", "structures", "users", "guild", "logs"}) {
+        if (!items.Contains(part)) return;
+    }
+    auto users = items.Get<List<KdUser>>("users");
+    const int memberId = GuildManager::Instance()->myMemberInfo->id;
+    const auto mine = std::ranges::find(users, memberId, &KdUser::memberId);
+    if (mine == users.end()) {
+        QZMsgBox::Show(
+            Localization::Format("알수없는 오류가 발생하였습니다. '설정>오류신고'기능으로 문의메일 부탁드립니다"));
+        return;
+    }
+    GuildManager::Instance()->SetGuild(items.Get<std::shared_ptr<Guild>>("guild"));
+    myUserInfo = *mine;
+    InitObjects(items.Get<List<KdResource>>("resources"), items.Get<List<KdStructure>>("structures"), std::move(users),
+                items.Get<List<KdLog>>("logs"));
+    lastUpdatedTime = QZHttpManager::ServerNow();
+    if (isPlayMode) {
+        goalCheck.Stop();
+        goalCheck = StartTask(StartGoalCheck());
+    }
+    UpdatedDataAction();
+}
+
+bool KdMapData::MayAct(const std::string& action) {
+    if (action == "Win" || action == "Lose" || myUserInfo->CanActionStatus()) return true;
+    QZMsgBox::Show(Localization::Format("전투 또는 부활 상태에서 할 수 없는 행동입니다."), std::nullopt,
+                   WhileAlive([this](bool) { UpdateDatas(-1); }));
+    return false;
+}
+
+void KdMapData::SendAction(const std::string& endpoint, JsonMap data, Vec2 syncCell,
+                           std::function<void(const NetworkData&)> completedAction) {
+    LoadingPanel::Instance()->StartProcess();
+    const bool isItem = endpoint == "set_item_action.php";
+    const auto onReply = [this, isItem, syncCell,
+                          completedAction = std::move(completedAction)](const NetworkData& reply) {
+        EndBusy();
+        if (reply.errorCode != 0) return ShowCommonErrorPopup(reply.errorCode);
+        if (isItem) ResourceManager::PlayUISound("LevelUp");
+        UpdateDatas(-1);
+        SendChatCommand(SyncCommand(syncCell));
+        if (completedAction) completedAction(reply);
+    };
+    QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + "kingdom/" + endpoint, data.Set("season", season),
+                                       WhileAlive(onReply), true);
+}
+
+void KdMapData::RequestStructureAction(const std::string& action, Vec2 actionPos, int targetId,
+                                       KdStructure::Type targetType) {
+    if (!MayAct(action)) return;
+    SendAction("set_structure_action.php",
+               JsonMap()
+                   .Set("actionX", actionPos.x)
+                   .Set("actionY", actionPos.y)
+                   .Set("action", action)
+                   .Set("targetId", targetId)
+                   .Set("targetType", EnumName(targetType)),
+               actionPos, nullptr);
+}
+
+void KdMapData::RequestUserAction(const std::string& action, Vec2 actionPos, const std::string& paths) {
+    if (!MayAct(action)) return;
+    SendAction(
+        "set_user_action.php",
+        JsonMap().Set("actionX", actionPos.x).Set("actionY", actionPos.y).Set("action", action).Set("paths", paths),
+        actionPos, nullptr);
+}
+
+void KdMapData::RequestAttackAction(const std::string& action, int targetId, float myBonus, float enemyBonus,
+                                    std::function<void(const NetworkData&)> completedAction) {
+    if (!MayAct(action)) return;
+    if (action == "Attack" && targetId == 0) return;
+    SendAction(
+        "set_attack_action.php",
+        JsonMap().Set("action", action).Set("myBonus", myBonus).Set("enemyBonus", enemyBonus).Set("targetId", targetId),
+        myUserInfo->GetVector(), std::move(completedAction));
+}
+
+void KdMapData::RequestItemAction(const std::string& action, Vec2 actionPos, double value) {
+    if (!MayAct(action)) return;
+    SendAction(
+        "set_item_action.php",
+        JsonMap().Set("actionX", actionPos.x).Set("actionY", actionPos.y).Set("action", action).Set("value", value),
+        actionPos, nullptr);
+}
+
+std::string KdMapData::SyncCommand(Vec2 cell) {
+    return std::string(kSyncCode) + "," + std::to_string(ToInt(cell.x)) + "," + std::to_string(ToInt(cell.y));
+}
+
+void KdMapData::SendChatCommand(const std::string& text) const {
+    if (!IsHostedChat()) {
+        if (ChatSocketManager::IsInstanced()) ChatSocketManager::Instance()->SendChatCommand(text);
+    } else if (ChatManager::IsInstanced()) {
+        ChatManager::Instance()->SendChatCommand(text);
+    }
+}
+
+void KdMapData::ShowCommonErrorPopup(int errorCode) {
+    if (errorCode >= 100 && errorCode <= 199) {
+        QZMsgBox::Show(
+            Localization::Format("최신 데이터를 발견하였습니다. 확인 후 다시 시도해 주세요.({0})", errorCode),
+            std::nullopt, WhileAlive([this](bool) { UpdateDatas(-1); }));
+    } else if (errorCode == 200) {
+        GuildManager::Instance()->UpdateGuildInfoRetry(0);
+    } else if (errorCode != 0) {
+        GameManager::ShowNetworkRetryPopup(WhileAlive([this] { UpdateDatas(-1); }));
+    }
+}
+
+void KdMapData::ReceivedChatCommand(const std::string& /*sender*/, const std::string& command, DateTime time) {
+    if (!command.starts_with(kSyncCode) || time <= lastUpdatedTime) return;
+    const auto parts = SplitAtCommas(command);
+    if (parts.size() < 3) return;
+    const auto x = WholeNumber(parts[1]);
+    const auto y = WholeNumber(parts[2]);
+    if (x && y && IsVisible(*x, *y)) needUpdate = true;
+}
+
+void KdMapData::VictoryStageEvent(const std::shared_ptr<Stage>& stage) {
+    if (stage && stage->stageType == Stage::StageType::KingdomPvP) RequestAttackAction("Win", 0, 0, 0, nullptr);
+}
+
+void KdMapData::DefeatStageEvent(const std::shared_ptr<Stage>& stage) {
+    if (stage && stage->stageType == Stage::StageType::KingdomPvP) RequestAttackAction("Lose", 0, 0, 0, nullptr);
+}
+
+bool KdMapData::IsAnyGoal() const {
+    const auto isGoal = [this](const auto& object) { return object->IsGoal(static_cast<float>(refreshTime)); };
+    return SecondsBetween(lastUpdatedTime, QZHttpManager::ServerNow()) >= kStaleSeconds ||
+           std::ranges::any_of(structureDatas, isGoal) || std::ranges::any_of(userDatas, isGoal);
+}
+
+Task KdMapData::StartGoalCheck() {
+    needUpdate = false;
+    co_await Seconds{5};
+    co_await Seconds{3};
+    while (true) {
+        if (!loadedSeasonMap) {
+            co_await Seconds{3};
+            continue;
+        }
+        if (rankInfo->IsEnd()) {
+            map.clear();
+            high.clear();
+            visible.clear();
+            ClearDatas();
+            loadedSeasonMap = false;
+            UpdatedDataAction();
+            co_return;
+        }
+        if (!needUpdate) needUpdate = IsAnyGoal();
+        if (needUpdate) {
+            co_await Seconds{2};
+            UpdateDatas(-1);
+            co_return;
+        }
+        co_await Seconds{3};
+    }
+}

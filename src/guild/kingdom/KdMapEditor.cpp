@@ -1,0 +1,86 @@
+#include "guild/kingdom/KdMapEditor.h"
+
+#include "engine/scene/Binder.h"
+#include "guild/kingdom/KdMapData.h"
+#include "guild/kingdom/KdMapViewer.h"
+#include "guild/kingdom/KdTileView.h"
+
+REGISTER_COMPONENT(KdMapEditor);
+
+namespace {
+
+using Generator = KdMapGenerator;
+
+// The generator counts the kinds as the tables do.
+static_assert(static_cast<int>(Generator::Terrain::Lava) == static_cast<int>(KdTileBase::Type::Lava));
+static_assert(static_cast<int>(Generator::Bonus::AncientRuin) == static_cast<int>(KdResource::Type::AncientRuin));
+
+}  // namespace
+
+void KdMapEditor::Bind(Binder& bind) {
+    bind.Field("mapViewer", mapViewer);
+    bind.Value("season", season);
+}
+
+void KdMapEditor::InitTileSet() {
+    tool = Generator(static_cast<uint64_t>(season));
+    std::vector<Generator::TileDefinition> definitions;
+    for (int kind = 0; kind <= static_cast<int>(KdTileBase::Type::Stone); ++kind) {
+        for (const auto& row : KdTileBase::GetBases(static_cast<KdTileBase::Type>(kind))) {
+            definitions.push_back({row->id, static_cast<Generator::Terrain>(kind)});
+        }
+    }
+    tool.InitTileSet(definitions);
+}
+
+void KdMapEditor::GenerateMap() {
+    KdMapData& data = *mapViewer->mapData;
+    // Drawn as the server draws a season's map, so that the preview of a season is that season's map.
+    auto made = tool.GenerateSeasonGrids();
+    data.isPlayMode = false;
+    data.InitMapData(std::move(made.map), std::move(made.high));
+    data.season = season;
+    data.UpdateDatas(-1);
+}
+
+void KdMapEditor::GenerateResources() {
+    tool.genResourceTarget = genResourceTarget;
+    tool.genResourceType = genResourceType;
+    std::vector<Generator::PlacedResource> placed;
+    for (const auto& resource : mapViewer->mapData->resourceDatas) {
+        placed.push_back({static_cast<Generator::Bonus>(resource->type), resource->x, resource->y, resource->bonus,
+                          resource->remain, resource->total});
+    }
+    Install(tool.GenerateResources(mapViewer->mapData->map, placed));
+}
+
+void KdMapEditor::GenerateResourceWithArguments() {
+    Install(tool.GenerateResourceWithArguments(mapViewer->mapData->map));
+}
+
+void KdMapEditor::Install(const std::vector<Generator::PlacedResource>& placed) {
+    KdMapData& data = *mapViewer->mapData;
+    data.resourceDatas.clear();
+    for (const auto& each : placed) {
+        auto resource = std::make_shared<KdResource>();
+        resource->type = static_cast<KdResource::Type>(each.type);
+        resource->x = each.x;
+        resource->y = each.y;
+        resource->bonus = each.bonus;
+        resource->remain = each.remain;
+        resource->total = each.total;
+        data.resourceDatas.push_back(std::move(resource));
+    }
+    data.UpdatedDataAction();
+}
+
+void KdMapEditor::CopyTileView(const KdTileView& source, KdTileView& target) {
+    target.tileBase = source.tileBase;
+    target.UpdateUI();
+    KdMapData& data = *mapViewer->mapData;
+    const KdObject& from = *source.kdObject;
+    const KdObject& to = *target.kdObject;
+    if (!data.IsInside(from.x, from.y) || !data.IsInside(to.x, to.y)) return;
+    data.map[to.x][to.y] = data.map[from.x][from.y];
+    data.high[to.x][to.y] = data.high[from.x][from.y];
+}

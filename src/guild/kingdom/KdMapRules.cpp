@@ -1,0 +1,213 @@
+#include "guild/kingdom/KdMapData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "core/framework/NumberFormat.h"
+#include "core/ui/Localization.h"
+#include "engine/base/Numbers.h"
+#include "guild/GuildManager.h"
+#include "guild/kingdom/KdMapAstar.h"
+#include "guild/records/GuildMember.h"
+
+namespace {
+
+constexpr float kSightDistance = 3;
+constexpr int kWatchTowerCap = 10;
+
+template <class Record>
+bool IsOn(const Record& object, Vec2 cell) {
+    return object.x == ToInt(cell.x) && object.y == ToInt(cell.y);
+}
+
+float Between(const KdObject& object, Vec2 cell) {
+    return Distance(object.GetVector(), cell);
+}
+
+/// The ranks that bring a bonus, and how much.
+std::optional<std::pair<std::string, float>> RankBonus(int rank) {
+    using RankType = GuildMember::RankType;
+    const auto type = static_cast<RankType>(rank);
+    const float bonus = type == RankType::Officer     ? 0.1f
+                        : type == RankType::SubMaster ? 0.2f
+                        : type == RankType::Master    ? 0.3f
+                                                      : 0.f;
+    if (bonus == 0) return std::nullopt;
+    return std::pair{GuildMember::GetRankTitle(type), bonus};
+}
+
+}  // namespace
+
+std::shared_ptr<KdTileBase> KdMapData::GetTileBase(Vec2 position) const {
+    const int x = ToInt(position.x);
+    const int y = ToInt(position.y);
+    if (!IsInside(x, y)) return nullptr;
+    return KdTileBase::GetBase(map[Index(x)][Index(y)]);
+}
+
+std::shared_ptr<KdResource> KdMapData::GetResource(Vec2 position) const {
+    const auto found = std::ranges::find_if(resourceDatas, [&](const auto& each) { return IsOn(*each, position); });
+    return found == resourceDatas.end() ? nullptr : *found;
+}
+
+KdMapData::List<KdStructure> KdMapData::GetAllStructures(Vec2 position) const {
+    List<KdStructure> found;
+    std::ranges::copy_if(structureDatas, std::back_inserter(found),
+                         [&](const auto& each) { return IsOn(*each, position); });
+    return found;
+}
+
+KdMapData::List<KdUser> KdMapData::GetAllUsers(Vec2 position) const {
+    List<KdUser> found;
+    std::ranges::copy_if(userDatas, std::back_inserter(found), [&](const auto& each) { return IsOn(*each, position); });
+    return found;
+}
+
+KdMapData::List<KdStructure> KdMapData::GetGuildStructures(int guildId) const {
+    List<KdStructure> found;
+    std::ranges::copy_if(structureDatas, std::back_inserter(found),
+                         [&](const auto& each) { return each->guildId == guildId; });
+    return found;
+}
+
+int KdMapData::GetTerritoryOwner(Vec2 position) const {
+    for (const auto& structure : structureDatas) {
+        if (IsOn(*structure, position) && structure->type == KdStructure::Type::Territory &&
+            structure->IsRunningStatus()) {
+            return structure->guildId;
+        }
+    }
+    return 0;
+}
+
+bool KdMapData::FindOneAroundTerritory(int guildId, Vec2 position) const {
+    return std::ranges::any_of(FindAroundTerritory(guildId, position), std::identity{});
+}
+
+KdMapData::List<KdStructure> KdMapData::FindRunningStructures(KdStructure::Type type, int guildId, int x, int y,
+                                                              float distance) const {
+    List<KdStructure> found;
+    const Vec2 cell{static_cast<float>(x), static_cast<float>(y)};
+    for (const auto& structure : structureDatas) {
+        if (structure->guildId == guildId && structure->type == type && structure->IsRunningStatus() &&
+            Between(*structure, cell) <= distance) {
+            found.push_back(structure);
+        }
+    }
+    return found;
+}
+
+std::shared_ptr<KdStructure> KdMapData::GetMyCastle() const {
+    for (const auto& structure : structureDatas) {
+        if (structure->type == KdStructure::Type::Castle && structure->IsExistStatus() &&
+            structure->guildId == myUserInfo->guildId) {
+            return structure;
+        }
+    }
+    return nullptr;
+}
+
+bool KdMapData::IsInMyCastle() const {
+    const auto castle = GetMyCastle();
+    return castle && castle->IsEqualPos(*myUserInfo);
+}
+
+bool KdMapData::IsAttackDistance(Vec2 target) const {
+    return Between(*myUserInfo, target) <= 0;
+}
+
+bool KdMapData::IsExposed() const {
+    const KdUser& mine = *myUserInfo;
+    const Vec2 cell = mine.GetVector();
+    if (mine.IsChaotic()) return true;
+    const auto isForeign = [&](const auto& object) { return object->guildId != mine.guildId; };
+    if (std::ranges::any_of(structureDatas,
+                            [&](const auto& each) { return isForeign(each) && each->IsEqualPos(mine); })) {
+        return true;
+    }
+    if (std::ranges::any_of(
+            userDatas, [&](const auto& each) { return isForeign(each) && Between(*each, cell) <= kSightDistance; })) {
+        return true;
+    }
+    return std::ranges::any_of(structureDatas, [&](const auto& each) {
+        return isForeign(each) && each->type == KdStructure::Type::WatchT && Between(*each, cell) <= kSightDistance;
+    });
+}
+
+std::vector<KdMapData::BonusRow> KdMapData::GetBattleBonus(const KdUser& unit) const {
+    using Type = KdStructure::Type;
+    std::vector<BonusRow> rows;
+    if (const auto rank = RankBonus(unit.rank)) rows.push_back(*rank);
+    const auto standsOn = [&](Type type) {
+        return !FindRunningStructures(type, unit.guildId, unit.x, unit.y, 0).empty();
+    };
+    rows.emplace_back(Localization::Format("길드성"), standsOn(Type::Castle) ? 0.5f : 0.f);
+    rows.emplace_back(Localization::Format("영토"), standsOn(Type::Territory) ? 0.3f : 0.f);
+    const int towers = std::min(
+        static_cast<int>(FindRunningStructures(Type::WatchT, unit.guildId, unit.x, unit.y, kSightDistance).size()),
+        kWatchTowerCap);
+    rows.emplace_back(Localization::Format("감시탑") + " x" + std::to_string(towers),
+                      static_cast<float>(towers) * 0.2f);
+    rows.emplace_back(Localization::Format("피로"), std::trunc(unit.fatigue) * -0.01f);
+    return rows;
+}
+
+float KdMapData::GetBattleBonusSum(const KdUser& unit) const {
+    float sum = 0;
+    for (const auto& [title, value] : GetBattleBonus(unit)) sum += value;
+    return sum;
+}
+
+std::vector<Vec2> KdMapData::FindPath(Vec2 start, Vec2 end) const {
+    const int x = ToInt(end.x);
+    const int y = ToInt(end.y);
+    if (!IsInside(x, y) || high[Index(x)][Index(y)] < 1) return {};
+    return KdMapAstar(high, start, end, "EuclideanFree").result;
+}
+
+int KdMapData::GetMoveSeconds(const std::vector<Vec2>& path) const {
+    int seconds = 0;
+    for (size_t step = 1; step < path.size(); ++step) {
+        const auto tile = GetTileBase(path[step]);
+        if (!tile) continue;
+        const double length = Distance(path[step - 1], path[step]) > 1.f ? std::sqrt(2.0) : 1.0;
+        seconds += FloorToInt(length * tile->moveTime);
+    }
+    return seconds;
+}
+
+std::string KdMapData::GetPathText(const std::vector<Vec2>& path) {
+    std::string text;
+    for (size_t step = 1; step < path.size(); ++step) {
+        text += static_cast<char>('0' + KdUser::GetDirection(path[step - 1], path[step]));
+    }
+    return text;
+}
+
+double KdStructure::CalculatePrice(const KdMapData& mapData) const {
+    const auto base = GetBase();
+    if (!base) return 0;
+    if (type != Type::Territory) return base->buildPrice;
+    const auto sides = mapData.FindAroundTerritory(guildId, GetVector());
+    const auto open = static_cast<float>(std::ranges::count(sides, false));
+    const float multiplier = 1 + 0.5f * open;
+    const auto castle = std::ranges::find_if(mapData.structureDatas, [&](const auto& each) {
+        return each->guildId == guildId && each->type == Type::Castle;
+    });
+    // A guild without a castle is offered no territory; such a preview costs what it would on the castle's cell.
+    const float distance = castle == mapData.structureDatas.end() ? 0 : Distance((*castle)->GetVector(), GetVector());
+    return std::floor(multiplier * static_cast<float>(base->buildPrice) * distance);
+}
+
+bool KdStructure::CanBuildStructure(const KdMapData& mapData) const {
+    const auto base = GetBase();
+    return base && CalculatePrice(mapData) <=
+                       GuildManager::Instance()->guild->GetResourceValue(static_cast<int>(base->priceType));
+}
+
+std::string KdStructure::GetPriceTitle(const KdMapData& mapData) const {
+    const auto base = GetBase();
+    const KdResourceType kind = base ? base->priceType : KdResourceType::None;
+    return FormatNumber(CalculatePrice(mapData)) + KdMapData::GetResourceTypeName(kind);
+}

@@ -1,0 +1,143 @@
+// How the map viewer culls and draws the cells of its visible window.
+
+#include <algorithm>
+
+#include "engine/ui/Box.h"
+#include "engine/ui/ScrollView.h"
+#include "guild/GuildManager.h"
+#include "guild/kingdom/KdMapData.h"
+#include "guild/kingdom/KdMapViewer.h"
+#include "guild/kingdom/KdMovePoint.h"
+#include "guild/kingdom/KdObjectView.h"
+#include "guild/kingdom/KdStructureUIView.h"
+#include "guild/kingdom/KdTileView.h"
+#include "guild/kingdom/KdUserView.h"
+
+namespace {
+
+constexpr int kPathPulse = 10;
+
+/// The cells whose views exist: the visible rectangle, widened by half a tile on each side.
+struct Window {
+    Rect rect;
+    bool Contains(Vec2 point) const { return rect.Contains(point); }
+};
+
+}  // namespace
+
+size_t KdMapViewer::CountTileViews() const {
+    auto* pool = const_cast<ObjectPoolManager&>(poolManager).GetPool("KdTileView");
+    return pool ? pool->GetWorkers().size() : 0;
+}
+
+Handle<Node> KdMapViewer::Place(std::string_view poolName, const Handle<Box>& layer, Vec2 position) {
+    const Handle<Node> view = poolManager.GetPool(poolName)->Instantiate(Handle<Node>(&layer->node()));
+    Box& box = *view->Get<Box>();
+    box.SetAnchors({0, 1}, {0, 1});
+    box.SetAnchoredPosition(position);
+    return view;
+}
+
+void KdMapViewer::Draw() {
+    if (!isLoaded) return;
+    const Vec2 scroll = scrollRect->NormalizedPosition();
+    currentScrollPosition = scroll;
+    const Vec2 view = scrollRect->box().Size();
+    const Vec2 content = ContentSize();
+    const Window window{{scroll.x * (content.x - view.x) - TILE_HALF_W,
+                         -TILE_FLOOR_H - (content.y - view.y) * (1 - scroll.y) - view.y - TILE_HALF_H, view.x + TILE_W,
+                         view.y + TILE_H}};
+
+    // A map drawn whole keeps every view; culling there would only make the drawing find them missing.
+    if (!drawAllMap) {
+        if (ObjectPool* tiles = poolManager.GetPool("KdTileView")) {
+            for (const Handle<Node>& tileNode : tiles->GetWorkers()) {
+                if (window.Contains(tileNode->Get<Box>()->AnchoredPosition())) continue;
+                const Handle<KdTileView> tile = tileNode->Get<KdTileView>();
+                for (const Handle<KdObjectView>& object : tile->objectViews) {
+                    if (object) poolManager.Deactive(object->node());
+                }
+                tilesByCell.erase(tile->kdObject->x + tile->kdObject->y * mapData->mapSize());
+                poolManager.Deactive(*tileNode);
+            }
+        }
+        if (ObjectPool* markers = poolManager.GetPool("MovePoint")) {
+            for (const Handle<Node>& marker : markers->GetWorkers()) {
+                if (!window.Contains(marker->Get<Box>()->AnchoredPosition())) poolManager.Deactive(*marker);
+            }
+        }
+    }
+
+    std::vector<Vec2> path;
+    const int memberId = GuildManager::Instance()->myMemberInfo->id;
+    const auto mine = std::ranges::find(mapData->userDatas, memberId, &KdUser::memberId);
+    if (mine != mapData->userDatas.end()) {
+        path = (*mine)->GetAllPathVector();
+        path.insert(path.begin(), (*mine)->GetVector());
+    }
+
+    bool isAnyNew = false;
+    std::vector<Handle<KdTileView>> inOrder;
+    const int size = mapData->mapSize();
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            if (!drawAllMap && !window.Contains(mapScrPos[x][y])) continue;
+            const auto found = tilesByCell.find(x + y * size);
+            if (found == tilesByCell.end()) {
+                DrawCell(x, y, path);
+                isAnyNew = true;
+            }
+            inOrder.push_back(tilesByCell.at(x + y * size));
+        }
+    }
+    // Rows further down are drawn over those above them, and within a row, cells to the right over those to the
+    // left. Only new tiles can be out of that order.
+    if (!isAnyNew) return;
+    for (const Handle<KdTileView>& tile : inOrder) {
+        tile->node().SetAsLastSibling();
+        for (const Handle<KdObjectView>& object : tile->objectViews) {
+            if (object) object->node().SetAsLastSibling();
+        }
+    }
+}
+
+void KdMapViewer::DrawCell(int x, int y, const std::vector<Vec2>& path) {
+    using Type = KdStructure::Type;
+    using Status = KdStructure::Status;
+    const Vec2 position = mapScrPos[x][y];
+    const Vec2 cell{static_cast<float>(x), static_cast<float>(y)};
+    const Handle<KdTileView> tile = Place("KdTileView", tileTransform, position)->Get<KdTileView>();
+    tile->Init(mapData->map[x][y], x, y, [this](KdTileView& touched) { TouchedAction(touched); });
+    tilesByCell[x + y * mapData->mapSize()] = tile;
+
+    if (const auto resource = mapData->GetResource(cell)) {
+        const Handle<KdObjectView> view = Place("KdResourceView", tileTransform, position)->Get<KdResourceView>();
+        view->Init(resource);
+        tile->AddObject(view, -1);
+    }
+    for (const auto& structure : mapData->GetAllStructures(cell)) {
+        const Handle<KdObjectView> view = Place("KdStructureView", tileTransform, position)->Get<KdStructureView>();
+        view->Init(structure);
+        const bool isGround = structure->type == Type::Territory &&
+                              (structure->status == Status::Idle || structure->status == Status::Work);
+        tile->AddObject(view, isGround ? 0 : -1);
+        if (structure->type != Type::Territory || structure->status == Status::Confirm) {
+            const Handle<KdObjectView> overlay =
+                Place("KdStructureUIView", uiTransform, position)->Get<KdStructureUIView>();
+            overlay->Init(structure);
+            tile->AddObject(overlay, -1);
+        }
+    }
+    const auto step = std::ranges::find(path, cell);
+    if (step != path.end()) {
+        const Handle<Node> marker = Place("MovePoint", uiTransform, position);
+        marker->Get<KdMovePoint>()->Init(static_cast<int>(step - path.begin()), kPathPulse);
+        marker->SetAsLastSibling();
+    }
+    if (auto units = mapData->GetAllUsers(cell); !units.empty()) {
+        const Handle<KdUserView> view = Place("KdUserView", uiTransform, position)->Get<KdUserView>();
+        view->Init(std::move(units));
+        tile->AddObject(view, -1);
+    }
+    tile->SetObjectDark(!mapData->IsVisible(x, y));
+}

@@ -1,0 +1,54 @@
+#include <fmt/format.h>
+
+#include "server/endpoints/Endpoints.h"
+#include "server/endpoints/GuildBook.h"
+#include "server/storage/GuildChats.h"
+
+namespace server {
+namespace {
+
+/// The caller's guild, which the channel of the body must name: "G" and its id. The body's "userName" is not read,
+/// since the token says who speaks.
+int64_t RequireOwnChannel(Call& call) {
+    const std::string channel = CheckedText(call.body, "channel");
+    const auto membership = FindGuildMembership(call.database, call.account.playerId());
+    if (!membership || channel != fmt::format("G{}", membership->guildId)) throw GuildRefusal::WrongGuild();
+    return membership->guildId;
+}
+
+/// A text that is nothing once stripped of markup is not stored, and gets the chat id 0.
+Json SetGuildChat(Call& call) {
+    const int64_t guildId = RequireOwnChannel(call);
+    const std::string message = CheckedText(call.body, "message", GuildChats::kMaxMessageBytes);
+    const auto line = GuildChats(call.database, call.now).Post(guildId, call.account.playerId(), message);
+    return {{"chatId", line ? line->id : 0}};
+}
+
+Json GetGuildChatHistory(Call& call) {
+    const int64_t guildId = RequireOwnChannel(call);
+    const std::string channel = fmt::format("G{}", guildId);
+    Json chats = Json::array();
+    for (const GuildChatLine& line : GuildChats(call.database, call.now).History(guildId)) {
+        chats.push_back(ToRecord(line, channel, call.options.assemblyName));
+    }
+    return {{"chats", chats}};
+}
+
+Json GetGuildExistNewChat(Call& call) {
+    const int64_t guildId = RequireOwnChannel(call);
+    const Json& lastId = MemberOf(call.body, "lastId");
+    if (!lastId.is_number_integer()) throw Refusal(ErrorCode::BadRequest, "\"lastId\" must be a whole number");
+    return {{"isExist", GuildChats(call.database, call.now).HasNewerThan(guildId, lastId.get<int64_t>())}};
+}
+
+constexpr Endpoint kEndpoints[] = {
+    {"guild/set_guild_chat.php", Access::LoggedIn, SetGuildChat},
+    {"guild/get_guild_chat_history.php", Access::LoggedIn, GetGuildChatHistory},
+    {"guild/get_guild_exist_new_chat.php", Access::LoggedIn, GetGuildExistNewChat},
+};
+
+}  // namespace
+
+constinit const std::span<const Endpoint> kGuildChatEndpoints = kEndpoints;
+
+}  // namespace server

@@ -1,0 +1,92 @@
+#include "server/endpoints/Endpoints.h"
+#include "server/endpoints/GuildBook.h"
+#include "server/endpoints/GuildComputers.h"
+#include "server/endpoints/KingdomWorld.h"
+
+namespace server {
+namespace {
+
+constexpr int kRankedGuilds = 50;
+
+/// The game downloads the guild again when it hears this: the caller is no member, or only waits to be one.
+Refusal NotAMember() {
+    return {static_cast<ErrorCode>(200), "길드원이 아닙니다"};
+}
+
+GuildMembership RequireMembership(GuildBook& book) {
+    GuildComputers::Seed(book);
+    const auto membership = FindGuildMembership(book.call.database, book.me());
+    if (!membership) throw NotAMember();
+    return *membership;
+}
+
+/// 0 is the season under way; a later one does not exist yet.
+int RequestedSeason(const Call& call) {
+    const int current = KingdomWorld::CurrentSeason(call.now);
+    const auto season = static_cast<int>(CheckedInteger(call.body, "season", 0, current));
+    return season == 0 ? current : season;
+}
+
+Json SeasonRecord(const Call& call, int number) {
+    const Season season = KingdomWorld::SeasonOf(call.now, number);
+    return call.Record("RankInfo", {{"type", "Kingdom"},
+                                    {"num", season.number},
+                                    {"heroMax", League::Find("Kingdom")->heroMax},
+                                    {"startTime", ToText(season.start)},
+                                    {"endTime", ToText(season.end)}});
+}
+
+Json GetMap(Call& call) {
+    GuildBook book(call);
+    RequireMembership(book);
+    const int season = RequestedSeason(call);
+    KingdomWorld world(call, book, season);
+    world.Prepare();
+    return {{"rankInfo", SeasonRecord(call, season)}, {"map", world.map()}, {"high", world.high()}};
+}
+
+Json GetDatas(Call& call) {
+    GuildBook book(call);
+    const GuildMembership membership = RequireMembership(book);
+    GuildComputers::Settle(book, membership.guildId);
+    book.RequireMe(membership.guildId);
+    KingdomWorld world(call, book, RequestedSeason(call));
+    world.Prepare();
+    world.Settle();
+    world.RequireUnit(membership.guildId, book.me());
+    return {{"resources", world.Resources()},
+            {"structures", world.Structures()},
+            {"users", world.VisibleUnits(membership.guildId, book.me())},
+            {"guild", book.GuildRecord(membership.guildId)},
+            {"logs", world.Logs()}};
+}
+
+Json GetKingdomRankList(Call& call) {
+    GuildBook book(call);
+    const GuildMembership membership = RequireMembership(book);
+    // The body's guild is only the game's idea of it; the membership says which guild is the caller's.
+    RequestedSeason(call);
+    Json guilds = Json::array();
+    int myGuildRank = 0;
+    int position = 0;
+    auto row = call.database.Query("SELECT id FROM guilds ORDER BY artifact DESC, id");
+    while (row.executeStep()) {
+        const int64_t guildId = row.getColumn(0).getInt64();
+        ++position;
+        if (guildId == membership.guildId) myGuildRank = position;
+        if (position <= kRankedGuilds) guilds.push_back(book.GuildRecord(guildId));
+    }
+    return {{"guilds", guilds}, {"myGuildRank", myGuildRank}};
+}
+
+constexpr Endpoint kEndpoints[] = {
+    {"kingdom/get_map.php", Access::LoggedIn, GetMap},
+    {"kingdom/get_datas.php", Access::LoggedIn, GetDatas},
+    {"kingdom/get_kingdom_rank_list.php", Access::LoggedIn, GetKingdomRankList},
+};
+
+}  // namespace
+
+constinit const std::span<const Endpoint> kKingdomEndpoints = kEndpoints;
+
+}  // namespace server

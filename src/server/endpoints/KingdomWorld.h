@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/api/Call.h"
+#include "server/endpoints/League.h"
+
+namespace server {
+
+class GuildBook;
+
+/// One season of the kingdom as the server keeps it: the map, made from the season's number the first time that
+/// somebody looks, the computer's guilds with their castles, territories and units, and the players' units, made
+/// when their owners first look. Nothing runs on a timer: `Settle` brings everything up to the call's time.
+class KingdomWorld {
+public:
+    static constexpr int kMapSize = 30;
+
+    using Grid = std::vector<std::vector<int>>;
+
+    /// The Kingdom league's season of that number.
+    static Season SeasonOf(Time now, int number);
+    static int CurrentSeason(Time now);
+
+    KingdomWorld(Call& call, GuildBook& book, int season);
+
+    /// Makes the map, its resources and the computer's guilds on it, once a season.
+    void Prepare();
+    const Grid& map() const { return tiles; }
+    const Grid& high() const { return heights; }
+
+    /// Walks, rests and comes back every unit whose time has come, and sends the computer's units on.
+    void Settle();
+    /// The player's unit, made on demand at its guild's castle or, without one, on land of its own.
+    int64_t RequireUnit(int64_t guildId, int64_t playerId);
+
+    Json Resources() const;
+    Json Structures() const;
+    /// The units that the player's unit may see: its own guild's, those in its guild's sight, the chaotic ones and
+    /// those that fight.
+    Json VisibleUnits(int64_t guildId, int64_t playerId) const;
+    Json Logs() const;
+
+private:
+    struct Cell {
+        int x;
+        int y;
+    };
+
+    bool IsLand(int x, int y) const;
+    /// The nearest land to a cell, looking outwards ring by ring.
+    std::optional<Cell> NearestLand(Cell from) const;
+    void PlaceComputerGuild(int64_t guildId, Cell anchor);
+    int MoveSeconds(Cell to, bool isDiagonal) const;
+    float FatigueOf(Cell cell) const;
+    /// One computer unit's next short walk around its castle, from the moment `from`.
+    void SendOn(int64_t unitId, int64_t guildId, Cell at, int64_t from);
+    std::vector<Cell> Sight(int64_t guildId, int64_t playerId) const;
+
+    Call& call;
+    GuildBook& book;
+    const int season;
+    Grid tiles;
+    Grid heights;
+};
+
+}  // namespace server

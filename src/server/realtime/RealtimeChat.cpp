@@ -1,0 +1,129 @@
+// The guild chat and the kingdom's commands on the realtime channel. The sender is always the token's player, and
+// a guild's rooms are its members' alone.
+
+#include <algorithm>
+#include <charconv>
+
+#include <fmt/format.h>
+
+#include "server/Backend.h"
+#include "server/api/Call.h"
+#include "server/realtime/RealtimeSession.h"
+#include "server/storage/Accounts.h"
+#include "server/storage/GuildChats.h"
+#include "server/storage/Guilds.h"
+
+namespace server {
+namespace {
+
+using Kind = ChatRooms::Room::Kind;
+
+constexpr size_t kMaxCommandBytes = 600;
+/// The hosted service's texts: "time|kind|text|id".
+constexpr char kFieldSeparator = '|';
+constexpr size_t kHostedFieldCount = 4;
+
+int64_t GuildIdOf(Database& database, const Account& account) {
+    const auto membership = FindGuildMembership(database, account.playerId());
+    return membership ? membership->guildId : 0;
+}
+
+/// The name that the player's guild knows, which is the game's nickname; "" outside a guild.
+std::string SenderName(Database& database, const Account& account) {
+    auto row = database.Query("SELECT name FROM guild_members WHERE player_id = ? AND rank > 0", account.playerId());
+    return row.executeStep() ? row.getColumn(0).getString() : "";
+}
+
+std::vector<std::string> FieldsOf(const std::string& text) {
+    std::vector<std::string> fields(1);
+    for (const char letter : text) {
+        if (letter == kFieldSeparator) {
+            fields.emplace_back();
+        } else {
+            fields.back() += letter;
+        }
+    }
+    return fields;
+}
+
+std::optional<int64_t> ParseId(const std::string& digits) {
+    int64_t id = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
+    if (error != std::errc() || end != digits.data() + digits.size() || id <= 0) return std::nullopt;
+    return id;
+}
+
+std::string HostedText(Time time, std::string_view kind, std::string text, int64_t id) {
+    std::ranges::replace(text, kFieldSeparator, ' ');
+    return fmt::format("{}|{}|{}|{}", ToText(time), kind, text, id);
+}
+
+}  // namespace
+
+bool RealtimeSession::IsAllowedIn(const Account& account, const Room& room) const {
+    switch (room.kind) {
+        case Kind::GuildRecords:
+        case Kind::GuildTexts: return GuildIdOf(backend.database, account) == room.guildId;
+        case Kind::Commands:
+        case Kind::WorldTexts: return true;
+    }
+    return false;
+}
+
+/// Oldest first, as the rows are shown.
+Json RealtimeSession::History(const Account& account, const std::string& roomName) {
+    const auto room = ChatRooms::Parse(roomName);
+    if (!room || room->kind != Kind::GuildRecords || !IsAllowedIn(account, *room)) return false;
+    Json chats = Json::array();
+    for (const GuildChatLine& line : GuildChats(backend.database, backend.now()).History(room->guildId)) {
+        chats.insert(chats.begin(), ToRecord(line, roomName, backend.options.assemblyName));
+    }
+    return chats;
+}
+
+bool RealtimeSession::Speak(const Account& account, const std::string& roomName, const Room& room,
+                            const std::string& text) {
+    if (!IsAllowedIn(account, room)) return false;
+    Database& database = backend.database;
+    GuildChats chats(database, backend.now());
+    switch (room.kind) {
+        case Kind::GuildRecords: {
+            if (text.size() > GuildChats::kMaxMessageBytes) return false;
+            const auto line = chats.Post(room.guildId, account.playerId(), text);
+            if (line) backend.rooms.Broadcast(roomName, ToRecord(*line, roomName, backend.options.assemblyName));
+            return line.has_value();
+        }
+        case Kind::Commands: {
+            if (text.size() > kMaxCommandBytes) return false;
+            const std::string command = StripMarkup(text);
+            if (command.empty()) return false;
+            const GuildChatLine line{0, 0, account.playerId(), SenderName(database, account), command, backend.now()};
+            backend.rooms.Broadcast(roomName, ToRecord(line, roomName, backend.options.assemblyName));
+            return true;
+        }
+        case Kind::GuildTexts: {
+            // A line goes out as it was stored, which the sender did before through the web API.
+            const std::vector<std::string> fields = FieldsOf(text);
+            if (fields.size() != kHostedFieldCount || fields[1] != "Chat") return false;
+            const auto id = ParseId(fields[3]);
+            const auto line = id ? chats.Find(room.guildId, account.playerId(), *id) : std::nullopt;
+            if (!line) return false;
+            backend.rooms.Broadcast(roomName, {{"sender", line->userName},
+                                               {"text", HostedText(line->created, "Chat", line->message, line->id)}});
+            return true;
+        }
+        case Kind::WorldTexts: {
+            const std::vector<std::string> fields = FieldsOf(text);
+            if (text.size() > kMaxCommandBytes || fields.size() != kHostedFieldCount || fields[1] != "Cmd")
+                return false;
+            const std::string command = StripMarkup(fields[2]);
+            if (command.empty()) return false;
+            backend.rooms.Broadcast(roomName, {{"sender", SenderName(database, account)},
+                                               {"text", HostedText(backend.now(), "Cmd", command, 0)}});
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace server

@@ -1,0 +1,136 @@
+#include "server/storage/GuildChats.h"
+
+#include <array>
+
+#include "server/api/Call.h"
+#include "server/storage/Database.h"
+#include "server/storage/Guilds.h"
+
+namespace server {
+namespace {
+
+using std::chrono::hours;
+using std::chrono::minutes;
+
+/// The computer's members have their say at most once in each of these, and in about half of them.
+constexpr minutes kSpeakingSlot{40};
+/// How far back a guild that they never spoke in, or that nobody read for long, is filled.
+constexpr hours kLongestRecall{6};
+
+/// What the computer's players say, as players write: in their own languages, and never translated.
+constexpr std::array<const char*, 16> kComputerLines = {
+    "안녕하세요!",        // not translated
+    "오늘도 출석 완료!",  // not translated
+    "Good morning, guild!",
+    "보스 잡으러 가실 분?",          // not translated
+    "방금 전설 장비 나왔어요 ㅎㅎ",  // not translated
+    "코인 기부했습니다",             // not translated
+    "Anyone up for the kingdom push?",
+    "새로 오신 분 환영합니다",       // not translated
+    "오늘 스테이지 100개 넘겼네요",  // not translated
+    "GG",
+    "선물 보내드렸어요~",  // not translated
+    "Thanks for the present!",
+    "룬 강화 또 실패 ㅠㅠ",  // not translated
+    "잠깐 자리 비웁니다",    // not translated
+    "Our guild is getting stronger every day.",
+    "왕국 지도에서 만나요",  // not translated
+};
+
+/// The same numbers for the same guild and slot on every run.
+uint64_t Scramble(uint64_t value) {
+    value += 0x9e3779b97f4a7c15;
+    value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9;
+    value = (value ^ (value >> 27)) * 0x94d049bb133111eb;
+    return value ^ (value >> 31);
+}
+
+GuildChatLine LineOf(SQLite::Statement& row) {
+    return {row.getColumn("id").getInt64(),        row.getColumn("guild_id").getInt64(),
+            row.getColumn("player_id").getInt64(), row.getColumn("user_name").getString(),
+            row.getColumn("message").getString(),  Time(std::chrono::seconds(row.getColumn("created_at").getInt64()))};
+}
+
+int64_t Seconds(Time time) {
+    return time.time_since_epoch().count();
+}
+
+}  // namespace
+
+Json ToRecord(const GuildChatLine& line, const std::string& channel, std::string_view assemblyName) {
+    return AsRecord(TypeHint("Chat", assemblyName), {{"id", line.id},
+                                                     {"channel", channel},
+                                                     {"playerId", line.playerId},
+                                                     {"userName", line.userName},
+                                                     {"message", line.message},
+                                                     {"created", ToText(line.created)}});
+}
+
+std::optional<GuildChatLine> GuildChats::Post(int64_t guildId, int64_t playerId, const std::string& text) {
+    const std::string message = StripMarkup(text);
+    if (message.empty()) return std::nullopt;
+    auto member = database.Query("SELECT name FROM guild_members WHERE guild_id = ? AND player_id = ? AND rank > 0",
+                                 guildId, playerId);
+    if (!member.executeStep()) return std::nullopt;
+    SettleComputerMembers(guildId);
+    Insert(guildId, playerId, member.getColumn(0).getString(), message, now);
+    auto id = database.Query("SELECT last_insert_rowid()");
+    id.executeStep();
+    return Find(guildId, playerId, id.getColumn(0).getInt64());
+}
+
+std::vector<GuildChatLine> GuildChats::History(int64_t guildId) {
+    SettleComputerMembers(guildId);
+    auto row = database.Query("SELECT * FROM guild_chats WHERE guild_id = ? ORDER BY id DESC LIMIT ?", guildId,
+                              kHistoryLength);
+    std::vector<GuildChatLine> lines;
+    while (row.executeStep()) lines.push_back(LineOf(row));
+    return lines;
+}
+
+bool GuildChats::HasNewerThan(int64_t guildId, int64_t lastId) {
+    SettleComputerMembers(guildId);
+    return database.Query("SELECT 1 FROM guild_chats WHERE guild_id = ? AND id > ?", guildId, lastId).executeStep();
+}
+
+std::optional<GuildChatLine> GuildChats::Find(int64_t guildId, int64_t playerId, int64_t id) {
+    auto row = database.Query("SELECT * FROM guild_chats WHERE id = ? AND guild_id = ? AND player_id = ?", id, guildId,
+                              playerId);
+    if (!row.executeStep()) return std::nullopt;
+    return LineOf(row);
+}
+
+void GuildChats::SettleComputerMembers(int64_t guildId) {
+    std::vector<std::pair<int64_t, std::string>> speakers;
+    auto member = database.Query(
+        "SELECT player_id, name FROM guild_members WHERE guild_id = ? AND rank > 0 AND player_id >= ? "
+        "ORDER BY player_id",
+        guildId, kFirstComputerPlayerId);
+    while (member.executeStep()) speakers.emplace_back(member.getColumn(0).getInt64(), member.getColumn(1).getString());
+    if (speakers.empty()) return;
+
+    auto last = database.Query("SELECT MAX(created_at) FROM guild_chats WHERE guild_id = ? AND player_id >= ?", guildId,
+                               kFirstComputerPlayerId);
+    last.executeStep();
+    // Only whole slots, so that no line is dated ahead of now.
+    const int64_t slotSeconds = std::chrono::seconds(kSpeakingSlot).count();
+    const int64_t earliest = Seconds(now - kLongestRecall);
+    const int64_t from = last.getColumn(0).isNull() ? earliest : std::max(earliest, last.getColumn(0).getInt64());
+    for (int64_t slot = from / slotSeconds + 1; slot < Seconds(now) / slotSeconds; ++slot) {
+        const uint64_t draw = Scramble(static_cast<uint64_t>(guildId) * 1'000'003 + static_cast<uint64_t>(slot));
+        if (draw % 2 != 0) continue;
+        const auto& [playerId, name] = speakers[(draw >> 8) % speakers.size()];
+        const int64_t offset = static_cast<int64_t>((draw >> 24) % static_cast<uint64_t>(slotSeconds));
+        Insert(guildId, playerId, name, kComputerLines[(draw >> 40) % kComputerLines.size()],
+               Time(std::chrono::seconds(slot * slotSeconds + offset)));
+    }
+}
+
+void GuildChats::Insert(int64_t guildId, int64_t playerId, const std::string& userName, const std::string& message,
+                        Time created) {
+    database.Execute(
+        "INSERT INTO guild_chats (guild_id, player_id, user_name, message, created_at) VALUES (?, ?, ?, ?, ?)", guildId,
+        playerId, userName, message, Seconds(created));
+}
+
+}  // namespace server

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/Json.h"
+#include "server/Time.h"
+
+namespace server {
+
+class Database;
+
+/// One stored line of a guild's chat.
+struct GuildChatLine {
+    int64_t id = 0;
+    int64_t guildId = 0;
+    int64_t playerId = 0;
+    std::string userName;
+    std::string message;
+    Time created;
+};
+
+/// The line as the game's record, in that channel.
+Json ToRecord(const GuildChatLine& line, const std::string& channel, std::string_view assemblyName);
+
+/// The guilds' chat lines. Ids are shared by all guilds, rise, and are never 0. The computer's members of a guild
+/// speak now and then; what they said up to now is written whenever the guild's chat is read.
+class GuildChats {
+public:
+    /// Longer texts are refused.
+    static constexpr size_t kMaxMessageBytes = 600;
+    /// The most lines that one reading gives.
+    static constexpr int kHistoryLength = 80;
+
+    GuildChats(Database& database, Time now) : database(database), now(now) {}
+
+    /// Stores a member's line and gives it back with its id. The text is stripped of markup first; none when
+    /// nothing is left of it.
+    std::optional<GuildChatLine> Post(int64_t guildId, int64_t playerId, const std::string& text);
+    /// The newest lines first.
+    std::vector<GuildChatLine> History(int64_t guildId);
+    bool HasNewerThan(int64_t guildId, int64_t lastId);
+    /// A line that its guild's member posted, if it is that.
+    std::optional<GuildChatLine> Find(int64_t guildId, int64_t playerId, int64_t id);
+
+private:
+    /// Writes the computer members' lines that are due by now.
+    void SettleComputerMembers(int64_t guildId);
+    void Insert(int64_t guildId, int64_t playerId, const std::string& userName, const std::string& message,
+                Time created);
+
+    Database& database;
+    const Time now;
+};
+
+}  // namespace server
