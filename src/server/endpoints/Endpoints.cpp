@@ -8,7 +8,7 @@ std::span<const std::span<const Endpoint>> EndpointTopics() {
     static const std::array kTopics{kLaunchEndpoints,    kAccountEndpoints,    kSaveEndpoints,      kMailEndpoints,
                                     kRankEndpoints,      kWorldBossEndpoints,  kArenaEndpoints,     kGuildEndpoints,
                                     kGuildRankEndpoints, kGuildDailyEndpoints, kGuildJoinEndpoints, kGuildChatEndpoints,
-                                    kKingdomEndpoints};
+                                    kKingdomEndpoints,   kRecoveryEndpoints};
     return kTopics;
 }
 
