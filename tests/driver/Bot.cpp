@@ -1,15 +1,12 @@
 #include "driver/Bot.h"
 
 #include "battle/field/BattleField.h"
-#include "battle/hud/SkillCoolButton.h"
-#include "battle/loot/TreasureBox.h"
-#include "battle/units/CreatureSprite.h"
 #include "battle/world/WorldManager.h"
 #include "core/app/SceneNames.h"
+#include "driver/BotOutings.h"
 #include "driver/BotShopping.h"
 #include "driver/Game.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Button.h"
 #include "player/Player.h"
 
 namespace {
@@ -17,24 +14,13 @@ namespace {
 constexpr double kTurnSeconds = 1;
 /// Gold is spent at every turn, and the rest at every so many.
 constexpr int kTurnsPerErrand = 10;
+/// Side modes are looked at every so many.
+constexpr int kTurnsPerOuting = 60;
 constexpr double kStuckSeconds = 300;
 constexpr double kLongestReturn = 60;
 
 bool IsInWorld() {
     return Scene::Get().Name() == kMainScene;
-}
-
-void CastSkills(const BattleField& field) {
-    for (const auto& unit : BattleField::Sprites(field.leftSideSprites)) {
-        const bool isFighting = unit && unit->creature && unit->creature->status == Creature::Status::Attack;
-        if (isFighting && unit->skillCoolButton) unit->skillCoolButton->node().GetInChildren<Button>()->Click();
-    }
-}
-
-void OpenChests(const BattleField& field) {
-    for (const auto& chest : field.effectTransform->GetAllInChildren<TreasureBox>()) {
-        if (chest->IsActive() && !chest->NeedsVideo()) chest->OnTouched();
-    }
 }
 
 }  // namespace
@@ -51,8 +37,7 @@ void Bot::TakeTurn() {
     if (WorldManager::CheckExistPopup()) return game.PressBack();
     const BattleField& field = *BattleField::Instance();
     if (!field.stageInfo) return;
-    CastSkills(field);
-    OpenChests(field);
+    BotOutings::FightTurn(field);
     const bool runsErrands = turn % kTurnsPerErrand == 0;
     if (runsErrands) BotShopping::SortOutBag();
     if (habit == Habit::Miserly) return;
@@ -61,6 +46,7 @@ void Bot::TakeTurn() {
         BotShopping::ImproveWornGear();
     }
     BotShopping::SpendGold();
+    if (turn % kTurnsPerOuting == 0) VisitSideModes();
     if (IsStuck() && Player::main().stage >= Player::ReturnMinStage) ReturnToTown();
 }
 
@@ -70,6 +56,13 @@ bool Bot::IsStuck() {
         state.botStageSeconds = state.clockSeconds;
     }
     return state.clockSeconds - state.botStageSeconds >= kStuckSeconds;
+}
+
+/// The expedition waits meanwhile, so the time away does not count towards being stuck.
+void Bot::VisitSideModes() {
+    const double start = game.state.clockSeconds;
+    BotOutings(game).Run();
+    game.state.botStageSeconds += game.state.clockSeconds - start;
 }
 
 void Bot::ReturnToTown() {

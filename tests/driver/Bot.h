@@ -2,8 +2,9 @@
 
 class Game;
 
-/// A plain greedy player. It casts whatever is ready, opens chests, spends all that it earns (see `BotShopping`) and
-/// returns to town when it is stuck. It watches no videos and spends no diamonds.
+/// A plain greedy player. It casts whatever is ready, opens chests, spends all that it earns (see `BotShopping`),
+/// visits the side modes (see `BotOutings`) and returns to town when it is stuck. It watches no videos and spends no
+/// diamonds.
 class Bot {
 public:
     /// A miser fights as well as the other and wears what it finds, but buys nothing.
@@ -17,6 +18,7 @@ public:
 private:
     void TakeTurn();
     bool IsStuck();
+    void VisitSideModes();
     void ReturnToTown();
 
     Game& game;

@@ -7,8 +7,13 @@
 
 Chronicle::Chronicle(const double& clockSeconds) : clockSeconds(clockSeconds), startSeconds(clockSeconds) {
     const auto listen = [this](auto& event, auto call) { subscriptions.push_back(event.Subscribe(call)); };
-    listen(Player::VictoryStageEvent, [this](const auto& stage) { Note("won", stage->level); });
-    listen(Player::DefeatStageEvent, [this](const auto& stage) { Note("lost", stage->level); });
+    // Side fights have stages of their own, which say nothing of the expedition's.
+    listen(Player::VictoryStageEvent, [this](const auto& stage) {
+        if (stage->IsFellowshipStage()) Note("won", stage->level);
+    });
+    listen(Player::DefeatStageEvent, [this](const auto& stage) {
+        if (stage->IsFellowshipStage()) Note("lost", stage->level);
+    });
     listen(Player::UpdatedHeroPlaceEvent, [this](const auto&) {
         Note("party", static_cast<double>(Player::main().GetHeroes(Creature::Type::Battle).size()));
     });

@@ -32,6 +32,9 @@ struct RunState {
     /// The best stage of the expedition as the bot last saw it change, and when.
     int botStage = 0;
     double botStageSeconds = 0;
+    /// A bit for each side mode that the bot has used, and the game day of its last round in the guild.
+    unsigned botModesUsed = 0;
+    int botGuildDay = -1;
     FrameStats frames;
 };
 

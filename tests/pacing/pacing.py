@@ -14,6 +14,9 @@ HOUR = 3600
 NEVER = math.inf
 GUILD_STAGE = 500
 STINT_SECONDS = 10 * MINUTE
+# The side modes as the chronicle names them, and whether every game must come to use each.
+MODES = [("dungeon", "the weekday dungeon", True), ("hidden", "a hidden dungeon", False), ("arena", "the arena", True),
+         ("tower", "the sky tower", False), ("boss", "a world boss fight", True), ("guild", "a guild", True)]
 CURRENCIES = ["HeroScroll", "HeroBook", "Diamond", "EquipPiece", "WpnStone", "ArmStone", "AccStone"]
 
 Event = namedtuple("Event", "seconds expedition kind value")
@@ -106,6 +109,9 @@ def report_long_run(report, bots):
     report.row(f"hours to stage {GUILD_STAGE}", bots, lambda game: game.time_of("won", GUILD_STAGE) / HOUR, most=25)
     report.row("minutes to the fourth hero", bots, lambda game: game.time_of("party", 4) / MINUTE)
     report.row("minutes to the first return", bots, lambda game: game.start_of(2) / MINUTE)
+    for kind, name, is_needed in MODES:
+        report.row(f"hours to the first use of {name}", bots, lambda game: game.time_of(kind, 1) / HOUR,
+                   most=25 if is_needed else None)
     report.row("best stage of the first expedition", bots, lambda game: game.reach(1))
     report.row("returns in all", bots, lambda game: game.events[-1].expedition - 1)
     report.row("most minutes without a new best stage", bots, lambda game: game.longest_stall() / MINUTE)
