@@ -25,6 +25,12 @@ using testing::HasSubstr;
 /// Where the attacks come from. The other players use 127.0.0.1.
 constexpr char kAttackerAddress[] = "127.0.0.2";
 constexpr auto kAnswerLimit = 1s;
+/// The address sanitizer keeps freed memory aside for a while, so memory is measured only without it.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kMeasuresMemory = false;
+#else
+constexpr bool kMeasuresMemory = true;
+#endif
 
 /// The server with the fixture's options in a process of its own, so that its memory is measured apart from the
 /// attackers'. Forked while the test has no other thread.
@@ -263,7 +269,9 @@ TEST_F(AbuseTest, BodiesAreRefusedBeforeTheyAreHeldAndTheirMemoryIsGivenBack) {
     EXPECT_EQ(BeginLargeBodies(), Admission::kMaxBodyBytesPerAddress / kMaxBodyBytes);
     // The connections that were let in have ended with the attacker's.
     Call(alice, "get_mail_v2.php");
-    EXPECT_LT(process->ResidentBytes(), before * 11 / 10) << before;
+    if (kMeasuresMemory) {
+        EXPECT_LT(process->ResidentBytes(), before * 11 / 10) << before;
+    }
     bystander.Finish();
     ExpectAliceUntouched();
 }
@@ -352,7 +360,9 @@ TEST_F(AbuseTest, DISABLED_TheServerHoldsThroughAMinuteOfAttacks) {
     Call(alice, "get_mail_v2.php");
     const size_t after = process->ResidentBytes();
     const double slowestMs = bystander.Finish();
-    EXPECT_LT(after, before * 11 / 10);
+    if (kMeasuresMemory) {
+        EXPECT_LT(after, before * 11 / 10);
+    }
     EXPECT_LE(StoredJournalBytes(), Journal::kKeptBytes);
     ExpectAliceUntouched();
     fmt::print(

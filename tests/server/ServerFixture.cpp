@@ -39,10 +39,12 @@ void ServerFixture::Restart() {
 
 HttpRequest ServerFixture::SignedRequest(const Client& client, const std::string& endpoint,
                                          const std::string& body) const {
+    // As the game does, it signs the endpoint's file name.
+    const std::string path = endpoint.substr(0, endpoint.find('?'));
+    const std::string fileName = path.substr(path.rfind('/') + 1);
     return {url + "/wendrel/json/" + endpoint,
             {{"token", client.token},
-             {"subToken", options.cipher.Sign(Cipher::RequestText(endpoint.substr(0, endpoint.find('?')), body),
-                                              client.deviceId, client.token)},
+             {"subToken", options.cipher.Sign(Cipher::RequestText(fileName, body), client.deviceId, client.token)},
              {"Accept-Encoding", "gzip"}},
             body};
 }

@@ -114,7 +114,10 @@ private:
             if (access == Access::Open || !call.content.needsSignatures()) return;
             throw Refusal(ErrorCode::BadRequest, "The request is not signed");
         }
-        call.signer = call.options.cipher.SignerOf(subToken, Cipher::RequestText(name, text), token);
+        // The game signs the file name of an endpoint, which is "get_guild_info.php" also for
+        // "guild/get_guild_info.php".
+        const std::string fileName = name.substr(name.rfind('/') + 1);
+        call.signer = call.options.cipher.SignerOf(subToken, Cipher::RequestText(fileName, text), token);
         if (!call.signer) throw Refusal(ErrorCode::DamagedInTransit, "The signature does not fit the body");
         if (access == Access::LoggedIn && !call.account.BelongsTo(*call.signer)) throw Refusal::ExpiredLogin();
     }
