@@ -38,6 +38,10 @@ protected:
              "workMax": 3, "buildMax": 3},
             {"type": "WatchT", "workTime": 3600, "buildTime": 900, "buildPrice": 300, "priceType": "Food",
              "buildMax": 2}])");
+        WriteContent("world/rankRewards.json", R"({"Kingdom": [
+            {"rank": 1, "rankTo": 1, "rewardType1": "ReturnBonus", "rewardValue1": 3, "rewardType2": "Diamond",
+             "rewardValue2": 500},
+            {"isRate": true, "rank": 0, "rankTo": 1, "rewardType1": "ReturnBonus", "rewardValue1": 1}]})");
         Restart();
         for (auto [client, name] : {std::pair{&alice, "Alice"}, {&bob, "Bob"}}) {
             LogIn(*client);
@@ -321,6 +325,26 @@ TEST_F(KingdomPlayTest, TheServerOpensTheFightAndReadsOnlyItsResult) {
     Wait(std::chrono::seconds(181));
     EXPECT_EQ(Unit(kAlice, "status"), "Respawn");
     EXPECT_EQ(Sql("SELECT info FROM kingdom_logs ORDER BY id DESC LIMIT 1").at(0), "Bob>Alice>Win");
+}
+
+TEST_F(KingdomPlayTest, TheSeasonEndsWithTheGuildsRankedTheirSealsAndANewMap) {
+    JoinBoth();
+    Sql("UPDATE guilds SET artifact = 10, food = 40");
+    Sql("UPDATE guilds SET artifact = 500 WHERE id = " + std::to_string(dawnbreak));
+    now = now.load() + std::chrono::weeks(4);
+    ASSERT_EQ(Call(alice, "kingdom/get_map.php", {{"season", 0}})["errorCode"], 0);
+    EXPECT_EQ(
+        Sql("SELECT rank || ':' || rewards FROM kingdom_results WHERE guild_id = " + std::to_string(dawnbreak)).at(0),
+        R"(1:[{"type":"ReturnBonus","value":3},{"type":"Diamond","value":500}])");
+    EXPECT_EQ(
+        Sql("SELECT level FROM guild_items WHERE code = 'ReturnBonus' AND guild_id = " + std::to_string(dawnbreak))
+            .at(0),
+        "3");
+    EXPECT_EQ(Sql("SELECT DISTINCT artifact || ',' || food FROM guilds"), std::vector<std::string>{"0.0,0.0"});
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM kingdom_maps").at(0), "2");
+    Call(alice, "kingdom/get_map.php", {{"season", 0}});
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM kingdom_results WHERE guild_id = " + std::to_string(dawnbreak)).at(0), "1")
+        << "settled once";
 }
 
 /// Whether somebody asks on the way or not, the same goals give the same state.

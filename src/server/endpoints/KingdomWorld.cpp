@@ -7,6 +7,7 @@
 #include "mapgen/MapRandom.h"
 #include "server/endpoints/GuildBook.h"
 #include "server/endpoints/KingdomLabour.h"
+#include "server/endpoints/KingdomSeasons.h"
 
 namespace server {
 namespace {
@@ -74,6 +75,8 @@ void KingdomWorld::Prepare() {
         heights = GridOf(stored.getColumn("high").getString());
         return;
     }
+    // A new season's map: the seasons before it end first.
+    KingdomSeasons(call).SettleBefore(season);
     KdMapGenerator generator(static_cast<uint64_t>(season));
     generator.mapSize = kMapSize;
     std::vector<KdMapGenerator::TileDefinition> definitions;

@@ -269,6 +269,16 @@ constexpr const char* kMigrations[] = {
         artifact REAL NOT NULL DEFAULT 0,
         created_at INTEGER NOT NULL);
     )",
+    // Each ended kingdom season's standing of the guilds by their artifacts, with what the rank earned.
+    R"(
+    CREATE TABLE kingdom_results (
+        season INTEGER NOT NULL,
+        guild_id INTEGER NOT NULL,
+        rank INTEGER NOT NULL,
+        artifact REAL NOT NULL,
+        rewards TEXT NOT NULL,
+        PRIMARY KEY (season, guild_id));
+    )",
 };
 
 constexpr int kBusyMilliseconds = 2000;
