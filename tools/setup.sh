@@ -3,7 +3,7 @@
 GAME_PACKAGES=(g++ cmake ninja-build ccache mold pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
     libsdl2-mixer-dev libfontconfig-dev fonts-noto-cjk libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev
     libboost1.81-dev libsqlitecpp-dev libsqlite3-dev libssl-dev zlib1g-dev libfmt-dev libutf8proc-dev
-    libtsl-ordered-map-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev ca-certificates)
+    libtsl-ordered-map-dev libsimdjson-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev ca-certificates)
 
 is_installed() {
     [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" = installed ]

@@ -15,6 +15,7 @@ public:
         WeekBuffType BuffType = WeekBuffType::GoidFind;
         std::string title;
         float buffValue = 0;
+        int timeValue = 0;
     };
 
     /// The popups that the buttons over the field open.

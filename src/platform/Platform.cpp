@@ -25,7 +25,8 @@ Platform::Platform(const PlatformOptions& options)
       analytics(std::make_unique<AnalyticsFile>(dataFolder / "analytics.log", kAnalyticsFileBytes)),
       push(std::make_unique<NoPushNotifications>()),
       shareSheet(std::make_unique<ClipboardShareSheet>()),
-      chat(std::make_unique<RoomChatService>()) {
+      chat(std::make_unique<RoomChatService>()),
+      store(std::make_unique<FreeStore>()) {
     if (current) throw std::logic_error("There is a Platform already");
     current = this;
 }

@@ -14,6 +14,7 @@
 #include "platform/services/Analytics.h"
 #include "platform/services/ChatService.h"
 #include "platform/services/GameServices.h"
+#include "platform/services/InAppStore.h"
 #include "platform/services/PushNotifications.h"
 #include "platform/services/ShareSheet.h"
 #include "platform/socketio/SocketIoClient.h"
@@ -62,4 +63,5 @@ public:
     std::unique_ptr<PushNotifications> push;
     std::unique_ptr<ShareSheet> shareSheet;
     std::unique_ptr<ChatService> chat;
+    std::unique_ptr<InAppStore> store;
 };

@@ -9,7 +9,8 @@ class LineReporter : public benchmark::BenchmarkReporter {
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            fmt::print("{:<32}", run.run_name.function_name);
+            const std::string& args = run.run_name.args;
+            fmt::print("{:<32}", run.run_name.function_name + (args.empty() ? "" : "/" + args));
             if (run.iterations > 1) {
                 fmt::print("  ms {:.2f}", run.real_accumulated_time * 1000 / static_cast<double>(run.iterations));
             }

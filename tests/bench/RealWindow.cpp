@@ -48,6 +48,7 @@ public:
         for (; Elapsed() < kMeasuredSeconds; ++frames) co_await NextFrame{};
         counters["framesPerSecond"] = frames / Elapsed();
         counters["corePercent"] = CorePercent();
+        counters["cpuMsPerFrame"] = (CpuSeconds() - cpuStart) * 1000 / frames;
         counters["mainThreadPercent"] = mainThread.CpuMilliseconds() / mainThread.WallMilliseconds() * 100;
         Restart();
         // Xvfb has no window manager that could minimise it, and the game treats both alike.

@@ -22,14 +22,32 @@ time_rebuild() {
     { time CCACHE_DISABLE=1 cmake --build "$build" --target wendrel >/dev/null; } 2>&1
 }
 
+# figure LINE_NAME COUNTER: a counter of a line printed so far.
+figure() {
+    awk -v name="$1" -v key="$2" '$1 == name { for (i = 2; i < NF; ++i) if ($i == key) print $(i + 1) }' "$scratch/figures"
+}
+
+# beside NAME LINE COUNTER ANCHOR_LINE ANCHOR_COUNTER: the ratio of a figure to its yardstick from the same run.
+beside() {
+    local value anchor
+    value=$(figure "$2" "$3")
+    anchor=$(figure "$4" "$5")
+    [[ -n $value && -n $anchor ]] || return 0
+    awk -v name="$1" -v value="$value" -v anchor="$anchor" 'BEGIN { printf "%-32s  ratio %.2f\n", name, value / anchor }'
+}
+
+touch "$scratch/figures"
 echo "$(nproc) cores, load $(cut -d' ' -f1 /proc/loadavg)"
 # Each gets a process of its own, so that it starts with cold caches and its memory is its own.
 for name in $("$programs/wendrel-bench" --benchmark_list_tests --benchmark_filter="$pattern" 2>/dev/null); do
     wrapper=()
     if [[ $name == RealWindow* ]]; then
-        wrapper=(env SDL_AUDIODRIVER=dummy xvfb-run --auto-servernum --server-args "-screen 0 1920x1080x24")
+        # Tall enough for the window to open at the canvas's own 720 by 1280 pixels.
+        wrapper=(env SDL_AUDIODRIVER=dummy xvfb-run --auto-servernum --server-args "-screen 0 1600x1440x24")
     fi
-    "${wrapper[@]}" "$programs/wendrel-bench" --benchmark_filter="^$name\$"
-    if [[ $name == Save/read ]]; then compare_with_node; fi
+    "${wrapper[@]}" "$programs/wendrel-bench" --benchmark_filter="^$name\$" | tee -a "$scratch/figures"
+    if [[ $name == Save/read ]]; then compare_with_node | tee -a "$scratch/figures"; fi
 done
+beside "Save/read beside Node" Save/read ms Node/JSON.parse ms
+beside "RealWindow beside bare SDL" RealWindow cpuMsPerFrame RealWindow/bareSdl cpuMsPerFrame
 if [[ Rebuild =~ $pattern ]]; then time_rebuild; fi

@@ -5,7 +5,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Photographer.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TileCache.h"
 #include "support/engine/EngineFixture.h"
 
 namespace {
@@ -83,7 +85,7 @@ TEST_F(DrawingTest, TranslucentNeighboursShowNoSeamAtAnyAngleAndLightAdds) {
     EXPECT_EQ(At(0, 300), kWhite);
 }
 
-TEST_F(DrawingTest, ImagesSliceFillAndAreClippedInOneDrawCall) {
+TEST_F(DrawingTest, ImagesSliceFillAndAreClippedInFewDrawCalls) {
     Build(R"(<Canvas>
         <Image sprite="Images/Frame" width="400" height="100" pos="0 400"/>
         <Image solid="true" width="400" height="20" pos="0 200" fill="right" fillAmount="0.25"/>
@@ -100,7 +102,58 @@ TEST_F(DrawingTest, ImagesSliceFillAndAreClippedInOneDrawCall) {
         {49, -251, kWhite}, {50, -300, kBlack}, {0, -250, kBlack},
     };
     for (const auto& [x, y, pixel] : expected) EXPECT_EQ(At(x, y), pixel) << x << " " << y;
-    EXPECT_EQ(photographer.Compose().DrawCallCount(), 1);
+    // The frame's even middle is large enough to be painted without the filter, in a call of its own.
+    EXPECT_EQ(photographer.Compose().DrawCallCount(), 2);
+}
+
+/// How each draw call asks to be sampled, and of how many triangles.
+class SamplingRecorder : public SoftwareRenderer {
+public:
+    std::vector<std::pair<Sampling, size_t>> calls;
+
+    void Draw(int texture, std::span<const Vertex> vertices, Sampling sampling) override {
+        calls.emplace_back(sampling, vertices.size() / 3);
+        SoftwareRenderer::Draw(texture, vertices, sampling);
+    }
+};
+
+TEST_F(DrawingTest, OnlyQuadsThatShowEachTexelOnOneWholePixelSkipTheFilter) {
+    using enum Sampling;
+    using Calls = std::vector<std::pair<Sampling, size_t>>;
+    SamplingRecorder renderer;
+    TileCache tiles(renderer, TileCache::Pace::Complete);
+    DrawList list(tiles);
+    const Tile& wall = *tiles.OfPicture(*PictureLibrary::Find("Images/Wall"), 1 / 3.f);
+    const auto sampled = [&](std::initializer_list<Rect> rects, const Tile& tile) {
+        renderer.calls.clear();
+        list.Begin({0, 0, 720, 1280}, 1);
+        for (const Rect& rect : rects) list.AddQuad(tile, list.ToPixels(), rect, Color());
+        list.Submit(renderer);
+        return renderer.calls;
+    };
+    ASSERT_EQ(wall.size, Vec2(300, 300));
+    EXPECT_EQ(sampled({{0, 0, 300, 300}}, wall), (Calls{{Nearest, 2}}));
+    EXPECT_EQ(sampled({{0.5f, 0, 300, 300}}, wall), (Calls{{Linear, 2}}));
+    EXPECT_EQ(sampled({{0, 0, 300, 299}}, wall), (Calls{{Linear, 2}}));
+    // A long run of exact quads gets a call of its own; a short one is filtered with the rest.
+    EXPECT_EQ(sampled({{0, 0, 300, 300}, {0, 0, 301, 300}}, wall), (Calls{{Nearest, 2}, {Linear, 2}}));
+    EXPECT_EQ(sampled({{0, 0, 301, 300}, {0, 0, 300, 300}, {0, 0, 301, 300}}, wall),
+              (Calls{{Linear, 2}, {Nearest, 2}, {Linear, 2}}));
+    const Tile& small = *tiles.OfPicture(*PictureLibrary::Find("Images/Square"), 0.5f);
+    EXPECT_EQ(sampled({{0, 0, 50, 50}, {0, 0, 51, 50}, {0, 0, 50, 50}}, small), (Calls{{Linear, 6}}));
+    // The middle of a sliced frame is one colour, and so is each row of its top edge along the stretch; a part that
+    // reaches from the red rim into the blue middle is not.
+    const Tile& frame = *tiles.OfPicture(*PictureLibrary::Find("Images/Frame"), 1);
+    list.Begin({0, 0, 720, 1280}, 1);
+    for (const Rect& part : {Rect{0.4f, 0.4f, 0.2f, 0.2f}, Rect{0.4f, 0, 0.2f, 0.2f}, Rect{0.2f, 0.4f, 0.2f, 0.2f}}) {
+        renderer.calls.clear();
+        list.Begin({0, 0, 720, 1280}, 1);
+        list.AddQuad(frame, list.ToPixels(), {0, 0, 200, 6}, Color(), part);
+        list.Submit(renderer);
+        EXPECT_EQ(renderer.calls, (Calls{{part.x < 0.3f ? Linear : Nearest, 2}})) << part.x << " " << part.y;
+    }
+    // One white pixel looks the same however it is stretched.
+    EXPECT_EQ(sampled({{0, 0, 300.5f, 7}}, tiles.Solid()), (Calls{{Nearest, 2}}));
 }
 
 TEST_F(DrawingTest, AtlasThatOverflowsStaysRightAndShrinksBackToOnePage) {

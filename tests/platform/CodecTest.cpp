@@ -68,13 +68,16 @@ TEST(Gzip, UnpacksUpToItsLimitAndNoDamagedStream) {
 }
 
 TEST(UntrustedJson, LimitsNestingWidthAndTheWholeWorkButNotWhatTextsHold) {
-    const std::string deep = std::string(100, '[') + std::string(100, ']');
-    EXPECT_FALSE(ParseUntrustedJson(deep));
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_TRUE(ParseUntrustedJson(nested(64)));
+    EXPECT_FALSE(ParseUntrustedJson(nested(65)));
+    const std::string deep = nested(100);
     EXPECT_TRUE(ParseUntrustedJson(R"({"a":"\")" + deep + R"("})"));
 
     std::string wide = "{";
     for (int member = 0; member < 5000; ++member) wide += fmt::format("\"{}\":0,", member);
     EXPECT_FALSE(ParseUntrustedJson(wide + "\"last\":0}"));
+    EXPECT_FALSE(ParseUntrustedJson("[" + wide + "\"last\":0}]"));
     EXPECT_FALSE(ParseUntrustedJson("{\"a\":"));
 
     // Each object is allowed, but reading many of them one member at a time would take seconds.

@@ -2,6 +2,8 @@
 
 #include "core/app/AccountManager.h"
 #include "model/RuneDice.h"
+#include "platform/files/Files.h"
+#include "platform/files/Folders.h"
 #include "player/QZLog.h"
 #include "player/records/Account.h"
 #include "player/stage/Dungeon.h"
@@ -68,6 +70,17 @@ TEST_F(LoadTest, ARichPlayerComesBackUnchangedAndDressed) {
     const auto loaded = *std::ranges::find(player().heroes, knight->id, [](const auto& hero) { return hero->id; });
     EXPECT_EQ(loaded->equipDictionarys[EquipBase::Type::Wpn], player().equips[0]);
     EXPECT_EQ(loaded->calAbility.attack, knight->calAbility.attack);
+}
+
+TEST_F(LoadTest, TheLateGameSaveReadsBackByteForByte) {
+    const auto path = FindProgramFolder("resources").parent_path() / "tests/journeys/saves/late-game.json";
+    // The file is laid out for people to read; the game writes its own layout, and then the same one every time.
+    const auto readThenWrite = [](const std::string& text) {
+        return DataManager::ConvertDataToJson(DataManager::ConvertJsonToData<Player>(text));
+    };
+    const std::string document = readThenWrite(ReadWholeFile(path).value());
+    EXPECT_GT(document.size(), 200'000u);
+    EXPECT_EQ(readThenWrite(document), document);
 }
 
 TEST_F(LoadTest, TheLocalCopyWinsOnlyWhenItIsWholeAndAheadInEveryWay) {

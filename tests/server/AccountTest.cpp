@@ -37,7 +37,7 @@ TEST_F(AccountTest, OnlyTheLatestTokenOpensTheAccount) {
     const Json large = {{"saveData", Player({{"userName", std::string(100'000, 'x')}})},
                         {"lastLoginTime", earlier.stamp}};
     EXPECT_EQ(Call(earlier, "save_player_v2.php", large)["errorCode"], 4);
-    EXPECT_EQ(Call(alice, "get_mail_v2.php")["items"].dump(), R"({"mailDatas":[]})");
+    EXPECT_EQ(Call(alice, "get_mail_v2.php")["errorCode"], 0);
 }
 
 TEST_F(AccountTest, NothingInTheBodyReachesAnotherPlayersSave) {

@@ -17,7 +17,9 @@ ServerFixture::ServerFixture()
               .assemblyName = "Game",
               .now = [this] { return now.load(); },
               .reportFault = [this](const std::string& fault) { faults.push_back(fault); }} {
-    WriteContent("admin_settings.json", ReadWholeFile(FindProgramFolder("content") / "admin_settings.json").value());
+    for (const char* file : {"admin_settings.json", "mails.json"}) {
+        WriteContent(file, ReadWholeFile(FindProgramFolder("content") / file).value());
+    }
     for (const char* table : {"upgradeBases", "equipBases", "runeBases", "creatureBases", "nameBases", "tipBases"}) {
         WriteContent(fmt::format("tables/{}.json", table), "[]");
     }

@@ -33,28 +33,36 @@ bool NeedsNoEscape(unsigned char byte) {
     return byte >= ' ' && byte <= '~' && byte != '"' && byte != '\\';
 }
 
-const std::string& TextOf(const Json& value) {
-    return value.get_ref<const std::string&>();
-}
+using simdjson::dom::element_type;
 
-std::optional<double> AsReal(const Json& value) {
-    if (value.is_number()) return value.get<double>();
-    if (value.is_boolean()) return value.get<bool>();
-    return value.is_string() ? ParseNumber(TextOf(value)) : std::nullopt;
+std::optional<double> AsReal(JsonValue value) {
+    switch (value.type()) {
+        case element_type::DOUBLE: return double(value);
+        case element_type::INT64: return static_cast<double>(int64_t(value));
+        case element_type::UINT64: return static_cast<double>(uint64_t(value));
+        case element_type::BOOL: return bool(value);
+        case element_type::STRING: return ParseNumber(TextOf(value));
+        default: return std::nullopt;
+    }
 }
 
 /// Whole numbers never pass through a double, which would spoil a 64-bit id.
-std::optional<int64_t> AsInteger(const Json& value) {
-    if (value.is_number_unsigned() && !std::in_range<int64_t>(value.get<uint64_t>())) return std::nullopt;
-    if (value.is_number_integer()) return value.get<int64_t>();
-    if (const auto whole = value.is_string() ? ParseInteger(TextOf(value)) : std::nullopt) return whole;
+std::optional<int64_t> AsInteger(JsonValue value) {
+    switch (value.type()) {
+        case element_type::INT64: return int64_t(value);
+        case element_type::UINT64: return std::nullopt;
+        case element_type::STRING:
+            if (const auto whole = ParseInteger(TextOf(value))) return whole;
+            break;
+        default: break;
+    }
     constexpr double kLimit = 0x1p63;
     const auto real = AsReal(value);
     if (!real || !(std::abs(*real) < kLimit)) return std::nullopt;
     return ToInt64(RoundHalfEven(*real));
 }
 
-std::optional<bool> AsBool(const Json& value) {
+std::optional<bool> AsBool(JsonValue value) {
     if (!value.is_string()) {
         const auto number = AsReal(value);
         return number ? std::optional(*number != 0) : std::nullopt;
@@ -64,16 +72,17 @@ std::optional<bool> AsBool(const Json& value) {
     return std::nullopt;
 }
 
-std::optional<std::string> AsText(const Json& value) {
-    if (value.is_string()) return TextOf(value);
-    if (value.is_boolean()) return value.get<bool>() ? "True" : "False";
-    if (value.is_number_float()) return FormatNumber(value.get<double>());
-    if (value.is_number()) return value.dump();
+std::optional<std::string> AsText(JsonValue value) {
+    if (value.is_string()) return std::string(TextOf(value));
+    if (value.is_bool()) return bool(value) ? "True" : "False";
+    if (value.is_double()) return FormatNumber(double(value));
+    if (value.is_int64()) return std::to_string(int64_t(value));
+    if (value.is_uint64()) return std::to_string(uint64_t(value));
     return std::nullopt;
 }
 
 template <class Member, class Converted>
-void Take(const Json& value, std::optional<Converted> converted, std::string_view typeName, Member& member) {
+void Take(JsonValue value, std::optional<Converted> converted, std::string_view typeName, Member& member) {
     if (converted) {
         member = static_cast<Member>(std::move(*converted));
     } else if (!value.is_null()) {
@@ -114,43 +123,45 @@ void CustomConverter::WriteJson(std::string& out, Vector3 value) {
     out += '}';
 }
 
-void CustomConverter::ReadSimpleJson(const Json& value, bool& member) {
+void CustomConverter::ReadSimpleJson(JsonValue value, bool& member) {
     Take(value, AsBool(value), "bool", member);
 }
 
-void CustomConverter::ReadSimpleJson(const Json& value, int& member) {
+void CustomConverter::ReadSimpleJson(JsonValue value, int& member) {
     const auto whole = AsInteger(value);
     Take(value, whole && std::in_range<int>(*whole) ? whole : std::nullopt, "int", member);
 }
 
-void CustomConverter::ReadSimpleJson(const Json& value, int64_t& member) {
+void CustomConverter::ReadSimpleJson(JsonValue value, int64_t& member) {
     Take(value, AsInteger(value), "long", member);
 }
 
-void CustomConverter::ReadSimpleJson(const Json& value, float& member) {
+void CustomConverter::ReadSimpleJson(JsonValue value, float& member) {
     Take(value, AsReal(value), "float", member);
 }
 
-void CustomConverter::ReadSimpleJson(const Json& value, double& member) {
+void CustomConverter::ReadSimpleJson(JsonValue value, double& member) {
     Take(value, AsReal(value), "double", member);
 }
 
-void CustomConverter::ReadSimpleJson(const Json& value, std::string& member) {
+void CustomConverter::ReadSimpleJson(JsonValue value, std::string& member) {
     Take(value, AsText(value), "string", member);
 }
 
-void CustomConverter::ReadSimpleJson(const Json& value, DateTime& member) {
+void CustomConverter::ReadSimpleJson(JsonValue value, DateTime& member) {
     Take(value, value.is_string() ? ParseDate(TextOf(value)) : std::nullopt, "DateTime", member);
 }
 
-void CustomConverter::ReadJson(const Json& value, Vector3& member) {
+void CustomConverter::ReadJson(JsonValue value, Vector3& member) {
     if (!value.is_object()) return Take(value, std::optional<Vector3>(), "Vector3", member);
-    ReadSimpleJson(value.value("x", Json()), member.x);
-    ReadSimpleJson(value.value("y", Json()), member.y);
-    ReadSimpleJson(value.value("z", Json()), member.z);
+    const simdjson::dom::object axes(value);
+    for (const auto& [name, axis] : {std::pair{"x", &member.x}, {"y", &member.y}, {"z", &member.z}}) {
+        JsonValue found;
+        if (!axes.at_key(name).get(found)) ReadSimpleJson(found, *axis);
+    }
 }
 
-void CustomConverter::WarnUnreadable(std::string_view typeName, const Json& value) {
-    const std::string text = AsText(value).value_or(value.type_name());
+void CustomConverter::WarnUnreadable(std::string_view typeName, JsonValue value) {
+    const std::string text = AsText(value).value_or(std::string(TypeName(value)));
     Log::Warning(fmt::format("ReadSimpleJson (Type {}, object {})", typeName, text));
 }

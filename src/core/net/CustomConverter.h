@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json_fwd.hpp>
+#include "platform/codec/JsonParser.h"
 
 #include "engine/time/Clock.h"
 
@@ -29,14 +29,14 @@ public:
     static void WriteSimpleJson(std::string& out, std::string_view value);
     static void WriteJson(std::string& out, Vector3 value);
 
-    static void ReadSimpleJson(const nlohmann::ordered_json& value, bool& member);
-    static void ReadSimpleJson(const nlohmann::ordered_json& value, int& member);
-    static void ReadSimpleJson(const nlohmann::ordered_json& value, int64_t& member);
-    static void ReadSimpleJson(const nlohmann::ordered_json& value, float& member);
-    static void ReadSimpleJson(const nlohmann::ordered_json& value, double& member);
-    static void ReadSimpleJson(const nlohmann::ordered_json& value, std::string& member);
-    static void ReadSimpleJson(const nlohmann::ordered_json& value, DateTime& member);
-    static void ReadJson(const nlohmann::ordered_json& value, Vector3& member);
+    static void ReadSimpleJson(JsonValue value, bool& member);
+    static void ReadSimpleJson(JsonValue value, int& member);
+    static void ReadSimpleJson(JsonValue value, int64_t& member);
+    static void ReadSimpleJson(JsonValue value, float& member);
+    static void ReadSimpleJson(JsonValue value, double& member);
+    static void ReadSimpleJson(JsonValue value, std::string& member);
+    static void ReadSimpleJson(JsonValue value, DateTime& member);
+    static void ReadJson(JsonValue value, Vector3& member);
 
-    static void WarnUnreadable(std::string_view typeName, const nlohmann::ordered_json& value);
+    static void WarnUnreadable(std::string_view typeName, JsonValue value);
 };

@@ -74,7 +74,10 @@ public:
     /// Reading leaves out the nulls in a list of records, so nobody has to test for them.
     template <class Value>
     void Visit(std::vector<Value>& member) {
-        if (IsReading()) member.clear();
+        if (IsReading()) {
+            member.clear();
+            member.reserve(ListLength());
+        }
         VisitList(member.size(), [&](size_t index) {
             if (index == member.size()) member.emplace_back();
             Visit(member[index]);
@@ -107,6 +110,8 @@ protected:
     virtual void VisitPointer(QZData* record, const std::type_info& declared, Assign assign) = 0;
     /// Whether an optional member is to have a value.
     virtual bool VisitPresence(bool isPresent) { return isPresent; }
+    /// While reading, how many entries the list has, as far as is known in advance.
+    virtual size_t ListLength() const { return 0; }
     virtual void VisitList(size_t size, FunctionRef<void(size_t)> visitEntry);
     virtual void VisitMap(size_t size, NextKey nextKey, VisitEntry visitEntry);
 };

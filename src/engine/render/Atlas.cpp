@@ -79,6 +79,8 @@ const Tile& Atlas::Add(const Key& key, const Bitmap& bitmap, Vec2 bearing) {
             const int texture = renderer.CreateTexture(entry.bitmap.Width(), entry.bitmap.Height());
             Upload(entry, texture, entry.tile.size + Vec2{2, 2}, 0, 0);
             entry.bitmap = {};
+        } else {
+            entry.tile.texels = &entry.bitmap;
         }
     }
     return *Find(key);

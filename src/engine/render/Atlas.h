@@ -17,6 +17,8 @@ struct Tile {
     Vec2 size;
     /// For a glyph, the pixels from the pen right and up to the top left corner.
     Vec2 bearing;
+    /// The texels with a border of copies of their edge, while the atlas keeps them: for small tiles only.
+    const Bitmap* texels = nullptr;
 };
 
 /// Packs small tiles into one page, so that a screen takes few draw calls, and gives each large one a texture for as

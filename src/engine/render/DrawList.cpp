@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/base/Numbers.h"
 #include "engine/render/TileCache.h"
 
 namespace {
@@ -63,6 +64,63 @@ Vec2 Rounded(Vec2 point) {
     return {std::round(point.x), std::round(point.y)};
 }
 
+/// Far too little for a filter to show: it mixes in at most a thousandth of a neighbouring texel.
+constexpr float kSlack = 1.f / 1024;
+
+bool IsClose(Vec2 a, Vec2 b) {
+    return std::abs(a.x - b.x) < kSlack && std::abs(a.y - b.y) < kSlack;
+}
+
+/// Whether the texels that filtering would mix are all alike along each axis that is not `isExact`, so that any
+/// texel among them gives the same colour. A long run is taken to differ rather than searched.
+bool IsEvenWhereFiltered(const Bitmap& texels, Vec2 from, Vec2 size, const std::array<bool, 2>& isExact) {
+    constexpr int kMostTexels = 256;
+    std::array<int, 2> first{};
+    std::array<int, 2> last{};
+    const std::array<int, 2> extent{texels.Width(), texels.Height()};
+    for (int axis : {0, 1}) {
+        // One texel of border lies before the tile's own, and filtering reaches one beyond what it shows.
+        const float start = from[axis] + 1;
+        const float end = from[axis] + size[axis] + 1;
+        first[axis] = isExact[axis] ? RoundToInt(start) : std::max(0, static_cast<int>(std::floor(start)) - 1);
+        last[axis] = isExact[axis] ? RoundToInt(end) - 1 : std::min(extent[axis] - 1, static_cast<int>(std::ceil(end)));
+        if (last[axis] < first[axis]) return false;
+    }
+    if ((last[0] - first[0] + 1) * (last[1] - first[1] + 1) > kMostTexels) return false;
+    for (int y = first[1]; y <= last[1]; ++y) {
+        for (int x = first[0]; x <= last[0]; ++x) {
+            if (!isExact[0] && texels.At(x, y) != texels.At(first[0], y)) return false;
+            if (!isExact[1] && texels.At(x, y) != texels.At(x, first[1])) return false;
+        }
+    }
+    return true;
+}
+
+/// Nearest where it gives the same picture as filtering: the quad stands upright, and along each axis it either lies
+/// on whole pixels and shows one whole texel to a pixel, as text and pictures that are neither turned nor scaled do,
+/// or it is stretched over texels that are all alike, as the middle of a sliced frame often is. Clips cut on whole
+/// pixels, so they keep that true.
+Sampling SamplingOf(const Tile& tile, std::span<const Corner, 4> corners, const Rect& part) {
+    // A tile of one texel, extruded on the page like every other, shows the same colour wherever it is sampled.
+    if (tile.size == Vec2{1, 1}) return Sampling::Nearest;
+    const Vec2 topLeft = corners[0].position;
+    const Vec2 bottomRight = corners[2].position;
+    const bool isUpright = IsClose(corners[1].position, {bottomRight.x, topLeft.y}) &&
+                           IsClose(corners[3].position, {topLeft.x, bottomRight.y});
+    if (!isUpright) return Sampling::Linear;
+    const Vec2 from = tile.size * part.Min();
+    const Vec2 size = tile.size * part.Size();
+    const Vec2 pixels = bottomRight - topLeft;
+    std::array<bool, 2> isExact{};
+    for (int axis : {0, 1}) {
+        const auto isWhole = [](float value) { return std::abs(value - std::round(value)) < kSlack; };
+        isExact[axis] = isWhole(topLeft[axis]) && isWhole(bottomRight[axis]) && isWhole(from[axis]) &&
+                        std::abs(pixels[axis] - size[axis]) < kSlack;
+    }
+    if (isExact[0] && isExact[1]) return Sampling::Nearest;
+    return tile.texels && IsEvenWhereFiltered(*tile.texels, from, size, isExact) ? Sampling::Nearest : Sampling::Linear;
+}
+
 }  // namespace
 
 Paint::Paint(Color color, bool isAdditive) : top(Pixel::From(color)) {
@@ -76,10 +134,20 @@ void DrawList::Begin(const Rect& view, float scale) {
     clips = {Rect::Between({}, Rounded(view.Size() * scale))};
     vertices.clear();
     batches.clear();
+    exactFrom = 0;
+    exactPixels = 0;
 }
 
-void DrawList::Submit(Renderer& renderer) const {
-    for (const Batch& batch : batches) renderer.Draw(batch.texture, Vertices().subspan(batch.first, batch.count));
+void DrawList::Submit(Renderer& renderer) {
+    SplitExactEnd();
+    for (const Batch& batch : batches) {
+        renderer.Draw(batch.texture, Vertices().subspan(batch.first, batch.count), batch.sampling);
+    }
+}
+
+int DrawList::DrawCallCount() const {
+    const bool splitsAtTheEnd = exactPixels >= kExactPixelsForACall && exactFrom > batches.back().first;
+    return static_cast<int>(batches.size()) + (splitsAtTheEnd ? 1 : 0);
 }
 
 void DrawList::PushClip(const Rect& rect) {
@@ -105,10 +173,10 @@ void DrawList::AddQuad(const Tile& tile, const Matrix& place, const Rect& rect, 
                               {place * max, {part.Max().x, part.y}},
                               {place * Vec2{max.x, min.y}, part.Max()},
                               {place * min, {part.x, part.Max().y}}};
-    AddPolygon(tile, corners, paint);
+    Add(tile, corners, paint, SamplingOf(tile, corners, part));
 }
 
-void DrawList::AddPolygon(const Tile& tile, std::span<const Corner> corners, const Paint& paint) {
+void DrawList::Add(const Tile& tile, std::span<const Corner> corners, const Paint& paint, Sampling sampling) {
     const Rect bounds = BoundsOf(corners);
     if (tile.texture == 0 || !Shows(bounds) || !std::isfinite(bounds.width + bounds.height)) return;
 
@@ -121,7 +189,16 @@ void DrawList::AddPolygon(const Tile& tile, std::span<const Corner> corners, con
     }
     if (polygon.count < 3) return;
 
-    if (batches.empty() || batches.back().texture != tile.texture) batches.push_back({tile.texture, vertices.size()});
+    if (batches.empty() || batches.back().texture != tile.texture) {
+        SplitExactEnd();
+        batches.push_back({tile.texture, Sampling::Nearest, vertices.size()});
+        exactFrom = vertices.size();
+        exactPixels = 0;
+    }
+    if (sampling == Sampling::Linear) {
+        if (SplitExactEnd()) batches.push_back({tile.texture, Sampling::Linear, vertices.size()});
+        batches.back().sampling = Sampling::Linear;
+    }
     const auto vertexAt = [&](size_t index) {
         const Corner& corner = polygon.corners[index];
         return Vertex{corner.position, ColorAt(paint, corner.share.y), tile.uv.Min() + tile.uv.Size() * corner.share};
@@ -134,6 +211,28 @@ void DrawList::AddPolygon(const Tile& tile, std::span<const Corner> corners, con
         vertices.push_back(previous = vertexAt(index));
     }
     batches.back().count = vertices.size() - batches.back().first;
+    if (sampling == Sampling::Linear) {
+        exactFrom = vertices.size();
+        exactPixels = 0;
+    } else {
+        const Rect shown = BoundsOf(std::span(polygon.corners).first(polygon.count));
+        exactPixels += shown.width * shown.height;
+    }
+}
+
+bool DrawList::SplitExactEnd() {
+    if (batches.empty() || exactPixels < kExactPixelsForACall) return false;
+    Batch& last = batches.back();
+    const size_t end = last.first + last.count;
+    if (exactFrom > last.first) {
+        last.count = exactFrom - last.first;
+        batches.push_back({last.texture, Sampling::Nearest, exactFrom, end - exactFrom});
+    } else {
+        last.sampling = Sampling::Nearest;
+    }
+    exactFrom = end;
+    exactPixels = 0;
+    return true;
 }
 
 float SteppedZoom(const Matrix& toCanvas) {

@@ -19,7 +19,7 @@ struct Paint {
 };
 
 /// The triangles of one frame, back to front. They are cut to their clips here and additive paint needs no blend mode
-/// of its own, so only a change of texture costs a draw call.
+/// of its own, so only a change of texture costs a draw call, or a long run of quads that can skip the filter.
 class DrawList {
 public:
     /// A place on the target in pixels, and the shares of the tile, from its top left, that show there.
@@ -32,9 +32,9 @@ public:
 
     /// Starts a frame that shows `view`, a part of the canvas, with `scale` pixels to its unit.
     void Begin(const Rect& view, float scale);
-    void Submit(Renderer& renderer) const;
+    void Submit(Renderer& renderer);
     std::span<const Vertex> Vertices() const { return vertices; }
-    int DrawCallCount() const { return static_cast<int>(batches.size()); }
+    int DrawCallCount() const;
 
     /// Until the matching `PopClip`, nothing shows outside this canvas rectangle.
     void PushClip(const Rect& rect);
@@ -52,12 +52,23 @@ public:
     void AddQuad(const Tile& tile, const Matrix& place, const Rect& rect, const Paint& paint,
                  const Rect& part = {0, 0, 1, 1});
     /// A convex polygon of three or four corners.
-    void AddPolygon(const Tile& tile, std::span<const Corner> corners, const Paint& paint);
+    void AddPolygon(const Tile& tile, std::span<const Corner> corners, const Paint& paint) {
+        Add(tile, corners, paint, Sampling::Linear);
+    }
 
 private:
+    void Add(const Tile& tile, std::span<const Corner> corners, const Paint& paint, Sampling sampling);
+    /// Gives the exact quads at the end of the last batch a draw call of their own, with nearest sampling, when they
+    /// cover enough pixels for that to pay; true if it did.
+    bool SplitExactEnd();
+
+    /// An exact quad needs no filter, but is filtered like the rest of its batch unless it is one of a run this large.
+    static constexpr float kExactPixelsForACall = 128 * 128;
+
     /// Triangles that share a texture, and so take one draw call.
     struct Batch {
         int texture = 0;
+        Sampling sampling = Sampling::Linear;
         size_t first = 0;
         size_t count = 0;
     };
@@ -67,6 +78,9 @@ private:
     std::vector<Rect> clips;
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
+    /// The run of exact quads that ends the last batch: where it starts among the vertices, and its pixels.
+    size_t exactFrom = 0;
+    float exactPixels = 0;
 };
 
 /// The scale to rasterise at for something magnified by `toCanvas`. It moves in steps, so that what grows and shrinks

@@ -12,6 +12,10 @@ struct Vertex {
     Vec2 uv;
 };
 
+/// How texels become pixels. `Nearest` is only asked for triangles that show each texel on exactly one whole pixel,
+/// where it gives the same picture as `Linear` for less work.
+enum class Sampling { Linear, Nearest };
+
 /// Keeps textures and draws triangles with them, filtered and blended as `Pixel` describes.
 class Renderer {
 public:
@@ -21,5 +25,5 @@ public:
     virtual void UpdateTexture(int texture, int x, int y, const Bitmap& bitmap) = 0;
     virtual void DestroyTexture(int texture) = 0;
     /// Every three vertices are a triangle.
-    virtual void Draw(int texture, std::span<const Vertex> vertices) = 0;
+    virtual void Draw(int texture, std::span<const Vertex> vertices, Sampling sampling) = 0;
 };

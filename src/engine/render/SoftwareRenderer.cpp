@@ -161,7 +161,7 @@ void SoftwareRenderer::DestroyTexture(int texture) {
     textures.erase(texture);
 }
 
-void SoftwareRenderer::Draw(int texture, std::span<const Vertex> vertices) {
+void SoftwareRenderer::Draw(int texture, std::span<const Vertex> vertices, Sampling) {
     const Bitmap& texels = textures.at(texture);
     for (; vertices.size() >= 3; vertices = vertices.subspan(3)) {
         const std::array corners{Snap(vertices[0].position), Snap(vertices[1].position), Snap(vertices[2].position)};

@@ -12,7 +12,8 @@ public:
     int CreateTexture(int width, int height) override;
     void UpdateTexture(int texture, int x, int y, const Bitmap& bitmap) override;
     void DestroyTexture(int texture) override;
-    void Draw(int texture, std::span<const Vertex> vertices) override;
+    /// Always filters, which for a triangle that may be sampled at the nearest texel gives the same picture.
+    void Draw(int texture, std::span<const Vertex> vertices, Sampling sampling) override;
 
 private:
     std::map<int, Bitmap> textures;

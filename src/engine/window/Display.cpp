@@ -37,17 +37,25 @@ public:
             Checked(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
         SDL_SetTextureBlendMode(texture, PremultipliedBlend());
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        textures[++lastTexture] = texture;
+        textures[++lastTexture] = {texture, Sampling::Linear};
         return lastTexture;
     }
     void UpdateTexture(int texture, int x, int y, const Bitmap& bitmap) override {
         const SDL_Rect area{x, y, bitmap.Width(), bitmap.Height()};
-        SDL_UpdateTexture(textures.at(texture), &area, &bitmap.At(0, 0), area.w * sizeof(Pixel));
+        SDL_UpdateTexture(textures.at(texture).texture, &area, &bitmap.At(0, 0), area.w * sizeof(Pixel));
     }
-    void DestroyTexture(int texture) override { SDL_DestroyTexture(textures.extract(texture).mapped()); }
-    void Draw(int texture, std::span<const Vertex> vertices) override {
+    void DestroyTexture(int texture) override { SDL_DestroyTexture(textures.extract(texture).mapped().texture); }
+    void Draw(int texture, std::span<const Vertex> vertices, Sampling sampling) override {
+        Texture& drawn = textures.at(texture);
+        if (drawn.sampling != sampling) {
+            // The triangles queued so far keep the filter that they were given.
+            SDL_RenderFlush(renderer);
+            SDL_SetTextureScaleMode(drawn.texture,
+                                    sampling == Sampling::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+            drawn.sampling = sampling;
+        }
         const Vertex& first = vertices.front();
-        SDL_RenderGeometryRaw(renderer, textures.at(texture), &first.position.x, sizeof first,
+        SDL_RenderGeometryRaw(renderer, drawn.texture, &first.position.x, sizeof first,
                               reinterpret_cast<const SDL_Color*>(&first.color), sizeof first, &first.uv.x, sizeof first,
                               static_cast<int>(vertices.size()), nullptr, 0, 0);
     }
@@ -67,8 +75,13 @@ public:
     void Present() override { SDL_RenderPresent(renderer); }
 
 private:
+    struct Texture {
+        SDL_Texture* texture;
+        Sampling sampling;
+    };
+
     SDL_Renderer* renderer;
-    std::map<int, SDL_Texture*> textures;
+    std::map<int, Texture> textures;
     int lastTexture = 0;
 };
 
@@ -82,7 +95,9 @@ public:
         renderer.UpdateTexture(texture, x, y, bitmap);
     }
     void DestroyTexture(int texture) override { renderer.DestroyTexture(texture); }
-    void Draw(int texture, std::span<const Vertex> vertices) override { renderer.Draw(texture, vertices); }
+    void Draw(int texture, std::span<const Vertex> vertices, Sampling sampling) override {
+        renderer.Draw(texture, vertices, sampling);
+    }
 
     Vec2 PixelSize() const override {
         const SDL_Surface* surface = Checked(SDL_GetWindowSurface(window));

@@ -16,7 +16,8 @@ struct UntrustedJsonLimits {
     static constexpr size_t kMaxWork = size_t{1} << 24;
 };
 
-/// Parses what a peer sent. None when it is not JSON or passes one of the `UntrustedJsonLimits`.
+/// Parses what a peer sent. None when it is not JSON, passes one of the `UntrustedJsonLimits`, or has an integer
+/// beyond 64 bits.
 std::optional<nlohmann::ordered_json> ParseUntrustedJson(std::string_view text);
 
 /// Compact JSON in which broken UTF-8 is replaced, so that writing never throws.

@@ -57,6 +57,8 @@ void HttpJob::SetOptions() {
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    if (!request.localAddress.empty())
+        curl_easy_setopt(easy, CURLOPT_INTERFACE, ("host!" + request.localAddress).c_str());
     if (const auto url = Url::Parse(request.url); url && url->isLoopback()) curl_easy_setopt(easy, CURLOPT_PROXY, "");
 
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headerLines);

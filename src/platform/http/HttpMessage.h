@@ -14,6 +14,8 @@ struct HttpRequest {
     std::string body;
     /// Real time without a connection, or without a byte moving, after which the transfer fails.
     std::chrono::seconds stallLimit{60};
+    /// The address to connect from, such as one of the loopback's many; empty for the system's choice.
+    std::string localAddress;
 };
 
 /// How a transfer ended. The body is the raw bytes, never decompressed.

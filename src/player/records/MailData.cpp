@@ -3,15 +3,13 @@
 #include <algorithm>
 
 #include "core/app/GameManager.h"
-#include "core/framework/NumberFormat.h"
 #include "core/net/QZHttpManager.h"
 #include "core/net/RecordType.h"
-#include "core/ui/Localization.h"
-#include "core/ui/QZMsgBox.h"
-#include "engine/base/Numbers.h"
 #include "model/EquipDice.h"
 #include "model/GradeBox.h"
+#include "model/RewardTreasure.h"
 #include "model/RuneBox.h"
+#include "player/BagRoom.h"
 #include "player/Player.h"
 #include "player/ScreensLink.h"
 
@@ -19,37 +17,15 @@ namespace {
 
 const RecordType<MailData> kRecordType("Datas.MailData");
 
-constexpr int kGradeBoxSlots = 3;
-constexpr int kRuneBoxSlots = 6;
-
-/// Tells the player when there is none.
-bool CheckRoomForBox(int slots) {
-    if (Player::main().IsEquipSpace(slots)) return true;
-    QZMsgBox::Show(
-        Localization::Format("{0}칸 이상 장비보관 공간이 필요합니다. 먼저 필요없는 장비를 분해해주세요.", slots), "");
-    return false;
-}
-
 }  // namespace
 
 std::shared_ptr<Treasure> MailData::treasure() const {
     if (!reward) reward = MakeTreasure();
-    return reward;
+    return *reward;
 }
 
 std::shared_ptr<Treasure> MailData::MakeTreasure() const {
-    const std::string log = "Mail_" + std::to_string(id);
-    if (rewardType == "Notice") return std::make_shared<Treasure>();
-    if (const auto currency = ParseExactEnum<Jewel::Type>(rewardType); currency && rewardValue >= 1) {
-        return std::make_shared<Jewel>(*currency, rewardValue, log);
-    }
-    if (const auto kind = ParseExactEnum<EquipDice::Type>(rewardType); kind && rewardValue >= EquipBase::MinGrade) {
-        return std::make_shared<EquipDice>(*kind, ToInt(rewardValue), 1.f, ToInt(subValue), log);
-    }
-    if (rewardType == "GradeBox") return std::make_shared<GradeBox>(ToInt(rewardValue));
-    if (rewardType == "RuneBox") return std::make_shared<RuneBox>();
-    Log::Error("Unknown Treasure:" + rewardType + " value:" + FormatNumber(rewardValue));
-    return nullptr;
+    return MakeRewardTreasure(rewardType, rewardValue, subValue, "Mail_" + std::to_string(id));
 }
 
 bool MailData::IsLive() const {
@@ -87,10 +63,7 @@ void MailData::ReceiveReward() {
 void MailData::ReceiveEquip(EquipDice& dice) const {
     const auto equip = dice.GetEquip();
     if (!equip) return;
-    if (!Player::main().IsEquipSpace(1)) {
-        QZMsgBox::Show(Localization::Format("장비가방이 가득 찼습니다. 필요없는 장비를 분해해주세요"), "");
-        return;
-    }
+    if (!CheckRoomForEquip()) return;
     CompleteReward();
     Player::main().AddEquip(equip);
 }

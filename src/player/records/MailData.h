@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/net/QZData.h"
@@ -47,7 +48,8 @@ private:
     std::shared_ptr<Treasure> MakeTreasure() const;
     void ReceiveEquip(EquipDice& dice) const;
 
-    mutable std::shared_ptr<Treasure> reward;
+    /// Empty until built; a reward of no known kind stays null.
+    mutable std::optional<std::shared_ptr<Treasure>> reward;
 };
 
 }  // namespace Datas

@@ -46,6 +46,7 @@ public:
     WebReply Run() {
         try {
             Json items;
+            Prepare();
             call.database.Transact([&] { items = RunEndpoint(); });
             if (call.issuedToken) token = *call.issuedToken;
             return Reply(ErrorCode::None, "", std::move(items));
@@ -77,17 +78,40 @@ private:
         return text->substr(0, text->find(':'));
     }
 
-    Json RunEndpoint() {
-        const Endpoint* endpoint = call.request.isPost ? FindEndpoint(name) : nullptr;
-        if (!endpoint) throw Refusal(ErrorCode::UnknownEndpoint, "There is no such endpoint");
+    /// Unpacks, checks the digest and parses before the transaction, which then only has to refuse in the same
+    /// order as if it had done all that itself.
+    void Prepare() {
+        endpoint = call.request.isPost ? FindEndpoint(name) : nullptr;
+        if (!endpoint) return;
         const bool needsLogin = endpoint->access == Access::LoggedIn;
-        if (needsLogin) Authenticate();
+        // Only a caller with a valid token can have a large body unpacked; the transaction asks again.
+        if (needsLogin && !Accounts(call.database).FindByToken(token)) {
+            unsoundBody = std::make_exception_ptr(Refusal::ExpiredLogin());
+            return;
+        }
+        try {
+            const std::string text = Unpack(needsLogin ? kMaxBodyBytes : kMaxAnonymousBodyBytes);
+            Verify(text, endpoint->access);
+            auto body = text.empty() ? Json::object() : ParseUntrustedJson(text);
+            if (body && body->is_object()) {
+                call.body = std::move(*body);
+            } else {
+                unreadableBody =
+                    std::make_exception_ptr(Refusal(ErrorCode::BadRequest, "The body must be a JSON object"));
+            }
+        } catch (const Refusal&) {
+            unsoundBody = std::current_exception();
+        }
+    }
 
-        const std::string text = Unpack(needsLogin ? kMaxBodyBytes : kMaxAnonymousBodyBytes);
-        Verify(text, endpoint->access);
-        auto body = text.empty() ? Json::object() : ParseUntrustedJson(text);
-        if (!body || !body->is_object()) throw Refusal(ErrorCode::BadRequest, "The body must be a JSON object");
-        call.body = std::move(*body);
+    Json RunEndpoint() {
+        if (!endpoint) throw Refusal(ErrorCode::UnknownEndpoint, "There is no such endpoint");
+        if (endpoint->access == Access::LoggedIn) Authenticate();
+        if (unsoundBody) std::rethrow_exception(unsoundBody);
+        if (endpoint->access == Access::LoggedIn && call.signer && !call.account.BelongsTo(*call.signer)) {
+            throw Refusal::ExpiredLogin();
+        }
+        if (unreadableBody) std::rethrow_exception(unreadableBody);
         return endpoint->run(call);
     }
 
@@ -119,7 +143,6 @@ private:
         const std::string fileName = name.substr(name.rfind('/') + 1);
         call.signer = call.options.cipher.SignerOf(subToken, Cipher::RequestText(fileName, text), token);
         if (!call.signer) throw Refusal(ErrorCode::DamagedInTransit, "The signature does not fit the body");
-        if (access == Access::LoggedIn && !call.account.BelongsTo(*call.signer)) throw Refusal::ExpiredLogin();
     }
 
     std::string Translate(const std::string& message) const {
@@ -144,6 +167,10 @@ private:
 
     Call call;
     const std::string name;
+    const Endpoint* endpoint = nullptr;
+    /// Refusals found before the transaction: a body that was not unpacked or not signed, or is no JSON object.
+    std::exception_ptr unsoundBody;
+    std::exception_ptr unreadableBody;
     /// The caller's, until a login has been committed.
     std::string token;
     const std::string subToken;

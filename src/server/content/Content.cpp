@@ -50,7 +50,8 @@ Content::Content(const ServerOptions& options)
     : tables(LoadTables(options.contentFolder / "tables", options.assemblyName)),
       translations(options.contentFolder / "translations", options.reportFault),
       adminSettings(LoadAdminSettings(options.contentFolder / "admin_settings.json", tables, translations)),
-      world(options.contentFolder / "world") {}
+      world(options.contentFolder / "world"),
+      mails(LoadMails(options.contentFolder / "mails.json")) {}
 
 bool Content::needsSignatures() const {
     return TextOf(adminSettings, "needVerifyBody") == "true";

@@ -2,6 +2,7 @@
 
 #include "server/Json.h"
 #include "server/ServerOptions.h"
+#include "server/content/Mails.h"
 #include "server/content/Translations.h"
 #include "server/content/World.h"
 
@@ -17,6 +18,7 @@ struct Content {
     /// The operator may change a setting while the server runs, for the logins that follow.
     Json adminSettings;
     const World world;
+    const Mails mails;
 
     bool needsSignatures() const;
 };

@@ -269,6 +269,24 @@ constexpr const char* kMigrations[] = {
         artifact REAL NOT NULL DEFAULT 0,
         created_at INTEGER NOT NULL);
     )",
+    // A mail's id is never given again, and a mail that a rule makes is made once, under its key. Ids begin high, so
+    // that none meets those that the game once had.
+    R"(
+    CREATE TABLE mails (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        account_id INTEGER REFERENCES accounts,
+        key TEXT NOT NULL UNIQUE,
+        title TEXT NOT NULL,
+        description TEXT NOT NULL DEFAULT '',
+        reward_type TEXT NOT NULL,
+        reward_value REAL NOT NULL DEFAULT 0,
+        sub_value REAL NOT NULL DEFAULT 0,
+        link TEXT NOT NULL DEFAULT '',
+        created_at TEXT NOT NULL,
+        ends_at TEXT NOT NULL);
+    CREATE INDEX mails_by_account ON mails (account_id, id);
+    INSERT INTO sqlite_sequence (name, seq) VALUES ('mails', 10000000);
+    )",
     // Each ended kingdom season's standing of the guilds by their artifacts, with what the rank earned.
     R"(
     CREATE TABLE kingdom_results (

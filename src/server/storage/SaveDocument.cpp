@@ -2,44 +2,88 @@
 
 #include <algorithm>
 
-#include "platform/codec/JsonText.h"
-#include "server/storage/Journal.h"
+#include "platform/codec/JsonParser.h"
 
 namespace server {
 namespace {
 
-bool IsAbsentOrListOf(const Json& list, bool (*isElement)(const Json&)) {
-    return list.is_null() || (list.is_array() && std::all_of(list.begin(), list.end(), isElement));
+using Member = std::optional<JsonValue>;
+
+/// An absent member counts as null.
+bool IsAbsentOrListOf(Member list, bool (*isElement)(JsonValue)) {
+    if (!list || list->is_null()) return true;
+    return list->is_array() && std::ranges::all_of(simdjson::dom::array(*list), isElement);
 }
 
-bool IsPlayer(const Json& player, const std::string& assemblyName) {
-    const auto isRecord = [](const Json& value) { return value.is_object(); };
-    return TextOf(player, "__type") == TypeHint("Player", assemblyName) &&
-           IsAbsentOrListOf(MemberOf(player, "heroes"), isRecord) &&
-           IsAbsentOrListOf(MemberOf(player, "equips"), isRecord) &&
-           IsAbsentOrListOf(MemberOf(player, "logs"), Journal::IsEntry) &&
-           IsAbsentOrListOf(MemberOf(player, "stageLogs"), Journal::IsEntry);
+bool IsRecord(JsonValue value) {
+    return value.is_object();
 }
 
-std::optional<Progress> ProgressOf(const Json& player) {
-    const Json& lastUnitId = MemberOf(player, "lastCreatedId");
-    const Json& secondsPlayed = MemberOf(player, "realElapsedTime");
-    if (!lastUnitId.is_number_integer() || !secondsPlayed.is_number()) return std::nullopt;
-    return Progress{lastUnitId, secondsPlayed};
+bool IsEntry(JsonValue entry) {
+    JsonValue id;
+    return IsRecord(entry) && !entry.at_key("id").get(id) && id.is_int64();
 }
+
+Json TreeOf(Member value) {
+    return value ? ToOrderedJson(*value) : Json();
+}
+
+/// The little that the server reads of a save, found in one pass over the player's members.
+struct PlayerView {
+    std::string_view typeHint;
+    Member heroes, equips, logs, stageLogs, lastUnitId, secondsPlayed, topClearStage;
+
+    explicit PlayerView(simdjson::dom::object player) {
+        const std::pair<std::string_view, Member*> wanted[] = {{"heroes", &heroes},
+                                                               {"equips", &equips},
+                                                               {"logs", &logs},
+                                                               {"stageLogs", &stageLogs},
+                                                               {"lastCreatedId", &lastUnitId},
+                                                               {"realElapsedTime", &secondsPlayed},
+                                                               {"topClearStage", &topClearStage}};
+        for (const auto member : player) {
+            if (member.key == kTypeHint) typeHint = ::TextOf(member.value);
+            for (const auto& [name, found] : wanted) {
+                if (member.key == name) *found = member.value;
+            }
+        }
+    }
+
+    bool IsPlayer(const std::string& assemblyName) const {
+        return typeHint == TypeHint("Player", assemblyName) && IsAbsentOrListOf(heroes, IsRecord) &&
+               IsAbsentOrListOf(equips, IsRecord) && IsAbsentOrListOf(logs, IsEntry) &&
+               IsAbsentOrListOf(stageLogs, IsEntry);
+    }
+
+    std::optional<Progress> ProgressOf() const {
+        if (!lastUnitId || !lastUnitId->is_int64() || !secondsPlayed || !secondsPlayed->is_number()) {
+            return std::nullopt;
+        }
+        return Progress{int64_t(*lastUnitId), double(*secondsPlayed)};
+    }
+
+    int TopClearStage() const {
+        const bool fits = topClearStage && topClearStage->is_int64() && std::in_range<int>(int64_t(*topClearStage));
+        return fits ? static_cast<int>(int64_t(*topClearStage)) : 0;
+    }
+
+    static constexpr std::string_view kTypeHint = "__type";
+};
 
 }  // namespace
 
 std::optional<SaveDocument> SaveDocument::Read(std::string text, const std::string& assemblyName) {
-    const auto player = ParseUntrustedJson(text);
-    if (!player || !IsPlayer(*player, assemblyName)) return std::nullopt;
-    const Json& topClearStage = MemberOf(*player, "topClearStage");
+    const auto parser = JsonParser::Borrow();
+    const auto player = parser->Parse(text);
+    if (!player || !IsRecord(*player)) return std::nullopt;
+    const PlayerView view(*player);
+    if (!view.IsPlayer(assemblyName)) return std::nullopt;
     return SaveDocument{
         .text = std::move(text),
-        .progress = ProgressOf(*player),
-        .topClearStage = topClearStage.is_number_integer() ? topClearStage.get<int>() : 0,
-        .logs = MemberOf(*player, "logs"),
-        .stageLogs = MemberOf(*player, "stageLogs"),
+        .progress = view.ProgressOf(),
+        .topClearStage = view.TopClearStage(),
+        .logs = TreeOf(view.logs),
+        .stageLogs = TreeOf(view.stageLogs),
     };
 }
 

@@ -18,15 +18,25 @@ std::optional<std::string> Saves::Current() {
 
 void Saves::Store(const SaveDocument& document, Time now) {
     // A repeated upload must not push the previous save out.
-    if (Current() == document.text) return;
+    const uint32_t checksum = Checksum(document.text);
+    if (IsCurrent(document.text, checksum)) return;
     database.Execute("INSERT INTO saves (account_id, saved_at, document, checksum) VALUES (?, ?, ?, ?)", accountId,
-                     ToText(now), document.text, Checksum(document.text));
+                     ToText(now), document.text, checksum);
     DropOldOnes();
     database.Execute("UPDATE accounts SET top_clear_stage = ? WHERE id = ?", document.topClearStage, accountId);
 
     Journal journal(database, accountId);
     journal.Record(Journal::Kind::Transaction, document.logs);
     journal.Record(Journal::Kind::Stage, document.stageLogs);
+}
+
+bool Saves::IsCurrent(const std::string& text, uint32_t checksum) {
+    // Most uploads differ from the save before, which the checksum tells without reading it.
+    auto row = database.Query(
+        "SELECT document FROM (SELECT document, checksum FROM saves WHERE account_id = ? ORDER BY id DESC LIMIT 1) "
+        "WHERE checksum = ?",
+        accountId, checksum);
+    return row.executeStep() && !row.isColumnNull(0) && row.getColumn(0).getString() == text;
 }
 
 void Saves::Reset(Time now) {

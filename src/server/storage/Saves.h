@@ -28,6 +28,8 @@ public:
     void Reset(Time now);
 
 private:
+    /// Whether the current save is this text, which has this checksum.
+    bool IsCurrent(const std::string& text, uint32_t checksum);
     void DropOldOnes();
 
     Database& database;

@@ -82,6 +82,20 @@ TEST_F(Records, ADocumentReadsBackExactly) {
     EXPECT_EQ(JsonStore::ConvertDataToJson(loaded), document);
 }
 
+/// Doubles whose digits go beyond 2^53, or whose power of ten is inexact, which a reader that multiplies its way
+/// through the digits gets wrong in the last bit. The first four are floats widened to doubles, as saves hold them.
+TEST_F(Records, EveryDoubleReadsBackToTheLastBit) {
+    for (const char* text :
+         {"434.05242919921875", "916.6143798828125", "112.52900695800781", "108.21582794189453", "0.9210986675838745",
+          "980635.7568433395", "0.061139498279377924", "2.2250738585072014e-308", "9007199254740993.0"}) {
+        const std::string json = fmt::format(R"({{"amount":{},"series":{{"a":[{}]}}}})", text, text);
+        const auto sample = FromJsonText<Sample>(json);
+        EXPECT_EQ(sample.amount, std::strtod(text, nullptr)) << text;
+        EXPECT_EQ(sample.series.at("a"), std::vector{sample.amount}) << text;
+        EXPECT_EQ(FromJsonText<Sample>(ToJsonText(sample)).amount, sample.amount) << text;
+    }
+}
+
 TEST_F(Records, CompactJsonHasNoHintsAndIsAlwaysValid) {
     Sample sample;
     sample.amount = std::numeric_limits<double>::quiet_NaN();

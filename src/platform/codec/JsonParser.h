@@ -1,0 +1,39 @@
+#pragma once
+
+// Reads JSON straight from the text into simdjson's tape, within the limits that hold for everything a peer sends.
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include <simdjson.h>
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/codec/JsonText.h"
+
+using JsonValue = simdjson::dom::element;
+
+/// One parse at a time on this thread. Its values stay valid while the parser lives, and it keeps its memory for
+/// the next text, so that reading many documents allocates once.
+class JsonParser {
+public:
+    /// A parser of this thread that no one else is using, until the returned handle goes.
+    static std::shared_ptr<JsonParser> Borrow();
+
+    /// None when the text is not JSON, passes one of the `UntrustedJsonLimits`, or has an integer beyond 64 bits.
+    std::optional<JsonValue> Parse(std::string_view text);
+
+private:
+    simdjson::dom::parser parser;
+};
+
+/// The value as an ordered DOM, for what is to be edited or kept.
+nlohmann::ordered_json ToOrderedJson(JsonValue value);
+
+/// As nlohmann names them: "null", "boolean", "number", "string", "array" or "object".
+std::string_view TypeName(JsonValue value);
+
+/// The text of a text value, else "".
+inline std::string_view TextOf(JsonValue value) {
+    return value.is_string() ? std::string_view(value) : std::string_view();
+}

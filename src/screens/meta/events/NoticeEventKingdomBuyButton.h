@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+class BuyButton;
+inline namespace Datas {
+class UpgradeBase;
+}
+
+/// The button that opens a track of the kingdom support pass, with the covers that lie over the track while it is
+/// shut. The second track is bought with diamonds through its `BuyButton`; the third is a product of the store.
+class NoticeEventKingdomBuyButton : public Component {
+public:
+    std::shared_ptr<UpgradeBase> upgradeBase;
+
+    void Bind(Binder& bind) override;
+    /// `covers` lie over the track's slots.
+    void Init(std::shared_ptr<UpgradeBase> row, std::function<void()> confirm, std::vector<Handle<Node>> covers);
+    void UpdateUI();
+    void OnTouched();
+    /// Buys the store's product and grants it in the save that the server stores first.
+    void BuyFromStore(const std::string& question);
+
+    Handle<BuyButton> buyButton;
+
+protected:
+    void OnActivated() override;
+
+private:
+    void UpdatedUpgardeLevelEvent(const std::string& code, double level);
+
+    std::vector<Handle<Node>> dims;
+    Handle<Node> lockObject;
+    std::function<void()> ConfirmCustomAction;
+};

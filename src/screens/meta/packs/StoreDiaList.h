@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+class MoneyBuyListItem;
+class ScrollView;
+
+/// The store's pack page: the packs and crystals that the store sells for money, the day packs' claims, and the monthly
+/// packs' return at the first visit of a month.
+class StoreDiaList : public Component {
+public:
+    void Bind(Binder& bind) override;
+    void InitList();
+    void UpdateUI();
+
+protected:
+    void OnActivated() override;
+
+private:
+    void AddItem(const std::string& code, std::function<void(MoneyBuyListItem&)> describe, bool hasBoard = false);
+    void AddDiaItem(const std::string& code);
+    void ResetMonthlyPacks();
+    void UpdatedUpgardeLevelEvent(const std::string& code, double level);
+
+    Handle<Node> noEquipPanel;
+    Handle<ScrollView> scrollRect;
+    Handle<Node> content;
+    std::vector<Handle<MoneyBuyListItem>> listItems;
+    bool isInit = false;
+};
