@@ -340,6 +340,10 @@ TEST_F(KingdomPlayTest, TheSeasonEndsWithTheGuildsRankedTheirSealsAndANewMap) {
         Sql("SELECT level FROM guild_items WHERE code = 'ReturnBonus' AND guild_id = " + std::to_string(dawnbreak))
             .at(0),
         "3");
+    EXPECT_EQ(Sql("SELECT rank || ':' || rewards FROM season_results WHERE player_id = 150001").at(0),
+              R"(1:[{"type":"Diamond","value":500}])")
+        << "the member is paid the rest";
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM season_results WHERE player_id >= 900000000").at(0), "0");
     EXPECT_EQ(Sql("SELECT DISTINCT artifact || ',' || food FROM guilds"), std::vector<std::string>{"0.0,0.0"});
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM kingdom_maps").at(0), "2");
     Call(alice, "kingdom/get_map.php", {{"season", 0}});

@@ -4,6 +4,7 @@
 
 #include "platform/codec/JsonText.h"
 #include "server/endpoints/SeasonRewards.h"
+#include "server/storage/Guilds.h"
 
 namespace server {
 namespace {
@@ -39,6 +40,17 @@ void KingdomSeasons::Settle(int season) {
         call.database.Execute(
             "INSERT INTO kingdom_results (season, guild_id, rank, artifact, rewards) VALUES (?, ?, ?, ?, ?)", season,
             standing.guildId, rank, standing.artifact, ToCompactJson(earned));
+        // The members are paid the rest of the row, by mail.
+        Json paid = Json::array();
+        for (const Json& reward : earned) {
+            if (TextOf(reward, "type") != kSeal) paid.push_back(reward);
+        }
+        call.database.Execute(
+            "INSERT OR IGNORE INTO season_results (player_id, league, season, rank, rank_rate, next_league, rewards) "
+            "SELECT player_id, 'Kingdom', ?, ?, ?, '', ? FROM guild_members WHERE guild_id = ? AND rank > 0 "
+            "AND player_id < ?",
+            season, rank, static_cast<double>(rank) / static_cast<double>(standings.size()), ToCompactJson(paid),
+            standing.guildId, kFirstComputerPlayerId);
         // The seal's level is the first reward of the row, as the reward list shows it.
         const int level = earned.empty() ? 0 : earned[0]["value"].get<int>();
         call.database.Execute(
