@@ -79,7 +79,7 @@ void KdOverlayPanel::Bind(Binder& bind) {
     bind.Field("newsExpanseImage", newsExpanseImage);
     bind.Handler("TouchedScrolltoUser", &KdOverlayPanel::TouchedScrolltoUser);
     bind.Handler("TouchedScrolltoCastle", &KdOverlayPanel::TouchedScrolltoCastle);
-    bind.Handler("TouchedNewsBox", &KdOverlayPanel::TouchedNewsBox);
+    bind.Handler("TouchedNews", &KdOverlayPanel::TouchedNews);
     bind.Handler("TouchedResource", &KdOverlayPanel::TouchedResource);
 }
 
@@ -174,8 +174,12 @@ void KdOverlayPanel::TouchedScrolltoCastle() {
     if (const auto castle = mapData->GetMyCastle()) mapViewer->ScrollToVector(castle->GetVector());
 }
 
-void KdOverlayPanel::TouchedNewsBox() {
-    isNewsOpen = !isNewsOpen;
+void KdOverlayPanel::TouchedNews() {
+    ExpanseNews(!isNewsOpen);
+}
+
+void KdOverlayPanel::ExpanseNews(bool isOpen) {
+    isNewsOpen = isOpen;
     newsExpanseImage->SetLocalRotation(isNewsOpen ? 180 : 0);
     UpdateLog();
 }

@@ -36,7 +36,9 @@ private:
     Task StartTimeChecker();
     void TouchedScrolltoUser();
     void TouchedScrolltoCastle();
-    void TouchedNewsBox();
+    void TouchedNews();
+    /// Opens the news box to every line, or folds it to the newest.
+    void ExpanseNews(bool isOpen);
     void TouchedResource(std::string_view type);
 
     Handle<Text> guildResourcesTitleText;

@@ -1,5 +1,7 @@
 #include "guild/kingdom/KdRankRewardListItem.h"
 
+#include <fmt/format.h>
+
 #include "core/ui/Localization.h"
 #include "engine/base/Numbers.h"
 #include "engine/scene/Binder.h"
@@ -34,8 +36,8 @@ void KdRankRewardListItem::Init(const RankReward& reward) {
     }
     // The seal's level is the first reward's value; each level adds a tenth to the return to town.
     const int level = static_cast<int>(reward.rewardValue1);
-    rewardText.at(0)->SetText(Localization::Format("왕국의 인장") + " LV." + std::to_string(level) + "\n<size=18>" +
-                              Localization::Format("마을귀환 보너스 +{0}%", level * 10) + "</size>");
+    rewardText.at(0)->SetText(fmt::format("{0} LV.{1}\n<size=18>{2}</size>", Localization::Format("왕국의 인장"), level,
+                                          Localization::Format("마을귀환 보너스 +{0}%", level * 10)));
     SetTreasure(RankReward::GetTreasure(reward.rewardType2, reward.rewardValue2), 1);
 }
 
