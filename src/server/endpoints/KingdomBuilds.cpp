@@ -7,11 +7,6 @@ namespace {
 
 constexpr int kSides[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
 
-double NumberOf(const Json& row, const char* name) {
-    const Json& value = MemberOf(row, name);
-    return value.is_number() ? value.get<double>() : 0;
-}
-
 /// The guilds' column that a price type pays from.
 const char* StockColumn(const std::string& priceType) {
     if (priceType == "Coin") return "coin";
@@ -45,7 +40,7 @@ bool KingdomPlay::HasRunning(const char* type, int64_t guildId, KingdomWorld::Ce
 }
 
 std::optional<double> KingdomPlay::PriceOf(const std::string& type, int64_t guildId, KingdomWorld::Cell at) const {
-    const double price = NumberOf(labour.Base(type), "buildPrice");
+    const double price = KingdomLabour::NumberOf(labour.Base(type), "buildPrice");
     if (type != "Territory") return price;
     const auto castle = CastleOf(guildId, false);
     if (!castle) return std::nullopt;
@@ -91,7 +86,7 @@ void KingdomPlay::ActOnStructure(const std::string& action, KingdomWorld::Cell a
 void KingdomPlay::Request(KingdomWorld::Cell at, const std::string& type) {
     RequireReady(at);
     const Json* tile = world.TileAt(at.x, at.y);
-    if (!tile || NumberOf(*tile, "moveTime") == 0) throw NotAllowed();
+    if (!tile || KingdomLabour::NumberOf(*tile, "moveTime") == 0) throw NotAllowed();
     auto onCell = call.database.Query(
         "SELECT COUNT(*), COALESCE(SUM(type != 'Territory'), 0) FROM kingdom_structures WHERE season = ? "
         "AND x = ? AND y = ?",
@@ -114,9 +109,10 @@ void KingdomPlay::Request(KingdomWorld::Cell at, const std::string& type) {
             "0) FROM kingdom_resources WHERE season = ? AND x = ? AND y = ?",
             world.number(), at.x, at.y);
         bonus.executeStep();
-        isOffered = type == "WatchT" ||
-                    (type == "Farm" && (NumberOf(*tile, "food") > 0 || bonus.getColumn(0).getInt() > 0)) ||
-                    (type == "Mine" && (NumberOf(*tile, "artifact") > 0 || bonus.getColumn(1).getInt() > 0));
+        isOffered =
+            type == "WatchT" ||
+            (type == "Farm" && (KingdomLabour::NumberOf(*tile, "food") > 0 || bonus.getColumn(0).getInt() > 0)) ||
+            (type == "Mine" && (KingdomLabour::NumberOf(*tile, "artifact") > 0 || bonus.getColumn(1).getInt() > 0));
     }
     if (!isOffered) throw NotAllowed();
     const auto price = PriceOf(type, me.guildId, at);
@@ -147,7 +143,7 @@ void KingdomPlay::Confirm(const Structure& structure) {
     if (call.database.Execute(pay.c_str(), *price, me.guildId) == 0) throw Refusal(kShort, "비용이 부족합니다");
     call.database.Execute(
         "UPDATE kingdom_structures SET status = 'Build', remain_time = ?, user_count = 0, goal = 0 WHERE id = ?",
-        NumberOf(base, "buildTime"), structure.id);
+        KingdomLabour::NumberOf(base, "buildTime"), structure.id);
     // One castle a guild: the other requests for one are dropped.
     if (structure.type == "Castle") {
         call.database.Execute(
@@ -160,7 +156,7 @@ void KingdomPlay::Confirm(const Structure& structure) {
 void KingdomPlay::Join(const Structure& structure, const char* status, const char* limit) {
     RequireReady(structure.cell);
     if (me.targetId == structure.id && me.status == status) throw Stale();
-    if (structure.userCount >= NumberOf(labour.Base(structure.type), limit)) throw NotAllowed();
+    if (structure.userCount >= KingdomLabour::NumberOf(labour.Base(structure.type), limit)) throw NotAllowed();
     LeaveWork();
     me.status = status;
     me.targetId = structure.id;

@@ -15,16 +15,16 @@ namespace {
 constexpr int kGoalsSettledAtMost = 2000;
 constexpr double kSecondsOfContribution = 60;
 
-double NumberOf(const Json& row, const char* name) {
-    const Json& value = MemberOf(row, name);
-    return value.is_number() ? value.get<double>() : 0;
-}
-
 int64_t GoalOf(int64_t at, double owed, int workers) {
     return at + static_cast<int64_t>(std::ceil(owed / workers));
 }
 
 }  // namespace
+
+double KingdomLabour::NumberOf(const Json& row, const char* name) {
+    const Json& value = MemberOf(row, name);
+    return value.is_number() ? value.get<double>() : 0;
+}
 
 const Json& KingdomLabour::Base(const std::string& type) const {
     for (const Json& row : MemberOf(call.content.tables, "kdStructureBases")) {
@@ -77,7 +77,8 @@ void KingdomLabour::CompleteBuild(int64_t structureId, const std::string& type, 
         world.number(), structureId);
     std::vector<int64_t> ids;
     while (units.executeStep()) ids.push_back(units.getColumn(0).getInt64());
-    const double share = NumberOf(base, "buildTime") / std::max<size_t>(1, ids.size()) / kSecondsOfContribution;
+    const double share =
+        KingdomLabour::NumberOf(base, "buildTime") / std::max<size_t>(1, ids.size()) / kSecondsOfContribution;
     for (const int64_t id : ids) {
         KingdomUnit unit = *KingdomUnit::Find(call.database, id);
         unit.status = "Idle";
@@ -91,7 +92,7 @@ void KingdomLabour::CompleteBuild(int64_t structureId, const std::string& type, 
         // A castle stands on land of its own and produces a turn every working time by itself.
         call.database.Execute(
             "UPDATE kingdom_structures SET status = 'Work', user_count = 0, remain_time = 0, goal = ? WHERE id = ?",
-            at + static_cast<int64_t>(NumberOf(base, "workTime")), structureId);
+            at + static_cast<int64_t>(KingdomLabour::NumberOf(base, "workTime")), structureId);
         call.database.Execute(
             "INSERT INTO kingdom_structures (season, guild_id, type, status, x, y) VALUES (?, ?, 'Territory', "
             "'Idle', ?, ?)",
@@ -100,7 +101,7 @@ void KingdomLabour::CompleteBuild(int64_t structureId, const std::string& type, 
     }
     call.database.Execute(
         "UPDATE kingdom_structures SET status = 'Idle', user_count = 0, remain_time = ?, goal = 0 WHERE id = ?",
-        NumberOf(base, "workTime"), structureId);
+        KingdomLabour::NumberOf(base, "workTime"), structureId);
 }
 
 void KingdomLabour::CompleteTurn(int64_t structureId, const std::string& type, int x, int y, int64_t guildId,
@@ -108,7 +109,7 @@ void KingdomLabour::CompleteTurn(int64_t structureId, const std::string& type, i
     const Json& base = Base(type);
     const Json* tile = world.TileAt(x, y);
     const bool isFarm = type == "Farm";
-    double value = tile ? NumberOf(*tile, isFarm ? "food" : "artifact") : 0;
+    double value = tile ? KingdomLabour::NumberOf(*tile, isFarm ? "food" : "artifact") : 0;
     // The bonus resource under a farm or mine adds its bonus while it lasts, and wears down by as much.
     auto resource = call.database.Query(
         "SELECT id, bonus, remain FROM kingdom_resources WHERE season = ? AND x = ? AND y = ? AND type = ? LIMIT 1",
@@ -123,7 +124,7 @@ void KingdomLabour::CompleteTurn(int64_t structureId, const std::string& type, i
                                  : "UPDATE guilds SET artifact = artifact + ? WHERE id = ?",
                           value, guildId);
 
-    const double workTime = NumberOf(base, "workTime");
+    const double workTime = KingdomLabour::NumberOf(base, "workTime");
     auto units = call.database.Query(
         "SELECT id FROM kingdom_units WHERE season = ? AND status = 'Work' AND target_id = ? ORDER BY id",
         world.number(), structureId);

@@ -26,6 +26,8 @@ public:
     /// Sends every worker of the structure back to standing.
     void Release(int64_t structureId);
 
+    /// A number of a definition row; 0 where the row has none.
+    static double NumberOf(const Json& row, const char* name);
     /// The definition row of the structure type in "kdStructureBases".
     const Json& Base(const std::string& type) const;
 

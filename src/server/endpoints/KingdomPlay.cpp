@@ -29,11 +29,6 @@ int RunningSeason(const Call& call) {
     return current;
 }
 
-double NumberOf(const Json& row, const char* name) {
-    const Json& value = MemberOf(row, name);
-    return value.is_number() ? value.get<double>() : 0;
-}
-
 }  // namespace
 
 KingdomPlay::KingdomPlay(Call& call)
@@ -101,7 +96,7 @@ void KingdomPlay::Rest(KingdomWorld::Cell at) {
     RequireAt(at);
     if (me.status == "Rest" || me.status == "Move") throw Stale();
     const Json* tile = world.TileAt(at.x, at.y);
-    const double restTime = tile ? NumberOf(*tile, "restTime") : 0;
+    const double restTime = tile ? KingdomLabour::NumberOf(*tile, "restTime") : 0;
     if (restTime <= 0) throw NotAllowed();
     LeaveWork();
     me.status = "Rest";
