@@ -4,8 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "platform/codec/Digest.h"
 #include "server/Backend.h"
+#include "server/endpoints/PlayerNames.h"
 #include "server/net/Listener.h"
+#include "server/storage/AccountKeys.h"
 #include "server/storage/Accounts.h"
 #include "server/storage/SaveDocument.h"
 #include "server/storage/Saves.h"
@@ -37,6 +40,21 @@ std::string GameServer::url() const {
 
 void GameServer::SetAnswering(bool isAnswering) {
     running->listener.SetAnswering(isAnswering);
+}
+
+void GameServer::MakeAccount(const std::string& nickname, const std::string& key, const std::string& document) {
+    const std::string deviceId = RandomToken();
+    ImportSave(deviceId, document);
+    Backend& backend = running->backend;
+    running->listener.Run([&] {
+        backend.database.Transact([&] {
+            const Account account = Accounts(backend.database).Find(deviceId).value();
+            if (!PlayerNames(backend.database).Claim(account.playerId(), nickname)) {
+                throw std::runtime_error("Another player holds the name " + nickname);
+            }
+            AccountKeys(backend.database).Add(account.id, key, true, backend.now());
+        });
+    });
 }
 
 void GameServer::ImportSave(const std::string& deviceId, const std::string& document) {

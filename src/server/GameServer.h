@@ -25,6 +25,9 @@ public:
     /// Stores a save document for the device, as if it had been played elsewhere, so that it wins over a local copy.
     /// Makes the account if need be. Throws `std::runtime_error` when the document is not a player.
     void ImportSave(const std::string& deviceId, const std::string& document);
+    /// The operator's way to hand a player an account to load: one on a device of its own, with the nickname, the
+    /// recovery key and the save. Throws `std::runtime_error` when the document is not a player or the name is taken.
+    void MakeAccount(const std::string& nickname, const std::string& key, const std::string& document);
 
     /// Sends the logins from now on this admin setting, as if the operator had changed it.
     void ChangeAdminSetting(const std::string& name, const std::string& value);

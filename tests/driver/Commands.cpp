@@ -56,6 +56,12 @@ void Given(Game& game, Arguments arguments) {
     game.LocalServer().ImportSave(Platform::Get().device.uniqueId(), *document);
 }
 
+void Account(Game& game, Arguments arguments) {
+    const std::optional<std::string> document = ReadWholeFile(game.Resolve(arguments[2]));
+    Require(document.has_value(), "the file cannot be read");
+    game.LocalServer().MakeAccount(arguments[0], arguments[1], *document);
+}
+
 void Enter(Game& game, Arguments) {
     const bool hasEntered = game.WaitUntil([] { return Scene::Get().Name() == kMainScene; }, kLongestStartUp);
     Require(hasEntered, "start-up has not got beyond " + Scene::Get().Name());
@@ -188,6 +194,7 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"given FILE", Given, "before `enter`: the server holds this save document for the device"},
+    {"account NAME KEY FILE", Account, "the server's operator makes another device's account to load, with this save"},
     {"enter", Enter, "goes through start-up until the world scene runs"},
     {"wait SECONDS", Wait, "runs frames"},
     {"tap TARGET", Tap, "waits up to 10 s for it to be uncovered and usable, and taps it"},

@@ -1,5 +1,7 @@
 #include "driver/Monkey.h"
 
+#include <algorithm>
+
 #include "driver/Game.h"
 #include "driver/Screen.h"
 #include "engine/base/Random.h"
@@ -9,7 +11,8 @@
 
 namespace {
 
-constexpr const char* kQuitQuestion = "게임을 종료하시겠습니까?";
+/// The questions whose OK quits the game.
+constexpr const char* kQuitQuestions[] = {"게임을 종료하시겠습니까?", "언어를 '{0}'로 변경하시겠습니까?"};
 constexpr float kChanceOfControl = 0.85f;
 // One roll chooses the gesture; what is left over is a tap.
 constexpr float kBackBelow = 0.08f;
@@ -55,7 +58,7 @@ void Monkey::Step() {
     const std::optional<Vec2> control = screen.AnyUsableControl([this] { return Random::Scramble(++dice); });
     CheckForHang(control.has_value());
     CheckPlayer(Player::main());
-    if (screen.Shows(kQuitQuestion)) {
+    if (std::ranges::any_of(kQuitQuestions, [&](const char* question) { return screen.Shows(question); })) {
         const Screen::Aim cancel = screen.AimAt("취소", true);
         return cancel.point ? game.Tap(*cancel.point) : game.PressBack();
     }

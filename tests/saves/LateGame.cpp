@@ -27,6 +27,8 @@ void Travel(Player& player) {
     player.stage = kStage;
     player.currentTopClearStage = player.topClearStage = kStage - 1;
     player.fellowshipCount = 40;
+    // Long past the survey, which would otherwise greet every start.
+    player.notiRewardedKeys.push_back("Question2");
     player.stackedStageCount = player.fellowshipCount * kStage / 2;
     player.realElapsedTime = 200 * 3600;
     player.equipMax = kBagSize;

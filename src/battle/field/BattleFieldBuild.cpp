@@ -34,6 +34,9 @@ constexpr Vec2 kWorldBossGateOffset{1, 1};
 /// The radius within which a party or a ball is scattered.
 constexpr float kScatter = kGroundDepth / 2;
 constexpr float kFirstGroupX = 1.5f * kSectionWidth;
+/// A roadside chest stands on the near edge of the road just before the first group, where the party stops to fight
+/// and so keeps it in view, in front of the heroes.
+constexpr Vec2 kChestSpot{kFirstGroupX - 1.5f, -kGroundDepth / 2};
 constexpr float kGroupGrowth = 0.1f;
 constexpr float kSmallestGroupShare = 0.8f;
 constexpr float kLargestGroupShare = 1.2f;
@@ -108,7 +111,7 @@ void BattleField::InitStage(std::shared_ptr<Stage> stage) {
     PlaceLeftParty();
     if (stage->IsDuel()) PlaceEnemyParty();
     PlaceMonsters(isWorldBoss ? kWorldBossMargin : kSectionWidth);
-    if (stage->IsFellowshipStage()) RollBonusChest(*this);
+    if (stage->IsFellowshipStage()) RollBonusChest(*this, node().Position() + kChestSpot);
 
     ShowDetailPanel(stage);
     background->UpdateBackground(*stage, kGroundDepth);

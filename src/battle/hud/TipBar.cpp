@@ -1,6 +1,8 @@
 #include "battle/hud/TipBar.h"
 
+#include "core/framework/IPressedBackKey.h"
 #include "engine/scene/Binder.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/TipBase.h"
@@ -31,6 +33,10 @@ void TipBar::OnActivated() {
 
 void TipBar::PlaceText(float x) {
     tipText->box().SetAnchoredPosition({x, 0});
+    // A popup over the strip would let the tip show through its gaps and margins.
+    const bool shown = !tipText->GetText().empty() && !Canvas::FindFrontmost(IPressedBackKey::kTag);
+    background->SetEnabled(shown);
+    tipText->SetEnabled(shown);
 }
 
 Task TipBar::ScrollTips() {
@@ -38,17 +44,18 @@ Task TipBar::ScrollTips() {
         background->SetEnabled(false);
         co_await Seconds{kPauseSeconds};
         const float width = box().Size().x;
-        PlaceText(width);
         tipText->SetText(TipBase::GetRandomTip());
-        background->SetEnabled(!tipText->GetText().empty());
+        PlaceText(width);
         co_await Seconds{kLeadInSeconds};
 
         for (float x = width - width / kStepsIn; x > kRestingX; x -= width / kStepsIn) {
             PlaceText(x);
             co_await Seconds{kStepSeconds};
         }
-        PlaceText(kRestingX);
-        co_await Seconds{kRestSeconds};
+        for (float rest = 0; rest < kRestSeconds; rest += kStepSeconds) {
+            PlaceText(kRestingX);
+            co_await Seconds{kStepSeconds};
+        }
 
         const float end = -tipText->box().Size().x;
         for (float x = kRestingX; x > end;) {

@@ -21,7 +21,6 @@ constexpr float kEquipPieceChance = 0.1f;
 constexpr double kGoldFactor = 15;
 constexpr double kPiecesPerLevelPrice = 5;
 constexpr double kLeastPieces = 3;
-constexpr float kShareOfGround = 1.f / 3;
 
 /// Null while the last video's timer runs, and when the day's videos are used up.
 std::shared_ptr<Jewel> MakeDiamonds() {
@@ -49,11 +48,10 @@ std::shared_ptr<Jewel> RollContent(const BattleField& field) {
 
 }  // namespace
 
-void RollBonusChest(const BattleField& field) {
+void RollBonusChest(const BattleField& field, Vec2 position) {
     const std::shared_ptr<Jewel> content = RollContent(field);
     if (!content) return;
-    const Rect ground = field.GetGroundRect();
     const bool isAds = content->type == Jewel::Type::Diamond;
-    TreasureBox::Create({content}, {ground.width * kShareOfGround, ground.Max().y}, false, isAds, 0,
+    TreasureBox::Create({content}, position, false, isAds, 0,
                         [] { Player::main().AddQuestValue("QuestDayOpenBox", 1); });
 }

@@ -1,6 +1,8 @@
 #include "screens/meta/MetaScreens.h"
 
 #include "core/ui/UIOver.h"
+#include "screens/account/NextUpdateQuestion.h"
+#include "screens/account/SettingsPanel.h"
 #include "screens/heroes/equipment/EquipBookPanel.h"
 #include "screens/heroes/runes/RuneBoxPanel.h"
 #include "screens/meta/GradeBoxPanel.h"
@@ -10,7 +12,7 @@
 #include "screens/meta/quests/AttendenceList.h"
 
 bool MetaScreens::Has(Popup popup) const {
-    return popup == Popup::EquipBook || popup == Popup::MailBox || popup == Popup::Notice;
+    return popup == Popup::EquipBook || popup == Popup::MailBox || popup == Popup::Notice || popup == Popup::Settings;
 }
 
 void MetaScreens::Show(Popup popup) {
@@ -19,6 +21,7 @@ void MetaScreens::Show(Popup popup) {
         case Popup::EquipBook: return EquipBookPanel::Instance()->Show(popups);
         case Popup::MailBox: return MailBoxPanel::Instance()->Show(popups);
         case Popup::Notice: return NoticeEventPanel::Instance()->Show();
+        case Popup::Settings: return SettingsPanel::Instance()->Show(popups);
         default: return;
     }
 }
@@ -26,6 +29,7 @@ void MetaScreens::Show(Popup popup) {
 void MetaScreens::Hide(Popup popup) {
     if (popup == Popup::EquipBook && EquipBookPanel::IsInstanced()) EquipBookPanel::Instance()->Hide();
     if (popup == Popup::MailBox && MailBoxPanel::IsInstanced()) MailBoxPanel::Instance()->Hide();
+    if (popup == Popup::Settings && SettingsPanel::IsInstanced()) SettingsPanel::Instance()->Hide();
 }
 
 void MetaScreens::OpenCristalStore() {
@@ -46,6 +50,10 @@ void MetaScreens::OnAddEventQuest(const std::string& code, int index) {
 
 bool MetaScreens::isAtiveAlarm(const std::string& code, int day) {
     return NoticeEventPanel::isAtiveAlarm(code, day);
+}
+
+void MetaScreens::CheckShowSurvey() {
+    NextUpdateQuestion::CheckShow();
 }
 
 void BoxScreens::ShowGradeBox(bool needTopGrade, int baseGrade, std::function<void(int)> paidAction) {

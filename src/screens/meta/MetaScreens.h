@@ -15,6 +15,7 @@ public:
     void OnCheckNextEventRewardOpen() override;
     void OnAddEventQuest(const std::string& code, int index) override;
     bool isAtiveAlarm(const std::string& code, int day) override;
+    void CheckShowSurvey() override;
 };
 
 /// Opens the boxes that the player's rules hand out.

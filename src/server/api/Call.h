@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,8 @@ struct Call {
     Account account;
     /// Set by the login, for the reply's header.
     std::optional<std::string> issuedToken;
+    /// What a refusal keeps all the same (a failed try, to count it), in a transaction of its own after the rollback.
+    std::function<void()> keptAfterRefusal;
 
     /// Members as a record of the game's data model.
     Json Record(std::string_view typeName, const Json& members) const {

@@ -51,6 +51,7 @@ public:
             if (call.issuedToken) token = *call.issuedToken;
             return Reply(ErrorCode::None, "", std::move(items));
         } catch (const Refusal& refusal) {
+            if (call.keptAfterRefusal) call.database.Transact(call.keptAfterRefusal);
             return Refuse(refusal);
         } catch (const SQLite::Exception& error) {
             call.options.reportFault(fmt::format("{} failed in the server's file: {}", name, error.what()));

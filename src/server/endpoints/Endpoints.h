@@ -25,6 +25,9 @@ struct Endpoint {
 /// Null when there is none.
 const Endpoint* FindEndpoint(std::string_view name);
 
+/// Every topic's list, in the order in which `FindEndpoint` looks.
+std::span<const std::span<const Endpoint>> EndpointTopics();
+
 // Each topic's file lists its own.
 extern const std::span<const Endpoint> kLaunchEndpoints;
 extern const std::span<const Endpoint> kAccountEndpoints;
@@ -40,5 +43,6 @@ extern const std::span<const Endpoint> kArenaEndpoints;
 extern const std::span<const Endpoint> kGuildChatEndpoints;
 extern const std::span<const Endpoint> kKingdomEndpoints;
 extern const std::span<const Endpoint> kKingdomActionEndpoints;
+extern const std::span<const Endpoint> kRecoveryEndpoints;
 
 }  // namespace server

@@ -11,16 +11,18 @@ std::string PlayerNames::NameOf(int64_t playerId) {
     return row.executeStep() ? row.getColumn(0).getString() : "";
 }
 
+std::optional<int64_t> PlayerNames::HolderOf(const std::string& name) {
+    auto holder = database.Query("SELECT player_id FROM player_names WHERE name_key = ?", unicode::ToLower(name));
+    return holder.executeStep() ? std::optional(holder.getColumn(0).getInt64()) : std::nullopt;
+}
+
 bool PlayerNames::Claim(int64_t playerId, const std::string& name) {
     // Only letters and digits pass, so a name can carry no markup.
     if (unicode::CheckName(name, kWidestName) != unicode::NameFault::None) {
         throw Refusal(ErrorCode::BadRequest, "The name breaks the rules of names");
     }
     const std::string key = unicode::ToLower(name);
-    auto holder = database.Query("SELECT player_id FROM player_names WHERE name_key = ?", key);
-    if (holder.executeStep()) {
-        if (holder.getColumn(0).getInt64() != playerId) return false;
-    }
+    if (const auto holder = HolderOf(name); holder && *holder != playerId) return false;
     database.Execute(
         "INSERT INTO player_names (player_id, name_key, name) VALUES (?, ?, ?) "
         "ON CONFLICT (player_id) DO UPDATE SET name_key = excluded.name_key, name = excluded.name",

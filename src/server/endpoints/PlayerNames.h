@@ -20,6 +20,8 @@ public:
 
     /// "" when the player has none yet.
     std::string NameOf(int64_t playerId);
+    /// Who holds the name, in any letter case.
+    std::optional<int64_t> HolderOf(const std::string& name);
     /// False when another player holds it. A name that breaks the rules is refused.
     bool Claim(int64_t playerId, const std::string& name);
 

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "server/endpoints/Endpoints.h"
+#include "server/storage/AccountKeys.h"
 #include "server/storage/Journal.h"
 #include "server/storage/SaveDocument.h"
 #include "server/storage/Saves.h"
@@ -41,6 +42,7 @@ Json ResetGame(Call& call) {
         call.database.Execute(fmt::format("DELETE FROM {} WHERE player_id = ?", table).c_str(),
                               call.account.playerId());
     }
+    AccountKeys(call.database).RevokeAll(call.account.id);
     return Json::object();
 }
 

@@ -287,6 +287,33 @@ constexpr const char* kMigrations[] = {
     CREATE INDEX mails_by_account ON mails (account_id, id);
     INSERT INTO sqlite_sequence (name, seq) VALUES ('mails', 10000000);
     )",
+    // Recovery keys, as salted digests; the one recommender of each account; failed loads by the name that was tried;
+    // the survey's answers. An account that another device's account was loaded over is kept, retired, with a device
+    // hash that no device has.
+    R"(
+    CREATE TABLE account_keys (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        account_id INTEGER NOT NULL REFERENCES accounts,
+        salt TEXT NOT NULL,
+        key_hash TEXT NOT NULL,
+        made_at INTEGER NOT NULL);
+    CREATE INDEX account_keys_by_account ON account_keys (account_id);
+    CREATE TABLE recommendations (
+        account_id INTEGER PRIMARY KEY REFERENCES accounts,
+        recommender_id INTEGER NOT NULL,
+        is_rewarded INTEGER NOT NULL,
+        made_at INTEGER NOT NULL);
+    CREATE INDEX recommendations_by_recommender ON recommendations (recommender_id, is_rewarded);
+    CREATE TABLE load_failures (
+        name_key TEXT NOT NULL,
+        failed_at INTEGER NOT NULL);
+    CREATE INDEX load_failures_by_name ON load_failures (name_key, failed_at);
+    CREATE TABLE survey_answers (
+        account_id INTEGER PRIMARY KEY REFERENCES accounts,
+        answers TEXT NOT NULL,
+        answered_at INTEGER NOT NULL);
+    ALTER TABLE accounts ADD COLUMN retired_at INTEGER NOT NULL DEFAULT 0;
+    )",
     // Each ended kingdom season's standing of the guilds by their artifacts, with what the rank earned.
     R"(
     CREATE TABLE kingdom_results (

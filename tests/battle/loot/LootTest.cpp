@@ -164,3 +164,20 @@ TEST_F(Loot, ANewBossChestWaitsForRoomInTheBag) {
 }
 
 }  // namespace
+
+TEST_F(Loot, ARoadsideChestStandsInFrontOfThePartyAndOpensAtATap) {
+    Handle<TreasureBox> chest;
+    for (int stage = 0; !chest && stage < 100; ++stage) {
+        field().StartFellowshipStage();
+        for (const auto& box : field().effectTransform->GetAllInChildren<TreasureBox>()) {
+            if (box->IsActive() && !box->NeedsVideo()) chest = box;
+        }
+    }
+    ASSERT_TRUE(chest);
+    // Nearer the viewer than any hero, so that none of them covers it as the party passes.
+    for (const auto& hero : BattleField::Sprites(field().leftSideSprites)) {
+        EXPECT_LT(chest->node().Position().y, hero->Position().y);
+    }
+    Tap(OnCanvas(chest->node().Position() + Vec2{0, 0.4f}));
+    EXPECT_TRUE(RunUntil([&] { return chest->isOpenCompleted; }));
+}

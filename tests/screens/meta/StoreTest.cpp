@@ -3,6 +3,8 @@
 #include "model/UpgradeBase.h"
 #include "player/stage/Stage.h"
 #include "screens/heroes/equipment/EquipListItem.h"
+#include "screens/meta/packs/PackRows.h"
+#include "screens/modes/DungeonWeekList.h"
 #include "support/battle/BattleFixture.h"
 #include "support/core/Widgets.h"
 
@@ -83,6 +85,14 @@ TEST_F(Store, PetsAreSoldFromStageFiveHundredAndRestockedForDiamonds) {
     Buy("StorePetList");
     EXPECT_TRUE(RunUntil([&] { return rowCount() > 0; }));
     EXPECT_EQ(player().diamond, 9950);
+}
+
+TEST_F(Store, TheNoAdsPackIsOwnedAtOnceAndHasTheWeekdayDungeonsBuiltAgain) {
+    const auto noAds = UpgradeBase::Require("noads");
+    DungeonWeekList::isNeedAllRefresh = false;
+    GrantPack(noAds);
+    EXPECT_TRUE(IsOwnedPack(*noAds));
+    EXPECT_TRUE(DungeonWeekList::isNeedAllRefresh);
 }
 
 }  // namespace

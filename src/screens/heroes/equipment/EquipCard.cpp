@@ -30,8 +30,10 @@ namespace {
 // For so long after it appears, and after its item changes, a tap elsewhere does not hide the card.
 constexpr float kShowGraceSeconds = 0.3f;
 constexpr float kEffectGraceSeconds = 0.5f;
-/// The middle of the field, as shares of the screen.
-constexpr Vec2 kOverField{0.5f, 0.8f};
+/// Over the field, the card stands between the stage's title and the tip line, from the top of the screen.
+constexpr Vec2 kScreenTop{0.5f, 1.0f};
+constexpr float kBelowTitle = 66;
+constexpr float kAboveTipLine = 474;
 
 // What the owner of a defective item is given.
 constexpr int kRerollDiamonds = 2000;
@@ -72,7 +74,11 @@ Handle<EquipCard> EquipCard::ShowOnTop(std::shared_ptr<Equip> equip, float xPosi
                                        bool hideInteraction, bool hideOptionValue) {
     const auto card = Create(std::move(equip), {xPositionRate, 0}, UIOver::Instance()->defaultTop, openType,
                              hideInteraction, hideOptionValue);
-    card->box().SetAnchors(kOverField, kOverField);
+    card->box().SetAnchors(kScreenTop, kScreenTop);
+    const float height = card->box().Size().y;
+    const float scale = std::min(1.0f, (kAboveTipLine - kBelowTitle) / height);
+    card->node().SetLocalScale({scale, scale});
+    card->box().SetAnchoredPosition({card->box().AnchoredPosition().x, -(kBelowTitle + kAboveTipLine) / 2});
     return card;
 }
 

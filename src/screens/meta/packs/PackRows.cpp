@@ -1,5 +1,6 @@
 #include "screens/meta/packs/PackRows.h"
 
+#include "core/app/Settings.h"
 #include "core/net/QZHttpManager.h"
 #include "engine/base/EnumNames.h"
 #include "engine/base/Numbers.h"
@@ -8,6 +9,7 @@
 #include "player/DataManager.h"
 #include "player/Player.h"
 #include "player/records/MailData.h"
+#include "screens/modes/DungeonWeekList.h"
 
 namespace {
 
@@ -78,6 +80,8 @@ void GrantPack(const std::shared_ptr<UpgradeBase>& row) {
     Player& player = Player::main();
     // Silently: the pack shows itself as owned once the server has stored it.
     player.SetUpgradeValue(row->code, row->currentLevel() + 1);
+    // Without ads the weekday dungeons pay more, so their stages are built again.
+    if (row->code == Settings::Get().noAdsPackId) DungeonWeekList::isNeedAllRefresh = true;
     if (const auto day = DayPackOf(*row)) {
         player.*day->start = QZHttpManager::ServerNow();
         player.*day->claimed = 0;

@@ -17,7 +17,7 @@ bool IsPack(const UpgradeBase& row, std::string_view key);
 double CrystalBonus(const UpgradeBase& row);
 /// The paid step of a purchase, which changes the player without telling the screens: the row rises by one level, a day
 /// or weekly pack starts today with its counters at 0, a growth package forgets its claims, and a monthly pack or
-/// crystal row pays its contents.
+/// crystal row pays its contents. The no-ads pack has the weekday dungeons built again.
 void GrantPack(const std::shared_ptr<UpgradeBase>& row);
 /// Tells the screens of a grant, once the server has stored it.
 void AnnounceGrant(const UpgradeBase& row);

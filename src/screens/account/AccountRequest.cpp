@@ -1,0 +1,29 @@
+#include "screens/account/AccountRequest.h"
+
+#include "core/app/GameManager.h"
+#include "core/net/JsonMap.h"
+#include "core/net/NetworkData.h"
+#include "core/net/QZHttpManager.h"
+#include "core/ui/LoadingPanel.h"
+#include "core/ui/Localization.h"
+#include "core/ui/QZMsgBox.h"
+
+namespace AccountRequest {
+
+void Send(const std::string& endpoint, const JsonMap& request, bool needRetry,
+          std::function<void(const NetworkData&)> onReply) {
+    LoadingPanel::Instance()->StartProcess();
+    QZHttpManager::Instance()->Request(
+        GameManager::GetServerUrl() + endpoint, request,
+        [onReply = std::move(onReply)](const NetworkData& reply) {
+            LoadingPanel::Instance()->EndProcess();
+            onReply(reply);
+        },
+        needRetry);
+}
+
+void ShowNetworkError() {
+    QZMsgBox::Show(Localization::Format("서버에 접속할 수 없습니다. 네트웍 연결을 확인해 주세요."), "");
+}
+
+}  // namespace AccountRequest

@@ -1,0 +1,140 @@
+#include "platform/codec/Unicode.h"
+#include "server/endpoints/Endpoints.h"
+#include "server/endpoints/Mailbox.h"
+#include "server/endpoints/PlayerNames.h"
+#include "server/storage/AccountKeys.h"
+#include "server/storage/Database.h"
+
+namespace server {
+namespace {
+
+/// A recommender is rewarded for this many players at most.
+constexpr int kMostRewardedRecommendations = 30;
+constexpr double kRecommenderDiamonds = 50;
+constexpr Time kMailNeverEnds = std::chrono::sys_days{std::chrono::year{9999} / 12 / 31};
+/// Failed loads of one name within the window, after which every try is refused until the window has moved on.
+constexpr int kMostLoadFailures = 5;
+constexpr int64_t kLoadFailureWindowSeconds = 15 * 60;
+constexpr size_t kMostAnswerBytes = 4096;
+
+enum LoadRefusal { kUnknownName = 101, kWrongKey = 102 };
+
+int64_t Seconds(Time time) {
+    return time.time_since_epoch().count();
+}
+
+std::string NicknameOf(Call& call) {
+    std::string name = PlayerNames(call.database).NameOf(call.account.playerId());
+    if (name.empty()) throw Refusal(ErrorCode::NotAvailable, "The player has no nickname yet");
+    return name;
+}
+
+Json SetRecommender(Call& call) {
+    const std::string typed = CheckedText(call.body, "userName", 64);
+    auto already =
+        call.database.Query("SELECT recommender_id FROM recommendations WHERE account_id = ?", call.account.id);
+    if (already.executeStep()) {
+        // Entered once. The same name again is a repeat whose answer the game may have missed.
+        const int64_t recommender = already.getColumn(0).getInt64();
+        if (unicode::ToLower(PlayerNames(call.database).NameOf(recommender)) != unicode::ToLower(typed)) {
+            throw Refusal(ErrorCode::BadRequest, "A recommender has been entered already");
+        }
+        return {{"recommender", recommender}};
+    }
+    const auto recommender = PlayerNames(call.database).HolderOf(typed);
+    if (!recommender || *recommender == call.account.playerId()) {
+        throw Refusal(ErrorCode::NotAvailable, "존재하지 않는 닉네임입니다.\n추천인의 닉네임을 다시 확인해 주세요");
+    }
+    const auto recommenderAccount = Accounts(call.database).FindByPlayerId(*recommender);
+    auto rewarded = call.database.Query(
+        "SELECT COUNT(*) FROM recommendations WHERE recommender_id = ? AND is_rewarded = 1", *recommender);
+    rewarded.executeStep();
+    // Computer players have no mailbox.
+    const bool isRewarded = recommenderAccount && rewarded.getColumn(0).getInt() < kMostRewardedRecommendations;
+    call.database.Execute(
+        "INSERT INTO recommendations (account_id, recommender_id, is_rewarded, made_at) VALUES (?, ?, ?, ?)",
+        call.account.id, *recommender, isRewarded ? 1 : 0, Seconds(call.now));
+    if (isRewarded) {
+        const MailTemplate mail{.title = "추천인 보상",
+                                .description = "추천인으로 입력되어 보내드리는 보상입니다.",
+                                .rewardType = "Diamond",
+                                .rewardValue = kRecommenderDiamonds};
+        SendMail(call.database, recommenderAccount->id, fmt::format("recommended:{}", call.account.id), mail, call.now,
+                 kMailNeverEnds);
+    }
+    return {{"recommender", *recommender}};
+}
+
+Json GetAccountKey(Call& call) {
+    NicknameOf(call);
+    const bool revokesOthers = CheckedInteger(call.body, "regenerate", 0, 1) == 1;
+    std::string key = AccountKeys::NewKey();
+    AccountKeys(call.database).Add(call.account.id, key, revokesOthers, call.now);
+    return {{"key", std::move(key)}};
+}
+
+int RecentLoadFailures(Call& call, const std::string& nameKey) {
+    auto count = call.database.Query("SELECT COUNT(*) FROM load_failures WHERE name_key = ? AND failed_at > ?", nameKey,
+                                     Seconds(call.now) - kLoadFailureWindowSeconds);
+    count.executeStep();
+    return count.getColumn(0).getInt();
+}
+
+/// The failure is noted after the call's own changes have been rolled back.
+[[noreturn]] void RefuseLoad(Call& call, const std::string& nameKey, LoadRefusal code) {
+    call.keptAfterRefusal = [&database = call.database, nameKey, at = Seconds(call.now)] {
+        database.Execute("INSERT INTO load_failures (name_key, failed_at) VALUES (?, ?)", nameKey, at);
+    };
+    throw Refusal(ErrorCode(code),
+                  code == kUnknownName ? "존재하지 않는 닉네임입니다" : "암호화 키를 다시 확인해 주세요");
+}
+
+/// Moves the caller's device to the loaded account, whose own device will get a new account at its next login, and
+/// retires the caller's old account. Both logins end.
+void MoveDevice(Call& call, Account& loaded) {
+    Accounts accounts(call.database);
+    call.database.Execute(
+        "UPDATE accounts SET device_hash = 'retired:' || id, token_hash = NULL, retired_at = ? WHERE id = ?",
+        Seconds(call.now), call.account.id);
+    call.database.Execute("UPDATE accounts SET device_hash = ?, social_id = '', token_hash = NULL WHERE id = ?",
+                          call.account.deviceHash, loaded.id);
+    accounts.RenewStamp(loaded, call.now);
+}
+
+Json LoadAccount(Call& call) {
+    const std::string type = CheckedText(call.body, "type", 16);
+    if (type != "check" && type != "process") throw Refusal(ErrorCode::BadRequest, "The type is check or process");
+    const std::string name = CheckedText(call.body, "userName", 64);
+    const std::string key = CheckedText(call.body, "key", 64);
+    const std::string nameKey = unicode::ToLower(name);
+    if (RecentLoadFailures(call, nameKey) >= kMostLoadFailures) RefuseLoad(call, nameKey, kWrongKey);
+
+    const auto holder = PlayerNames(call.database).HolderOf(name);
+    auto loaded = holder ? Accounts(call.database).FindByPlayerId(*holder) : std::nullopt;
+    if (!loaded || loaded->id == call.account.id) RefuseLoad(call, nameKey, kUnknownName);
+    if (!AccountKeys(call.database).Matches(loaded->id, key)) RefuseLoad(call, nameKey, kWrongKey);
+    if (type == "process") MoveDevice(call, *loaded);
+    return Json::object();
+}
+
+Json SetAnswers(Call& call) {
+    const std::string answers = CheckedPlayerText(call.body, "answers", kMostAnswerBytes);
+    call.database.Execute(
+        "INSERT INTO survey_answers (account_id, answers, answered_at) VALUES (?, ?, ?) "
+        "ON CONFLICT (account_id) DO NOTHING",
+        call.account.id, answers, Seconds(call.now));
+    return Json::object();
+}
+
+constexpr Endpoint kEndpoints[] = {
+    {"set_recommender.php", Access::LoggedIn, SetRecommender},
+    {"get_account_key.php", Access::LoggedIn, GetAccountKey},
+    {"load_account.php", Access::LoggedIn, LoadAccount},
+    {"set_answers.php", Access::LoggedIn, SetAnswers},
+};
+
+}  // namespace
+
+constinit const std::span<const Endpoint> kRecoveryEndpoints = kEndpoints;
+
+}  // namespace server
