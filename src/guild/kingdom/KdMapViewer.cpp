@@ -36,6 +36,8 @@ void KdMapViewer::Bind(Binder& bind) {
     bind.Value("pixelPerHigh", pixelPerHigh);
     bind.Value("drawAllMap", drawAllMap);
     bind.Value("introImage", introImage);
+    bind.Handler("TouchedRankListButton", &KdMapViewer::TouchedRankListButton);
+    bind.Handler("TouchedRewardListButton", &KdMapViewer::TouchedRewardListButton);
 }
 
 void KdMapViewer::OnCreated() {

@@ -56,6 +56,9 @@ public:
     void TouchedAction(KdTileView& tile);
     void InitDataEvent();
     void TouchedPreviousRankListButton();
+    /// The season's guild ranking and its rewards; KdMapViewerRanks.cpp.
+    void TouchedRankListButton();
+    void TouchedRewardListButton();
     /// The tile views out of the pool now.
     size_t CountTileViews() const;
 

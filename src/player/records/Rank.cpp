@@ -176,4 +176,5 @@ void Rank::Fields(FieldVisitor& visit) {
     visit("saveTime", saveTime);
     visit("offensivePoint", offensivePoint);
     visit("defencePoint", defencePoint);
+    visit("battleBonus", bonus);
 }

@@ -48,7 +48,9 @@ void Arena::Settle(const League& league, int season) {
     const int count = entries.CountOf(name, season);
     const SeasonRewards rewards(call.content.world.rankRewards, name);
     int rank = 0;
-    for (const Entry& entry : entries.Ranked(name, season, count)) {
+    // The kingdom ranks its guilds by their artifacts instead, when the next season's map is made.
+    const bool isRanked = name != "Kingdom";
+    for (const Entry& entry : entries.Ranked(name, season, isRanked ? count : 0)) {
         ++rank;
         if (ComputerPlayers::IsComputer(entry.playerId)) continue;
         const double rankRate = static_cast<double>(rank) / count;

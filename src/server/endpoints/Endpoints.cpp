@@ -5,10 +5,10 @@
 namespace server {
 
 std::span<const std::span<const Endpoint>> EndpointTopics() {
-    static const std::array kTopics{kLaunchEndpoints,    kAccountEndpoints,    kSaveEndpoints,      kMailEndpoints,
-                                    kRankEndpoints,      kWorldBossEndpoints,  kArenaEndpoints,     kGuildEndpoints,
-                                    kGuildRankEndpoints, kGuildDailyEndpoints, kGuildJoinEndpoints, kGuildChatEndpoints,
-                                    kKingdomEndpoints,   kRecoveryEndpoints};
+    static const std::array kTopics{
+        kLaunchEndpoints,    kAccountEndpoints,   kSaveEndpoints,    kMailEndpoints,          kRankEndpoints,
+        kWorldBossEndpoints, kArenaEndpoints,     kGuildEndpoints,   kGuildRankEndpoints,     kGuildDailyEndpoints,
+        kGuildJoinEndpoints, kGuildChatEndpoints, kKingdomEndpoints, kKingdomActionEndpoints, kRecoveryEndpoints};
     return kTopics;
 }
 

@@ -42,6 +42,7 @@ extern const std::span<const Endpoint> kGuildJoinEndpoints;
 extern const std::span<const Endpoint> kArenaEndpoints;
 extern const std::span<const Endpoint> kGuildChatEndpoints;
 extern const std::span<const Endpoint> kKingdomEndpoints;
+extern const std::span<const Endpoint> kKingdomActionEndpoints;
 extern const std::span<const Endpoint> kRecoveryEndpoints;
 
 }  // namespace server

@@ -6,6 +6,8 @@
 #include "mapgen/KdMapGenerator.h"
 #include "mapgen/MapRandom.h"
 #include "server/endpoints/GuildBook.h"
+#include "server/endpoints/KingdomLabour.h"
+#include "server/endpoints/KingdomSeasons.h"
 
 namespace server {
 namespace {
@@ -73,6 +75,8 @@ void KingdomWorld::Prepare() {
         heights = GridOf(stored.getColumn("high").getString());
         return;
     }
+    // A new season's map: the seasons before it end first.
+    KingdomSeasons(call).SettleBefore(season);
     KdMapGenerator generator(static_cast<uint64_t>(season));
     generator.mapSize = kMapSize;
     std::vector<KdMapGenerator::TileDefinition> definitions;
@@ -153,6 +157,16 @@ void KingdomWorld::PlaceComputerGuild(int64_t guildId, Cell anchor) {
     }
 }
 
+std::optional<KingdomWorld::Cell> KingdomWorld::Step(Cell from, char digit) {
+    if (digit < '1' || digit > '8') return std::nullopt;
+    const auto& [dx, dy] = kDigitSteps[digit - '1'];
+    return Cell{from.x + dx, from.y + dy};
+}
+
+const Json* KingdomWorld::TileAt(int x, int y) const {
+    return IsLand(x, y) ? TileRow(call.content.tables, tiles[x][y]) : nullptr;
+}
+
 int KingdomWorld::MoveSeconds(Cell to, bool isDiagonal) const {
     const Json* row = IsLand(to.x, to.y) ? TileRow(call.content.tables, tiles[to.x][to.y]) : nullptr;
     const double seconds = row ? MemberOf(*row, "moveTime").get<double>() : kDefaultMoveSeconds;
@@ -202,6 +216,8 @@ void KingdomWorld::SendOn(int64_t unitId, int64_t guildId, Cell at, int64_t from
 void KingdomWorld::Settle() {
     const int64_t now = GuildBook::Seconds(call.now);
     const int64_t earliest = now - kSettledAtMostSeconds;
+    KingdomLabour labour(call, *this);
+    labour.Settle(now);
 
     // The turns of the castles, which gather what their territories hold.
     auto castles = call.database.Query(
@@ -251,14 +267,14 @@ void KingdomWorld::Settle() {
     };
     std::vector<Unit> due;
     auto rows = call.database.Query(
-        "SELECT u.id, u.guild_id, u.status, u.paths, u.x, u.y, u.fatigue, u.start, u.goal, g.behaviour != '' "
-        "FROM kingdom_units u JOIN guilds g ON g.id = u.guild_id WHERE u.season = ? AND u.goal > 0 AND u.goal <= ? "
-        "AND u.status IN ('Idle', 'Move', 'Rest', 'Respawn')",
+        "SELECT id, guild_id, status, paths, x, y, fatigue, start, goal, player_id FROM kingdom_units "
+        "WHERE season = ? AND goal > 0 AND goal <= ? "
+        "AND status IN ('Idle', 'Move', 'Rest', 'Respawn')",
         season, now);
     while (rows.executeStep()) {
-        due.push_back({rows.getColumn(0).getInt64(), rows.getColumn(1).getInt64(), rows.getColumn(9).getInt() != 0,
-                       rows.getColumn(2).getString(), rows.getColumn(3).getString(),
-                       Cell{rows.getColumn(4).getInt(), rows.getColumn(5).getInt()},
+        due.push_back({rows.getColumn(0).getInt64(), rows.getColumn(1).getInt64(),
+                       rows.getColumn(9).getInt64() >= kFirstComputerPlayerId, rows.getColumn(2).getString(),
+                       rows.getColumn(3).getString(), Cell{rows.getColumn(4).getInt(), rows.getColumn(5).getInt()},
                        static_cast<float>(rows.getColumn(6).getDouble()), rows.getColumn(7).getInt64(),
                        rows.getColumn(8).getInt64()});
     }
@@ -302,6 +318,7 @@ void KingdomWorld::Settle() {
             unit.goal = arrived + kComputerPauseSeconds;
         }
     }
+    labour.Deliver();
 }
 
 int64_t KingdomWorld::RequireUnit(int64_t guildId, int64_t playerId) {

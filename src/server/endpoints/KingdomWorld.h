@@ -44,18 +44,24 @@ public:
     Json VisibleUnits(int64_t guildId, int64_t playerId) const;
     Json Logs() const;
 
-private:
     struct Cell {
         int x;
         int y;
     };
 
+    int number() const { return season; }
+    /// The cell one step from `from` in the direction of a path's digit, "1" to "8" clockwise from north.
+    static std::optional<Cell> Step(Cell from, char digit);
     bool IsLand(int x, int y) const;
+    /// The tile's row of "kdTileBases", or none off the land.
+    const Json* TileAt(int x, int y) const;
+    int MoveSeconds(Cell to, bool isDiagonal) const;
+    float FatigueOf(Cell cell) const;
+
+private:
     /// The nearest land to a cell, looking outwards ring by ring.
     std::optional<Cell> NearestLand(Cell from) const;
     void PlaceComputerGuild(int64_t guildId, Cell anchor);
-    int MoveSeconds(Cell to, bool isDiagonal) const;
-    float FatigueOf(Cell cell) const;
     /// One computer unit's next short walk around its castle, from the moment `from`.
     void SendOn(int64_t unitId, int64_t guildId, Cell at, int64_t from);
     std::vector<Cell> Sight(int64_t guildId, int64_t playerId) const;

@@ -314,6 +314,16 @@ constexpr const char* kMigrations[] = {
         answered_at INTEGER NOT NULL);
     ALTER TABLE accounts ADD COLUMN retired_at INTEGER NOT NULL DEFAULT 0;
     )",
+    // Each ended kingdom season's standing of the guilds by their artifacts, with what the rank earned.
+    R"(
+    CREATE TABLE kingdom_results (
+        season INTEGER NOT NULL,
+        guild_id INTEGER NOT NULL,
+        rank INTEGER NOT NULL,
+        artifact REAL NOT NULL,
+        rewards TEXT NOT NULL,
+        PRIMARY KEY (season, guild_id));
+    )",
 };
 
 constexpr int kBusyMilliseconds = 2000;

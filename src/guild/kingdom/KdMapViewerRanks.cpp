@@ -1,0 +1,26 @@
+// The kingdom map's buttons for the season's guild ranking and its rewards.
+
+#include "core/net/QZHttpManager.h"
+#include "core/ui/Localization.h"
+#include "core/ui/QZMsgBox.h"
+#include "core/ui/UIOver.h"
+#include "guild/kingdom/KdMapData.h"
+#include "guild/kingdom/KdMapViewer.h"
+#include "guild/kingdom/KdRankList.h"
+#include "guild/kingdom/KdRankRewardList.h"
+#include "player/records/RankInfo.h"
+
+void KdMapViewer::TouchedRankListButton() {
+    const auto& rankInfo = mapData->rankInfo;
+    if (!rankInfo || rankInfo->num == 0) return;
+    if (rankInfo->startTime > QZHttpManager::ServerNow()) {
+        QZMsgBox::Show(Localization::Format("시즌이 아직 열리지 않았습니다."), "");
+        return;
+    }
+    KdRankList::Show(UIOver::Instance()->popupContainer, rankInfo->num,
+                     Localization::Format("왕국 유물 순위(시즌 {0})", rankInfo->num));
+}
+
+void KdMapViewer::TouchedRewardListButton() {
+    KdRankRewardList::Show(UIOver::Instance()->popupContainer, mapData->rankInfo ? mapData->rankInfo->num : 0);
+}

@@ -1,0 +1,166 @@
+#include "server/endpoints/KingdomFights.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "server/endpoints/Arena.h"
+#include "server/endpoints/GuildBook.h"
+#include "server/endpoints/KingdomPlay.h"
+#include "server/endpoints/KingdomWorld.h"
+
+namespace server {
+namespace {
+
+constexpr int kWatchTowersCounted = 10;
+constexpr double kWinContribution = 10;
+
+Refusal NoFight() {
+    return {KingdomPlay::kStale, "열린 전투가 없습니다"};
+}
+
+}  // namespace
+
+float KingdomFights::BattleBonus(const KingdomUnit& unit) const {
+    float sum = 0;
+    auto rank = call.database.Query("SELECT rank FROM guild_members WHERE guild_id = ? AND player_id = ?", unit.guildId,
+                                    unit.playerId);
+    const int memberRank = rank.executeStep() ? rank.getColumn(0).getInt() : 0;
+    if (memberRank == GuildRank::kOfficer) sum += 0.1f;
+    if (memberRank == GuildRank::kSubMaster) sum += 0.2f;
+    if (memberRank == GuildRank::kMaster) sum += 0.3f;
+    const auto count = [&](const char* type, int distance) {
+        auto row = call.database.Query(
+            "SELECT COUNT(*) FROM kingdom_structures WHERE season = ? AND guild_id = ? AND type = ? "
+            "AND status IN ('Idle', 'Work') AND (x - ?) * (x - ?) + (y - ?) * (y - ?) <= ?",
+            world.number(), unit.guildId, type, unit.x, unit.x, unit.y, unit.y, distance * distance);
+        row.executeStep();
+        return row.getColumn(0).getInt();
+    };
+    if (count("Castle", 0) > 0) sum += 0.5f;
+    if (count("Territory", 0) > 0) sum += 0.3f;
+    // Watch towers watch only while their guild has food to keep them.
+    auto food = call.database.Query("SELECT food FROM guilds WHERE id = ?", unit.guildId);
+    if (food.executeStep() && food.getColumn(0).getDouble() >= 1) {
+        sum += static_cast<float>(std::min(count("WatchT", 3), kWatchTowersCounted)) * 0.2f;
+    }
+    sum += static_cast<float>(std::trunc(unit.fatigue)) * -0.01f;
+    return sum;
+}
+
+Json KingdomFights::RankOf(const KingdomUnit& unit, bool& hasParty) {
+    Arena arena(call);
+    const auto entry = arena.entries.Find(unit.playerId, "Kingdom", world.number());
+    hasParty = entry && entry->HasParty();
+    Json record = hasParty ? arena.RecordOf(*entry)
+                           : call.Record("Rank", {{"type", "Kingdom"},
+                                                  {"num", world.number()},
+                                                  {"playerId", unit.playerId},
+                                                  {"userName", unit.Name(call.database)},
+                                                  {"heroes", "[]"},
+                                                  {"equips", "[]"}});
+    record["battleBonus"] = BattleBonus(unit);
+    return record;
+}
+
+Json KingdomFights::Open(KingdomUnit& attacker, int64_t targetId) {
+    const int64_t now = GuildBook::Seconds(call.now);
+    auto target = KingdomUnit::Find(call.database, targetId);
+    if (!target || target->guildId == attacker.guildId) throw KingdomPlay::Stale();
+    if (target->x != attacker.x || target->y != attacker.y || !target->CanAct() || target->attacker != 0 ||
+        target->status == "Move") {
+        throw KingdomPlay::Stale();
+    }
+    bool hasParty = false;
+    Json myRank = RankOf(attacker, hasParty);
+    if (!hasParty) throw KingdomPlay::NotAllowed();
+    bool enemyHasParty = false;
+    Json enemyRank = RankOf(*target, enemyHasParty);
+
+    // Who falls on a peaceful unit is shown to everybody for a while.
+    if (!target->IsChaotic(now)) attacker.chaotic = now + kChaoticSeconds;
+    attacker.status = "Attack";
+    attacker.targetId = target->id;
+    attacker.start = now;
+    attacker.goal = now + kLimitSeconds;
+    attacker.Store(call.database);
+    target->attacker = attacker.id;
+    target->Store(call.database);
+    if (!enemyHasParty) enemyRank["heroes"] = "[]";
+    return {{"limitTime", kLimitSeconds}, {"myRank", myRank}, {"enemyRank", enemyRank}};
+}
+
+void KingdomFights::Finish(KingdomUnit& attacker, bool isWin, int64_t targetId) {
+    const int64_t now = GuildBook::Seconds(call.now);
+    if (attacker.status != "Attack") {
+        // A win without a fight is only for a unit on the cell that has nothing to fight with.
+        if (!isWin || targetId == 0) throw NoFight();
+        const auto target = KingdomUnit::Find(call.database, targetId);
+        if (!target) throw KingdomPlay::Stale();
+        bool hasParty = false;
+        RankOf(*target, hasParty);
+        if (hasParty) throw NoFight();
+        Open(attacker, targetId);
+    } else if (targetId != 0 && targetId != attacker.targetId) {
+        throw NoFight();
+    }
+    Resolve(attacker.id, isWin, now);
+    attacker = *KingdomUnit::Find(call.database, attacker.id);
+}
+
+void KingdomFights::Resolve(int64_t attackerId, bool isWin, int64_t at) {
+    KingdomUnit attacker = *KingdomUnit::Find(call.database, attackerId);
+    auto found = KingdomUnit::Find(call.database, attacker.targetId);
+    attacker.status = "Idle";
+    attacker.targetId = 0;
+    attacker.goal = 0;
+    attacker.start = 0;
+    if (!found) {
+        attacker.Store(call.database);
+        return;
+    }
+    KingdomUnit defender = *found;
+    defender.attacker = 0;
+    KingdomUnit& winner = isWin ? attacker : defender;
+    KingdomUnit& loser = isWin ? defender : attacker;
+    // The winner takes what the loser carried.
+    const double food = loser.food;
+    const double artifact = loser.artifact;
+    winner.food += food;
+    winner.artifact += artifact;
+    winner.exp += kWinContribution;
+    loser.food = 0;
+    loser.artifact = 0;
+    Log(attacker, defender, "Attack", isWin, isWin ? food : -food, isWin ? artifact : -artifact, at);
+    Log(defender, attacker, "Defence", !isWin, isWin ? -food : food, isWin ? -artifact : artifact, at);
+    Respawn(loser, at);
+    attacker.Store(call.database);
+    defender.Store(call.database);
+}
+
+void KingdomFights::Respawn(KingdomUnit& unit, int64_t at) {
+    auto castle = call.database.Query(
+        "SELECT x, y FROM kingdom_structures WHERE season = ? AND guild_id = ? AND type = 'Castle' "
+        "AND status IN ('Build', 'Idle', 'Work') LIMIT 1",
+        world.number(), unit.guildId);
+    if (castle.executeStep()) {
+        unit.x = castle.getColumn(0).getInt();
+        unit.y = castle.getColumn(1).getInt();
+    }
+    unit.status = "Respawn";
+    unit.paths.clear();
+    unit.targetId = 0;
+    unit.start = at;
+    unit.goal = at + kRespawnSeconds;
+}
+
+void KingdomFights::Log(const KingdomUnit& unit, const KingdomUnit& other, const char* code, bool isWin, double food,
+                        double artifact, int64_t at) {
+    const std::string info =
+        unit.Name(call.database) + ">" + other.Name(call.database) + ">" + (isWin ? "Win" : "Lose");
+    call.database.Execute(
+        "INSERT INTO kingdom_logs (season, guild_id, user_id, target_id, code, log, info, x, y, food, artifact, "
+        "created_at) VALUES (?, ?, ?, ?, ?, 'Pvp', ?, ?, ?, ?, ?, ?)",
+        world.number(), unit.guildId, unit.id, other.id, code, info, other.x, other.y, food, artifact, at);
+}
+
+}  // namespace server

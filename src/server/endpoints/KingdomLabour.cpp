@@ -1,0 +1,203 @@
+#include "server/endpoints/KingdomLabour.h"
+
+#include <cmath>
+#include <tuple>
+#include <vector>
+
+#include "server/endpoints/KingdomFights.h"
+#include "server/endpoints/KingdomUnit.h"
+#include "server/endpoints/KingdomWorld.h"
+
+namespace server {
+namespace {
+
+/// A long absence settles at most this many goals; the rest wait for the next call.
+constexpr int kGoalsSettledAtMost = 2000;
+constexpr double kSecondsOfContribution = 60;
+
+int64_t GoalOf(int64_t at, double owed, int workers) {
+    return at + static_cast<int64_t>(std::ceil(owed / workers));
+}
+
+}  // namespace
+
+double KingdomLabour::NumberOf(const Json& row, const char* name) {
+    const Json& value = MemberOf(row, name);
+    return value.is_number() ? value.get<double>() : 0;
+}
+
+const Json& KingdomLabour::Base(const std::string& type) const {
+    for (const Json& row : MemberOf(call.content.tables, "kdStructureBases")) {
+        if (TextOf(row, "type") == type) return row;
+    }
+    throw Refusal(ErrorCode::BadRequest, "unknown structure");
+}
+
+void KingdomLabour::Settle(int64_t now) {
+    for (int settled = 0; settled < kGoalsSettledAtMost; ++settled) {
+        // The earliest goal of all: a structure's build or turn, or a fight that nobody answered.
+        auto next = call.database.Query(
+            "SELECT goal, 0, id FROM kingdom_structures WHERE season = ?1 AND status IN ('Build', 'Work') "
+            "AND NOT (type = 'Castle' AND status = 'Work') AND goal > 0 AND goal <= ?2 "
+            "UNION ALL SELECT goal, 1, id FROM kingdom_units WHERE season = ?1 AND status = 'Attack' AND goal > 0 "
+            "AND goal <= ?2 ORDER BY 1, 2, 3 LIMIT 1",
+            world.number(), now);
+        if (!next.executeStep()) return;
+        const int64_t at = next.getColumn(0).getInt64();
+        const int64_t id = next.getColumn(2).getInt64();
+        if (next.getColumn(1).getInt() == 0) {
+            Complete(id, at);
+        } else {
+            KingdomFights(call, world).Resolve(id, false, at);
+        }
+    }
+}
+
+void KingdomLabour::Complete(int64_t structureId, int64_t at) {
+    auto row =
+        call.database.Query("SELECT type, status, x, y, guild_id FROM kingdom_structures WHERE id = ?", structureId);
+    row.executeStep();
+    const std::string type = row.getColumn(0).getString();
+    const bool isBuild = row.getColumn(1).getString() == "Build";
+    const int x = row.getColumn(2).getInt();
+    const int y = row.getColumn(3).getInt();
+    const int64_t guildId = row.getColumn(4).getInt64();
+    if (isBuild) {
+        CompleteBuild(structureId, type, x, y, guildId, at);
+    } else {
+        CompleteTurn(structureId, type, x, y, guildId, at);
+    }
+}
+
+void KingdomLabour::CompleteBuild(int64_t structureId, const std::string& type, int x, int y, int64_t guildId,
+                                  int64_t at) {
+    const Json& base = Base(type);
+    auto units = call.database.Query(
+        "SELECT id FROM kingdom_units WHERE season = ? AND status = 'Build' AND target_id = ? ORDER BY id",
+        world.number(), structureId);
+    std::vector<int64_t> ids;
+    while (units.executeStep()) ids.push_back(units.getColumn(0).getInt64());
+    const double share =
+        KingdomLabour::NumberOf(base, "buildTime") / std::max<size_t>(1, ids.size()) / kSecondsOfContribution;
+    for (const int64_t id : ids) {
+        KingdomUnit unit = *KingdomUnit::Find(call.database, id);
+        unit.status = "Idle";
+        unit.targetId = 0;
+        unit.goal = 0;
+        unit.exp += std::floor(share);
+        unit.AddFatigue(world.FatigueOf({x, y}));
+        unit.Store(call.database);
+    }
+    if (type == "Castle") {
+        // A castle stands on land of its own and produces a turn every working time by itself.
+        call.database.Execute(
+            "UPDATE kingdom_structures SET status = 'Work', user_count = 0, remain_time = 0, goal = ? WHERE id = ?",
+            at + static_cast<int64_t>(KingdomLabour::NumberOf(base, "workTime")), structureId);
+        call.database.Execute(
+            "INSERT INTO kingdom_structures (season, guild_id, type, status, x, y) VALUES (?, ?, 'Territory', "
+            "'Idle', ?, ?)",
+            world.number(), guildId, x, y);
+        return;
+    }
+    call.database.Execute(
+        "UPDATE kingdom_structures SET status = 'Idle', user_count = 0, remain_time = ?, goal = 0 WHERE id = ?",
+        KingdomLabour::NumberOf(base, "workTime"), structureId);
+}
+
+void KingdomLabour::CompleteTurn(int64_t structureId, const std::string& type, int x, int y, int64_t guildId,
+                                 int64_t at) {
+    const Json& base = Base(type);
+    const Json* tile = world.TileAt(x, y);
+    const bool isFarm = type == "Farm";
+    double value = tile ? KingdomLabour::NumberOf(*tile, isFarm ? "food" : "artifact") : 0;
+    // The bonus resource under a farm or mine adds its bonus while it lasts, and wears down by as much.
+    auto resource = call.database.Query(
+        "SELECT id, bonus, remain FROM kingdom_resources WHERE season = ? AND x = ? AND y = ? AND type = ? LIMIT 1",
+        world.number(), x, y, isFarm ? "Oasis" : "AncientRuin");
+    if (resource.executeStep() && resource.getColumn(2).getDouble() > 0) {
+        const double bonus = std::min(resource.getColumn(1).getDouble(), resource.getColumn(2).getDouble());
+        value += bonus;
+        call.database.Execute("UPDATE kingdom_resources SET remain = remain - ? WHERE id = ?", bonus,
+                              resource.getColumn(0).getInt64());
+    }
+    call.database.Execute(isFarm ? "UPDATE guilds SET food = food + ? WHERE id = ?"
+                                 : "UPDATE guilds SET artifact = artifact + ? WHERE id = ?",
+                          value, guildId);
+
+    const double workTime = KingdomLabour::NumberOf(base, "workTime");
+    auto units = call.database.Query(
+        "SELECT id FROM kingdom_units WHERE season = ? AND status = 'Work' AND target_id = ? ORDER BY id",
+        world.number(), structureId);
+    std::vector<int64_t> ids;
+    while (units.executeStep()) ids.push_back(units.getColumn(0).getInt64());
+    int staying = 0;
+    for (const int64_t id : ids) {
+        KingdomUnit unit = *KingdomUnit::Find(call.database, id);
+        unit.exp += std::floor(workTime / static_cast<double>(ids.size()) / kSecondsOfContribution);
+        unit.AddFatigue(world.FatigueOf({x, y}));
+        // Who is worn out stops; the others start the next turn.
+        if (unit.IsTired()) {
+            unit.status = "Idle";
+            unit.targetId = 0;
+        } else {
+            ++staying;
+        }
+        unit.Store(call.database);
+    }
+    if (staying > 0) {
+        call.database.Execute(
+            "UPDATE kingdom_structures SET status = 'Work', user_count = ?, remain_time = ?, stacked = stacked + ?, "
+            "goal = ? WHERE id = ?",
+            staying, workTime, value, GoalOf(at, workTime, staying), structureId);
+    } else {
+        call.database.Execute(
+            "UPDATE kingdom_structures SET status = 'Idle', user_count = 0, remain_time = ?, stacked = stacked + ?, "
+            "goal = 0 WHERE id = ?",
+            workTime, value, structureId);
+    }
+}
+
+void KingdomLabour::ChangeWorkers(int64_t structureId, int64_t at, int delta) {
+    auto row = call.database.Query(
+        "SELECT type, status, user_count, remain_time, goal FROM kingdom_structures WHERE id = ?", structureId);
+    if (!row.executeStep()) return;
+    const std::string type = row.getColumn(0).getString();
+    const std::string status = row.getColumn(1).getString();
+    const int workers = row.getColumn(2).getInt();
+    const int64_t goal = row.getColumn(4).getInt64();
+    const double owed = goal > 0 ? static_cast<double>(goal - at) * std::max(1, workers) : row.getColumn(3).getDouble();
+    const int now = std::max(0, workers + delta);
+    std::string next = status;
+    if (status == "Idle" || status == "Work") next = now > 0 ? "Work" : "Idle";
+    call.database.Execute(
+        "UPDATE kingdom_structures SET status = ?, user_count = ?, remain_time = ?, goal = ? WHERE id = ?", next, now,
+        std::max(0.0, owed), now > 0 ? GoalOf(at, std::max(0.0, owed), now) : 0, structureId);
+}
+
+void KingdomLabour::Release(int64_t structureId) {
+    call.database.Execute(
+        "UPDATE kingdom_units SET status = 'Idle', target_id = 0, goal = 0 WHERE season = ? AND target_id = ? "
+        "AND status IN ('Build', 'Work')",
+        world.number(), structureId);
+}
+
+void KingdomLabour::Deliver() {
+    auto carriers = call.database.Query(
+        "SELECT u.id, u.guild_id, u.food, u.artifact FROM kingdom_units u WHERE u.season = ?1 "
+        "AND (u.food != 0 OR u.artifact != 0) AND u.status NOT IN ('Move', 'Respawn') AND EXISTS (SELECT 1 FROM "
+        "kingdom_structures s WHERE s.season = ?1 AND s.guild_id = u.guild_id AND s.type = 'Territory' "
+        "AND s.status IN ('Idle', 'Work') AND s.x = u.x AND s.y = u.y)",
+        world.number());
+    std::vector<std::tuple<int64_t, int64_t, double, double>> found;
+    while (carriers.executeStep()) {
+        found.emplace_back(carriers.getColumn(0).getInt64(), carriers.getColumn(1).getInt64(),
+                           carriers.getColumn(2).getDouble(), carriers.getColumn(3).getDouble());
+    }
+    for (const auto& [unitId, guildId, food, artifact] : found) {
+        call.database.Execute("UPDATE guilds SET food = food + ?, artifact = artifact + ? WHERE id = ?", food, artifact,
+                              guildId);
+        call.database.Execute("UPDATE kingdom_units SET food = 0, artifact = 0 WHERE id = ?", unitId);
+    }
+}
+
+}  // namespace server

@@ -1,0 +1,223 @@
+#include "server/endpoints/KingdomPlay.h"
+
+#include <cmath>
+
+#include "mapgen/MapRandom.h"
+#include "server/endpoints/Arena.h"
+#include "server/endpoints/GuildComputers.h"
+#include "server/endpoints/KingdomFights.h"
+
+namespace server {
+namespace {
+
+constexpr int kSightSquared = 9;
+constexpr int kLootLeast = 10;
+constexpr int kLootMost = 30;
+
+GuildMembership MembershipOf(GuildBook& book) {
+    GuildComputers::Seed(book);
+    const auto membership = FindGuildMembership(book.call.database, book.me());
+    if (!membership) throw Refusal(static_cast<ErrorCode>(200), "길드원이 아닙니다");
+    return *membership;
+}
+
+/// Actions are for the season under way only; the body's 0 stands for it.
+int RunningSeason(const Call& call) {
+    const int current = KingdomWorld::CurrentSeason(call.now);
+    const auto season = static_cast<int>(CheckedInteger(call.body, "season", 0, current));
+    if (season != 0 && season != current) throw KingdomPlay::Stale();
+    return current;
+}
+
+}  // namespace
+
+KingdomPlay::KingdomPlay(Call& call)
+    : call(call),
+      book(call),
+      membership(MembershipOf(book)),
+      world(call, book, RunningSeason(call)),
+      labour(call, world),
+      now(GuildBook::Seconds(call.now)) {
+    GuildComputers::Settle(book, membership.guildId);
+    book.RequireMe(membership.guildId);
+    world.Prepare();
+    world.Settle();
+    me = *KingdomUnit::Find(call.database, world.RequireUnit(membership.guildId, book.me()));
+}
+
+void KingdomPlay::RequireAt(KingdomWorld::Cell at) const {
+    if (at.x != me.x || at.y != me.y) throw Stale();
+}
+
+void KingdomPlay::RequireReady(KingdomWorld::Cell at) const {
+    if (!me.CanAct() || me.IsTired()) throw NotAllowed();
+    if (me.status == "Move") throw Stale();
+    RequireAt(at);
+}
+
+void KingdomPlay::LeaveWork() {
+    if (me.status == "Build" || me.status == "Work") labour.ChangeWorkers(me.targetId, now, -1);
+    me.status = "Idle";
+    me.targetId = 0;
+    me.paths.clear();
+    me.start = 0;
+    me.goal = 0;
+}
+
+void KingdomPlay::Move(KingdomWorld::Cell from, const std::string& paths) {
+    RequireReady(from);
+    if (paths.empty() || paths.size() > kPathStepsAtMost) throw Stale();
+    KingdomWorld::Cell cell = from;
+    int64_t seconds = 0;
+    int sprint = me.sprint;
+    for (const char digit : paths) {
+        const auto next = KingdomWorld::Step(cell, digit);
+        if (!next || !world.IsLand(next->x, next->y)) throw Stale();
+        int64_t step = world.MoveSeconds(*next, next->x != cell.x && next->y != cell.y);
+        // A sprint doubles the speed of as many steps as it has left.
+        if (sprint > 0) {
+            step /= 2;
+            --sprint;
+        }
+        seconds += step;
+        cell = *next;
+    }
+    LeaveWork();
+    me.sprint = sprint;
+    me.status = "Move";
+    me.paths = paths;
+    me.start = now;
+    me.goal = now + std::max<int64_t>(1, seconds);
+    me.Store(call.database);
+}
+
+void KingdomPlay::Rest(KingdomWorld::Cell at) {
+    if (!me.CanAct()) throw NotAllowed();
+    RequireAt(at);
+    if (me.status == "Rest" || me.status == "Move") throw Stale();
+    const Json* tile = world.TileAt(at.x, at.y);
+    const double restTime = tile ? KingdomLabour::NumberOf(*tile, "restTime") : 0;
+    if (restTime <= 0) throw NotAllowed();
+    LeaveWork();
+    me.status = "Rest";
+    me.start = now;
+    me.goal = now + static_cast<int64_t>(restTime);
+    me.Store(call.database);
+}
+
+bool KingdomPlay::HasParty() const {
+    Arena arena(call);
+    const auto entry = arena.entries.Find(me.playerId, "Kingdom", world.number());
+    return entry && entry->HasParty();
+}
+
+void KingdomPlay::Loot(KingdomWorld::Cell at) {
+    RequireReady(at);
+    auto resource = call.database.Query(
+        "SELECT id, type, remain, status, goal FROM kingdom_resources WHERE season = ? AND x = ? AND y = ? "
+        "ORDER BY id LIMIT 1",
+        world.number(), at.x, at.y);
+    if (!resource.executeStep()) throw Stale();
+    const int64_t resourceId = resource.getColumn(0).getInt64();
+    const std::string type = resource.getColumn(1).getString();
+    const double remain = resource.getColumn(2).getDouble();
+    if (resource.getColumn(3).getString() != "Idle" || resource.getColumn(4).getInt64() > now) throw Stale();
+    if (remain <= 0 || !HasParty()) throw NotAllowed();
+    auto owner = call.database.Query(
+        "SELECT guild_id FROM kingdom_structures WHERE season = ? AND type = 'Territory' AND status IN ('Idle', "
+        "'Work') AND x = ? AND y = ? ORDER BY id LIMIT 1",
+        world.number(), at.x, at.y);
+    const int64_t ownerId = owner.executeStep() ? owner.getColumn(0).getInt64() : 0;
+    if (ownerId == me.guildId) throw NotAllowed();
+
+    // The same loot for the same resource and moment, however the request is repeated.
+    MapRandom random(static_cast<uint64_t>(resourceId) * 1'000'003ULL + static_cast<uint64_t>(now));
+    const double amount = std::min<double>(remain, random.Range(kLootLeast, kLootMost + 1));
+    const bool isFood = type == "Oasis";
+    (isFood ? me.food : me.artifact) += amount;
+    me.AddFatigue(world.FatigueOf(at));
+    if (ownerId != 0) me.chaotic = std::max(me.chaotic, now + KingdomFights::kChaoticSeconds);
+    me.Store(call.database);
+    call.database.Execute("UPDATE kingdom_resources SET remain = remain - ?, goal = ? WHERE id = ?", amount,
+                          now + kLootCooldownSeconds, resourceId);
+    const std::string resourceType = isFood ? "Food" : "Artifact";
+    Log(me.guildId, "Attack", resourceType, amount, at);
+    if (ownerId != 0) Log(ownerId, "Defence", resourceType, amount, at);
+}
+
+void KingdomPlay::Log(int64_t guildId, const char* code, const std::string& resource, double amount,
+                      KingdomWorld::Cell at) {
+    const std::string info =
+        me.Name(call.database) + ">" + resource + ">" + std::to_string(static_cast<int64_t>(amount));
+    call.database.Execute(
+        "INSERT INTO kingdom_logs (season, guild_id, user_id, code, log, info, x, y, created_at) "
+        "VALUES (?, ?, ?, ?, 'Loot', ?, ?, ?, ?)",
+        world.number(), guildId, me.id, code, info, at.x, at.y, now);
+}
+
+std::optional<KingdomWorld::Cell> KingdomPlay::CastleOf(int64_t guildId, bool isBuiltOnly) const {
+    auto castle = call.database.Query(
+        isBuiltOnly ? "SELECT x, y FROM kingdom_structures WHERE season = ? AND guild_id = ? AND type = 'Castle' "
+                      "AND status IN ('Build', 'Idle', 'Work') ORDER BY id LIMIT 1"
+                    : "SELECT x, y FROM kingdom_structures WHERE season = ? AND guild_id = ? AND type = 'Castle' "
+                      "ORDER BY id LIMIT 1",
+        world.number(), guildId);
+    if (!castle.executeStep()) return std::nullopt;
+    return KingdomWorld::Cell{castle.getColumn(0).getInt(), castle.getColumn(1).getInt()};
+}
+
+bool KingdomPlay::IsExposed() const {
+    if (me.IsChaotic(now)) return true;
+    const auto count = [&](const char* sql, int reach) {
+        auto row = call.database.Query(sql, world.number(), me.guildId, me.x, me.y, reach);
+        row.executeStep();
+        return row.getColumn(0).getInt() > 0;
+    };
+    return count(
+               "SELECT COUNT(*) FROM kingdom_structures WHERE season = ?1 AND guild_id != ?2 AND "
+               "(x - ?3) * (x - ?3) + (y - ?4) * (y - ?4) <= ?5 AND (?5 = 0 OR type = 'WatchT')",
+               0) ||
+           count(
+               "SELECT COUNT(*) FROM kingdom_structures WHERE season = ?1 AND guild_id != ?2 AND "
+               "(x - ?3) * (x - ?3) + (y - ?4) * (y - ?4) <= ?5 AND type = 'WatchT'",
+               kSightSquared) ||
+           count(
+               "SELECT COUNT(*) FROM kingdom_units WHERE season = ?1 AND guild_id != ?2 AND "
+               "(x - ?3) * (x - ?3) + (y - ?4) * (y - ?4) <= ?5",
+               kSightSquared);
+}
+
+void KingdomPlay::UseItem(const std::string& action, KingdomWorld::Cell at, double value) {
+    RequireAt(at);
+    if (action == "Stamina" && (me.fatigue <= 0 || value <= 0)) throw NotAllowed();
+    if (!me.CanAct()) throw NotAllowed();
+    if (action == "CastlePortal") {
+        const auto castle = CastleOf(me.guildId, true);
+        if (!castle || (castle->x == me.x && castle->y == me.y) || IsExposed()) throw NotAllowed();
+        LeaveWork();
+        me.x = castle->x;
+        me.y = castle->y;
+    } else if (action == "Sprint") {
+        if (me.sprint >= kSprintMax) throw NotAllowed();
+        ++me.sprint;
+    } else if (action == "Stamina") {
+        me.AddFatigue(-value);
+    } else {
+        throw Refusal(ErrorCode::BadRequest, "unknown item");
+    }
+    me.Store(call.database);
+}
+
+Json KingdomPlay::Fight(const std::string& action, int64_t targetId) {
+    KingdomFights fights(call, world);
+    if (action == "Attack") {
+        RequireReady({me.x, me.y});
+        if (me.attacker != 0) throw NotAllowed();
+        return fights.Open(me, targetId);
+    }
+    if (action != "Win" && action != "Lose") throw Refusal(ErrorCode::BadRequest, "unknown fight action");
+    fights.Finish(me, action == "Win", targetId);
+    return Json::object();
+}
+
+}  // namespace server

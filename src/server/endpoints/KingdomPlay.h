@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "server/api/Call.h"
+#include "server/endpoints/GuildBook.h"
+#include "server/endpoints/KingdomLabour.h"
+#include "server/endpoints/KingdomUnit.h"
+#include "server/endpoints/KingdomWorld.h"
+
+namespace server {
+
+/// The caller's unit acting on the season's map: moving, resting, looting, building and working, items and fights.
+/// The world is settled up to the call first; every rule that the game checks is checked again here, and the caller
+/// is only who the token says.
+class KingdomPlay {
+public:
+    /// The game's state is out of date: it reloads and tries again.
+    static constexpr auto kStale = static_cast<ErrorCode>(101);
+    /// The rules refuse the action in the present state.
+    static constexpr auto kNotAllowed = static_cast<ErrorCode>(102);
+    /// The guild's stock does not pay the price.
+    static constexpr auto kShort = static_cast<ErrorCode>(103);
+    static constexpr int kSprintMax = 5;
+    static constexpr size_t kPathStepsAtMost = 120;
+    static constexpr int64_t kLootCooldownSeconds = 1800;
+
+    static Refusal Stale() { return {kStale, "최신 데이터를 발견하였습니다"}; }
+    static Refusal NotAllowed() { return {kNotAllowed, "불가능한 행동입니다."}; }
+
+    /// The caller's membership (else 200) and unit in the season that the body names, which must be running.
+    explicit KingdomPlay(Call& call);
+
+    void Move(KingdomWorld::Cell from, const std::string& paths);
+    void Rest(KingdomWorld::Cell at);
+    void Loot(KingdomWorld::Cell at);
+    void UseItem(const std::string& action, KingdomWorld::Cell at, double value);
+    /// "RequestConfirm", "Confirm", "Build", "Work", "Cancel" or "Destory".
+    void ActOnStructure(const std::string& action, KingdomWorld::Cell at, int64_t targetId, const std::string& type);
+    /// "Attack", "Win" or "Lose"; the reply's items.
+    Json Fight(const std::string& action, int64_t targetId);
+
+    /// A territory's price grows with its open sides and its distance from the castle; none without a castle.
+    std::optional<double> PriceOf(const std::string& type, int64_t guildId, KingdomWorld::Cell at) const;
+
+private:
+    struct Structure {
+        int64_t id;
+        int64_t guildId;
+        std::string type;
+        std::string status;
+        KingdomWorld::Cell cell;
+        int userCount;
+    };
+
+    std::optional<Structure> FindStructure(int64_t id) const;
+    /// The unit stands on the cell, may act and is not worn out.
+    void RequireReady(KingdomWorld::Cell at) const;
+    void RequireAt(KingdomWorld::Cell at) const;
+    /// Leaves the build or work that the unit is on.
+    void LeaveWork();
+    bool HasRunning(const char* type, int64_t guildId, KingdomWorld::Cell at) const;
+    std::optional<KingdomWorld::Cell> CastleOf(int64_t guildId, bool isBuiltOnly) const;
+    /// Whether another guild sees the unit.
+    bool IsExposed() const;
+    bool HasParty() const;
+    void Request(KingdomWorld::Cell at, const std::string& type);
+    void Confirm(const Structure& structure);
+    void Join(const Structure& structure, const char* status, const char* limit);
+    void Destroy(const Structure& structure);
+    void Log(int64_t guildId, const char* code, const std::string& resource, double amount, KingdomWorld::Cell at);
+
+    Call& call;
+    GuildBook book;
+    GuildMembership membership;
+    KingdomWorld world;
+    KingdomLabour labour;
+    KingdomUnit me;
+    int64_t now;
+};
+
+}  // namespace server
