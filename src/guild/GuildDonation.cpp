@@ -9,10 +9,7 @@
 void GuildDonation::Send(std::shared_ptr<UpgradeBase> row, double count, int guildId, std::function<void()> succeeded) {
     GuildManager::Instance()->Post(
         "guild/support_coin.php", JsonMap().Set("guildId", guildId).Set("value", count), true,
-        [succeeded](const NetworkData&) {
-            DataManager::Instance()->SaveWithServerRetry({}, {});
-            if (succeeded) succeeded();
-        },
+        [succeeded](const NetworkData&) { DataManager::Instance()->SaveWithServerRetry({}, succeeded); },
         [row, count](const NetworkData& reply) {
             Refund(*row, count);
             DataManager::Instance()->SaveWithServerRetry({}, {});
