@@ -32,8 +32,10 @@ TEST_F(GrowthPackage, EveryClearedMilestoneIsClaimedOnceAndAFullBagKeepsItsCellO
     Open("GradeBoxPanel");
     ShowBoard("GrowthPack2", true);
     player().equipMax = player().GetEquipCount();
+    // Each claim is a paid step, and a full bag is told once the server has been reached.
     for (const auto& cell : Cells()) {
         cell->OnReceiveRewrard();
+        RunUntil([] { return IsAsking(); }, 1);
         if (IsAsking()) Confirm();
     }
     // Stages 1050 to 1500 hold ten ordinary rewards and two special ones, of which the box and the item need room.
@@ -45,6 +47,7 @@ TEST_F(GrowthPackage, EveryClearedMilestoneIsClaimedOnceAndAFullBagKeepsItsCellO
     RunUntil([] { return player().growthPack2Rewards.size() == 12; });
     EXPECT_EQ(player().growthPack2Rewards.size(), 12u);
     for (const auto& cell : Cells()) cell->OnReceiveRewrard();
+    RunUntil([] { return player().growthPack2Rewards.size() > 12; }, 2);
     EXPECT_EQ(player().growthPack2Rewards.size(), 12u);
 }
 

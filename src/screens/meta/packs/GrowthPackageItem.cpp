@@ -15,8 +15,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/EquipDice.h"
+#include "model/GradeBox.h"
 #include "model/RewardBase.h"
 #include "model/RewardTreasure.h"
+#include "model/RuneBox.h"
+#include "player/DataManager.h"
 #include "player/Player.h"
 #include "screens/meta/RewardGrant.h"
 #include "screens/meta/RewardIcon.h"
@@ -130,11 +133,22 @@ void GrowthPackageItem::OnReceiveRewrard() {
     if (!isPurchased || !IsReceiveRewrard()) return;
     const auto row = rewardBase;
     const int index = growthIdx;
-    const auto mark = [row, index] { MarkClaimed(row, index); };
-    // A reward of no known kind is recorded as claimed.
-    if (GrantReward(treasure(), row->code, mark) == GrantResult::Unknown) {
-        Log::Error("Unknown AttendReward:" + row->rewardType + " value:" + FormatNumber(row->rewardValue));
-        mark();
+    const std::shared_ptr<Treasure> prize = treasure();
+    const auto claim = [row, index, prize] {
+        const auto* claimed = RewardListOf(row->code);
+        if (!claimed || std::ranges::count(*claimed, index) > 0) return;
+        const auto mark = [row, index] { MarkClaimed(row, index); };
+        // A reward of no known kind is recorded as claimed.
+        if (GrantReward(prize, row->code, mark) == GrantResult::Unknown) {
+            Log::Error("Unknown AttendReward:" + row->rewardType + " value:" + FormatNumber(row->rewardValue));
+            mark();
+        }
+    };
+    // A box marks the cell in the save that stores its items; anything else is claimed in a paid step of its own.
+    if (std::dynamic_pointer_cast<GradeBox>(prize) || std::dynamic_pointer_cast<RuneBox>(prize)) {
+        claim();
+    } else {
+        DataManager::Instance()->SaveWithServerRetry(claim);
     }
     UpdateUI();
 }

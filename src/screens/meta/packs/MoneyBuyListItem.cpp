@@ -115,8 +115,7 @@ void MoneyBuyListItem::TouchedBuyButton() {
                                                          });
         });
     } else if (IsPack(*row, "dailypack") || IsPack(*row, "dailypack2")) {
-        ClaimDayPack(row);
-        refresh();
+        DataManager::Instance()->SaveWithServerRetry([row] { ClaimDayPack(row); }, refresh);
     } else if (IsPack(*row, "weekpack")) {
         ClaimWeekPack();
     } else if (GrowthClaimsOf(*row)) {
