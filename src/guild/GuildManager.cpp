@@ -46,6 +46,13 @@ std::string GuildManager::GetColorMemberName(int playerId) const {
     return ColorExtension::ConvertColorText(name, kMemberNameColor);
 }
 
+void GuildManager::RenameMe(const std::string& name) {
+    if (!IsMemberId(MyPlayerId())) return;
+    myMemberInfo->name = name;
+    memberNames[MyPlayerId()] = name;
+    Player::UpdatedGuildInfo();
+}
+
 std::string GuildManager::ConvertMarkCode(bool isColor, std::string_view number) {
     return FormatText("{0}_{1}", isColor ? "C" : "N", number);
 }

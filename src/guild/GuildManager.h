@@ -50,6 +50,8 @@ public:
     std::string GetMemberName(int playerId) const;
     std::string GetColorMemberName(int playerId) const;
     bool IsMemberId(int playerId) const { return memberNames.contains(playerId); }
+    /// Takes the player's new nickname into its own membership, as the server has done, and tells the screens.
+    void RenameMe(const std::string& name);
     static std::string ConvertMarkCode(bool isColor, std::string_view number);
     /// Today's presents and attendance, from the logs.
     void UpdateTodayLogs();

@@ -20,6 +20,10 @@ void GuildScreens::UpdateGuildInfo(std::function<void(int)> afterAction) {
     GuildManager::Instance()->UpdateGuildInfo(std::move(afterAction));
 }
 
+void GuildScreens::RenameMe(const std::string& name) {
+    GuildManager::Instance()->RenameMe(name);
+}
+
 void GuildScreens::LockKingdomBases(JsonMap& gameData) {
     GameDataTables::Lock<KdTileBase>(gameData, "kdTileBases");
     GameDataTables::Lock<KdStructureBase>(gameData, "kdStructureBases");

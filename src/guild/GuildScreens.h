@@ -8,6 +8,7 @@ public:
     Summary guild() const override;
     double GetItemValue(const std::string& code) const override;
     void UpdateGuildInfo(std::function<void(int)> afterAction) override;
+    void RenameMe(const std::string& name) override;
     void LockKingdomBases(JsonMap& gameData) override;
     void SetKingdomBases(const JsonMap& gameData) override;
 };

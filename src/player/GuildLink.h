@@ -24,6 +24,8 @@ public:
     virtual double GetItemValue(const std::string& /*code*/) const { return 0; }
     /// Downloads the player's guild and answers with the reply's error code.
     virtual void UpdateGuildInfo(std::function<void(int)> afterAction) { afterAction(0); }
+    /// Takes the nickname that the server has just given the player into its own membership.
+    virtual void RenameMe(const std::string& /*name*/) {}
     virtual bool IsKingdomTilePanelOpen() const { return false; }
     /// Whether the player's unit stands on its own guild's castle.
     virtual bool IsInMyCastle() const { return false; }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/files/Files.h"
 #include "platform/files/Folders.h"
 #include "server/ServerFixture.h"
@@ -79,6 +81,16 @@ TEST_F(GuildTest, AGuildIsFoundedOnceItsNameIsFreeAndShowsItsMasterAndRequests) 
     EXPECT_EQ(items["logs"][0]["code"], "CreateGuild");
     EXPECT_EQ(items["logs"][0]["senderId"], kAlice);
     EXPECT_EQ(items["items"].size(), 4);
+}
+
+TEST_F(GuildTest, ANicknameChosenLaterIsTheNameThatTheGuildShows) {
+    FoundWithBobAndCarol();
+    ASSERT_EQ(Call(bob, "set_player_name.php", {{"userName", "Bobbin"}})["errorCode"], 0);
+    const Json members = Info(alice)["members"];
+    std::vector<std::string> names;
+    for (const Json& member : members) names.push_back(member["name"]);
+    EXPECT_EQ(std::ranges::count(names, "Bobbin"), 1);
+    EXPECT_EQ(std::ranges::count(names, "Bob"), 0);
 }
 
 TEST_F(GuildTest, TheServerKeepsTheRulesOfRanks) {

@@ -173,11 +173,12 @@ void DungeonWeekListItem::AskPaidEntry(int difficult) {
     if (Player::main().weekDungeonTry != -1) {
         question += "\n" + Localization::Format("(주의! 현재 진행중인 난이도가 닫히게 됩니다.)");
     }
-    paidEnterButtons[difficult]->ConfirmQuestionWithAfterAction(question, [difficult, stage = stages[difficult]] {
+    // The fight starts once the server has stored what it cost, so that a fight is never had for nothing.
+    paidEnterButtons[difficult]->ConfirmQuestionWithAfterAction(
+        question,
         // Until it is cleared, the paid difficulty stays free.
-        Player::main().weekDungeonTry = difficult;
-        BattleField::Instance()->StartStage(stage);
-    });
+        [difficult] { Player::main().weekDungeonTry = difficult; },
+        [stage = stages[difficult]] { BattleField::Instance()->StartStage(stage); }, true);
 }
 
 void DungeonWeekListItem::EnterDungeon(int difficult) {

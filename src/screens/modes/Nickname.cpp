@@ -8,6 +8,7 @@
 #include "core/ui/Localization.h"
 #include "core/ui/QZMsgBox.h"
 #include "player/DataManager.h"
+#include "player/GuildLink.h"
 #include "player/Player.h"
 #include "player/records/Rank.h"
 #include "screens/meta/NameInputPanel.h"
@@ -22,6 +23,8 @@ void Accept(const std::string& name) {
     player.userName = name;
     for (const auto& [league, rank] : DataManager::Instance()->ranks) rank->userName = name;
     player.isUserNameInput = 1;
+    GuildLink::Get().RenameMe(name);
+    Player::UpdatedRankEvent();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "server/endpoints/ArenaFights.h"
 #include "server/endpoints/Endpoints.h"
+#include "server/endpoints/GuildBook.h"
 #include "server/endpoints/PlayerNames.h"
 
 namespace server {
@@ -18,9 +19,11 @@ const League& LeagueOfBody(const Call& call) {
 
 Json SetPlayerName(Call& call) {
     Arena arena(call);  // the computer players' names come first
-    if (!PlayerNames(call.database).Claim(call.account.playerId(), CheckedText(call.body, "userName"))) {
+    const std::string name = CheckedText(call.body, "userName");
+    if (!PlayerNames(call.database).Claim(call.account.playerId(), name)) {
         throw Refusal(ErrorCode::NotAvailable, "Another player holds that name");
     }
+    GuildBook(call).RenameMe(name);
     return Json::object();
 }
 

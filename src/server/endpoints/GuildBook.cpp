@@ -69,6 +69,10 @@ std::string GuildBook::MyName() const {
     return name;
 }
 
+void GuildBook::RenameMe(const std::string& name) {
+    call.database.Execute("UPDATE guild_members SET name = ? WHERE player_id = ?", name, me());
+}
+
 std::optional<GuildMemberRow> GuildBook::FindRow(int64_t guildId, int64_t playerId) const {
     auto row =
         call.database.Query("SELECT * FROM guild_members WHERE guild_id = ? AND player_id = ?", guildId, playerId);

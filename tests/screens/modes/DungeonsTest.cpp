@@ -68,6 +68,8 @@ TEST_F(Dungeons, AWeekdayIsFreeUntilItsFirstClearAndAPaidTryStaysOpenUntilWon) {
     Click("selectButton", &Row(today));
     Click("Enter2", &Row(today));
     AnswerMessage(true);
+    // The fight starts once the server has stored the price.
+    RunSeconds(1);
     const double price = Spent();
     EXPECT_EQ(price, UpgradeBase::Require("EnterWeek4")->GetLvUpPrice(0));
     EXPECT_EQ(player().weekDungeonTry, 2);
