@@ -185,6 +185,16 @@ void Stats(Game& game, Arguments) {
     fmt::print("{}\n", DescribeStats(std::exchange(game.state.frames, {})));
 }
 
+/// Runs it, and prints why it could not be done instead of failing; a fault that the game logs still fails.
+void TryCommand(Game& game, const std::vector<std::string>& words) {
+    try {
+        RunCommand(game, words);
+    } catch (const std::runtime_error& error) {
+        game.ThrowIfFaulted();
+        fmt::print("missed: {}\n", error.what());
+    }
+}
+
 struct Command {
     /// Its name, then a word for each argument.
     std::string_view usage;
@@ -228,6 +238,7 @@ constexpr Command kCommands[] = {
 
 void RunCommand(Game& game, const std::vector<std::string>& words) {
     if (words.empty()) return;
+    if (words.front() == "try") return TryCommand(game, {words.begin() + 1, words.end()});
     for (const Command& command : kCommands) {
         const std::vector<std::string_view> usage = SplitWords(command.usage);
         if (usage.front() != words.front()) continue;
@@ -243,5 +254,6 @@ std::string DescribeCommands() {
     return text +
            "\nA TARGET is a node's name, the end of its path, or part of a visible text. A Korean source text finds its\n"
            "translation, with {0} standing for anything. Double quotes keep blanks, # starts a comment, and files are\n"
-           "relative to the script.";
+           "relative to the script. `try COMMAND` prints `missed:` and why, where the command would fail, unless the\n"
+           "game has logged a fault.";
 }

@@ -1,6 +1,8 @@
 #include "driver/Game.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "driver/Screen.h"
 #include "engine/Engine.h"
@@ -28,11 +30,29 @@ void Post(InputEvent::Kind kind, Vec2 point) {
     Input::Get().Post({kind, point});
 }
 
+/// A dialog about the network, and the buttons that get a player past it, in the order in which they are sought.
+struct NetworkDialog {
+    std::string_view text;
+    std::array<std::string_view, 2> answers;
+};
+
+// A dialog that offers to try again is answered so; one that only tells of the loss is closed.
+constexpr NetworkDialog kNetworkDialogs[] = {
+    {"네트웍 오류가 발생하였습니다.", {"재시도", "닫기"}},
+    {"서버와의 연결이 끊겼습니다.", {"재시도", "확인"}},
+    {"서버에 접속할 수 없습니다.", {"확인", "닫기"}},
+    {"로그인이 만료되었습니다.", {"확인", "확인"}},
+};
+
 /// The button that gets a player past a dialog about the network, if one is open.
 std::optional<Vec2> FindNetworkAnswer() {
     const Screen screen(Screen::Scope::WithoutField);
-    if (screen.Shows("네트웍 오류가 발생하였습니다.")) return screen.AimAt("재시도", true).point;
-    if (screen.Shows("로그인이 만료되었습니다.")) return screen.AimAt("확인", true).point;
+    for (const NetworkDialog& dialog : kNetworkDialogs) {
+        if (!screen.Shows(dialog.text)) continue;
+        for (const std::string_view answer : dialog.answers) {
+            if (const std::optional<Vec2> point = screen.AimAt(answer, true).point) return point;
+        }
+    }
     return std::nullopt;
 }
 

@@ -13,8 +13,10 @@ from trials import command_line, run_trials
 
 # The game writes its local copy and the server its file within this long of a request.
 BUSY_SECONDS = 0.05
-# The clock of every run starts at the same date, and a later start must not find it turned back.
+# The clock of every run starts at the same date, and a later start must not find it turned back. It stays within the
+# day of the tour's first start unless the tour has come as far as the day of the gate.
 LATER_SECONDS = 2 * tour.AWAY_SECONDS
+LATER_THAN_GATE_DAY_SECONDS = 2 * (tour.AWAY_SECONDS + tour.GATE_DAY_SECONDS)
 
 
 def rehearse(program):
@@ -41,6 +43,7 @@ class Trial:
         self.dice = random.Random(number)
         self.is_given = False
         self.doing = "starting"
+        self.has_gate_day = False
         self.moment = None
         self.shown = []
 
@@ -80,7 +83,8 @@ class Trial:
         game.enter()
         for step in tour.STEPS:
             self.doing = step.name
-            game.play(*step.commands)
+            self.has_gate_day |= step.name == tour.GATE_DAY_STEP
+            step.take(game)
             self.shown.append(step)
         self.doing = "fighting on"
         while True:
@@ -89,7 +93,7 @@ class Trial:
     def check_next_start(self):
         acknowledged = list(self.relay.acknowledged)
         with self.start() as game:
-            game.play(f"away {LATER_SECONDS}")
+            game.play(f"away {LATER_THAN_GATE_DAY_SECONDS if self.has_gate_day else LATER_SECONDS}")
             game.enter()
             player = game.player()
             books = tour.Books(self.relay.acknowledged, player)

@@ -35,17 +35,20 @@ def take_tour(program, relay):
 def main():
     parser = command_line(__doc__)
     parser.add_argument("--short", action="store_true", help="each fault once, on one of the saves")
+    parser.add_argument("--faults", help="only these, by name and separated by commas")
+    parser.add_argument("--requests", metavar="FIRST-LAST", help="only the requests of these numbers, counted from 1")
     options = parser.parse_args()
     with Relay() as relay:
         requests = take_tour(options.program, relay)
     print(len(requests), "requests:", *requests)
 
-    faults = {fault.__name__: fault for fault in FAULTS}
+    faults = {fault.__name__: fault for fault in FAULTS if not options.faults or fault.__name__ in options.faults.split(",")}
     if options.short:
         saves = [number for number, endpoint in enumerate(requests, 1) if endpoint == SAVE]
         cases = [(name, saves[index % len(saves)]) for index, name in enumerate(faults)]
     else:
-        cases = [(name, number) for name in faults for number in range(1, len(requests) + 1)]
+        first, last = map(int, options.requests.split("-")) if options.requests else (1, len(requests))
+        cases = [(name, number) for name in faults for number in range(first, min(last, len(requests)) + 1)]
 
     def run(case):
         name, number = case

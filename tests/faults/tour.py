@@ -14,21 +14,46 @@ ITEMS_IN_BOX = 3
 RUNES_IN_BOX = 6
 # Of each mode of the arena, which the late game has all of.
 TICKETS = 5
+# The equipment presets of the late game: the one that it wears, and an empty one.
+WORN_SET = "Set1"
+BARE_SET = "Set2"
+# Long enough for the computer players to fight most of a world boss gate's day, in the step of that name.
+GATE_DAY_SECONDS = 80000
+GATE_DAY_STEP = "world boss claim"
+# The computer player who found the gate of the tour's first day; a new day's gate is listed above it.
+GATE_FINDER = "발견자 : Alia"
+# The most fights that the late game needs to finish a gate that the computer players have nearly filled.
+GATE_FIGHTS = 16
 
 
 @dataclass(frozen=True)
 class Step:
     name: str
-    # They end as soon as the outcome is in view.
+    # They end as soon as the outcome is in view. Each is a line for the driver, or plays a part of its own.
     commands: list
     # From the books, how many times each side of the deal has happened.
     times: Callable
+
+    def take(self, game):
+        for command in self.commands:
+            if callable(command):
+                command(game)
+            else:
+                game.play(command)
+
+
+def fight_gate(game):
+    """Enters the open gate until it has closed; a lost reply may cost a fight, or the last of its kills."""
+    for _ in range(GATE_FIGHTS):
+        if "missed:" in game.play("try tap battleButton"):
+            return
+        game.play("try tap okButton", "wait 185", "try tap closeButton")
 
 
 STEPS = [
     Step("offline expedition",
          ["tap stopMoveToggle", f"away {AWAY_SECONDS}", 'expect "분 동안 스테이지"'],
-         lambda books: [books.logged("BackFellow")]),
+         lambda books: [books.logged("BackFellow", before_gate_day=True)]),
     Step("arena refresh",
          ["back", "tap ArenaTab", "tap BattleButton", "type Maximus", "tap okButton", "tap EnemyRefreshButton",
           "expect EnemySelection", "tap EnemyRefreshButton", "tap okButton", "tap Enemy1", "expect EnemyDetail"],
@@ -36,7 +61,8 @@ STEPS = [
     Step("sky tower ticket",
          ["tap EnemyDetail", "tap EnemySelection/Column/Panel/Close", "tap SkyTab", "tap BattleButton",
           "expect DungeonDetailPanel"],
-         lambda books: [books.gained(lambda save: TICKETS - int(save["upgradeLevels"].get("PvpBattleTimeSky", TICKETS)))]),
+         lambda books: [books.gained(lambda save: TICKETS - int(save["upgradeLevels"].get("PvpBattleTimeSky", TICKETS)),
+                                     before_gate_day=True)]),
     Step("equipment box",
          ["wait 40", "tap closeButton", "tap StoreTab", "drag StoreItemList 0 2000", "tap StoreGrade3Box/buyButton", "tap okButton",
           "expect EquipCard"],
@@ -86,15 +112,20 @@ STEPS = [
           "tap EquipListItem/Body/equipButton",
           "tap Option0", "tap enchantButton", "tap okButton", "expect EnchantConfirmPanel"],
          lambda books: [books.gained(lambda save: sum(item["enchantCount"] for item in save["equips"]))]),
+    # Its bare party loses the hardest difficulty, whose paid try it then revives.
     Step("weekday dungeon",
          ["tap First", "tap 수락", "tap 확인", "tap DungeonTab", "tap WeekTab", "tap selectButton",
-          "tap Enter0/FreeButton", "wait 30", "tap closeButton", "tap selectButton", "tap Enter0", "tap okButton",
-          "expect DungeonDetailPanel"],
-         lambda books: [books.logged("Diamond", "EnterWeek2")]),
+          "tap Enter0/FreeButton", "wait 30", "tap closeButton", "tap EquipmentTab", "tap SetsTab", f"tap {BARE_SET}",
+          "tap DungeonTab", "tap selectButton", "tap Enter4", "tap okButton", "expect DungeonDetailPanel"],
+         lambda books: [books.logged("Diamond", "EnterWeek6")]),
+    Step("weekday revive",
+         ["wait 30", "tap retryButton", "tap 확인", "absent retryButton"],
+         lambda books: [books.logged("Diamond", "RetryDungeon6")]),
     Step("world boss entry",
-         ["wait 30", "tap closeButton", "tap TreasureTab", "tap GateButton", "tap battleButton", "tap okButton",
+         ["wait 30", "tap closeButton", "tap EquipmentTab", "tap SetsTab", f"tap {WORN_SET}", "tap DungeonTab",
+          "tap TreasureTab", "tap GateButton", "tap battleButton", "tap okButton",
           "wait 185", "tap closeButton", "tap battleButton", "tap okButton", "expect DungeonDetailPanel"],
-         lambda books: [books.logged("Diamond", "PvpBattleTimeWorldBoss")]),
+         lambda books: [books.logged("Diamond", "PvpBattleTimeWorldBoss", before_gate_day=True)]),
     Step("doubled return",
          ["wait 185", "tap closeButton", "tap RouteTab", "tap ReturnButton", "tap doubleButton", "tap okButton",
           "expect titleImage"],
@@ -114,14 +145,36 @@ STEPS = [
           "tap 선물보내기", "tap okButton", "tap MainTab", "tap newsCoinButton",
           'absent "{0}이 도착하였습니다"'],
          lambda books: [books.logged("WorldCoin", "SendDailySelf")]),
+    Step("daily quest",
+         ["tap QuestsTab", "tap QuestDayLogin/rewardButton", "expect 보상완료"],
+         lambda books: [books.logged("Diamond", "QuestDayLogin")]),
+    Step("attendance",
+         ["tap AttendanceTab", "tap Attendance001", 'expect "1 일차까지의 출석 선물을 획득하셨습니다."'],
+         lambda books: [books.logged("Diamond", "Attend_000"), books.gained(lambda save: save["attendenceCurrentNumber"])]),
+    # Five steps of a hero's level fill a mission of the new adventurers.
+    Step("event mission",
+         ["tap HeroesTab", "tap creatureIcon", *["tap levelUpButton"] * 5, "back", "tap noticeIcon", "tap EventNewUser",
+          "tap EventNewUser.HeroEnhance.000/rewardButtons", "player /eventGottenEventRewardList/0 == EventNewUser.HeroEnhance.000"],
+         lambda books: [books.gained(lambda save: len(save["eventGottenEventRewardList"]))]),
+    # The computer players fight the gate over its day, and the late game finishes it.
+    Step(GATE_DAY_STEP,
+         ["back", "back", "tap DungeonTab", "tap TreasureTab", "tap GateButton", f"away {GATE_DAY_SECONDS}",
+          "tap Ok", f'tap "{GATE_FINDER}"',
+          lambda game: fight_gate(game), "wait 330", "tap rewardButton", "wait 30", "tap ClaimButton", "absent ClaimButton"],
+         lambda books: [books.gained(lambda save: len(save["worldBossRewardedKeys"])),
+                        books.logged("Diamond", "WorldB_")]),
 ]
+
+
+def is_gate_day(entry):
+    return entry["title"] == "BackFellow" and float(entry["desc"].removesuffix("Sec")) >= GATE_DAY_SECONDS
 
 
 def take(game):
     game.play(f'given "{SAVE}"')
     game.enter()
     for step in STEPS:
-        game.play(*step.commands)
+        step.take(game)
 
 
 class Books:
@@ -130,6 +183,11 @@ class Books:
     def __init__(self, acknowledged, player):
         self.player = player
         self.entries = {entry["id"]: entry for save in [*acknowledged, player] for entry in save["logs"]}.values()
+        # The absence before the gate's claim crosses midnight, which gives back the day's tickets and entries: the
+        # steps before it are judged on the log up to it, and on the last save that the server took before it.
+        self.gate_day = min((entry["id"] for entry in self.entries if is_gate_day(entry)), default=None)
+        earlier = [save for save in acknowledged if self.gate_day and save["lastCreatedId"] < self.gate_day]
+        self.before_gate_day = earlier[-1] if earlier else START if self.gate_day else player
 
     def check(self, shown):
         """Steps that were shown have happened once, and the others once or not at all."""
@@ -141,11 +199,12 @@ class Books:
             change = self.gained(lambda save: save[field])
             assert change == logged, f"{field} has changed by {change}, but the log says {logged}"
 
-    def logged(self, title, description=""):
-        return sum(entry["title"] == title and entry["desc"].startswith(description) for entry in self.entries)
+    def logged(self, title, description="", before_gate_day=False):
+        return sum(entry["title"] == title and entry["desc"].startswith(description) and
+                   not (before_gate_day and self.gate_day and entry["id"] >= self.gate_day) for entry in self.entries)
 
-    def gained(self, measure):
-        return measure(self.player) - measure(START)
+    def gained(self, measure, before_gate_day=False):
+        return measure(self.before_gate_day if before_gate_day else self.player) - measure(START)
 
     def received(self, kind, source):
         return self.gained(lambda save: sum(thing["log"] == source for thing in save[kind]))

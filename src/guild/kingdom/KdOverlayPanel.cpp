@@ -190,7 +190,10 @@ void KdOverlayPanel::TouchedResource(std::string_view type) {
     const Handle<Text> text = *resource == KdResourceType::Coin   ? worldCoinText
                               : *resource == KdResourceType::Food ? foodText
                                                                   : artifactText;
-    SimpleInfoPopup::Instance()->Show(
-        text->box().CanvasRect().Center(), ResourceManager::kingdomUI.GetSprite(std::string(type)),
-        KdMapData::GetResourceTypeName(*resource), KdMapData::GetResourceTypeDescription(*resource), text->GetColor());
+    // The guild's coin is the world coin, whose icon is a jewel's.
+    const Sprite icon = *resource == KdResourceType::Coin ? ResourceManager::GetJewelSprite(Jewel::Type::WorldCoin)
+                                                          : ResourceManager::kingdomUI.GetSprite(std::string(type));
+    SimpleInfoPopup::Instance()->Show(text->box().CanvasRect().Center(), icon,
+                                      KdMapData::GetResourceTypeName(*resource),
+                                      KdMapData::GetResourceTypeDescription(*resource), text->GetColor());
 }
