@@ -28,8 +28,10 @@ void GuildManager::Post(const std::string& endpoint, const JsonMap& data, bool n
             if (onSuccess) Log::Contain([&] { onSuccess(reply); });
         } else if (onRefusal) {
             Log::Contain([&] { onRefusal(reply); });
-        } else if (IsInstanced()) {
-            Instance()->ShowCommonErrorPopup(reply);
+        } else if (IsInstanced() && !Instance()->ShowCommonErrorPopup(reply) &&
+                   reply.errorCode <= QZHttpManager::kTransportError) {
+            // Lost on the way: the player is told, so that the tap that did nothing can be tried again.
+            GameManager::ShowNetworkPopup();
         }
         LoadingPanel::Instance()->EndProcess();
     };

@@ -37,6 +37,7 @@ def main():
     parser.add_argument("--short", action="store_true", help="each fault once, on one of the saves")
     parser.add_argument("--faults", help="only these, by name and separated by commas")
     parser.add_argument("--requests", metavar="FIRST-LAST", help="only the requests of these numbers, counted from 1")
+    parser.add_argument("--endpoints", help="only the requests to these, separated by commas")
     options = parser.parse_args()
     with Relay() as relay:
         requests = take_tour(options.program, relay)
@@ -48,7 +49,9 @@ def main():
         cases = [(name, saves[index % len(saves)]) for index, name in enumerate(faults)]
     else:
         first, last = map(int, options.requests.split("-")) if options.requests else (1, len(requests))
-        cases = [(name, number) for name in faults for number in range(first, min(last, len(requests)) + 1)]
+        numbers = [number for number in range(first, min(last, len(requests)) + 1)
+                   if not options.endpoints or requests[number - 1] in options.endpoints.split(",")]
+        cases = [(name, number) for name in faults for number in numbers]
 
     def run(case):
         name, number = case

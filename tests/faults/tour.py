@@ -20,6 +20,8 @@ BARE_SET = "Set2"
 # Long enough for the computer players to fight most of a world boss gate's day, in the step of that name.
 GATE_DAY_SECONDS = 80000
 GATE_DAY_STEP = "world boss claim"
+# How often a step is taken again when a lost reply has undone it.
+ATTEMPTS = 3
 # The computer player who found the gate of the tour's first day; a new day's gate is listed above it.
 GATE_FINDER = "발견자 : Alia"
 # The most fights that the late game needs to finish a gate that the computer players have nearly filled.
@@ -42,6 +44,22 @@ class Step:
                 game.play(command)
 
 
+def again(goal, *commands):
+    """Expects the goal, and takes the way to it again while it is missing: a lost reply rightly undoes a step."""
+
+    def take(game):
+        for _ in range(ATTEMPTS):
+            if "missed:" not in game.play(f"try expect {goal}"):
+                return
+            game.play(*commands)
+        game.play(f"expect {goal}")
+
+    return take
+
+
+GATE_ENTRY = ["DungeonDetailPanel", "tap battleButton", "tap okButton"]
+
+
 def fight_gate(game):
     """Enters the open gate until it has closed; a lost reply may cost a fight, or the last of its kills."""
     for _ in range(GATE_FIGHTS):
@@ -55,12 +73,13 @@ STEPS = [
          ["tap stopMoveToggle", f"away {AWAY_SECONDS}", 'expect "분 동안 스테이지"'],
          lambda books: [books.logged("BackFellow", before_gate_day=True)]),
     Step("arena refresh",
-         ["back", "tap ArenaTab", "tap BattleButton", "type Maximus", "tap okButton", "tap EnemyRefreshButton",
+         ["back", "tap ArenaTab", "tap BattleButton", "type Maximus", "tap okButton",
+          again("EnemyRefreshButton", "tap BattleButton"), "tap EnemyRefreshButton",
           "expect EnemySelection", "tap EnemyRefreshButton", "tap okButton", "tap Enemy1", "expect EnemyDetail"],
          lambda books: [books.logged("Diamond", "PvpEnemyRefresh")]),
     Step("sky tower ticket",
          ["tap EnemyDetail", "tap EnemySelection/Column/Panel/Close", "tap SkyTab", "tap BattleButton",
-          "expect DungeonDetailPanel"],
+          again("DungeonDetailPanel", "tap BattleButton")],
          lambda books: [books.gained(lambda save: TICKETS - int(save["upgradeLevels"].get("PvpBattleTimeSky", TICKETS)),
                                      before_gate_day=True)]),
     Step("equipment box",
@@ -123,8 +142,8 @@ STEPS = [
          lambda books: [books.logged("Diamond", "RetryDungeon6")]),
     Step("world boss entry",
          ["wait 30", "tap closeButton", "tap EquipmentTab", "tap SetsTab", f"tap {WORN_SET}", "tap DungeonTab",
-          "tap TreasureTab", "tap GateButton", "tap battleButton", "tap okButton",
-          "wait 185", "tap closeButton", "tap battleButton", "tap okButton", "expect DungeonDetailPanel"],
+          "tap TreasureTab", "tap GateButton", "tap battleButton", "tap okButton", again(*GATE_ENTRY),
+          "wait 185", "tap closeButton", "tap battleButton", "tap okButton", again(*GATE_ENTRY)],
          lambda books: [books.logged("Diamond", "PvpBattleTimeWorldBoss", before_gate_day=True)]),
     Step("doubled return",
          ["wait 185", "tap closeButton", "tap RouteTab", "tap ReturnButton", "tap doubleButton", "tap okButton",

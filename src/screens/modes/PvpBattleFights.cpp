@@ -55,6 +55,8 @@ bool PvpBattlePanel::IsReadyBattle() const {
 
 void PvpBattlePanel::EnterBattle(std::shared_ptr<Rank> enemyRank) {
     if (!IsReadyBattle()) return;
+    // The entry that the page sent when it opened may have been lost, and the server refuses a party that it lacks.
+    if (!rank->isServerData) return RegisterThenEnter(std::move(enemyRank));
     if (rank->type != Type::Sky) {
         if (!enemyRank) return RequestEnemyRanks(false);
         rank->curEnemyIds = std::to_string(enemyRank->playerId);
@@ -73,6 +75,18 @@ void PvpBattlePanel::EnterBattle(std::shared_ptr<Rank> enemyRank) {
                                            LoadingPanel::Instance()->EndProcess();
                                            UpdateButton();
                                        }));
+}
+
+void PvpBattlePanel::RegisterThenEnter(std::shared_ptr<Rank> enemyRank) {
+    DataManager::Instance()->UploadRank(rank, "create", 0, true,
+                                        WhileAlive([this, enemyRank, registered = rank](int errorCode) {
+                                            if (errorCode != 0) {
+                                                NetworkData reply;
+                                                reply.errorCode = errorCode;
+                                                return ShowNetworkError(reply);
+                                            }
+                                            if (rank == registered && rank->isServerData) EnterBattle(enemyRank);
+                                        }));
 }
 
 void PvpBattlePanel::StartFight(const std::shared_ptr<Rank>& enemyRank, const NetworkData& reply) {

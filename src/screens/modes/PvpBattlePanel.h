@@ -65,6 +65,8 @@ private:
     void ShowEnemyDetail(const std::shared_ptr<Rank>& enemy);
     void HideEnemyDetail();
     static void ShowNetworkError(const NetworkData& reply);
+    /// Stores the party on the server, with retries, and enters once it is there.
+    void RegisterThenEnter(std::shared_ptr<Rank> enemyRank);
     void StartFight(const std::shared_ptr<Rank>& enemyRank, const NetworkData& reply);
 
     void OnStageEnded(const std::shared_ptr<Stage>& stage, bool isWin);
