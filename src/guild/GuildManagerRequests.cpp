@@ -30,7 +30,9 @@ void GuildManager::Post(const std::string& endpoint, const JsonMap& data, bool n
             Log::Contain([&] { onRefusal(reply); });
         } else if (IsInstanced() && !Instance()->ShowCommonErrorPopup(reply) &&
                    reply.errorCode <= QZHttpManager::kTransportError) {
-            // Lost on the way: the player is told, so that the tap that did nothing can be tried again.
+            // Lost on the way, perhaps after the server had done it: the player is told, and the pages show the
+            // guild as the server has it when they next open.
+            Instance()->InitGuildInfoUpdateTime();
             GameManager::ShowNetworkPopup();
         }
         LoadingPanel::Instance()->EndProcess();

@@ -109,6 +109,7 @@ class Trial:
 def main():
     parser = command_line(__doc__)
     parser.add_argument("--kills", type=int, default=200)
+    parser.add_argument("--first", type=int, default=1, help="the number of the first kill, which seeds its moment")
     options = parser.parse_args()
     extent = rehearse(options.program)
 
@@ -119,7 +120,7 @@ def main():
             trial.check_next_start()
             return trial.moment
 
-    run_trials(run, range(1, options.kills + 1), options.jobs)
+    run_trials(run, range(options.first, options.first + options.kills), options.jobs)
 
 
 if __name__ == "__main__":

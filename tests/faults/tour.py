@@ -45,19 +45,19 @@ class Step:
 
 
 def again(goal, *commands):
-    """Expects the goal, and takes the way to it again while it is missing: a lost reply rightly undoes a step."""
+    """Reaches the goal, a command, and takes the way to it again while it misses: a lost reply rightly undoes a step."""
 
     def take(game):
         for _ in range(ATTEMPTS):
-            if "missed:" not in game.play(f"try expect {goal}"):
+            if "missed:" not in game.play(f"try {goal}"):
                 return
             game.play(*commands)
-        game.play(f"expect {goal}")
+        game.play(goal)
 
     return take
 
 
-GATE_ENTRY = ["DungeonDetailPanel", "tap battleButton", "tap okButton"]
+GATE_ENTRY = ["expect DungeonDetailPanel", "tap battleButton", "tap okButton"]
 
 
 def fight_gate(game):
@@ -74,12 +74,12 @@ STEPS = [
          lambda books: [books.logged("BackFellow", before_gate_day=True)]),
     Step("arena refresh",
          ["back", "tap ArenaTab", "tap BattleButton", "type Maximus", "tap okButton",
-          again("EnemyRefreshButton", "tap BattleButton"), "tap EnemyRefreshButton",
+          again("expect EnemyRefreshButton", "tap BattleButton"), "tap EnemyRefreshButton",
           "expect EnemySelection", "tap EnemyRefreshButton", "tap okButton", "tap Enemy1", "expect EnemyDetail"],
          lambda books: [books.logged("Diamond", "PvpEnemyRefresh")]),
     Step("sky tower ticket",
          ["tap EnemyDetail", "tap EnemySelection/Column/Panel/Close", "tap SkyTab", "tap BattleButton",
-          again("DungeonDetailPanel", "tap BattleButton")],
+          again("expect DungeonDetailPanel", "tap BattleButton")],
          lambda books: [books.gained(lambda save: TICKETS - int(save["upgradeLevels"].get("PvpBattleTimeSky", TICKETS)),
                                      before_gate_day=True)]),
     Step("equipment box",
@@ -161,7 +161,9 @@ STEPS = [
     # The guild's coin pays for its items on the server; the player's books see only the coin of the present.
     Step("guild present",
          ["tap okButton", "tap WaitingMemberTab", "tap 가입승인", "tap MemberTab",
-          "tap 선물보내기", "tap okButton", "tap MainTab", "tap newsCoinButton",
+          again("expect 선물보내기", "tap WaitingMemberTab", "tap 가입승인", "tap MemberTab"),
+          "tap 선물보내기", "tap okButton", "tap MainTab",
+          again("tap newsCoinButton", "tap MemberTab", "tap 선물보내기", "tap okButton", "tap MainTab"),
           'absent "{0}이 도착하였습니다"'],
          lambda books: [books.logged("WorldCoin", "SendDailySelf")]),
     Step("daily quest",
@@ -179,7 +181,8 @@ STEPS = [
     Step(GATE_DAY_STEP,
          ["back", "back", "tap DungeonTab", "tap TreasureTab", "tap GateButton", f"away {GATE_DAY_SECONDS}",
           "tap Ok", f'tap "{GATE_FINDER}"',
-          lambda game: fight_gate(game), "wait 330", "tap rewardButton", "wait 30", "tap ClaimButton", "absent ClaimButton"],
+          lambda game: fight_gate(game), "wait 330", "tap rewardButton", "wait 30",
+          again("tap ClaimButton", "tap rewardButton", "wait 30"), "absent ClaimButton"],
          lambda books: [books.gained(lambda save: len(save["worldBossRewardedKeys"])),
                         books.logged("Diamond", "WorldB_")]),
 ]

@@ -109,7 +109,9 @@ void WorldBossResultPanel::RequestRankList() {
             worldBossRanks = reply.items.Get<std::vector<std::shared_ptr<WorldBossRank>>>("worldBossRanks");
             StartTask(Draw());
         } else {
-            QZMsgBox::Show(Localization::Format("서버에 접속할 수 없습니다. 네트웍 연결을 확인해 주세요."), "");
+            // Without the list there is no draw to wait for: the panel closes, and its button opens it again.
+            QZMsgBox::Show(Localization::Format("서버에 접속할 수 없습니다. 네트웍 연결을 확인해 주세요."), "",
+                           WhileAlive([this](bool) { TouchedCloseButton(); }));
         }
         LoadingPanel::Instance()->EndProcess();
     });
