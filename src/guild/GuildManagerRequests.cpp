@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int kNameTaken = 102;
+constexpr int kStale = 150;
 
 void Run(const GuildManager::SuccessAction& action) {
     if (action) action();
@@ -85,10 +86,19 @@ void GuildManager::CreateGuild(const std::string& name, SuccessAction successAct
     Post(
         "guild/create_guild.php", JsonMap().Set("name", name), true,
         [successAction](const NetworkData&) { Run(successAction); },
-        [](const NetworkData& reply) {
+        [name, successAction](const NetworkData& reply) {
             if (reply.errorCode == kNameTaken) {
                 QZMsgBox::Show(Localization::Format("다른 길드가 사용하고 있는 이름입니다. 다른 이름을 입력해 주세요"),
                                Localization::Format("알림"));
+            } else if (reply.errorCode == kStale) {
+                // Sent again after a lost reply: the first may have founded it, and then it is paid for now.
+                Instance()->UpdateGuildInfo([name, successAction, reply](int errorCode) {
+                    GuildManager& manager = *Instance();
+                    if (errorCode == 0 && manager.myMemberInfo && manager.IsMasterMe() && manager.guild->name == name) {
+                        return Run(successAction);
+                    }
+                    manager.ShowCommonErrorPopup(reply);
+                });
             } else {
                 Instance()->ShowCommonErrorPopup(reply);
             }
