@@ -43,7 +43,8 @@ def main():
         requests = take_tour(options.program, relay)
     print(len(requests), "requests:", *requests)
 
-    faults = {fault.__name__: fault for fault in FAULTS if not options.faults or fault.__name__ in options.faults.split(",")}
+    chosen = options.faults.split(",") if options.faults else [fault.__name__ for fault in FAULTS]
+    faults = {fault.__name__: fault for fault in FAULTS if fault.__name__ in chosen}
     if options.short:
         saves = [number for number, endpoint in enumerate(requests, 1) if endpoint == SAVE]
         cases = [(name, saves[index % len(saves)]) for index, name in enumerate(faults)]

@@ -45,7 +45,7 @@ class Step:
 
 
 def again(goal, *commands):
-    """Reaches the goal, a command, and takes the way to it again while it misses: a lost reply rightly undoes a step."""
+    """Reaches the goal, a command, and takes the way to it again while it misses: a lost reply rightly undid it."""
 
     def take(game):
         for _ in range(ATTEMPTS):
@@ -171,11 +171,13 @@ STEPS = [
          lambda books: [books.logged("Diamond", "QuestDayLogin")]),
     Step("attendance",
          ["tap AttendanceTab", "tap Attendance001", 'expect "1 일차까지의 출석 선물을 획득하셨습니다."'],
-         lambda books: [books.logged("Diamond", "Attend_000"), books.gained(lambda save: save["attendenceCurrentNumber"])]),
+         lambda books: [books.logged("Diamond", "Attend_000"),
+                        books.gained(lambda save: save["attendenceCurrentNumber"])]),
     # Five steps of a hero's level fill a mission of the new adventurers.
     Step("event mission",
          ["tap HeroesTab", "tap creatureIcon", *["tap levelUpButton"] * 5, "back", "tap noticeIcon", "tap EventNewUser",
-          "tap EventNewUser.HeroEnhance.000/rewardButtons", "player /eventGottenEventRewardList/0 == EventNewUser.HeroEnhance.000"],
+          "tap EventNewUser.HeroEnhance.000/rewardButtons",
+          "player /eventGottenEventRewardList/0 == EventNewUser.HeroEnhance.000"],
          lambda books: [books.gained(lambda save: len(save["eventGottenEventRewardList"]))]),
     # The computer players fight the gate over its day, and the late game finishes it.
     Step(GATE_DAY_STEP,
