@@ -132,11 +132,13 @@ void DungeonDetailPanel::UpdateButtons() {
 
 void DungeonDetailPanel::AskRevive() {
     const std::string question = Localization::Format("모든 용사를 즉시 부활하시겠습니까?");
-    retryButton->ShowConfirmMsgBox(question, WhileAlive([this, row = retryButton->upgradeBase](bool isOk) {
-                                       // The row is paid only together with the revive that it buys.
-                                       if (!isOk || !CanRevive() || !BuyButton::Pay(*row)) return;
-                                       retryButton->UpdateUI();
-                                       Revive();
+    retryButton->ShowConfirmMsgBox(question, WhileAlive([this](bool isOk) {
+                                       if (!isOk || !CanRevive()) return;
+                                       // The party rises once the server has stored what it cost, so that a killed
+                                       // game never has the revive for nothing.
+                                       retryButton->ConfirmWithSave(true, {}, WhileAlive([this] {
+                                                                        if (CanRevive()) Revive();
+                                                                    }));
                                    }));
 }
 
