@@ -5,6 +5,7 @@ import os
 import signal
 import subprocess
 import threading
+import time
 from pathlib import Path
 
 HANG_SECONDS = 120
@@ -75,6 +76,18 @@ class Driver:
     def kill(self):
         if self.process.returncode is None:
             os.killpg(self.process.pid, signal.SIGKILL)
+            self.process.wait()
+            self._outlive_game()
+
+    def _outlive_game(self):
+        """The game, forked by the driver, holds the data folder until it has died too."""
+        deadline = time.monotonic() + HANG_SECONDS
+        while time.monotonic() < deadline:
+            try:
+                os.killpg(self.process.pid, 0)
+            except ProcessLookupError:
+                return
+            time.sleep(0.01)
 
     def _send(self, *commands):
         try:
