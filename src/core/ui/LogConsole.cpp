@@ -1,0 +1,43 @@
+#include "core/ui/LogConsole.h"
+
+#include "engine/scene/Binder.h"
+#include "engine/ui/Text.h"
+
+REGISTER_COMPONENT(LogConsole);
+
+namespace {
+
+constexpr const char* kFaultMark = "! ";
+
+}  // namespace
+
+void LogConsole::Bind(Binder& bind) {
+    bind.Field("linesText", linesText);
+    bind.Handler("TouchedClearButton", &LogConsole::TouchedClearButton);
+    bind.Handler("TouchedCloseButton", &LogConsole::TouchedCloseButton);
+}
+
+void LogConsole::OnCreated() {
+    hook = std::make_unique<Log::Hook>([this](const Log::Entry& entry) {
+        const std::lock_guard lock(guard);
+        lines.push_back((entry.IsFault() ? kFaultMark : "") + entry.message);
+        if (lines.size() > kShownLines) lines.pop_front();
+        hasNews = true;
+    });
+}
+
+void LogConsole::LateUpdate() {
+    std::string text;
+    {
+        const std::lock_guard lock(guard);
+        if (!std::exchange(hasNews, false)) return;
+        for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+    }
+    linesText->SetText(std::move(text));
+}
+
+void LogConsole::TouchedClearButton() {
+    const std::lock_guard lock(guard);
+    lines.clear();
+    hasNews = true;
+}
