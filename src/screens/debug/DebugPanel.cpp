@@ -125,7 +125,7 @@ void DebugPanel::ChangedLogOnToggle(bool isOn) {
 void DebugPanel::ChangedDebugMode(bool isOn) {
     GameManager::SetDebug(isOn);
     for (const auto& child : node().Children()) {
-        if (child.Get() != &debugToggle->node()) child->SetActive(isOn);
+        if (!debugToggle->node().IsWithin(*child)) child->SetActive(isOn);
     }
 }
 
