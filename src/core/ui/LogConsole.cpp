@@ -1,5 +1,6 @@
 #include "core/ui/LogConsole.h"
 
+#include "core/ui/Localization.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Text.h"
 
@@ -18,6 +19,7 @@ void LogConsole::Bind(Binder& bind) {
 }
 
 void LogConsole::OnCreated() {
+    linesText->SetText(Localization::Format("아직 기록이 없습니다"));
     hook = std::make_unique<Log::Hook>([this](const Log::Entry& entry) {
         const std::lock_guard lock(guard);
         lines.push_back((entry.IsFault() ? kFaultMark : "") + entry.message);
@@ -33,7 +35,7 @@ void LogConsole::LateUpdate() {
         if (!std::exchange(hasNews, false)) return;
         for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
     }
-    linesText->SetText(std::move(text));
+    linesText->SetText(text.empty() ? Localization::Format("아직 기록이 없습니다") : std::move(text));
 }
 
 void LogConsole::TouchedClearButton() {
