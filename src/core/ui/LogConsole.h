@@ -15,6 +15,8 @@ class Text;
 class LogConsole : public Component {
 public:
     static constexpr size_t kShownLines = 10;
+    /// In bytes: a request's body can be logged whole, and a line is there to be glanced at.
+    static constexpr size_t kLongestLine = 200;
 
     void Bind(Binder& bind) override;
 

@@ -278,12 +278,19 @@ TEST_F(DebugControls, TheLogConsoleShowsWhatIsLoggedAfterItOpens) {
     Log::Info("before");
     Click("logOnToggle");
     Log::Info("after <color=red>");
+    Log::Info("first line\nsecond line");
+    std::string longLine = "x";
+    for (int syllable = 0; syllable < 100; ++syllable) longLine += "가";
+    Log::Warning(longLine);
     RunFrames();
     const auto consoles = Scene::Get().FindAll<LogConsole>();
     ASSERT_EQ(consoles.size(), 1u);
-    const auto lines = consoles[0]->node().Find("linesText")->Get<Text>();
-    EXPECT_NE(lines->GetText().find("after <color=red>"), std::string::npos);
-    EXPECT_EQ(lines->GetText().find("before"), std::string::npos);
+    const std::string shown = consoles[0]->node().Find("linesText")->Get<Text>()->GetText();
+    EXPECT_NE(shown.find("after <color=red>\nfirst line…\nx가"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("before"), std::string::npos);
+    EXPECT_EQ(shown.find("second line"), std::string::npos);
+    // 200 bytes hold the x and 66 whole syllables.
+    EXPECT_TRUE(shown.ends_with("x" + longLine.substr(1, 66 * 3) + "…")) << shown;
     Click("logOnToggle");
     EXPECT_EQ(Scene::Get().FindAll<LogConsole>().size(), 1u) << "turning it off leaves the console";
 }
