@@ -10,13 +10,13 @@
 
 class Text;
 
-/// The in-game log console: the newest lines of the program's log over every screen, kept across scene loads. It sees
+/// The in-game log console: the newest lines of the program's log over the pages, kept across scene loads. It sees
 /// what is logged whether or not the log is printed, and shows it literally. Its close button takes it away.
 class LogConsole : public Component {
 public:
     static constexpr size_t kShownLines = 10;
     /// In bytes: a request's body can be logged whole, and a line is there to be glanced at.
-    static constexpr size_t kLongestLine = 200;
+    static constexpr size_t kLongestLine = 64;
 
     void Bind(Binder& bind) override;
 

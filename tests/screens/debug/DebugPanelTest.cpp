@@ -289,8 +289,8 @@ TEST_F(DebugControls, TheLogConsoleShowsWhatIsLoggedAfterItOpens) {
     EXPECT_NE(shown.find("after <color=red>\nfirst line…\nx가"), std::string::npos) << shown;
     EXPECT_EQ(shown.find("before"), std::string::npos);
     EXPECT_EQ(shown.find("second line"), std::string::npos);
-    // 200 bytes hold the x and 66 whole syllables.
-    EXPECT_TRUE(shown.ends_with("x" + longLine.substr(1, 66 * 3) + "…")) << shown;
+    // 64 bytes hold the x and 21 whole syllables.
+    EXPECT_TRUE(shown.ends_with("x" + longLine.substr(1, 21 * 3) + "…")) << shown;
     Click("logOnToggle");
     EXPECT_EQ(Scene::Get().FindAll<LogConsole>().size(), 1u) << "turning it off leaves the console";
 }
