@@ -5,6 +5,7 @@
 #include "model/RuneBox.h"
 #include "model/RuneDice.h"
 #include "player/BagRoom.h"
+#include "player/DataManager.h"
 #include "player/Player.h"
 #include "screens/heroes/runes/RuneBoxPanel.h"
 #include "screens/meta/GradeBoxPanel.h"
@@ -36,4 +37,13 @@ GrantResult GrantReward(const std::shared_ptr<Treasure>& prize, const std::strin
     }
     mark();
     return GrantResult::Given;
+}
+
+void ClaimStored(const std::shared_ptr<Treasure>& prize, std::function<void()> claim, std::function<void()> shown) {
+    if (std::dynamic_pointer_cast<GradeBox>(prize) || std::dynamic_pointer_cast<RuneBox>(prize)) {
+        claim();
+        if (shown) shown();
+        return;
+    }
+    DataManager::Instance()->SaveWithServerRetry(std::move(claim), std::move(shown));
 }

@@ -17,3 +17,8 @@ enum class GrantResult { Given, Refused, Unknown };
 /// `jewelCode` names the pet of pet pieces.
 GrantResult GrantReward(const std::shared_ptr<Treasure>& prize, const std::string& jewelCode,
                         const std::function<void()>& mark);
+
+/// Runs `claim`, which grants `prize` and marks it: at once for a box, whose panel stores the mark with its items, and
+/// for anything else in a paid step of its own, so that a quit cannot show a claim that the server never stored.
+/// `claim` checks again that the claim is still open, for a second tap may queue another. `shown` follows it.
+void ClaimStored(const std::shared_ptr<Treasure>& prize, std::function<void()> claim, std::function<void()> shown = {});

@@ -143,11 +143,13 @@ void NoticeEventListItem::OnReceiveRewrard() {
         (!NoticeEventPanel::IsKingdomTrackOpen(NoticeEventPanel::CodeNumber(code, 1)) || IsDimmed())) {
         return;
     }
-    const GrantResult result = GrantReward(treasure(), JewelCodeOf(treasure()), [code] { MarkGotten(code); });
-    if (result == GrantResult::Unknown) {
-        Log::Error("Unknown AttendReward:" + rewardBase->rewardType +
-                   " value:" + FormatNumber(rewardBase->rewardValue));
-    }
+    const std::shared_ptr<Treasure> prize = treasure();
+    ClaimStored(prize, [code, prize, row = rewardBase] {
+        if (NoticeEventPanel::IsGotten(code)) return;
+        if (GrantReward(prize, JewelCodeOf(prize), [code] { MarkGotten(code); }) == GrantResult::Unknown) {
+            Log::Error("Unknown AttendReward:" + row->rewardType + " value:" + FormatNumber(row->rewardValue));
+        }
+    });
 }
 
 void NoticeEventListItem::Hide() {

@@ -15,11 +15,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/EquipDice.h"
-#include "model/GradeBox.h"
 #include "model/RewardBase.h"
 #include "model/RewardTreasure.h"
-#include "model/RuneBox.h"
-#include "player/DataManager.h"
 #include "player/Player.h"
 #include "screens/meta/RewardGrant.h"
 #include "screens/meta/RewardIcon.h"
@@ -144,11 +141,6 @@ void GrowthPackageItem::OnReceiveRewrard() {
             mark();
         }
     };
-    // A box marks the cell in the save that stores its items; anything else is claimed in a paid step of its own.
-    if (std::dynamic_pointer_cast<GradeBox>(prize) || std::dynamic_pointer_cast<RuneBox>(prize)) {
-        claim();
-    } else {
-        DataManager::Instance()->SaveWithServerRetry(claim);
-    }
+    ClaimStored(prize, claim);
     UpdateUI();
 }

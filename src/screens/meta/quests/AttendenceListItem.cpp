@@ -96,12 +96,18 @@ void AttendenceListItem::UpdateUI() {
 }
 
 void AttendenceListItem::OnReceiveRewrard() {
-    Player& player = Player::main();
-    if (!player.IsOnAttendenceEvent() || day != player.attendenceCurrentNumber) return;
-    // A reward of no known kind still counts the day.
-    if (GrantReward(treasure(), rewardBase->code, CountDay) == GrantResult::Unknown) {
-        Log::Error("Unknown AttendReward:" + rewardBase->rewardType +
-                   " value:" + FormatNumber(rewardBase->rewardValue));
-        CountDay();
-    }
+    const auto isOpen = [day = day] {
+        Player& player = Player::main();
+        return player.IsOnAttendenceEvent() && day == player.attendenceCurrentNumber;
+    };
+    if (!isOpen()) return;
+    const std::shared_ptr<Treasure> prize = treasure();
+    ClaimStored(prize, [isOpen, prize, row = rewardBase] {
+        if (!isOpen()) return;
+        // A reward of no known kind still counts the day.
+        if (GrantReward(prize, row->code, CountDay) == GrantResult::Unknown) {
+            Log::Error("Unknown AttendReward:" + row->rewardType + " value:" + FormatNumber(row->rewardValue));
+            CountDay();
+        }
+    });
 }

@@ -84,6 +84,7 @@ void QuestListItem::UpdateUI() {
 }
 
 void QuestListItem::TouchedRewardButton() {
-    Player::main().RewardQuest(upgradeBase->code);
-    UpdateUI();
+    // Shown as claimed once the server has stored the reward.
+    DataManager::Instance()->SaveWithServerRetry([code = upgradeBase->code] { Player::main().RewardQuest(code); },
+                                                 WhileAlive([this] { UpdateUI(); }));
 }
