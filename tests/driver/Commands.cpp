@@ -201,7 +201,7 @@ void Stats(Game& game, Arguments) {
 void TryCommand(Game& game, const std::vector<std::string>& words) {
     try {
         RunCommand(game, words);
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
         game.ThrowIfFaulted();
         fmt::print("missed: {}\n", error.what());
     }

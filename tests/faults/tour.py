@@ -177,7 +177,7 @@ STEPS = [
     Step("event mission",
          ["tap HeroesTab", "tap creatureIcon", *["tap levelUpButton"] * 5, "back", "tap noticeIcon", "tap EventNewUser",
           "tap EventNewUser.HeroEnhance.000/rewardButtons",
-          "player /eventGottenEventRewardList/0 == EventNewUser.HeroEnhance.000"],
+          again("player /eventGottenEventRewardList/0 == EventNewUser.HeroEnhance.000", "wait 1")],
          lambda books: [books.gained(lambda save: len(save["eventGottenEventRewardList"]))]),
     # The computer players fight the gate over its day, and the late game finishes it.
     Step(GATE_DAY_STEP,
