@@ -103,8 +103,10 @@ TEST_F(WorldBossTest, EachStartTakesOneResultAndTheLastKillDrawsTheWinner) {
     EXPECT_FALSE(Listed(bob)["worldBossInfos"][0]["isCompleted"]);
     ASSERT_EQ(Start(alice, gate), 0);
     ASSERT_EQ(End(alice, gate, 0.3), 0);
+    EXPECT_EQ(End(alice, gate, 0.3), 0) << "the result that closed the gate, sent again";
     const Json ended = Listed(bob)["worldBossInfos"][0];
     EXPECT_TRUE(ended["isCompleted"]);
+    EXPECT_EQ(Listed(alice)["worldBossRanks"][0]["killRate"], 1) << "and taken once";
     EXPECT_THAT(ended["winnerId"].get<int64_t>(), testing::AnyOf(150001, 150002));
     EXPECT_EQ(Start(bob, gate), 102);
 

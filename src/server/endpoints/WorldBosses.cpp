@@ -185,12 +185,18 @@ void WorldBosses::End(int64_t gateId, double killRate) {
     if (!std::isfinite(killRate) || killRate < 0 || killRate > 1) {
         throw Refusal(ErrorCode::BadRequest, "A kill rate lies between 0 and 1");
     }
-    const Gate gate = Require(gateId);
+    const auto gate = Find(gateId);
+    if (!gate) throw Refusal(ErrorCode::GateClosed, "The gate has closed");
     const int64_t playerId = call.account.playerId();
-    const int taken = call.database.Execute(
-        "UPDATE world_boss_standings SET is_fighting = 0 WHERE gate_id = ? AND player_id = ? AND is_fighting = 1",
-        gateId, playerId);
-    if (taken > 0) AddResult(gate, playerId, static_cast<int>(std::lround(killRate * kTenths)), SecondsOf(call.now));
+    auto fighting = call.database.Query(
+        "SELECT 1 FROM world_boss_standings WHERE gate_id = ? AND player_id = ? AND is_fighting = 1", gateId, playerId);
+    // A result sent again, whose first arrival was taken, is answered without a change, also once that result has
+    // closed the gate.
+    if (!fighting.executeStep()) return;
+    if (IsEnded(*gate)) throw Refusal(ErrorCode::GateClosed, "The gate has closed");
+    call.database.Execute("UPDATE world_boss_standings SET is_fighting = 0 WHERE gate_id = ? AND player_id = ?", gateId,
+                          playerId);
+    AddResult(*gate, playerId, static_cast<int>(std::lround(killRate * kTenths)), SecondsOf(call.now));
 }
 
 void WorldBosses::AddResult(const Gate& gate, int64_t playerId, int tenths, int64_t foughtAt) {

@@ -39,8 +39,10 @@ TEST_F(RewardSlots, AClaimGrantsOnceAndIsMarked) {
     player().eventComeBackDaily = 0;
     const auto slot = Slot("EventComeBack.000.000", "Diamond", 100);
     ASSERT_TRUE(IsClaimable(*slot));
+    // The second tap queues a claim that finds it claimed.
     slot->OnReceiveRewrard();
     slot->OnReceiveRewrard();
+    RunSeconds(1);
     EXPECT_EQ(player().diamond, 100);
     EXPECT_THAT(player().eventGottenEventRewardList, testing::ElementsAre("EventComeBack.000.000"));
     slot->UpdateUI();
@@ -63,13 +65,14 @@ TEST_F(RewardSlots, AShutKingdomTrackPaysNothingWhateverItsLook) {
     player().eventAdventureExprience = 500;
     const auto locked = Slot("EventKingdom.001.000", "Diamond", 50, EventType::kingdomEvent);
     locked->OnReceiveRewrard();
-    EXPECT_EQ(player().diamond, 0);
     const auto unearned = Slot("EventKingdom.000.007", "Diamond", 50, EventType::kingdomEvent);
     unearned->OnReceiveRewrard();
+    RunSeconds(1);
     EXPECT_EQ(player().diamond, 0);
 
     player().SetUpgradeValue("EventKingdomRank2", 1);
     locked->OnReceiveRewrard();
+    RunSeconds(1);
     EXPECT_EQ(player().diamond, 50);
 }
 
@@ -86,6 +89,7 @@ TEST_F(RewardSlots, ABoxWaitsForRoomAndHalfACurrencyIsNoReward) {
     const auto half = Slot("EventComeBack.000.001", "Diamond", 0.5);
     EXPECT_THAT(TakeFaults(), testing::Contains(testing::HasSubstr("Unknown Treasure:Diamond value:0.5")));
     half->OnReceiveRewrard();
+    RunSeconds(1);
     EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("Unknown AttendReward:Diamond")));
     EXPECT_TRUE(player().eventGottenEventRewardList.empty());
 }

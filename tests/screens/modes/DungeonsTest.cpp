@@ -180,6 +180,8 @@ TEST_F(DetailPanel, ARevivePaysOnlyForARevive) {
     EXPECT_EQ(Spent(), 0);
     TouchRetry();
     AnswerMessage(true);
+    // The party rises once the server has stored the price.
+    RunSeconds(1);
     EXPECT_EQ(Spent(), row->GetLvUpPrice(0));
     EXPECT_GT(field().GetAllLiveAllyCount(), 0);
     EXPECT_FALSE(IsRetryShown());
@@ -190,12 +192,14 @@ TEST_F(DetailPanel, ARevivePaysOnlyForARevive) {
     TouchRetry();
     field().StartFellowshipStage();
     AnswerMessage(true);
+    RunSeconds(1);
     EXPECT_EQ(Spent(), row->GetLvUpPrice(0));
 
     Start(Stage::StageType::WeekDungeon);
     KillAll(Creature::Side::Left);
     TouchRetry();
     AnswerMessage(true);
+    RunSeconds(1);
     EXPECT_EQ(Spent(), 2 * row->GetLvUpPrice(0));
 }
 
