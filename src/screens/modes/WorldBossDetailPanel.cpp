@@ -234,9 +234,12 @@ void WorldBossDetailPanel::EnterBattle(std::function<void(bool)> enteredAction) 
              LoadingPanel::Instance()->EndProcess();
              const bool isEntered = reply.errorCode == 0;
              if (isEntered) {
-                 // Paid only once the server has let the player in.
-                 if (self) self->battleButton->ConfirmIfCan();
-                 BattleField::Instance()->StartStage(info->MakeStage());
+                 // Paid only once the server has let the player in, and fought once the price is stored, so that a
+                 // killed game never has the fight for nothing.
+                 if (self) {
+                     self->battleButton->ConfirmWithSave(
+                         true, {}, [stage = info->MakeStage()] { BattleField::Instance()->StartStage(stage); });
+                 }
              } else if (self) {
                  self->StartedBattle(reply.errorCode);
              }
