@@ -8,6 +8,7 @@
 #include "core/ui/LoadingPanel.h"
 #include "core/ui/Localization.h"
 #include "core/ui/QZMsgBox.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "model/UpgradeBase.h"
 #include "player/DataManager.h"
@@ -65,16 +66,16 @@ void PvpBattlePanel::EnterBattle(std::shared_ptr<Rank> enemyRank) {
     JsonMap request;
     request.Set("type", EnumName(rank->type)).Set("num", rank->num).Set("curEnemyIds", rank->curEnemyIds);
     LoadingPanel::Instance()->StartProcess();
-    QZHttpManager::Instance()->Request(Url("start_pvp.php"), request,
-                                       WhileAlive([this, enemyRank](const NetworkData& reply) {
-                                           if (reply.errorCode == 0) {
-                                               StartFight(enemyRank, reply);
-                                           } else {
-                                               ShowNetworkError(reply);
-                                           }
-                                           LoadingPanel::Instance()->EndProcess();
-                                           UpdateButton();
-                                       }));
+    QZHttpManager::Instance()->Request(
+        Url("start_pvp.php"), request, WhileAlive([this, enemyRank](const NetworkData& reply) {
+            // A reply that cannot be read is told like a lost one, and the busy
+            // sign still ends.
+            if (reply.errorCode != 0 || !Log::Contain([&] { StartFight(enemyRank, reply); })) {
+                ShowNetworkError(reply);
+            }
+            LoadingPanel::Instance()->EndProcess();
+            UpdateButton();
+        }));
 }
 
 void PvpBattlePanel::RegisterThenEnter(std::shared_ptr<Rank> enemyRank) {
@@ -119,9 +120,12 @@ void PvpBattlePanel::RequestEnemyRanks(bool needRefresh) {
     LoadingPanel::Instance()->StartProcess();
     QZHttpManager::Instance()->Request(
         Url("find_pvp_rank_v7.php"), request, WhileAlive([this](const NetworkData& reply) {
-            if (reply.errorCode == 0) {
-                curEnemyRanks = reply.items.Get<std::vector<std::shared_ptr<Rank>>>("enemyRanks");
-                for (const auto& enemy : curEnemyRanks) enemy->InitFromServer();
+            const auto read = [&] {
+                auto enemies = reply.items.Get<std::vector<std::shared_ptr<Rank>>>("enemyRanks");
+                for (const auto& enemy : enemies) enemy->InitFromServer();
+                curEnemyRanks = std::move(enemies);
+            };
+            if (reply.errorCode == 0 && Log::Contain(read)) {
                 ShowEnemySelectionPanel();
             } else {
                 ShowNetworkError(reply);

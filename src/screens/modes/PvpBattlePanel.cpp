@@ -5,6 +5,7 @@
 #include "battle/field/BattleField.h"
 #include "battle/hud/BuyButton.h"
 #include "core/app/AccountManager.h"
+#include "core/app/GameManager.h"
 #include "core/framework/ColorExtension.h"
 #include "core/framework/TextFormat.h"
 #include "core/net/NetworkData.h"
@@ -112,11 +113,20 @@ void PvpBattlePanel::OnActivated() {
     UpdateUI();
     DataManager& data = *DataManager::Instance();
     if (!rankInfo || data.rankInfosUpdateDateTime + kSeasonsAge < Clock::Get().UtcNow()) {
-        data.UpdateRankInfos(true, nullptr);
+        LoadSeasons();
     } else {
         UpdateRankDatas();
     }
     StartTask(SeasonClock());
+}
+
+void PvpBattlePanel::LoadSeasons() {
+    // A reply that cannot be read would leave the page connecting for ever; the player may try again.
+    DataManager::Instance()->UpdateRankInfos(
+        true, WhileAlive([this](int errorCode) {
+            if (errorCode == 0) return;
+            GameManager::ShowNetworkRetryPopup(WhileAlive([this] { LoadSeasons(); }));
+        }));
 }
 
 void PvpBattlePanel::OnDeactivated() {

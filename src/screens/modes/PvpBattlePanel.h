@@ -65,6 +65,8 @@ private:
     void ShowEnemyDetail(const std::shared_ptr<Rank>& enemy);
     void HideEnemyDetail();
     static void ShowNetworkError(const NetworkData& reply);
+    /// Downloads the seasons, and offers to try again when their reply cannot be read.
+    void LoadSeasons();
     /// Stores the party on the server, with retries, and enters once it is there.
     void RegisterThenEnter(std::shared_ptr<Rank> enemyRank);
     void StartFight(const std::shared_ptr<Rank>& enemyRank, const NetworkData& reply);
