@@ -38,7 +38,7 @@ void KdActionButton::Init(Sprite icon, std::string title, Touched action) {
 
 void KdActionButton::Init(Sprite icon, std::string title, int seconds, Touched action) {
     Init(icon, std::move(title), std::move(action));
-    if (subImage) subImage->SetVisible(false);
+    HideSubImage();
     subText->SetColor(titleText->GetColor());
     subText->SetVisible(seconds > 0);
     if (seconds > 0) subText->SetText("(" + KdObject::ConvertSecondsToText(seconds) + ")");
@@ -46,7 +46,7 @@ void KdActionButton::Init(Sprite icon, std::string title, int seconds, Touched a
 
 void KdActionButton::Init(Sprite icon, std::string title, std::string text, Touched action) {
     Init(icon, std::move(title), std::move(action));
-    if (subImage) subImage->SetVisible(false);
+    HideSubImage();
     subText->SetColor(titleText->GetColor());
     subText->SetText(std::move(text));
 }
@@ -74,6 +74,10 @@ void KdActionButton::SetInteractive(bool active, std::string info, Color colour)
     }
     ShowSubText(std::move(info));
     subText->SetColor(colour);
+}
+
+void KdActionButton::HideSubImage() {
+    if (subImage) subImage->SetVisible(false);
 }
 
 bool KdActionButton::IsInteractive() const {

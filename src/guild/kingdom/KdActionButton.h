@@ -36,6 +36,8 @@ public:
     /// An empty info hides the sub-text.
     void SetInteractive(bool active, std::string info, Color colour);
 
+    void HideSubImage();
+
     bool IsInteractive() const;
     const Text& title() const { return *titleText; }
     const Text& sub() const { return *subText; }
