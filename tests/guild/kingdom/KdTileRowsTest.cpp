@@ -1,4 +1,5 @@
 #include "core/app/AccountManager.h"
+#include "core/net/QZHttpManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -62,7 +63,7 @@ protected:
         return row;
     }
     /// Touches the row's button and says yes to its question, if it asks one.
-    std::string Press(KdActionButton& button) {
+    std::string PressAndAgree(KdActionButton& button) {
         actions.clear();
         button.Touch();
         if (!MessageText().empty()) AnswerMessage(true);
@@ -303,7 +304,7 @@ TEST_F(KdTileRows, TheStructureRowOffersWhatTheRulesAllowWithTheReasonWhenItCann
         } else {
             EXPECT_EQ(button.sub().GetText(), test.sub) << test.what;
         }
-        EXPECT_EQ(Press(button), test.sent) << test.what;
+        EXPECT_EQ(PressAndAgree(button), test.sent) << test.what;
         row->node().Destroy();
     }
 }
@@ -378,6 +379,232 @@ TEST_F(KdTileRows, OnlyTheMasterDestroysAndTheCastleGoesLast) {
     EXPECT_EQ(MessageText(), KdStructureBase::GetTypeName(Type::Castle) + " 건물을 즉시 철거하시겠습니까?");
     AnswerMessage(true);
     EXPECT_EQ(actions, std::vector<std::string>{"Destory"});
+}
+
+TEST_F(KdTileRows, TheResourceRowLootsOnlyFromItsCellWithAPartyAndARestedUnit) {
+    const auto oasis = [](KdResource::Status status, double seconds) {
+        auto resource = MakeResource(KdResource::Type::Oasis, 3, 3, 10, 0);
+        resource->status = status;
+        if (seconds > 0) resource->goal = AddSeconds(QZHttpManager::ServerNow(), seconds);
+        return resource;
+    };
+    struct Case {
+        const char* what;
+        std::shared_ptr<KdResource> resource;
+        int territoryOwner = 0;
+        bool party = true;
+        Vec2 cell{3, 3};
+        float fatigue = 0;
+        bool shown = true;
+        bool interactive = false;
+        std::string hint;
+    };
+    const Case cases[] = {
+        {"on the guild's own land", oasis(KdResource::Status::Idle, 0), kGuild, true, {3, 3}, 0, false},
+        {"being looted", oasis(KdResource::Status::Loot, 0), 0, true, {3, 3}, 0, true, false, ""},
+        {"cooling down", oasis(KdResource::Status::Idle, 250), kRival, true, {3, 3}, 0, true, false, "5분"},
+        {"without a party", oasis(KdResource::Status::Idle, 0), 0, false, {0, 0}, 0, true, true, "편성필요"},
+        {"to a tired unit", oasis(KdResource::Status::Idle, 0), 0, true, {3, 3}, 100, true, false, "휴식필요"},
+        {"to a unit on it", oasis(KdResource::Status::Idle, 0), kRival, true, {3, 3}, 99.5f, true, true, ""},
+        {"to a unit elsewhere", oasis(KdResource::Status::Idle, 0), 0, true, {2, 3}, 0, true, false, "이동필요"},
+    };
+    for (const auto& test : cases) {
+        GiveParty(test.party);
+        *mine = *MakeUnit(1, kGuild, static_cast<int>(test.cell.x), static_cast<int>(test.cell.y));
+        mine->fatigue = test.fatigue;
+        KdMapData::List<KdStructure> land;
+        if (test.territoryOwner != 0) land.push_back(MakeStructure(Type::Territory, test.territoryOwner, 3, 3));
+        Install(mine, land, {}, {test.resource});
+        const auto row = Instantiate<KdResourceListItem>("Prefabs/Kingdom/KdResourceListItem");
+        row->Init(test.resource);
+        const KdActionButton& button = row->node().GetInChildren<KdActionButton>().operator*();
+        EXPECT_EQ(TextOf("description", &row->node()),
+                  test.resource->GetDescription() + "\n식량보너스 +10 / 남은자원 0")
+            << test.what;
+        ASSERT_EQ(button.node().IsActiveSelf(), test.shown) << test.what;
+        if (test.shown) {
+            EXPECT_EQ(button.IsInteractive(), test.interactive) << test.what;
+            EXPECT_EQ(button.sub().node().IsActiveSelf() ? button.sub().GetText() : "", test.hint) << test.what;
+        }
+        row->node().Destroy();
+    }
+}
+
+TEST_F(KdTileRows, TheLootButtonFollowsTheUnitAndLootingARivalsLandWarnsOfThePenalty) {
+    GiveParty(true);
+    const auto ruin = MakeResource(KdResource::Type::AncientRuin, 3, 3, 4, 50);
+    mine->x = mine->y = 3;
+    Install(mine, {MakeStructure(Type::Territory, kRival, 3, 3)}, {}, {ruin});
+    const auto row = Instantiate<KdResourceListItem>("Prefabs/Kingdom/KdResourceListItem");
+    row->Init(ruin);
+    auto& button = *row->node().GetInChildren<KdActionButton>();
+    RunFrames();
+    mine->fatigue = 120;
+    RunSeconds(KdResourceListItem::kPollSeconds + 0.1);
+    EXPECT_FALSE(button.IsInteractive());
+    EXPECT_EQ(button.sub().GetText(), "휴식필요");
+
+    mine->fatigue = 0;
+    RunSeconds(KdResourceListItem::kPollSeconds + 0.1);
+    ASSERT_TRUE(button.IsInteractive());
+    EXPECT_FALSE(button.sub().node().IsActiveSelf()) << "the hint goes with the reason";
+    button.Touch();
+    EXPECT_EQ(MessageText(),
+              "자원을 약탈하시겠습니까? 약탈한 자원은 소속된 길드의 영토로 운반해야 합니다.\n(획득되는 "
+              "자원의 수는 무작위이며 일부는 손실됩니다)\n(이 행동을 하면 일정 시간 동안 피로 페널티를 "
+              "받게 됩니다.)");
+    AnswerMessage(true);
+    EXPECT_EQ(hides, 1) << "the panel goes once the loot is asked for";
+}
+
+TEST_F(KdTileRows, TheUnitRowShowsNameCargoAndStatusAndNoButtonsForAGuildmate) {
+    GiveParty(true);
+    auto mate = MakeUnit(2, kGuild, 0, 0);
+    mate->name = "<b>Mara</b>";
+    mate->fatigue = 100.7f;
+    mate->food = 12;
+    mate->exp = 12345;
+    mate->rank = static_cast<int>(RankType::Officer);
+    auto rival = MakeUnit(3, kRival, 0, 0);
+    rival->chaotic = SecondsFromNow(600);
+    rival->artifact = 3;
+    Install(mine, {}, {mate, rival});
+    const auto row = Instantiate<KdUserListItem>("Prefabs/Kingdom/KdUserListItem");
+    row->Init(mate);
+    const Node* within = &row->node();
+    EXPECT_EQ(Named("userName", within).Get<Text>()->GetText(), "<b>Mara</b>");
+    EXPECT_EQ(Named("userName", within).Get<Text>()->GetColor(), Color::FromBytes(195, 163, 80));
+    EXPECT_EQ(TextOf("fatigueText", within), "100");
+    EXPECT_EQ(Named("fatigueText", within).Get<Text>()->GetColor(), Color::FromBytes(255, 0, 0));
+    EXPECT_TRUE(Named("foodText", within).IsActiveSelf());
+    EXPECT_FALSE(Named("artifactText", within).IsActiveSelf());
+    EXPECT_EQ(TextOf("description", within),
+              GuildMember::GetRankTitle(RankType::Officer) + " |  시즌기여도 12,345\n" + mate->GetStatusTitle());
+    row->SetDetailPanelActive(true);
+    EXPECT_TRUE(row->IsDetailOpen());
+    EXPECT_FALSE(Named("DetailButton", within).IsActiveSelf());
+    EXPECT_FALSE(row->attack().node().IsActiveSelf());
+    EXPECT_FALSE(row->organize().node().IsActiveSelf());
+
+    row->Init(rival);
+    EXPECT_FALSE(row->IsDetailOpen()) << "another unit closes the detail";
+    EXPECT_EQ(Named("userName", within).Get<Text>()->GetColor(), Color::FromBytes(255, 0, 0)) << "chaotic";
+    EXPECT_TRUE(Named("artifactText", within).IsActiveSelf());
+    EXPECT_FALSE(Named("foodText", within).IsActiveSelf());
+}
+
+TEST_F(KdTileRows, TheAttackButtonSaysWhyAFightCannotStartYet) {
+    struct Case {
+        const char* what;
+        bool party = true;
+        KdUser::Status myStatus = KdUser::Status::Idle;
+        float myFatigue = 0;
+        int targetAttacker = 0;
+        Vec2 targetCell{2, 2};
+        bool interactive = false;
+        std::string hint;
+    };
+    const Case cases[] = {
+        {"without a party", false, KdUser::Status::Idle, 0, 0, {4, 4}, true, "편성필요"},
+        {"while coming back", true, KdUser::Status::Respawn, 0, 0, {2, 2}, false, "부활"},
+        {"against a unit under attack", true, KdUser::Status::Idle, 0, 5, {2, 2}, false, "defender"},
+        {"from another cell", true, KdUser::Status::Idle, 0, 0, {3, 2}, false, "이동필요"},
+        {"when tired", true, KdUser::Status::Idle, 100, 0, {2, 2}, false, "휴식필요"},
+        {"when all is well", true, KdUser::Status::Idle, 99, 0, {2, 2}, true, ""},
+    };
+    std::shared_ptr<KdUser> attacked;
+    KdTileActionHooks::attackUser = [&](std::shared_ptr<KdUser> user) { attacked = std::move(user); };
+    for (const auto& test : cases) {
+        GiveParty(test.party);
+        *mine = *MakeUnit(1, kGuild, 2, 2);
+        mine->status = test.myStatus;
+        mine->fatigue = test.myFatigue;
+        auto rival = MakeUnit(3, kRival, static_cast<int>(test.targetCell.x), static_cast<int>(test.targetCell.y));
+        rival->attacker = test.targetAttacker;
+        Install(mine, {}, {rival});
+        const auto row = Instantiate<KdUserListItem>("Prefabs/Kingdom/KdUserListItem");
+        row->Init(rival);
+        row->SetDetailPanelActive(true);
+        const KdActionButton& button = row->attack();
+        ASSERT_TRUE(button.node().IsActiveSelf()) << test.what;
+        EXPECT_FALSE(row->organize().node().IsActiveSelf()) << test.what;
+        EXPECT_EQ(button.IsInteractive(), test.interactive) << test.what;
+        const std::string hint = test.hint == "defender" ? rival->GetStatusTitle()
+                                 : test.hint == "부활"   ? mine->GetStatusTitle()
+                                                         : test.hint;
+        EXPECT_EQ(button.sub().node().IsActiveSelf() ? button.sub().GetText() : "", hint) << test.what;
+        attacked = nullptr;
+        const_cast<KdActionButton&>(button).Touch();
+        EXPECT_EQ(attacked, test.interactive ? rival : nullptr) << test.what;
+        row->node().Destroy();
+    }
+    KdTileActionHooks::attackUser = nullptr;
+}
+
+TEST_F(KdTileRows, TheOwnUnitChoosesItsPartyOnlyInTheCastle) {
+    GiveParty(true);
+    const auto castle = MakeStructure(Type::Castle, kGuild, 2, 2);
+    struct Case {
+        Vec2 cell;
+        KdUser::Status status;
+        bool interactive;
+        bool hinted;
+    };
+    const Case cases[] = {
+        {{0, 0}, KdUser::Status::Idle, true, true},
+        {{2, 2}, KdUser::Status::Idle, true, false},
+        {{2, 2}, KdUser::Status::Move, false, true},
+    };
+    for (const auto& [cell, status, interactive, hinted] : cases) {
+        *mine = *MakeUnit(1, kGuild, static_cast<int>(cell.x), static_cast<int>(cell.y));
+        mine->playerId = static_cast<int>(AccountManager::Instance()->account->playerId);
+        mine->status = status;
+        Install(mine, {castle});
+        const auto row = Instantiate<KdUserListItem>("Prefabs/Kingdom/KdUserListItem");
+        row->Init(mine);
+        row->TouchedDetailButton();
+        ASSERT_TRUE(row->IsDetailOpen()) << "the own entry needs no request";
+        const KdActionButton& button = row->organize();
+        EXPECT_TRUE(button.node().IsActiveSelf());
+        EXPECT_FALSE(row->attack().node().IsActiveSelf());
+        EXPECT_EQ(button.IsInteractive(), interactive) << EnumName(status);
+        EXPECT_EQ(button.sub().node().IsActiveSelf(), hinted) << EnumName(status);
+        if (cell.x == 0) {
+            EXPECT_EQ(button.sub().GetText(), "이동필요");
+        }
+        row->node().Destroy();
+    }
+}
+
+TEST_F(KdTileRows, TheBattleBonusReadsAsAFlooredPercentageInItsColour) {
+    struct Case {
+        float fatigue;
+        int rank;
+        std::string text;
+        Color colour;
+        float rotation;
+    };
+    const Case cases[] = {
+        {25, 0, "-25%", Color::FromBytes(255, 0, 0), 180},
+        {0, 0, "0%", Color::FromBytes(226, 213, 193), 0},
+        {5, static_cast<int>(RankType::Master), "25%", Color::FromBytes(0, 255, 0), 0},
+    };
+    for (const auto& test : cases) {
+        auto rival = MakeUnit(3, kRival, 4, 4);
+        rival->fatigue = test.fatigue;
+        rival->rank = test.rank;
+        Install(mine, {}, {rival});
+        const auto row = Instantiate<KdUserListItem>("Prefabs/Kingdom/KdUserListItem");
+        row->Init(rival);
+        row->SetDetailPanelActive(true);
+        const Node* within = &row->node();
+        EXPECT_EQ(TextOf("bonusText", within), test.text);
+        EXPECT_EQ(Named("bonusText", within).Get<Text>()->GetColor(), test.colour) << test.text;
+        EXPECT_EQ(Named("offensiveText", within).Get<Text>()->GetColor(), test.colour) << test.text;
+        EXPECT_EQ(Named("bonusIcon", within).LocalRotation(), test.rotation) << test.text;
+        EXPECT_EQ(TextOf("offensiveText", within), "0") << "no entry fetched yet";
+        row->node().Destroy();
+    }
 }
 
 }  // namespace
