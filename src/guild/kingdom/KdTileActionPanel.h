@@ -70,6 +70,9 @@ public:
     void AttackUser(std::shared_ptr<KdUser> target);
     /// From the own unit's row: choose the kingdom party, in the own castle only.
     void ShowHeroSelectionPanel();
+    /// The attack's reply: the kingdom fight on the target's terrain, or a win at once over a target that cannot
+    /// fight. A reply that lacks either side's entry is no fight.
+    void StartFight(const NetworkData& reply, KdTileBase::Type tileType, int targetId, float myBonus, float enemyBonus);
 
     void TouchedCloseButton() { Hide(); }
     void TouchedBuildButton();
@@ -95,7 +98,6 @@ private:
     void AddItem(KdItems::Kind kind);
     void BuyItem(KdItems::Kind kind, const Handle<Node>& row);
     void StartAttack(std::shared_ptr<KdUser> target);
-    void StartFight(const NetworkData& reply, KdTileBase::Type tileType, int targetId, float myBonus, float enemyBonus);
 
     Subscription dataSubscription;
 };
