@@ -12,8 +12,11 @@
 #include "guild/kingdom/KdTileListItem.h"
 #include "guild/kingdom/KdUserListItem.h"
 #include "guild/kingdom/KingdomFixture.h"
+#include "guild/kingdom/KingdomMember.h"
 #include "player/records/Account.h"
 #include "player/records/Rank.h"
+#include "screens/heroes/heroes/CreatureIcon.h"
+#include "support/core/OnlineFixture.h"
 #include "support/core/Widgets.h"
 
 namespace {
@@ -605,6 +608,29 @@ TEST_F(KdTileRows, TheBattleBonusReadsAsAFlooredPercentageInItsColour) {
         EXPECT_EQ(TextOf("offensiveText", within), "0") << "no entry fetched yet";
         row->node().Destroy();
     }
+}
+
+/// A member of a computer guild, talking to the server.
+class KdUserRowOnline : public KingdomMember<OnlineFixture> {
+protected:
+    KdUserRowOnline() { Scene::Get().CreateNode("KdMapData")->Add<KdMapData>(); }
+};
+
+TEST_F(KdUserRowOnline, AUnitWithoutAnEntryShowsNoPointsAndNoHeroes) {
+    auto stranger = std::make_shared<KdUser>();
+    stranger->id = 77;
+    stranger->guildId = 424242;
+    stranger->playerId = 987654;
+    const auto row = Instantiate<KdUserListItem>("Prefabs/Kingdom/KdUserListItem");
+    row->Init(stranger);
+    row->TouchedDetailButton();
+    ASSERT_TRUE(RunUntil([&] { return row->IsDetailOpen(); })) << "the server's 101 still opens the detail";
+    EXPECT_EQ(TextOf("offensiveText", &row->node()), "0");
+    EXPECT_EQ(TextOf("defenceText", &row->node()), "0");
+    const auto slots = row->node().GetAllInChildren<CreatureIcon>();
+    ASSERT_EQ(slots.size(), 4u);
+    for (const auto& slot : slots) EXPECT_EQ(slot->creature, nullptr);
+    EXPECT_TRUE(MessageText().empty());
 }
 
 }  // namespace
