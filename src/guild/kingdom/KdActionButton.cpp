@@ -48,7 +48,12 @@ void KdActionButton::Init(Sprite icon, std::string title, std::string text, Touc
     Init(icon, std::move(title), std::move(action));
     HideSubImage();
     subText->SetColor(titleText->GetColor());
-    subText->SetText(std::move(text));
+    // A text shows even where an earlier state hid the line, or a hint would never be seen again.
+    if (text.empty()) {
+        subText->SetText("");
+    } else {
+        ShowSubText(std::move(text));
+    }
 }
 
 void KdActionButton::Init(Sprite icon, std::string title, KdResourceType priceType, double price, Touched action) {

@@ -28,7 +28,7 @@ public:
     void Init(Sprite icon, std::string title, Touched touched);
     /// A time of 0 or less shows no sub-text.
     void Init(Sprite icon, std::string title, int seconds, Touched touched);
-    /// Leaves the sub-text shown or hidden as it was.
+    /// An empty text leaves the sub-text shown or hidden as it was.
     void Init(Sprite icon, std::string title, std::string text, Touched touched);
     void Init(Sprite icon, std::string title, KdResourceType priceType, double price, Touched touched);
 

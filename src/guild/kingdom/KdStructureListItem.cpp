@@ -99,7 +99,7 @@ void KdStructureListItem::Init(std::shared_ptr<KdStructure> shown, const KdMapDa
             }
             break;
         case Status::Build:
-            SetJoinButton(unit.status == KdUser::Status::Build, "Build", Localization::Format("건설"), "Build",
+            SetJoinButton(unit, KdUser::Status::Build, "Build", Localization::Format("건설"), "Build",
                           built.GetBase() ? built.GetBase()->buildMax : 0);
             break;
         case Status::Idle:
@@ -107,8 +107,8 @@ void KdStructureListItem::Init(std::shared_ptr<KdStructure> shown, const KdMapDa
             if (built.type != Type::Farm && built.type != Type::Mine) {
                 actionButton->SetVisible(false);
             } else {
-                SetJoinButton(unit.status == KdUser::Status::Work, built.GetResourceIconSprite(), built.GetWorkTitle(),
-                              "Work", built.GetBase() ? built.GetBase()->workMax : 0);
+                SetJoinButton(unit, KdUser::Status::Work, built.GetResourceIconSprite(), built.GetWorkTitle(), "Work",
+                              built.GetBase() ? built.GetBase()->workMax : 0);
             }
             break;
     }
@@ -180,16 +180,15 @@ std::string KdStructureListItem::MissingNeed(const KdMapData& mapData) const {
     }
 }
 
-void KdStructureListItem::SetJoinButton(bool isDoing, const std::string& icon, const std::string& joinTitle,
-                                        const std::string& actionName, int maximum) {
+void KdStructureListItem::SetJoinButton(const KdUser& unit, KdUser::Status doing, const std::string& icon,
+                                        const std::string& joinTitle, const std::string& actionName, int maximum) {
     const KdStructure& built = *structure;
-    const KdUser& unit = *KdMapData::Instance()->myUserInfo;
     const auto send = [this](std::string name) {
         return [this, name = std::move(name)] {
             if (touchedAction) touchedAction(name);
         };
     };
-    if (isDoing && unit.targetId == built.id) {
+    if (unit.status == doing && unit.targetId == built.id) {
         actionButton->Init(Icon(icon), Localization::Format("중단"), built.GetUserCountText(), send("Cancel"));
         return;
     }

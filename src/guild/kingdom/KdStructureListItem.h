@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "guild/kingdom/KdUser.h"
 
 class Button;
 class KdActionButton;
@@ -14,7 +15,7 @@ class KdStructureView;
 class Text;
 inline namespace Datas {
 class KdStructure;
-}
+}  // namespace Datas
 
 /// A structure on the touched cell, or one that the player's guild may build there: what it produces, and the one
 /// action that the player may take on it now (request, approve, join the build, work, stop), with the master's
@@ -39,8 +40,9 @@ private:
     std::string ProductionLine(const KdMapData& mapData) const;
     /// Whether the cell has what the structure needs before it may be requested; else the grey reason.
     std::string MissingNeed(const KdMapData& mapData) const;
-    void SetJoinButton(bool isDoing, const std::string& icon, const std::string& title, const std::string& actionName,
-                       int maximum);
+    /// Joining or leaving the build or the work: `doing` is the unit's status while it takes part.
+    void SetJoinButton(const KdUser& unit, KdUser::Status doing, const std::string& icon, const std::string& title,
+                       const std::string& actionName, int maximum);
     void TouchedDestoryButton();
     /// The title in the row title's colour, for the questions.
     std::string ColouredTitle() const;

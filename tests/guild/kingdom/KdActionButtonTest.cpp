@@ -34,8 +34,9 @@ TEST_F(KdActionButtonTest, EachInitShowsItsSubTextAndKeepsOnlyTheLastTouch) {
         {[](auto& b, auto t) { b.Init({}, "건설", KdResourceType::Food, 12500, std::move(t)); }, true, "12,500", true},
     };
     for (const auto& test : cases) {
-        button->SetInteractive(false, "이동필요", KdActionButton::kHintColor);
-        button->Init({}, "old", [&] { touches += 100; });
+        // A button without a time, faded: the sub-text is hidden.
+        button->Init({}, "old", 0, [&] { touches += 100; });
+        button->SetInteractive(false);
         test.init(*button, [&] { ++touches; });
         EXPECT_TRUE(button->IsInteractive()) << test.sub;
         EXPECT_EQ(Alpha(), 1) << test.sub;

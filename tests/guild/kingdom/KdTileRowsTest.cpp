@@ -12,8 +12,11 @@
 #include "guild/kingdom/KdTileListItem.h"
 #include "guild/kingdom/KdUserListItem.h"
 #include "guild/kingdom/KingdomFixture.h"
+#include "guild/kingdom/KingdomMember.h"
 #include "player/records/Account.h"
 #include "player/records/Rank.h"
+#include "screens/heroes/heroes/CreatureIcon.h"
+#include "support/core/OnlineFixture.h"
 #include "support/core/Widgets.h"
 
 namespace {
@@ -122,26 +125,25 @@ TEST_F(KdTileRows, EachStructureTellsWhatItMakesOrSpendsEachTurn) {
 }
 
 TEST_F(KdTileRows, TheStructureRowOffersWhatTheRulesAllowWithTheReasonWhenItCannot) {
+    using Unit = KdUser::Status;
     const auto territory = MakeStructure(Type::Territory, kGuild, 1, 1);
     const auto castle = MakeStructure(Type::Castle, kGuild, 2, 2);
-    const auto preview = [](Type type, int x, int y) { return MakeStructure(type, kGuild, x, y, Status::None); };
+    const auto offered = MakeStructure(Type::Territory, kGuild, 1, 0, Status::None);
     const auto built = [](Type type, Status status, int users) {
         auto structure = MakeStructure(type, kGuild, 3, 3, status);
         structure->id = 40;
         structure->userCount = users;
         return structure;
     };
-    const auto working = [](KdUser& unit, KdUser::Status status, int target) {
-        unit.status = status;
-        unit.targetId = target;
-    };
     struct Case {
         const char* what;
         std::shared_ptr<KdStructure> structure;
-        RankType rank = RankType::Member;
-        /// Where the player's unit stands, and how it is.
-        Vec2 cell{0, 0};
-        std::function<void(KdUser&)> state;
+        RankType rank;
+        /// Where the player's unit stands, and what it does.
+        Vec2 cell;
+        Unit status = Unit::Idle;
+        int targetId = 0;
+        float fatigue = 0;
         bool withCastle = true;
         bool shown = true;
         std::string title;
@@ -150,12 +152,14 @@ TEST_F(KdTileRows, TheStructureRowOffersWhatTheRulesAllowWithTheReasonWhenItCann
         std::string sent;
     };
     const Case cases[] = {
-        {"a rival's farm", MakeStructure(Type::Farm, kRival, 3, 3), RankType::Master, {3, 3}, {}, true, false},
+        {"a rival's farm", MakeStructure(Type::Farm, kRival, 3, 3), RankType::Master, {3, 3}, {}, 0, 0, true, false},
         {"a request, to a sub-master far away",
          built(Type::Farm, Status::Confirm, 0),
          RankType::SubMaster,
          {0, 0},
-         {},
+         Unit::Idle,
+         0,
+         0,
          true,
          true,
          "건설승인",
@@ -166,7 +170,9 @@ TEST_F(KdTileRows, TheStructureRowOffersWhatTheRulesAllowWithTheReasonWhenItCann
          built(Type::Farm, Status::Confirm, 0),
          RankType::Member,
          {3, 3},
-         {},
+         Unit::Idle,
+         0,
+         0,
          true,
          true,
          "승인대기",
@@ -174,10 +180,12 @@ TEST_F(KdTileRows, TheStructureRowOffersWhatTheRulesAllowWithTheReasonWhenItCann
          "800",
          ""},
         {"a territory offered off its cell",
-         preview(Type::Territory, 1, 0),
+         offered,
          RankType::Member,
          {0, 0},
-         {},
+         Unit::Idle,
+         0,
+         0,
          true,
          true,
          "건설신청",
@@ -185,21 +193,25 @@ TEST_F(KdTileRows, TheStructureRowOffersWhatTheRulesAllowWithTheReasonWhenItCann
          "이동필요",
          ""},
         {"a territory offered on its cell",
-         preview(Type::Territory, 1, 0),
+         offered,
          RankType::Member,
          {1, 0},
-         {},
+         Unit::Idle,
+         0,
+         0,
          true,
          true,
          "건설신청",
          true,
          "111",
          "RequestConfirm"},
-        {"a territory offered by the master",
-         preview(Type::Territory, 1, 0),
+        {"a territory offered to the master",
+         offered,
          RankType::Master,
          {1, 0},
-         {},
+         Unit::Idle,
+         0,
+         0,
          true,
          true,
          "건설",
@@ -207,10 +219,12 @@ TEST_F(KdTileRows, TheStructureRowOffersWhatTheRulesAllowWithTheReasonWhenItCann
          "111",
          "RequestConfirm"},
         {"a territory of a guild without a castle",
-         preview(Type::Territory, 1, 0),
+         offered,
          RankType::Master,
          {1, 0},
-         {},
+         Unit::Idle,
+         0,
+         0,
          false,
          true,
          "건설",
@@ -221,7 +235,9 @@ TEST_F(KdTileRows, TheStructureRowOffersWhatTheRulesAllowWithTheReasonWhenItCann
          built(Type::Farm, Status::Build, 1),
          RankType::Member,
          {3, 3},
-         [](KdUser& unit) { unit.fatigue = 100; },
+         Unit::Idle,
+         0,
+         100,
          true,
          true,
          "건설",
@@ -232,7 +248,9 @@ TEST_F(KdTileRows, TheStructureRowOffersWhatTheRulesAllowWithTheReasonWhenItCann
          built(Type::Farm, Status::Build, 1),
          RankType::Member,
          {3, 3},
-         [&](KdUser& unit) { working(unit, KdUser::Status::Build, 40); },
+         Unit::Build,
+         40,
+         0,
          true,
          true,
          "중단",
@@ -243,7 +261,9 @@ TEST_F(KdTileRows, TheStructureRowOffersWhatTheRulesAllowWithTheReasonWhenItCann
          built(Type::Farm, Status::Build, 2),
          RankType::Member,
          {3, 3},
-         {},
+         Unit::Build,
+         12,
+         0,
          true,
          true,
          "건설",
@@ -254,7 +274,9 @@ TEST_F(KdTileRows, TheStructureRowOffersWhatTheRulesAllowWithTheReasonWhenItCann
          built(Type::Farm, Status::Work, 3),
          RankType::Member,
          {3, 3},
-         {},
+         Unit::Idle,
+         0,
+         0,
          true,
          true,
          "재배",
@@ -265,7 +287,9 @@ TEST_F(KdTileRows, TheStructureRowOffersWhatTheRulesAllowWithTheReasonWhenItCann
          built(Type::Mine, Status::Idle, 0),
          RankType::Member,
          {3, 3},
-         [](KdUser& unit) { unit.status = KdUser::Status::Respawn; },
+         Unit::Respawn,
+         0,
+         0,
          true,
          true,
          "채광",
@@ -276,19 +300,31 @@ TEST_F(KdTileRows, TheStructureRowOffersWhatTheRulesAllowWithTheReasonWhenItCann
          built(Type::Mine, Status::Work, 1),
          RankType::Member,
          {3, 3},
-         [&](KdUser& unit) { working(unit, KdUser::Status::Work, 40); },
+         Unit::Work,
+         40,
+         0,
          true,
          true,
          "중단",
          true,
          "1/3",
          "Cancel"},
-        {"a standing watchtower", built(Type::WatchT, Status::Idle, 0), RankType::Master, {3, 3}, {}, true, false},
+        {"a standing watchtower",
+         built(Type::WatchT, Status::Idle, 0),
+         RankType::Master,
+         {3, 3},
+         {},
+         0,
+         0,
+         true,
+         false},
     };
     for (const auto& test : cases) {
         SetRank(test.rank);
         *mine = *MakeUnit(1, kGuild, static_cast<int>(test.cell.x), static_cast<int>(test.cell.y));
-        if (test.state) test.state(*mine);
+        mine->status = test.status;
+        mine->targetId = test.targetId;
+        mine->fatigue = test.fatigue;
         KdMapData::List<KdStructure> structures = {territory};
         if (test.withCastle) structures.push_back(castle);
         if (test.structure->status != Status::None) structures.push_back(test.structure);
@@ -296,15 +332,12 @@ TEST_F(KdTileRows, TheStructureRowOffersWhatTheRulesAllowWithTheReasonWhenItCann
         const auto row = StructureRow(test.structure);
         KdActionButton& button = row->action();
         ASSERT_EQ(button.node().IsActiveSelf(), test.shown) << test.what;
-        if (!test.shown) continue;
-        EXPECT_EQ(button.title().GetText(), test.title) << test.what;
-        EXPECT_EQ(button.IsInteractive(), test.interactive) << test.what;
-        if (test.sub.empty()) {
-            EXPECT_FALSE(button.sub().node().IsActiveSelf()) << test.what;
-        } else {
-            EXPECT_EQ(button.sub().GetText(), test.sub) << test.what;
+        if (test.shown) {
+            EXPECT_EQ(button.title().GetText(), test.title) << test.what;
+            EXPECT_EQ(button.IsInteractive(), test.interactive) << test.what;
+            EXPECT_EQ(button.sub().node().IsActiveSelf() ? button.sub().GetText() : "", test.sub) << test.what;
+            EXPECT_EQ(PressAndAgree(button), test.sent) << test.what;
         }
-        EXPECT_EQ(PressAndAgree(button), test.sent) << test.what;
         row->node().Destroy();
     }
 }
@@ -605,6 +638,29 @@ TEST_F(KdTileRows, TheBattleBonusReadsAsAFlooredPercentageInItsColour) {
         EXPECT_EQ(TextOf("offensiveText", within), "0") << "no entry fetched yet";
         row->node().Destroy();
     }
+}
+
+/// A member of a computer guild, talking to the server.
+class KdUserRowOnline : public KingdomMember<OnlineFixture> {
+protected:
+    KdUserRowOnline() { Scene::Get().CreateNode("KdMapData")->Add<KdMapData>(); }
+};
+
+TEST_F(KdUserRowOnline, AUnitWithoutAnEntryShowsNoPointsAndNoHeroes) {
+    auto stranger = std::make_shared<KdUser>();
+    stranger->id = 77;
+    stranger->guildId = 424242;
+    stranger->playerId = 987654;
+    const auto row = Instantiate<KdUserListItem>("Prefabs/Kingdom/KdUserListItem");
+    row->Init(stranger);
+    row->TouchedDetailButton();
+    ASSERT_TRUE(RunUntil([&] { return row->IsDetailOpen(); })) << "the server's 101 still opens the detail";
+    EXPECT_EQ(TextOf("offensiveText", &row->node()), "0");
+    EXPECT_EQ(TextOf("defenceText", &row->node()), "0");
+    const auto slots = row->node().GetAllInChildren<CreatureIcon>();
+    ASSERT_EQ(slots.size(), 4u);
+    for (const auto& slot : slots) EXPECT_EQ(slot->creature, nullptr);
+    EXPECT_TRUE(MessageText().empty());
 }
 
 }  // namespace
