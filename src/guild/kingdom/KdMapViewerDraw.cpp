@@ -108,8 +108,6 @@ void KdMapViewer::DrawCell(int x, int y, const std::vector<Vec2>& path) {
     const Vec2 cell{static_cast<float>(x), static_cast<float>(y)};
     const Handle<KdTileView> tile = Place("KdTileView", tileTransform, position)->Get<KdTileView>();
     tile->Init(mapData->map[x][y], x, y, [this](KdTileView& touched) { TouchedAction(touched); });
-    // Named by its cell, so that a script can touch it.
-    tile->node().name = "KdTile " + std::to_string(x) + "-" + std::to_string(y);
     tilesByCell[x + y * mapData->mapSize()] = tile;
 
     if (const auto resource = mapData->GetResource(cell)) {

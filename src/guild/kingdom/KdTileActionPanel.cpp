@@ -159,8 +159,10 @@ void KdTileActionPanel::UpdateUserRows() {
     for (const auto& row : userListItems) {
         if (row) row->node().SetActive(false);
     }
+    const int memberId = MapData().myUserInfo->memberId;
     for (const auto& unit : MapData().GetAllUsers(touchedPosition)) {
         const Handle<KdUserListItem> row = UserRowFor(*unit);
+        row->node().name = unit->memberId == memberId ? "KdOwnUserListItem" : "KdUserListItem";
         row->node().SetParent(Handle<Node>(&scrollRect->Content().node()));
         row->node().SetActive(true);
         row->Init(unit);
@@ -178,7 +180,6 @@ Handle<KdUserListItem> KdTileActionPanel::UserRowFor(const KdUser& unit) {
     });
     if (spare != userListItems.end()) return *spare;
     const Handle<Node> made = Scene::Get().Instantiate(kUserRow, Handle<Node>(&scrollRect->Content().node()), false);
-    made->name = "KdUserListItem";
     const Handle<KdUserListItem> row = made->Get<KdUserListItem>();
     userListItems.push_back(row);
     return row;
