@@ -58,7 +58,8 @@ void KdMapViewer::Draw() {
                     if (object) poolManager.Deactive(object->node());
                 }
                 tilesByCell.erase(tile->kdObject->x + tile->kdObject->y * mapData->mapSize());
-                poolManager.Deactive(*tileNode);
+                // Named by its cell, a tile no longer finds its pool by name.
+                tiles->Deactive(*tileNode);
             }
         }
         if (ObjectPool* markers = poolManager.GetPool("MovePoint")) {
