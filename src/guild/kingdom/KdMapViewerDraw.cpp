@@ -58,8 +58,7 @@ void KdMapViewer::Draw() {
                     if (object) poolManager.Deactive(object->node());
                 }
                 tilesByCell.erase(tile->kdObject->x + tile->kdObject->y * mapData->mapSize());
-                // Named by its cell, a tile no longer finds its pool by name.
-                tiles->Deactive(*tileNode);
+                poolManager.Deactive(*tileNode);
             }
         }
         if (ObjectPool* markers = poolManager.GetPool("MovePoint")) {
