@@ -474,6 +474,22 @@ TEST_F(KdTileRows, TheOwnUnitChoosesItsPartyOnlyInTheCastle) {
     }
 }
 
+TEST_F(KdTileRows, TheOwnDetailFollowsThePartyAsItChanges) {
+    GiveParty(false);
+    Install(mine, {MakeStructure(Type::Castle, kGuild, 0, 0)});
+    const auto row = Instantiate<KdUserListItem>("Prefabs/Kingdom/KdUserListItem");
+    row->Init(mine);
+    row->TouchedDetailButton();
+    const auto slots = row->node().GetAllInChildren<CreatureIcon>();
+    ASSERT_FALSE(slots.empty());
+    EXPECT_EQ(slots.front()->creature, nullptr);
+
+    GiveParty(true);
+    Player::UpdatedRankEvent();
+    EXPECT_NE(slots.front()->creature, nullptr) << "the party picked in the castle shows at once";
+    EXPECT_EQ(slots.front()->creature->battleBonus, 0.5f) << "with the castle's bonus";
+}
+
 TEST_F(KdTileRows, TheBattleBonusReadsAsAFlooredPercentageInItsColour) {
     struct Case {
         float fatigue;
