@@ -44,6 +44,8 @@ public:
     bool WasBackPressed() const { return wasBackPressed; }
     /// Whether the last press landed on a control or a blocking box rather than on the field.
     bool WasPressOnUi() const { return wasPressOnUi; }
+    /// Whether the last press landed on a control; a box that only blocks is not one.
+    bool WasPressOnControl() const { return wasPressOnControl; }
 
 private:
     friend class Engine;
@@ -58,4 +60,5 @@ private:
     bool wasReleased = false;
     bool wasBackPressed = false;
     bool wasPressOnUi = false;
+    bool wasPressOnControl = false;
 };
