@@ -153,6 +153,21 @@ TEST_F(Tutorials, ALostTargetEndsItsScenarioAsDoneAndLeavesNothingBehindForTheNe
     EXPECT_THAT(NameAt(Vec2{360, 640}), testing::StartsWith("arrorBlock"));
 }
 
+TEST_F(Tutorials, AScenarioWaitsUntilOneObjectIsHiddenAndAnotherShown) {
+    Named("Target").SetActive(false);
+    Place(R"(<Node component="TutorialScenario" tutorialTag="Waiting" conditionIfDisabledObject="Elsewhere"
+                   conditionIfEnabledObject="Target">
+               <Node component="TutorialLine" script="기다린 줄"/>
+             </Node>)");
+    RunSeconds(1);
+    Named("Target").SetActive(true);
+    RunSeconds(1);
+    EXPECT_FALSE(manager->IsTutorialMode());
+    Named("Elsewhere").SetActive(false);
+    RunSeconds(TutorialScenario::kConditionSeconds + 0.1);
+    EXPECT_TRUE(manager->IsTutorialMode());
+}
+
 TEST_F(Tutorials, ScenariosThatMayNotPlayShowNothing) {
     Platform::Get().preferences.SetInt("Seen", 1);
     struct Case {
