@@ -4,6 +4,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiSystem.h"
 #include "support/engine/EngineFixture.h"
 
 void PrintTo(const Rect& rect, std::ostream* out) {
@@ -201,6 +202,32 @@ TEST_F(UiTest, AnInputFieldChecksLimitsAndEditsWholeCharacters) {
     EXPECT_EQ(field->GetText(), "");
     Tap({10, 10});
     EXPECT_EQ(field->GetText(), "한");
+}
+
+TEST_F(UiTest, ASpaceIsAKeyOnlyWhileNoFieldHasTheFocus) {
+    using Kind = InputEvent::Kind;
+    Show(R"(<InputField name="field" width="400" anchor="top"/>)");
+    const auto field = Find<InputField>("field");
+    const auto pressSpace = [&] {
+        // A keyboard sends both, as a window does.
+        Input::Get().Post({.kind = Kind::Key, .key = InputEvent::Key::Space});
+        if (UiSystem::Get().Focused()) Input::Get().Post({.kind = Kind::Text, .text = " "});
+        RunFrames();
+        return Input::Get().WasSpacePressed();
+    };
+    EXPECT_TRUE(pressSpace());
+    RunFrames();
+    EXPECT_FALSE(Input::Get().WasSpacePressed()) << "it lasts one frame only";
+
+    Tap(*field);
+    Post({.kind = Kind::Text, .text = "a"});
+    EXPECT_FALSE(pressSpace());
+    Post({.kind = Kind::Text, .text = "b"});
+    EXPECT_EQ(field->GetText(), "a b");
+
+    Tap({360, 100});
+    EXPECT_TRUE(pressSpace());
+    EXPECT_EQ(field->GetText(), "a b");
 }
 
 }  // namespace
