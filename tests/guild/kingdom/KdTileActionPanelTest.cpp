@@ -11,6 +11,7 @@
 #include "guild/kingdom/KingdomMember.h"
 #include "model/Jewel.h"
 #include "model/UpgradeBase.h"
+#include "player/GuildLink.h"
 #include "player/records/Rank.h"
 #include "player/stage/Stage.h"
 #include "support/battle/BattleFixture.h"
@@ -127,6 +128,16 @@ TEST_F(KdTileActionPanelTest, AnAttackReplyWithoutBothEntriesIsNoFight) {
         EXPECT_EQ(MessageText(), "알수없는 오류가 발생하였습니다. '설정>오류신고'기능으로 문의메일 부탁드립니다");
         AnswerMessage(true);
     }
+}
+
+TEST_F(KdTileActionPanelTest, TheHeroScreensSeeThePanelOpenAndTheUnitInItsCastle) {
+    const GuildLink& link = GuildLink::Get();
+    EXPECT_TRUE(link.IsKingdomTilePanelOpen());
+    EXPECT_TRUE(link.IsInMyCastle());
+    ++unit().x;
+    EXPECT_FALSE(link.IsInMyCastle());
+    panel->Hide();
+    EXPECT_FALSE(link.IsKingdomTilePanelOpen());
 }
 
 /// The world scene with its field, and the tile panel over an empty map.
