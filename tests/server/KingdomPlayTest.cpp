@@ -383,6 +383,40 @@ TEST_F(KingdomPlayTest, ACastlesTurnGathersItsLandAndFiveFoodOfItsOwn) {
     }
 }
 
+TEST_F(KingdomPlayTest, EachSeasonIsRankedByItsOwnArtifacts) {
+    JoinBoth();
+    const int first = season;
+    const auto ranking = [&](int asked) {
+        const Json items =
+            Call(alice, "kingdom/get_kingdom_rank_list.php", {{"season", asked}, {"guildId", 1}})["items"];
+        std::vector<std::string> rows;
+        for (const Json& guild : items["guilds"]) {
+            rows.push_back(guild["name"].get<std::string>() + ":" + std::to_string(guild["artifact"].get<int>()));
+        }
+        rows.push_back("mine:" + items["myGuildRank"].dump());
+        return rows;
+    };
+    Sql("UPDATE guilds SET artifact = 0");
+    Sql("UPDATE guilds SET artifact = 70 WHERE name = 'IronVow'");
+    Sql("UPDATE guilds SET artifact = 90 WHERE id = " + std::to_string(dawnbreak));
+    EXPECT_EQ(ranking(0).at(0), "Dawnbreak:90");
+    EXPECT_EQ(ranking(first).at(1), "IronVow:70");
+
+    // The next season: the old one keeps its final standing while the new one is gathered afresh.
+    now = now.load() + std::chrono::weeks(4);
+    const std::vector<std::string> ended = ranking(first);
+    EXPECT_EQ(ended.at(0), "Dawnbreak:90");
+    EXPECT_EQ(ended.at(1), "IronVow:70");
+    EXPECT_EQ(ended.back(), "mine:1");
+    Sql("UPDATE guilds SET artifact = 5 WHERE name = 'HollowOak'");
+    EXPECT_EQ(ranking(first), ended) << "what the guilds gather now does not change it";
+    EXPECT_EQ(ranking(0).at(0), "HollowOak:5");
+    EXPECT_EQ(ranking(first + 1).at(0), "HollowOak:5");
+    EXPECT_EQ(Call(alice, "kingdom/get_kingdom_rank_list.php", {{"season", first + 2}, {"guildId", 1}})["errorCode"],
+              400)
+        << "no season after the running one";
+}
+
 /// Whether somebody asks on the way or not, the same goals give the same state.
 class KingdomLabourTest : public KingdomPlayTest, public testing::WithParamInterface<bool> {};
 
