@@ -59,7 +59,7 @@ Json GetDatas(Call& call) {
             {"structures", world.Structures()},
             {"users", world.VisibleUnits(membership.guildId, book.me())},
             {"guild", book.GuildRecord(membership.guildId)},
-            {"logs", world.Logs()}};
+            {"logs", world.Logs(membership.guildId)}};
 }
 
 Json GetKingdomRankList(Call& call) {

@@ -16,7 +16,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr float kSight = 3;
-constexpr size_t kLogsSent = 100;
+constexpr size_t kLogsSent = 60;
 constexpr int64_t kDefaultMoveSeconds = 60;
 
 /// Where the computer's castles stand, as shares of the map's side.
@@ -274,10 +274,14 @@ Json KingdomWorld::VisibleUnits(int64_t guildId, int64_t playerId) const {
     return units;
 }
 
-Json KingdomWorld::Logs() const {
+Json KingdomWorld::Logs(int64_t guildId) const {
     Json logs = Json::array();
-    auto row = call.database.Query("SELECT * FROM kingdom_logs WHERE season = ? ORDER BY id DESC LIMIT ?", season,
-                                   static_cast<int64_t>(kLogsSent));
+    // The guild's own news first, so that the others' many lines never push its defence out.
+    auto row = call.database.Query(
+        "SELECT * FROM (SELECT * FROM kingdom_logs WHERE season = ?1 AND guild_id = ?2 ORDER BY id DESC LIMIT ?3) "
+        "UNION ALL SELECT * FROM (SELECT * FROM kingdom_logs WHERE season = ?1 AND guild_id != ?2 ORDER BY id DESC "
+        "LIMIT ?3) ORDER BY id DESC",
+        season, guildId, static_cast<int64_t>(kLogsSent));
     while (row.executeStep()) {
         logs.push_back(call.Record("KdLog", {{"id", row.getColumn("id").getInt64()},
                                              {"season", season},

@@ -44,7 +44,8 @@ public:
     /// The units that the player's unit may see: its own guild's, those in its guild's sight, the chaotic ones and
     /// those that fight.
     Json VisibleUnits(int64_t guildId, int64_t playerId) const;
-    Json Logs() const;
+    /// The season's latest news of the guild and of the others.
+    Json Logs(int64_t guildId) const;
 
     struct Cell {
         int x;
