@@ -30,6 +30,11 @@ int Chebyshev(KingdomWorld::Cell a, KingdomWorld::Cell b) {
     return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
 }
 
+KingdomComputers::Outlook With(KingdomComputers::Outlook outlook, bool KingdomComputers::Outlook::*seen) {
+    outlook.*seen = true;
+    return outlook;
+}
+
 uint64_t SeedOf(int64_t unitId, int64_t at) {
     return static_cast<uint64_t>(unitId) * 1'000'003ULL + static_cast<uint64_t>(at) * 7919ULL;
 }
@@ -152,6 +157,9 @@ std::optional<KingdomWorld::Cell> KingdomComputers::FoundingSite(const KingdomUn
         world.number(), unit.guildId);
     auto stock = call.database.Query("SELECT food FROM guilds WHERE id = ?", unit.guildId);
     const double food = stock.executeStep() ? stock.getColumn(0).getDouble() : 0;
+    // No territory costs less than its price at one step from the castle with every side held.
+    const Json* base = KingdomLabour::FindBaseIn(call.content.tables, "Territory");
+    if (food < KingdomLabour::NumberOf(*base, "buildPrice")) return std::nullopt;
     while (land.executeStep()) {
         if (land.getColumn(2).getInt() >= kTerritoriesAtMost) return std::nullopt;
         for (const auto& [dx, dy] : kSideSteps) {
@@ -173,8 +181,8 @@ std::optional<KingdomWorld::Cell> KingdomComputers::FoundingSite(const KingdomUn
 
 KingdomComputers::Outlook KingdomComputers::Look(const KingdomUnit& unit, int64_t at, bool isAfterPlayer,
                                                  std::optional<Target>& enemyHere, std::optional<Target>& raid,
-                                                 std::optional<Target>& work, std::optional<KingdomWorld::Cell>& loot,
-                                                 std::optional<KingdomWorld::Cell>& site) const {
+                                                 std::optional<Target>& work,
+                                                 std::optional<KingdomWorld::Cell>& loot) const {
     const KingdomWorld::Cell cell{unit.x, unit.y};
     Outlook outlook;
     outlook.isBeingAttacked = unit.attacker != 0;
@@ -204,9 +212,6 @@ KingdomComputers::Outlook KingdomComputers::Look(const KingdomUnit& unit, int64_
     outlook.hasRaidTarget = raid.has_value();
     work = WorkNear(unit);
     outlook.hasWork = work.has_value();
-    double price = 0;
-    site = FoundingSite(unit, price);
-    outlook.canFound = site.has_value();
     return outlook;
 }
 
@@ -214,13 +219,21 @@ void KingdomComputers::Decide(KingdomUnit& unit, int64_t at) {
     if (!unit.CanAct() || unit.status == "Build" || unit.status == "Work") return;
     std::optional<Target> enemyHere, raid, work;
     std::optional<KingdomWorld::Cell> loot, site;
+    double price = 0;
     MapRandom random(SeedOf(unit.id, at));
     const int roll = random.Range(0, 100);
     // One raid in four goes for a player's unit where one is in reach.
-    const Outlook outlook = Look(unit, at, roll == 0, enemyHere, raid, work, loot, site);
+    Outlook outlook = Look(unit, at, roll == 0, enemyHere, raid, work, loot);
+    Choice choice = Choose(outlook, roll);
+    // Land to found is looked for only where it would change the choice, as it takes the longest to find.
+    if (choice == Choice::Wander && Choose(With(outlook, &Outlook::canFound), roll) == Choice::Found) {
+        site = FoundingSite(unit, price);
+        outlook.canFound = site.has_value();
+        choice = Choose(outlook, roll);
+    }
     const int64_t stand = random.Range(static_cast<int>(kLeastStand), static_cast<int>(kMostStand) + 1);
     unit.targetId = 0;
-    switch (Choose(outlook, roll)) {
+    switch (choice) {
         case Choice::Attack: {
             KingdomUnit target = *KingdomUnit::Find(call.database, enemyHere->id);
             KingdomFights(call, world).Engage(unit, target, at, kFightSeconds);
@@ -251,11 +264,7 @@ void KingdomComputers::Decide(KingdomUnit& unit, int64_t at) {
         case Choice::Forage:
             if (!WalkTo(unit, *loot, at, kForageReach)) Stand(unit, at, stand);
             return;
-        case Choice::Found: {
-            double price = 0;
-            site = FoundingSite(unit, price);
-            return Found(unit, *site, price, at);
-        }
+        case Choice::Found: return Found(unit, *site, price, at);
         case Choice::Wander: return Wander(unit, at, SeedOf(unit.id, at) + 1);
         case Choice::Stand: return Stand(unit, at, stand);
     }

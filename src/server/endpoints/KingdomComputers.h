@@ -62,10 +62,11 @@ private:
         std::string status;
     };
 
-    /// What the unit sees; a raid goes for a player's unit when `isAfterPlayer` and one is in reach.
+    /// What the unit sees, but for land to found; a raid goes for a player's unit when `isAfterPlayer` and one is in
+    /// reach.
     Outlook Look(const KingdomUnit& unit, int64_t at, bool isAfterPlayer, std::optional<Target>& enemyHere,
-                 std::optional<Target>& raid, std::optional<Target>& work, std::optional<KingdomWorld::Cell>& loot,
-                 std::optional<KingdomWorld::Cell>& site) const;
+                 std::optional<Target>& raid, std::optional<Target>& work,
+                 std::optional<KingdomWorld::Cell>& loot) const;
     /// An attackable unit of another guild on the cell, or the nearest within `reach` of `around`; only a player's
     /// with `isPlayerOnly`.
     std::optional<Target> EnemyNear(const KingdomUnit& unit, KingdomWorld::Cell around, int reach,
