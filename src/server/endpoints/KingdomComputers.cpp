@@ -47,6 +47,7 @@ KingdomComputers::Choice KingdomComputers::Choose(const Outlook& outlook, int ro
     if (outlook.hasEnemyHere && roll < 30) return Choice::Attack;
     if (outlook.isCarrying && !outlook.isOnOwnLand) return Choice::GoHome;
     if (outlook.isTired) return outlook.canRest ? Choice::Rest : Choice::GoHome;
+    if (outlook.isFarFromHome && roll >= 50) return Choice::GoHome;
     if (outlook.isOnLoot) return Choice::Loot;
     if (outlook.hasRaidTarget && roll < 4) return Choice::Raid;
     if (outlook.hasWork && roll < 50) return Choice::Build;
@@ -206,6 +207,7 @@ KingdomComputers::Outlook KingdomComputers::Look(const KingdomUnit& unit, int64_
     outlook.hasLootNear = loot.has_value();
     outlook.isOnLoot = loot && loot->x == unit.x && loot->y == unit.y;
     if (const auto castle = world.CastleOf(unit.guildId, true)) {
+        outlook.isFarFromHome = Chebyshev(cell, *castle) > kWanderReach + kForageReach;
         if (isAfterPlayer) raid = EnemyNear(unit, *castle, kRaidReach, true);
         if (!raid) raid = EnemyNear(unit, *castle, kRaidReach);
     }

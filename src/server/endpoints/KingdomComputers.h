@@ -26,6 +26,8 @@ public:
         bool isCarrying = false;
         bool isOnOwnLand = false;
         bool isTired = false;
+        /// Further from its castle than it wanders and forages.
+        bool isFarFromHome = false;
         bool canRest = false;
         bool isOnLoot = false;
         bool hasRaidTarget = false;

@@ -276,12 +276,15 @@ Json KingdomWorld::VisibleUnits(int64_t guildId, int64_t playerId) const {
 
 Json KingdomWorld::Logs(int64_t guildId) const {
     Json logs = Json::array();
-    // The guild's own news first, so that the others' many lines never push its defence out.
+    // The guild's own news, and the others' only where its units and buildings see, so that distant fights never
+    // push its defence out.
     auto row = call.database.Query(
         "SELECT * FROM (SELECT * FROM kingdom_logs WHERE season = ?1 AND guild_id = ?2 ORDER BY id DESC LIMIT ?3) "
-        "UNION ALL SELECT * FROM (SELECT * FROM kingdom_logs WHERE season = ?1 AND guild_id != ?2 ORDER BY id DESC "
-        "LIMIT ?3) ORDER BY id DESC",
-        season, guildId, static_cast<int64_t>(kLogsSent));
+        "UNION ALL SELECT * FROM (SELECT * FROM kingdom_logs l WHERE season = ?1 AND guild_id != ?2 AND (EXISTS "
+        "(SELECT 1 FROM kingdom_units u WHERE u.season = ?1 AND u.guild_id = ?2 AND abs(u.x - l.x) + abs(u.y - l.y) "
+        "<= ?4) OR EXISTS (SELECT 1 FROM kingdom_structures s WHERE s.season = ?1 AND s.guild_id = ?2 AND "
+        "abs(s.x - l.x) + abs(s.y - l.y) <= ?4)) ORDER BY id DESC LIMIT ?3) ORDER BY id DESC",
+        season, guildId, static_cast<int64_t>(kLogsSent), static_cast<int>(kSight));
     while (row.executeStep()) {
         logs.push_back(call.Record("KdLog", {{"id", row.getColumn("id").getInt64()},
                                              {"season", season},
