@@ -331,7 +331,7 @@ TEST_F(KingdomPlayTest, TheServerOpensTheFightAndReadsOnlyItsResult) {
 TEST_F(KingdomPlayTest, TheSeasonEndsWithTheGuildsRankedTheirSealsAndANewMap) {
     JoinBoth();
     Sql("UPDATE guilds SET artifact = 10, food = 40");
-    Sql("UPDATE guilds SET artifact = 500 WHERE id = " + std::to_string(dawnbreak));
+    Sql("UPDATE guilds SET artifact = 100000 WHERE id = " + std::to_string(dawnbreak));
     now = now.load() + std::chrono::weeks(4);
     ASSERT_EQ(Call(alice, "kingdom/get_map.php", {{"season", 0}})["errorCode"], 0);
     EXPECT_EQ(
@@ -397,16 +397,17 @@ TEST_F(KingdomPlayTest, EachSeasonIsRankedByItsOwnArtifacts) {
         return rows;
     };
     Sql("UPDATE guilds SET artifact = 0");
-    Sql("UPDATE guilds SET artifact = 70 WHERE name = 'IronVow'");
-    Sql("UPDATE guilds SET artifact = 90 WHERE id = " + std::to_string(dawnbreak));
-    EXPECT_EQ(ranking(0).at(0), "Dawnbreak:90");
-    EXPECT_EQ(ranking(first).at(1), "IronVow:70");
+    Sql("UPDATE guilds SET artifact = 700000 WHERE name = 'IronVow'");
+    Sql("UPDATE guilds SET artifact = 900000 WHERE id = " + std::to_string(dawnbreak));
+    EXPECT_EQ(ranking(0).at(0), "Dawnbreak:900000");
+    EXPECT_EQ(ranking(first).at(1), "IronVow:700000");
 
     // The next season: the old one keeps its final standing while the new one is gathered afresh.
     now = now.load() + std::chrono::weeks(4);
+    // It counts what the season's last hours still brought.
     const std::vector<std::string> ended = ranking(first);
-    EXPECT_EQ(ended.at(0), "Dawnbreak:90");
-    EXPECT_EQ(ended.at(1), "IronVow:70");
+    EXPECT_THAT(ended.at(0), testing::StartsWith("Dawnbreak:9"));
+    EXPECT_THAT(ended.at(1), testing::StartsWith("IronVow:7"));
     EXPECT_EQ(ended.back(), "mine:1");
     Sql("UPDATE guilds SET artifact = 5 WHERE name = 'HollowOak'");
     EXPECT_EQ(ranking(first), ended) << "what the guilds gather now does not change it";
@@ -415,6 +416,22 @@ TEST_F(KingdomPlayTest, EachSeasonIsRankedByItsOwnArtifacts) {
     EXPECT_EQ(Call(alice, "kingdom/get_kingdom_rank_list.php", {{"season", first + 2}, {"guildId", 1}})["errorCode"],
               400)
         << "no season after the running one";
+}
+
+TEST_F(KingdomPlayTest, AnEndedSeasonIsPaidByTheMailboxBeforeAnybodyOpensTheMap) {
+    JoinBoth();
+    Sql("UPDATE guilds SET artifact = 100000 WHERE id = " + std::to_string(dawnbreak));
+    now = now.load() + std::chrono::weeks(4);
+    std::vector<std::string> titles;
+    const Json reply = Call(alice, "get_mail_v2.php");
+    for (const Json& mail : reply["items"]["mailDatas"]) titles.push_back(mail["title"]);
+    EXPECT_THAT(titles, testing::Contains("왕국 시즌 보상"));
+    EXPECT_EQ(Sql("SELECT rank FROM kingdom_results WHERE guild_id = " + std::to_string(dawnbreak)).at(0), "1");
+    // The ended season no longer moves, whoever asks for it.
+    const std::string stocks = Sql("SELECT SUM(food) || ',' || SUM(artifact) FROM guilds").at(0);
+    now = now.load() + std::chrono::hours(5);
+    Call(alice, "kingdom/get_datas.php", {{"season", season}});
+    EXPECT_EQ(Sql("SELECT SUM(food) || ',' || SUM(artifact) FROM guilds").at(0), stocks);
 }
 
 /// Whether somebody asks on the way or not, the same goals give the same state.

@@ -51,9 +51,11 @@ Json GetDatas(Call& call) {
     const GuildMembership membership = RequireMembership(book);
     GuildComputers::Settle(book, membership.guildId);
     book.RequireMe(membership.guildId);
-    KingdomWorld world(call, book, RequestedSeason(call));
+    const int season = RequestedSeason(call);
+    KingdomWorld world(call, book, season);
     world.Prepare();
-    world.Settle();
+    // An ended season stands as it ended; only the running one goes on.
+    if (season == KingdomWorld::CurrentSeason(call.now)) world.Settle();
     world.RequireUnit(membership.guildId, book.me());
     return {{"resources", world.Resources()},
             {"structures", world.Structures()},

@@ -36,6 +36,8 @@ public:
 
     /// Walks, rests and comes back every unit whose time has come, and sends the computer's units on.
     void Settle();
+    /// The same up to a moment: the end of a season that is being closed.
+    void SettleUntil(int64_t until);
     /// The player's unit, made on demand at its guild's castle or, without one, on land of its own.
     int64_t RequireUnit(int64_t guildId, int64_t playerId);
 

@@ -27,7 +27,10 @@ enum GoalKind { kStructureGoal = 0, kUnitGoal = 1 };
 }  // namespace
 
 void KingdomWorld::Settle() {
-    const int64_t now = GuildBook::Seconds(call.now);
+    SettleUntil(GuildBook::Seconds(call.now));
+}
+
+void KingdomWorld::SettleUntil(int64_t now) {
     const int64_t earliest = now - kSettledAtMostSeconds;
     call.database.Execute(
         "UPDATE kingdom_units SET goal = ?2 WHERE season = ?1 AND goal > 0 AND goal < ?2 "
