@@ -11,6 +11,7 @@
 #include "driver/Monkey.h"
 #include "driver/Reports.h"
 #include "driver/Screen.h"
+#include "driver/TutorialReader.h"
 #include "engine/assets/ParseValue.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiSystem.h"
@@ -176,6 +177,10 @@ void StartChronicle(Game& game, Arguments) {
     game.chronicle.emplace(game.state.clockSeconds);
 }
 
+void ReadTutorial(Game& game, Arguments arguments) {
+    TutorialReader(game).ReadFor(ParseSeconds(arguments[0]));
+}
+
 void PlayMonkey(Game& game, Arguments arguments) {
     Monkey monkey(game, (static_cast<uint64_t>(game.options.seed) << 32) + game.state.line);
     for (int steps = Parse<int>(arguments[0]); steps > 0; --steps) monkey.Step();
@@ -241,6 +246,7 @@ constexpr Command kCommands[] = {
     {"bot SECONDS", PlayBot, "plays as a plain greedy player, and returns to town when stuck"},
     {"miser SECONDS", PlayMiser, "the same, but it buys nothing"},
     {"chronicle", StartChronicle, "from here on, prints each victory, defeat, change of party and income but gold"},
+    {"tutorial SECONDS", ReadTutorial, "for that long, taps through the tutorials that show, as a player would"},
     {"monkey STEPS", PlayMonkey, "random taps, holds, drags and back keys; never confirms quitting"},
     {"shot FILE.png", Shot, "takes a screenshot"},
     {"tree", Tree, "prints the widgets in view with path, box and text"},

@@ -134,6 +134,22 @@ TEST_F(UiTest, OnlyAnUndisturbedPressOfAUsableButtonClicks) {
     EXPECT_EQ(heard, "prpr");
 }
 
+TEST_F(UiTest, APressTellsWhetherItLandedOnAControlRatherThanABlockingBox) {
+    Show(R"(<Button name="button" anchor="bottom-left" width="100" height="100"/>
+            <Panel name="blocker" anchor="top-left" width="100" height="100" blocks="true"/>
+            <Button name="dimmed" anchor="top-right" width="100" height="100"/>)");
+    Find<Button>("dimmed")->SetInteractable(false);
+    for (const auto& [point, onUi, onControl] :
+         {std::tuple{Vec2{50, 50}, true, true}, std::tuple{Vec2{50, 1230}, true, false},
+          std::tuple{Vec2{670, 1230}, true, true}, std::tuple{Vec2{360, 640}, false, false}}) {
+        Press(point);
+        EXPECT_TRUE(Input::Get().WasPointerPressed());
+        EXPECT_EQ(Input::Get().WasPressOnUi(), onUi) << point.x << " " << point.y;
+        EXPECT_EQ(Input::Get().WasPressOnControl(), onControl) << point.x << " " << point.y;
+        Release();
+    }
+}
+
 TEST_F(UiTest, ADragScrollsInsteadOfClickingAndGlidesToTheEnd) {
     Show(R"(<ScrollView name="view" height="400"><Column><TapArea name="row" height="900"/></Column></ScrollView>)");
     Watch("row");

@@ -14,6 +14,7 @@ void Input::Dispatch(const InputEvent& event) {
             pointer = event.position;
             isHeld = wasPressed = true;
             wasPressOnUi = ui.PointerDown(pointer);
+            wasPressOnControl = bool(ui.Pressed());
             break;
         case InputEvent::Kind::PointerMove:
             pointer = event.position;

@@ -46,6 +46,8 @@ public:
     bool WasSpacePressed() const { return wasSpacePressed; }
     /// Whether the last press landed on a control or a blocking box rather than on the field.
     bool WasPressOnUi() const { return wasPressOnUi; }
+    /// Whether the last press landed on a control; a box that only blocks is not one.
+    bool WasPressOnControl() const { return wasPressOnControl; }
 
 private:
     friend class Engine;
@@ -61,4 +63,5 @@ private:
     bool wasBackPressed = false;
     bool wasSpacePressed = false;
     bool wasPressOnUi = false;
+    bool wasPressOnControl = false;
 };
