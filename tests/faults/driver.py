@@ -22,6 +22,7 @@ class Driver:
     def __init__(self, program, folder, *flags, relay=None):
         self.folder = Path(folder)
         self.relay = relay
+        self.killing = threading.Lock()
         self.process = subprocess.Popen(
             [program, "--data-dir", folder, *flags, "-"],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, bufsize=0,
@@ -74,10 +75,15 @@ class Driver:
             raise Ended(output.decode(errors="replace"))
 
     def kill(self):
-        if self.process.returncode is None:
-            os.killpg(self.process.pid, signal.SIGKILL)
-            self.process.wait()
-            self._outlive_game()
+        # A timer may kill the game while the `with` block ends.
+        with self.killing:
+            if self.process.returncode is None:
+                try:
+                    os.killpg(self.process.pid, signal.SIGKILL)
+                except ProcessLookupError:
+                    pass  # It has ended by itself.
+                self.process.wait()
+                self._outlive_game()
 
     def _outlive_game(self):
         """The game, forked by the driver, holds the data folder until it has died too."""
