@@ -8,6 +8,7 @@
 #include "core/ui/LoadingPanel.h"
 #include "core/ui/Localization.h"
 #include "core/ui/QZMsgBox.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -105,8 +106,11 @@ void WorldBossResultPanel::RequestRankList() {
     JsonMap data;
     data.Set("infoId", worldBossInfo->id);
     const auto onReply = WhileAlive([this](const NetworkData& reply) {
-        if (reply.errorCode == 0) {
+        const auto read = [&] {
             worldBossRanks = reply.items.Get<std::vector<std::shared_ptr<WorldBossRank>>>("worldBossRanks");
+        };
+        // A reply that cannot be read counts as lost, and the busy sign still ends.
+        if (reply.errorCode == 0 && Log::Contain(read)) {
             StartTask(Draw());
         } else {
             // Without the list there is no draw to wait for: the panel closes, and its button opens it again.
