@@ -35,6 +35,8 @@ struct RunState {
     /// A bit for each side mode that the bot has used, and the game day of its last round in the guild.
     unsigned botModesUsed = 0;
     int botGuildDay = -1;
+    /// When the bot last ran its errands.
+    double botErrandsSeconds = -1e9;
     FrameStats frames;
 };
 

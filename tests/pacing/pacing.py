@@ -16,7 +16,11 @@ GUILD_STAGE = 500
 STINT_SECONDS = 10 * MINUTE
 # The side modes as the chronicle names them, and whether every game must come to use each.
 MODES = [("dungeon", "the weekday dungeon", True), ("hidden", "a hidden dungeon", False), ("arena", "the arena", True),
-         ("tower", "the sky tower", False), ("boss", "a world boss fight", True), ("guild", "a guild", True)]
+         ("tower", "the sky tower", False), ("boss", "a world boss fight", True), ("quest", "a quest's reward", True),
+         ("attend", "the attendance board", True), ("mail", "a mail's gift", False), ("event", "an event's reward", False),
+         ("guild", "a guild", True), ("gattend", "the guild's attendance", False),
+         ("gcollect", "the guild's news coin", False), ("donate", "a donation to the guild", False),
+         ("kingdom", "a kingdom action", False)]
 CURRENCIES = ["HeroScroll", "HeroBook", "Diamond", "EquipPiece", "WpnStone", "ArmStone", "AccStone"]
 
 Event = namedtuple("Event", "seconds expedition kind value")
