@@ -14,8 +14,9 @@ constexpr double kNextPatience = 0.5;
 constexpr int kMostBackPresses = 6;
 
 /// In the order of the bits in `RunState::botModesUsed`.
-constexpr std::string_view kModes[] = {"dungeon", "hidden", "arena", "tower",   "boss",     "guild",  "quest",
-                                       "attend",  "mail",   "event", "gattend", "gcollect", "donate", "kingdom"};
+constexpr std::string_view kModes[] = {"dungeon", "hidden", "arena", "tower", "boss",    "guild",
+                                       "quest",   "attend", "mail",  "event", "gattend", "gcollect",
+                                       "donate",  "kmove",  "kloot", "kbuild"};
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "battle/units/CreatureSprite.h"
 #include "battle/world/WorldManager.h"
 #include "driver/BotErrands.h"
+#include "driver/BotKingdom.h"
 #include "driver/Game.h"
 #include "driver/Screen.h"
 #include "engine/scene/Scene.h"
@@ -29,6 +30,8 @@ constexpr double kSettleSeconds = 0.5;
 /// Longer than any side fight: a world boss fight lasts three minutes.
 constexpr double kLongestFight = 400;
 constexpr double kDaySeconds = 24 * 3600;
+/// Each step on the kingdom's map keeps the unit busy for minutes.
+constexpr double kKingdomEvery = 600;
 
 bool HasTicket(const char* row) {
     return UpgradeBase::Require(row)->currentLevel() > 0;
@@ -132,7 +135,18 @@ void BotOutings::Guild() {
     // The answer to a request to join may come at a later visit.
     if (guilds.guild->id == 0) return;
     hand.Note("guild");
-    // Once a day: attend, collect what the members sent, and give a little of the guild's own coin.
+    GuildRound();
+    if (game.state.clockSeconds - game.state.botKingdomSeconds >= kKingdomEvery) {
+        game.state.botKingdomSeconds = game.state.clockSeconds;
+        BotKingdom(hand).Run();
+        hand.ClosePopups();
+        // The world tab opens at the guild again.
+        hand.TryTap("GuildTabButton", 1);
+    }
+}
+
+/// Once a day: attend, collect what the members sent, and give a little of the guild's own coin.
+void BotOutings::GuildRound() {
     const int day = static_cast<int>(game.state.clockSeconds / kDaySeconds);
     if (std::exchange(game.state.botGuildDay, day) == day) return;
     if (hand.TryTap("MainTab")) {

@@ -6,8 +6,8 @@ class BattleField;
 
 /// The side modes that a plain player visits between stages, through the same taps on the same screens: the day's
 /// free weekday dungeon, the hidden dungeons found on the way, the arena and sky tower while there are tickets, the
-/// world boss gates while an entry is free, and from stage 500 a guild; then its errands (see `BotErrands`). It never
-/// pays diamonds.
+/// world boss gates while an entry is free, and from stage 500 a guild and the kingdom (see `BotKingdom`); then its
+/// errands (see `BotErrands`). It never pays diamonds.
 class BotOutings {
 public:
     explicit BotOutings(Game& game) : game(game), hand(game) {}
@@ -23,7 +23,9 @@ private:
     void Arena();
     void SkyTower();
     void WorldBoss();
+    /// Joins a guild, runs its daily round and every ten minutes takes a step on the kingdom's map.
     void Guild();
+    void GuildRound();
     /// Plays a side fight to its end and leaves it for the expedition.
     void FightThrough();
     /// Closes whatever is open over the field.
