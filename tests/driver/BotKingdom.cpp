@@ -54,6 +54,7 @@ void BotKingdom::Run() {
     const KdUser& unit = *map.myUserInfo;
     // A unit on its way or at work is left to it.
     if (unit.status != Status::Idle && unit.status != Status::Rest) return;
+    hand.game.state.botWantsHero = KdParty::IsEmpty();
     if (KdParty::IsEmpty()) {
         if (map.IsInMyCastle()) LendHero(unit);
         return;
@@ -95,13 +96,20 @@ void BotKingdom::CloseCell() {
 void BotKingdom::LendHero(const KdUser& unit) {
     if (!TouchCell(unit.GetVector())) return;
     if (const Screen::Aim aim = Screen().AimAt("KdTileRows", false); aim.point) hand.game.Drag(*aim.point, kRowsDrag);
+    bool needsHero = false;
     if (hand.TryTap("KdOwnUserListItem/Row/DetailButton")) {
         if (const Screen::Aim aim = Screen().AimAt("KdTileRows", false); aim.point) {
             hand.game.Drag(*aim.point, kRowsDrag);
         }
-        if (hand.TryTap("OrganizeButton") && hand.TryTap("selectionButton")) hand.TryTap("Window/Header/Close");
+        if (hand.TryTap("OrganizeButton")) {
+            needsHero = !hand.TryTap("selectionButton");
+            hand.TryTap("Window/Header/Close");
+        }
     }
     CloseCell();
+    // Every hero is on the expedition: a player saves hero books and hires one more for the kingdom.
+    if (needsHero && hand.TryTap("HeroesTab") && hand.TryTap("HireTab") && hand.TryTap("buyButton"))
+        hand.TryTap("확인");
 }
 
 bool BotKingdom::Loot(const KdUser& unit) {

@@ -38,6 +38,8 @@ struct RunState {
     /// When the bot last ran its errands, and last took a step in the kingdom.
     double botErrandsSeconds = -1e9;
     double botKingdomSeconds = -1e9;
+    /// Whether the bot saves books to hire a hero for the kingdom's party.
+    bool botWantsHero = false;
     FrameStats frames;
 };
 
