@@ -28,6 +28,18 @@ BENCHMARK_CAPTURE(SteadyFrames, bagScrolling, "tap EquipmentTab; tap WpnButton",
                   "drag EquipManageList/scrollRect 0 500")
     ->Apply(Once);
 
+/// A member of a computer guild, with its chat full: as many lines as the history keeps, each wrapping.
+const std::string kFullChat = [] {
+    std::string way = "tap WorldTab; tap \"길드 검색\"; tap 즉시가입; tap 확인; tap chatButton;";
+    for (int line = 1; line <= 80; ++line) {
+        way += "tap chatInputField; type \"line " + std::to_string(line) +
+               " of the guild chat, long enough to wrap once or twice\"; tap sendButton;";
+    }
+    return way;
+}();
+BENCHMARK_CAPTURE(SteadyFrames, guildChatScrolling, kFullChat.c_str(), "drag chatPanel 0 -600; drag chatPanel 0 600")
+    ->Apply(Once);
+
 /// The longest frame when a screen is opened for the first time.
 void Open(benchmark::State& state, const char* way, const char* opening) {
     BenchGame game(Late, Drawn);
@@ -35,6 +47,10 @@ void Open(benchmark::State& state, const char* way, const char* opening) {
     game.Play("wait 1");
     for (auto _ : state) ReportTimes(state, game.Play(opening + std::string("; wait 1")), {kLongest});
 }
+
+constexpr const char* kMember = "tap WorldTab; tap \"길드 검색\"; tap 즉시가입; tap 확인";
+constexpr const char* kMemberInKingdom =
+    "tap WorldTab; tap \"길드 검색\"; tap 즉시가입; tap 확인; tap KingdomTabButton; tap 확인; expect KdUserView";
 
 struct Opening {
     const char* name;
@@ -72,6 +88,27 @@ constexpr Opening kOpenings[] = {
     {"storePets", "tap StoreTab", "tap PetTab"},
     {"storeSkins", "tap StoreTab", "tap SkinTab"},
     {"quitting", "", "back"},
+    {"weekdayDungeon", "tap DungeonTab", "tap WeekTab"},
+    {"hiddenDungeons", "tap DungeonTab", "tap TreasureTab"},
+    {"worldBoss", "tap DungeonTab; tap TreasureTab", "tap GateButton"},
+    {"arena", "", "tap ArenaTab"},
+    {"arenaRanking", "tap ArenaTab", "tap RankListButton"},
+    {"arenaRewards", "tap ArenaTab", "tap RewardListButton"},
+    {"skyTower", "tap ArenaTab", "tap SkyTab"},
+    {"packs", "tap StoreTab", "tap PackTab"},
+    {"events", "", "tap noticeIcon"},
+    {"quests", "", "tap QuestsTab"},
+    {"attendance", "tap QuestsTab", "tap AttendanceTab"},
+    {"mailbox", "", "tap mailBoxButton"},
+    {"settings", "", "tap settingButton"},
+    {"guilds", "", "tap WorldTab"},
+    {"guildSearch", "tap WorldTab", "tap SearchGuildTab"},
+    {"guildMembers", kMember, "tap MemberTab"},
+    {"guildItems", kMember, "tap ItemTab"},
+    {"guildChat", kMember, "tap chatButton"},
+    {"kingdom", kMember, "tap KingdomTabButton"},
+    {"kingdomRanking", kMemberInKingdom, "tap KdRankListButton"},
+    {"kingdomRewards", kMemberInKingdom, "tap KdRewardListButton"},
 };
 
 const bool kAreRegistered = [] {

@@ -243,7 +243,8 @@ TEST_F(KingdomPlayTest, ItemsRestoreSprintAndCarryHome) {
     Sql("DELETE FROM kingdom_structures WHERE type = 'WatchT'");
     const std::string far =
         Sql("SELECT x || ',' || y FROM kingdom_structures WHERE guild_id = " + std::to_string(dawnbreak) +
-            " AND type = 'Territory' LIMIT 1")
+            " AND type = 'Territory' AND NOT (x = " + std::to_string(castle.first) +
+            " AND y = " + std::to_string(castle.second) + ") LIMIT 1")
             .at(0);
     SetUnit(kAlice, "x = " + std::to_string(Cell(far).first) + ", y = " + std::to_string(Cell(far).second));
     ASSERT_EQ(Act(alice, "set_item_action", AtCell(Cell(far), {{"action", "CastlePortal"}, {"value", 0}}))["errorCode"],
@@ -299,8 +300,8 @@ TEST_F(KingdomPlayTest, TheServerOpensTheFightAndReadsOnlyItsResult) {
     const Json items = Act(alice, "set_attack_action", attack)["items"];
     EXPECT_EQ(items["limitTime"], 180);
     EXPECT_EQ(items["enemyRank"]["heroes"], "[]");
-    // On a running castle of its guild, without a territory under it yet: 0.5 - 0.57; Bob on a foreign castle: 0.
-    EXPECT_NEAR(items["myRank"]["battleBonus"].get<double>(), -0.07, 1e-5);
+    // On a running castle of its guild and the territory under it: 0.5 + 0.3 - 0.57; Bob on a foreign castle: 0.
+    EXPECT_NEAR(items["myRank"]["battleBonus"].get<double>(), 0.23, 1e-5);
     EXPECT_NEAR(items["enemyRank"]["battleBonus"].get<double>(), 0, 1e-5);
     EXPECT_EQ(Unit(kAlice, "status || (target_id = " + std::to_string(bobsUnit) + ") || (chaotic > 0)"), "Attack11");
     EXPECT_EQ(Unit(kBob, "status || (attacker > 0)"), "Idle1") << "the defender only marked";
@@ -330,7 +331,7 @@ TEST_F(KingdomPlayTest, TheServerOpensTheFightAndReadsOnlyItsResult) {
 TEST_F(KingdomPlayTest, TheSeasonEndsWithTheGuildsRankedTheirSealsAndANewMap) {
     JoinBoth();
     Sql("UPDATE guilds SET artifact = 10, food = 40");
-    Sql("UPDATE guilds SET artifact = 500 WHERE id = " + std::to_string(dawnbreak));
+    Sql("UPDATE guilds SET artifact = 100000 WHERE id = " + std::to_string(dawnbreak));
     now = now.load() + std::chrono::weeks(4);
     ASSERT_EQ(Call(alice, "kingdom/get_map.php", {{"season", 0}})["errorCode"], 0);
     EXPECT_EQ(
@@ -351,6 +352,88 @@ TEST_F(KingdomPlayTest, TheSeasonEndsWithTheGuildsRankedTheirSealsAndANewMap) {
         << "settled once";
 }
 
+TEST_F(KingdomPlayTest, ACastlesTurnGathersItsLandAndFiveFoodOfItsOwn) {
+    JoinBoth();
+    Sql("DELETE FROM kingdom_units WHERE player_id >= 900000000");
+    const std::string guild = std::to_string(dawnbreak);
+    const std::string castleCell = "x = " + std::to_string(castle.first) + " AND y = " + std::to_string(castle.second);
+    const Json map = Json::parse(Sql("SELECT map FROM kingdom_maps").at(0));
+    // Every land but lava gives 3 food.
+    const auto foodOf = [&](std::pair<int, int> cell) { return map[cell.first][cell.second] == 51 ? 0 : 3; };
+    const struct {
+        const char* name;
+        std::string dropped;
+    } cases[] = {
+        {"all of its land", "0"},
+        {"the castle's own territory", "NOT (" + castleCell + ")"},
+        {"no land: the castle's tile", "1"},
+    };
+    for (const auto& example : cases) {
+        Sql("DELETE FROM kingdom_structures WHERE guild_id = " + guild + " AND type = 'Territory' AND " +
+            example.dropped);
+        Sql("UPDATE guilds SET food = 0, artifact = 0 WHERE id = " + guild);
+        int food = 5;
+        const auto land =
+            Sql("SELECT x || ',' || y FROM kingdom_structures WHERE type = 'Territory' AND guild_id = " + guild);
+        for (const std::string& cell : land) food += foodOf(Cell(cell));
+        if (land.empty()) food += foodOf(castle);
+        Wait(3600s);
+        EXPECT_EQ(Sql("SELECT food FROM guilds WHERE id = " + guild).at(0), std::to_string(food) + ".0")
+            << example.name;
+    }
+}
+
+TEST_F(KingdomPlayTest, EachSeasonIsRankedByItsOwnArtifacts) {
+    JoinBoth();
+    const int first = season;
+    const auto ranking = [&](int asked) {
+        const Json items =
+            Call(alice, "kingdom/get_kingdom_rank_list.php", {{"season", asked}, {"guildId", 1}})["items"];
+        std::vector<std::string> rows;
+        for (const Json& guild : items["guilds"]) {
+            rows.push_back(guild["name"].get<std::string>() + ":" + std::to_string(guild["artifact"].get<int>()));
+        }
+        rows.push_back("mine:" + items["myGuildRank"].dump());
+        return rows;
+    };
+    Sql("UPDATE guilds SET artifact = 0");
+    Sql("UPDATE guilds SET artifact = 700000 WHERE name = 'IronVow'");
+    Sql("UPDATE guilds SET artifact = 900000 WHERE id = " + std::to_string(dawnbreak));
+    EXPECT_EQ(ranking(0).at(0), "Dawnbreak:900000");
+    EXPECT_EQ(ranking(first).at(1), "IronVow:700000");
+
+    // The next season: the old one keeps its final standing while the new one is gathered afresh.
+    now = now.load() + std::chrono::weeks(4);
+    // It counts what the season's last hours still brought.
+    const std::vector<std::string> ended = ranking(first);
+    EXPECT_THAT(ended.at(0), testing::StartsWith("Dawnbreak:9"));
+    EXPECT_THAT(ended.at(1), testing::StartsWith("IronVow:7"));
+    EXPECT_EQ(ended.back(), "mine:1");
+    Sql("UPDATE guilds SET artifact = 5 WHERE name = 'HollowOak'");
+    EXPECT_EQ(ranking(first), ended) << "what the guilds gather now does not change it";
+    EXPECT_EQ(ranking(0).at(0), "HollowOak:5");
+    EXPECT_EQ(ranking(first + 1).at(0), "HollowOak:5");
+    EXPECT_EQ(Call(alice, "kingdom/get_kingdom_rank_list.php", {{"season", first + 2}, {"guildId", 1}})["errorCode"],
+              400)
+        << "no season after the running one";
+}
+
+TEST_F(KingdomPlayTest, AnEndedSeasonIsPaidByTheMailboxBeforeAnybodyOpensTheMap) {
+    JoinBoth();
+    Sql("UPDATE guilds SET artifact = 100000 WHERE id = " + std::to_string(dawnbreak));
+    now = now.load() + std::chrono::weeks(4);
+    std::vector<std::string> titles;
+    const Json reply = Call(alice, "get_mail_v2.php");
+    for (const Json& mail : reply["items"]["mailDatas"]) titles.push_back(mail["title"]);
+    EXPECT_THAT(titles, testing::Contains("왕국 시즌 보상"));
+    EXPECT_EQ(Sql("SELECT rank FROM kingdom_results WHERE guild_id = " + std::to_string(dawnbreak)).at(0), "1");
+    // The ended season no longer moves, whoever asks for it.
+    const std::string stocks = Sql("SELECT SUM(food) || ',' || SUM(artifact) FROM guilds").at(0);
+    now = now.load() + std::chrono::hours(5);
+    Call(alice, "kingdom/get_datas.php", {{"season", season}});
+    EXPECT_EQ(Sql("SELECT SUM(food) || ',' || SUM(artifact) FROM guilds").at(0), stocks);
+}
+
 /// Whether somebody asks on the way or not, the same goals give the same state.
 class KingdomLabourTest : public KingdomPlayTest, public testing::WithParamInterface<bool> {};
 
@@ -358,6 +441,8 @@ TEST_P(KingdomLabourTest, ACastleIsRequestedApprovedBuiltAndWorked) {
     const bool isAsking = GetParam();
     JoinBoth();
     Sql("DELETE FROM kingdom_structures WHERE guild_id = " + std::to_string(dawnbreak));
+    // Alice builds alone: the guild's computer members would join her and share the work.
+    Sql("DELETE FROM kingdom_units WHERE player_id >= 900000000 AND guild_id = " + std::to_string(dawnbreak));
     Sql("UPDATE guilds SET coin = 5000, food = 100 WHERE id = " + std::to_string(dawnbreak));
     const Json request = {{"action", "RequestConfirm"}, {"targetId", 0}, {"targetType", "Castle"}};
     ASSERT_EQ(Act(alice, "set_structure_action", AtCell(castle, request))["errorCode"], 0);

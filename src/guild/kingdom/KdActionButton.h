@@ -19,7 +19,7 @@ class KdActionButton : public Component {
 public:
     using Touched = std::function<void()>;
 
-    /// The sub-text's grey of a hint.
+    /// The grey of a hint, on the sub-text or within a text.
     static constexpr Color kHintColor{0.5f, 0.5f, 0.5f, 1};
 
     void Bind(Binder& bind) override;

@@ -38,6 +38,7 @@ void KdMapViewer::Bind(Binder& bind) {
     bind.Value("drawAllMap", drawAllMap);
     bind.Value("introImage", introImage);
     bind.Handler("TouchedRankListButton", &KdMapViewer::TouchedRankListButton);
+    bind.Handler("TouchedPreviousRankListButton", &KdMapViewer::TouchedPreviousRankListButton);
     bind.Handler("TouchedRewardListButton", &KdMapViewer::TouchedRewardListButton);
 }
 

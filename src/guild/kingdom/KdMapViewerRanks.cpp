@@ -1,4 +1,4 @@
-// The kingdom map's buttons for the season's guild ranking and its rewards.
+// The kingdom map's buttons for the season's guild ranking, the last season's ranking and the rewards.
 
 #include "core/net/QZHttpManager.h"
 #include "core/ui/Localization.h"
@@ -9,6 +9,7 @@
 #include "guild/kingdom/KdRankList.h"
 #include "guild/kingdom/KdRankRewardList.h"
 #include "player/records/RankInfo.h"
+#include "screens/modes/PvpRankList.h"
 
 void KdMapViewer::TouchedRankListButton() {
     const auto& rankInfo = mapData->rankInfo;
@@ -19,6 +20,12 @@ void KdMapViewer::TouchedRankListButton() {
     }
     KdRankList::Show(UIOver::Instance()->popupContainer, rankInfo->num,
                      Localization::Format("왕국 유물 순위(시즌 {0})", rankInfo->num));
+}
+
+void KdMapViewer::TouchedPreviousRankListButton() {
+    const auto& rankInfo = mapData->rankInfo;
+    if (!rankInfo || rankInfo->num - 1 <= 0 || !PvpRankList::IsInstanced()) return;
+    PvpRankList::Instance()->Show(rankInfo->type, true);
 }
 
 void KdMapViewer::TouchedRewardListButton() {

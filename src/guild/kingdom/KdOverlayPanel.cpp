@@ -25,6 +25,18 @@ constexpr const char* kNameColor = "#D5C180";
 constexpr const char* kOtherGuildColor = "#BBBBBB";
 constexpr const char* kGoodColor = "#35CC35";
 constexpr const char* kBadColor = "#CC3535";
+/// Open, the box is about 440 units high: as many of the newest lines as fit below the map's buttons.
+constexpr int kOpenNewsLines = 19;
+
+/// The first `lines` lines of the text.
+std::string_view FirstLines(std::string_view text, int lines) {
+    size_t end = 0;
+    for (int line = 0; line < lines; ++line) {
+        end = text.find('\n', line == 0 ? 0 : end + 1);
+        if (end == std::string_view::npos) return text;
+    }
+    return text.substr(0, end);
+}
 
 std::vector<std::string> Split(std::string_view text, char separator) {
     std::vector<std::string> parts;
@@ -140,7 +152,7 @@ void KdOverlayPanel::UpdateLog() {
     const std::string text = LogText(mapData->logDatas, GuildManager::Instance()->guild->id, QZHttpManager::ServerNow(),
                                      Player::main().localHours);
     // Folded, the box shows the newest line only.
-    newsText->SetText(isNewsOpen ? text : text.substr(0, text.find('\n')));
+    newsText->SetText(std::string(FirstLines(text, isNewsOpen ? kOpenNewsLines : 1)));
     newsBox->SetActive(!text.empty());
 }
 

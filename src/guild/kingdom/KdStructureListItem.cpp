@@ -28,7 +28,6 @@ using Status = KdStructure::Status;
 using Type = KdStructure::Type;
 
 constexpr const char* kLineColor = "#7FAB81FF";
-constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
 constexpr Color kUnaffordable = Color::FromBytes(255, 0, 0, 255);
 /// What a castle makes each turn beyond its territories.
 constexpr double kCastleFood = 5;
@@ -38,7 +37,7 @@ Sprite Icon(std::string_view name) {
 }
 
 std::string Grey(std::string_view text) {
-    return ColorExtension::ConvertColorText(text, kGrey);
+    return ColorExtension::ConvertColorText(text, KdActionButton::kHintColor);
 }
 
 }  // namespace

@@ -39,7 +39,6 @@ constexpr Color kRed = Color::FromBytes(255, 0, 0, 255);
 constexpr Color kGold = Color::FromBytes(195, 163, 80, 255);
 constexpr Color kGreen = Color::FromBytes(0, 255, 0, 255);
 constexpr Color kBeige = Color::FromBytes(226, 213, 193, 255);
-constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
 /// The error of "get_rank_v3.php" for a unit without an entry this season.
 constexpr int kNoEntry = 101;
 constexpr const char* kUnreachable = "서버에 접속할 수 없습니다. 네트웍 연결을 확인해 주세요.";
@@ -248,11 +247,11 @@ void KdUserListItem::TouchedBattleBonus() {
     if (!kdUser) return;
     std::string lines;
     for (const auto& [name, value] : KdMapData::Instance()->GetBattleBonus(*kdUser)) {
-        const Color colour = value > 0 ? Color{0, 1, 0, 1} : value < 0 ? Color{1, 0, 0, 1} : kGrey;
+        const Color colour = value > 0 ? kGreen : value < 0 ? kRed : KdActionButton::kHintColor;
         if (!lines.empty()) lines += "\n";
         lines += ColorExtension::ConvertColorText(FormatText("{0} {1}%", name, Percent(value)), colour);
     }
-    if (lines.empty()) lines = ColorExtension::ConvertColorText("0%", kGrey);
+    if (lines.empty()) lines = ColorExtension::ConvertColorText("0%", KdActionButton::kHintColor);
     SimpleInfoPopup::Instance()->Show(bonusIcon->Get<Box>()->CanvasRect().Center(), Sprite{},
                                       Localization::Format("전투 보너스"), lines, kBeige);
 }

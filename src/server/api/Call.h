@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "server/Backend.h"
 #include "server/api/Refusal.h"
@@ -27,6 +28,9 @@ struct Call {
     std::optional<std::string> issuedToken;
     /// What a refusal keeps all the same (a failed try, to count it), in a transaction of its own after the rollback.
     std::function<void()> keptAfterRefusal;
+    /// Commands for the games that watch the kingdom ("KdSync" and a cell), sent on the command rooms once the call's
+    /// changes are stored.
+    std::vector<std::string> relayed;
 
     /// Members as a record of the game's data model.
     Json Record(std::string_view typeName, const Json& members) const {

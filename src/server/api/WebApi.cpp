@@ -4,7 +4,9 @@
 
 #include "platform/codec/Gzip.h"
 #include "platform/codec/JsonText.h"
+#include "server/Backend.h"
 #include "server/endpoints/Endpoints.h"
+#include "server/realtime/CommandRelay.h"
 #include "server/storage/Accounts.h"
 
 namespace server {
@@ -29,7 +31,8 @@ constexpr char kCheckPage[] = R"(<!doctype html>
 class Exchange {
 public:
     Exchange(Backend& backend, const WebRequest& request)
-        : call{backend.options, backend.content, backend.database, backend.now(), request},
+        : backend(backend),
+          call{backend.options, backend.content, backend.database, backend.now(), request},
           name(request.path().substr(kApiPath.size())),
           token(request.Header("token")),
           subToken(request.Header("subtoken")),
@@ -48,6 +51,7 @@ public:
             Json items;
             Prepare();
             call.database.Transact([&] { items = RunEndpoint(); });
+            RelayCommands(backend, call.relayed);
             if (call.issuedToken) token = *call.issuedToken;
             return Reply(ErrorCode::None, "", std::move(items));
         } catch (const Refusal& refusal) {
@@ -166,6 +170,7 @@ private:
         return reply;
     }
 
+    Backend& backend;
     Call call;
     const std::string name;
     const Endpoint* endpoint = nullptr;

@@ -30,29 +30,6 @@ std::optional<KingdomPlay::Structure> KingdomPlay::FindStructure(int64_t id) con
                      row.getColumn(5).getInt()};
 }
 
-bool KingdomPlay::HasRunning(const char* type, int64_t guildId, KingdomWorld::Cell at) const {
-    auto row = call.database.Query(
-        "SELECT COUNT(*) FROM kingdom_structures WHERE season = ? AND guild_id = ? AND type = ? "
-        "AND status IN ('Idle', 'Work') AND x = ? AND y = ?",
-        world.number(), guildId, type, at.x, at.y);
-    row.executeStep();
-    return row.getColumn(0).getInt() > 0;
-}
-
-std::optional<double> KingdomPlay::PriceOf(const std::string& type, int64_t guildId, KingdomWorld::Cell at) const {
-    const double price = KingdomLabour::NumberOf(labour.Base(type), "buildPrice");
-    if (type != "Territory") return price;
-    const auto castle = CastleOf(guildId, false);
-    if (!castle) return std::nullopt;
-    int open = 0;
-    for (const auto& [dx, dy] : kSides) open += HasRunning("Territory", guildId, {at.x + dx, at.y + dy}) ? 0 : 1;
-    // Worked out in single precision, as the game shows it.
-    const float multiplier = 1.f + 0.5f * static_cast<float>(open);
-    const float distance = std::sqrt(
-        static_cast<float>((castle->x - at.x) * (castle->x - at.x) + (castle->y - at.y) * (castle->y - at.y)));
-    return std::floor(multiplier * static_cast<float>(price) * distance);
-}
-
 void KingdomPlay::ActOnStructure(const std::string& action, KingdomWorld::Cell at, int64_t targetId,
                                  const std::string& type) {
     labour.Base(type);
@@ -94,16 +71,16 @@ void KingdomPlay::Request(KingdomWorld::Cell at, const std::string& type) {
     onCell.executeStep();
     const bool isEmpty = onCell.getColumn(0).getInt() == 0;
     const bool holdsOnlyTerritories = onCell.getColumn(1).getInt() == 0;
-    const bool hasCastle = CastleOf(me.guildId, true).has_value();
+    const bool hasCastle = world.CastleOf(me.guildId, true).has_value();
     bool isOffered = false;
     if (!hasCastle) {
         isOffered = isEmpty && type == "Castle";
     } else if (isEmpty) {
         bool touches = false;
         for (const auto& [dx, dy] : kSides)
-            touches = touches || HasRunning("Territory", me.guildId, {at.x + dx, at.y + dy});
+            touches = touches || world.HasRunning("Territory", me.guildId, {at.x + dx, at.y + dy});
         isOffered = type == "Territory" && touches;
-    } else if (holdsOnlyTerritories && HasRunning("Territory", me.guildId, at)) {
+    } else if (holdsOnlyTerritories && world.HasRunning("Territory", me.guildId, at)) {
         auto bonus = call.database.Query(
             "SELECT COALESCE(SUM(type = 'Oasis' AND remain > 0), 0), COALESCE(SUM(type = 'AncientRuin' AND remain > 0), "
             "0) FROM kingdom_resources WHERE season = ? AND x = ? AND y = ?",
@@ -115,7 +92,7 @@ void KingdomPlay::Request(KingdomWorld::Cell at, const std::string& type) {
             (type == "Mine" && (KingdomLabour::NumberOf(*tile, "artifact") > 0 || bonus.getColumn(1).getInt() > 0));
     }
     if (!isOffered) throw NotAllowed();
-    const auto price = PriceOf(type, me.guildId, at);
+    const auto price = world.PriceOf(type, me.guildId, at);
     const char* column = StockColumn(TextOf(labour.Base(type), "priceType"));
     if (!price || !column) throw NotAllowed();
     const std::string stock = std::string("SELECT ") + column + " >= ? FROM guilds WHERE id = ?";
@@ -133,9 +110,9 @@ void KingdomPlay::Request(KingdomWorld::Cell at, const std::string& type) {
 void KingdomPlay::Confirm(const Structure& structure) {
     if (membership.rank < GuildRank::kSubMaster) throw GuildRefusal::NoRight();
     if (structure.status != "Confirm") throw Stale();
-    if (structure.type == "Castle" && CastleOf(me.guildId, true)) throw Stale();
+    if (structure.type == "Castle" && world.CastleOf(me.guildId, true)) throw Stale();
     const Json& base = labour.Base(structure.type);
-    const auto price = PriceOf(structure.type, me.guildId, structure.cell);
+    const auto price = world.PriceOf(structure.type, me.guildId, structure.cell);
     const char* column = StockColumn(TextOf(base, "priceType"));
     if (!price || !column) throw NotAllowed();
     const std::string pay =

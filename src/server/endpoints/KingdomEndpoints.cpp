@@ -1,6 +1,7 @@
 #include "server/endpoints/Endpoints.h"
 #include "server/endpoints/GuildBook.h"
 #include "server/endpoints/GuildComputers.h"
+#include "server/endpoints/KingdomSeasons.h"
 #include "server/endpoints/KingdomWorld.h"
 
 namespace server {
@@ -50,31 +51,44 @@ Json GetDatas(Call& call) {
     const GuildMembership membership = RequireMembership(book);
     GuildComputers::Settle(book, membership.guildId);
     book.RequireMe(membership.guildId);
-    KingdomWorld world(call, book, RequestedSeason(call));
+    const int season = RequestedSeason(call);
+    KingdomWorld world(call, book, season);
     world.Prepare();
-    world.Settle();
+    // An ended season stands as it ended; only the running one goes on.
+    if (season == KingdomWorld::CurrentSeason(call.now)) world.Settle();
     world.RequireUnit(membership.guildId, book.me());
     return {{"resources", world.Resources()},
             {"structures", world.Structures()},
             {"users", world.VisibleUnits(membership.guildId, book.me())},
             {"guild", book.GuildRecord(membership.guildId)},
-            {"logs", world.Logs()}};
+            {"logs", world.Logs(membership.guildId)}};
 }
 
 Json GetKingdomRankList(Call& call) {
     GuildBook book(call);
     const GuildMembership membership = RequireMembership(book);
     // The body's guild is only the game's idea of it; the membership says which guild is the caller's.
-    RequestedSeason(call);
+    const int season = RequestedSeason(call);
+    const int current = KingdomWorld::CurrentSeason(call.now);
+    // An ended season answers from its final standing, kept when it ended.
+    if (season < current) KingdomSeasons(call).SettleBefore(current);
+    auto row = season < current
+                   ? call.database.Query(
+                         "SELECT guild_id, artifact FROM kingdom_results WHERE season = ? ORDER BY rank", season)
+                   : call.database.Query("SELECT id, artifact FROM guilds ORDER BY artifact DESC, id");
     Json guilds = Json::array();
     int myGuildRank = 0;
     int position = 0;
-    auto row = call.database.Query("SELECT id FROM guilds ORDER BY artifact DESC, id");
     while (row.executeStep()) {
         const int64_t guildId = row.getColumn(0).getInt64();
         ++position;
         if (guildId == membership.guildId) myGuildRank = position;
-        if (position <= kRankedGuilds) guilds.push_back(book.GuildRecord(guildId));
+        if (position > kRankedGuilds) continue;
+        // A guild that has gone since has no record to show.
+        if (!call.database.Query("SELECT 1 FROM guilds WHERE id = ?", guildId).executeStep()) continue;
+        Json guild = book.GuildRecord(guildId);
+        guild["artifact"] = row.getColumn(1).getDouble();
+        guilds.push_back(std::move(guild));
     }
     return {{"guilds", guilds}, {"myGuildRank", myGuildRank}};
 }

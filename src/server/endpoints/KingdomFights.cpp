@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "mapgen/MapRandom.h"
 #include "server/endpoints/Arena.h"
 #include "server/endpoints/GuildBook.h"
+#include "server/endpoints/KingdomComputers.h"
 #include "server/endpoints/KingdomPlay.h"
 #include "server/endpoints/KingdomWorld.h"
 
@@ -47,7 +49,44 @@ float KingdomFights::BattleBonus(const KingdomUnit& unit) const {
     return sum;
 }
 
+const Json* KingdomFights::ComputerParty(const KingdomUnit& unit) const {
+    const Json& parties = call.content.world.parties;
+    if (!unit.IsComputer() || parties.empty()) return nullptr;
+    const int stage = KingdomComputers(call, world).PartyStageOf(unit);
+    const auto distance = [stage](const Json& party) { return std::abs(MemberOf(party, "stage").get<int>() - stage); };
+    return &*std::ranges::min_element(parties, {}, distance);
+}
+
+bool KingdomFights::HasParty(const KingdomUnit& unit) {
+    if (unit.IsComputer()) return ComputerParty(unit) != nullptr;
+    const auto entry = Arena(call).entries.Find(unit.playerId, "Kingdom", world.number());
+    return entry && entry->HasParty();
+}
+
+double KingdomFights::StrengthOf(const KingdomUnit& unit) {
+    Entry entry;
+    if (const Json* party = ComputerParty(unit)) {
+        entry.lineUp = *party;
+    } else if (const auto found = Arena(call).entries.Find(unit.playerId, "Kingdom", world.number())) {
+        entry = *found;
+    }
+    return entry.Power() * std::max(0.1, 1.0 + static_cast<double>(BattleBonus(unit)));
+}
+
 Json KingdomFights::RankOf(const KingdomUnit& unit, bool& hasParty) {
+    if (const Json* party = ComputerParty(unit)) {
+        hasParty = true;
+        Json record = {{"type", "Kingdom"},
+                       {"num", world.number()},
+                       {"playerId", unit.playerId},
+                       {"userName", unit.Name(call.database)}};
+        for (const char* member : {"heroes", "equips", "offensivePoint", "defencePoint"}) {
+            record[member] = MemberOf(*party, member);
+        }
+        record = call.Record("Rank", record);
+        record["battleBonus"] = BattleBonus(unit);
+        return record;
+    }
     Arena arena(call);
     const auto entry = arena.entries.Find(unit.playerId, "Kingdom", world.number());
     hasParty = entry && entry->HasParty();
@@ -76,17 +115,33 @@ Json KingdomFights::Open(KingdomUnit& attacker, int64_t targetId) {
     bool enemyHasParty = false;
     Json enemyRank = RankOf(*target, enemyHasParty);
 
-    // Who falls on a peaceful unit is shown to everybody for a while.
-    if (!target->IsChaotic(now)) attacker.chaotic = now + kChaoticSeconds;
-    attacker.status = "Attack";
-    attacker.targetId = target->id;
-    attacker.start = now;
-    attacker.goal = now + kLimitSeconds;
-    attacker.Store(call.database);
-    target->attacker = attacker.id;
-    target->Store(call.database);
+    Engage(attacker, *target, now, kLimitSeconds);
     if (!enemyHasParty) enemyRank["heroes"] = "[]";
     return {{"limitTime", kLimitSeconds}, {"myRank", myRank}, {"enemyRank", enemyRank}};
+}
+
+void KingdomFights::Engage(KingdomUnit& attacker, KingdomUnit& target, int64_t at, int64_t seconds) {
+    // Who falls on a peaceful unit is shown to everybody for a while.
+    if (!target.IsChaotic(at)) attacker.chaotic = at + kChaoticSeconds;
+    attacker.status = "Attack";
+    attacker.targetId = target.id;
+    attacker.start = at;
+    attacker.goal = at + seconds;
+    attacker.Store(call.database);
+    target.attacker = attacker.id;
+    target.Store(call.database);
+}
+
+void KingdomFights::Expire(int64_t attackerId, int64_t at) {
+    const KingdomUnit attacker = *KingdomUnit::Find(call.database, attackerId);
+    const auto target = KingdomUnit::Find(call.database, attacker.targetId);
+    if (!attacker.IsComputer() || !target) return Resolve(attackerId, false, at);
+    // The stronger party wins more often; one without any loses.
+    const double mine = StrengthOf(attacker);
+    const double theirs = StrengthOf(*target);
+    MapRandom random(static_cast<uint64_t>(attackerId) * 1'000'003ULL + static_cast<uint64_t>(at));
+    const double roll = random.Value();
+    Resolve(attackerId, theirs <= 0 || (mine > 0 && roll * (mine + theirs) < mine), at);
 }
 
 void KingdomFights::Finish(KingdomUnit& attacker, bool isWin, int64_t targetId) {
@@ -96,9 +151,7 @@ void KingdomFights::Finish(KingdomUnit& attacker, bool isWin, int64_t targetId) 
         if (!isWin || targetId == 0) throw NoFight();
         const auto target = KingdomUnit::Find(call.database, targetId);
         if (!target) throw KingdomPlay::Stale();
-        bool hasParty = false;
-        RankOf(*target, hasParty);
-        if (hasParty) throw NoFight();
+        if (HasParty(*target)) throw NoFight();
         Open(attacker, targetId);
     } else if (targetId != 0 && targetId != attacker.targetId) {
         throw NoFight();

@@ -29,10 +29,21 @@ public:
     void Finish(KingdomUnit& attacker, bool isWin, int64_t targetId);
     /// Settles the open fight of the unit `attackerId` at the moment `at`.
     void Resolve(int64_t attackerId, bool isWin, int64_t at);
+    /// The fight of `attacker` has reached its time: a player who never answered lost it; a computer's is decided
+    /// by the two parties.
+    void Expire(int64_t attackerId, int64_t at);
+    /// `attacker` falls on `target` at `at`, for a fight of `seconds`.
+    void Engage(KingdomUnit& attacker, KingdomUnit& target, int64_t at, int64_t seconds);
+    /// Whether the unit has a party to fight with: a player's kingdom entry, or a computer's made party.
+    bool HasParty(const KingdomUnit& unit);
 
 private:
     /// The unit's kingdom party as the game's `Rank` record, carrying the server's bonus.
     Json RankOf(const KingdomUnit& unit, bool& hasParty);
+    /// The party's power, as the arena measures it, with the battle bonus applied; 0 without a party.
+    double StrengthOf(const KingdomUnit& unit);
+    /// The made party that a computer's member fights with.
+    const Json* ComputerParty(const KingdomUnit& unit) const;
     void Log(const KingdomUnit& unit, const KingdomUnit& other, const char* code, bool isWin, double food,
              double artifact, int64_t at);
     /// Where a beaten unit comes back: its guild's castle, or where it fell.

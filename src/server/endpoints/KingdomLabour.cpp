@@ -4,15 +4,12 @@
 #include <tuple>
 #include <vector>
 
-#include "server/endpoints/KingdomFights.h"
 #include "server/endpoints/KingdomUnit.h"
 #include "server/endpoints/KingdomWorld.h"
 
 namespace server {
 namespace {
 
-/// A long absence settles at most this many goals; the rest wait for the next call.
-constexpr int kGoalsSettledAtMost = 2000;
 constexpr double kSecondsOfContribution = 60;
 
 int64_t GoalOf(int64_t at, double owed, int workers) {
@@ -26,31 +23,16 @@ double KingdomLabour::NumberOf(const Json& row, const char* name) {
     return value.is_number() ? value.get<double>() : 0;
 }
 
-const Json& KingdomLabour::Base(const std::string& type) const {
-    for (const Json& row : MemberOf(call.content.tables, "kdStructureBases")) {
-        if (TextOf(row, "type") == type) return row;
+const Json* KingdomLabour::FindBaseIn(const Json& tables, const std::string& type) {
+    for (const Json& row : MemberOf(tables, "kdStructureBases")) {
+        if (TextOf(row, "type") == type) return &row;
     }
-    throw Refusal(ErrorCode::BadRequest, "unknown structure");
+    return nullptr;
 }
 
-void KingdomLabour::Settle(int64_t now) {
-    for (int settled = 0; settled < kGoalsSettledAtMost; ++settled) {
-        // The earliest goal of all: a structure's build or turn, or a fight that nobody answered.
-        auto next = call.database.Query(
-            "SELECT goal, 0, id FROM kingdom_structures WHERE season = ?1 AND status IN ('Build', 'Work') "
-            "AND NOT (type = 'Castle' AND status = 'Work') AND goal > 0 AND goal <= ?2 "
-            "UNION ALL SELECT goal, 1, id FROM kingdom_units WHERE season = ?1 AND status = 'Attack' AND goal > 0 "
-            "AND goal <= ?2 ORDER BY 1, 2, 3 LIMIT 1",
-            world.number(), now);
-        if (!next.executeStep()) return;
-        const int64_t at = next.getColumn(0).getInt64();
-        const int64_t id = next.getColumn(2).getInt64();
-        if (next.getColumn(1).getInt() == 0) {
-            Complete(id, at);
-        } else {
-            KingdomFights(call, world).Resolve(id, false, at);
-        }
-    }
+const Json& KingdomLabour::BaseIn(const Json& tables, const std::string& type) {
+    if (const Json* row = FindBaseIn(tables, type)) return *row;
+    throw Refusal(ErrorCode::BadRequest, "unknown structure");
 }
 
 void KingdomLabour::Complete(int64_t structureId, int64_t at) {
@@ -83,7 +65,8 @@ void KingdomLabour::CompleteBuild(int64_t structureId, const std::string& type, 
         KingdomUnit unit = *KingdomUnit::Find(call.database, id);
         unit.status = "Idle";
         unit.targetId = 0;
-        unit.goal = 0;
+        // A computer's unit makes up its mind at once.
+        unit.goal = unit.IsComputer() ? at : 0;
         unit.exp += std::floor(share);
         unit.AddFatigue(world.FatigueOf({x, y}));
         unit.Store(call.database);
@@ -139,6 +122,7 @@ void KingdomLabour::CompleteTurn(int64_t structureId, const std::string& type, i
         if (unit.IsTired()) {
             unit.status = "Idle";
             unit.targetId = 0;
+            unit.goal = unit.IsComputer() ? at : 0;
         } else {
             ++staying;
         }

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "mapgen/MapRandom.h"
 #include "server/endpoints/Arena.h"
 #include "server/endpoints/GuildComputers.h"
 #include "server/endpoints/KingdomFights.h"
@@ -11,8 +10,6 @@ namespace server {
 namespace {
 
 constexpr int kSightSquared = 9;
-constexpr int kLootLeast = 10;
-constexpr int kLootMost = 30;
 
 GuildMembership MembershipOf(GuildBook& book) {
     GuildComputers::Seed(book);
@@ -118,52 +115,11 @@ void KingdomPlay::Loot(KingdomWorld::Cell at) {
         "ORDER BY id LIMIT 1",
         world.number(), at.x, at.y);
     if (!resource.executeStep()) throw Stale();
-    const int64_t resourceId = resource.getColumn(0).getInt64();
-    const std::string type = resource.getColumn(1).getString();
     const double remain = resource.getColumn(2).getDouble();
     if (resource.getColumn(3).getString() != "Idle" || resource.getColumn(4).getInt64() > now) throw Stale();
     if (remain <= 0 || !HasParty()) throw NotAllowed();
-    auto owner = call.database.Query(
-        "SELECT guild_id FROM kingdom_structures WHERE season = ? AND type = 'Territory' AND status IN ('Idle', "
-        "'Work') AND x = ? AND y = ? ORDER BY id LIMIT 1",
-        world.number(), at.x, at.y);
-    const int64_t ownerId = owner.executeStep() ? owner.getColumn(0).getInt64() : 0;
-    if (ownerId == me.guildId) throw NotAllowed();
-
-    // The same loot for the same resource and moment, however the request is repeated.
-    MapRandom random(static_cast<uint64_t>(resourceId) * 1'000'003ULL + static_cast<uint64_t>(now));
-    const double amount = std::min<double>(remain, random.Range(kLootLeast, kLootMost + 1));
-    const bool isFood = type == "Oasis";
-    (isFood ? me.food : me.artifact) += amount;
-    me.AddFatigue(world.FatigueOf(at));
-    if (ownerId != 0) me.chaotic = std::max(me.chaotic, now + KingdomFights::kChaoticSeconds);
-    me.Store(call.database);
-    call.database.Execute("UPDATE kingdom_resources SET remain = remain - ?, goal = ? WHERE id = ?", amount,
-                          now + kLootCooldownSeconds, resourceId);
-    const std::string resourceType = isFood ? "Food" : "Artifact";
-    Log(me.guildId, "Attack", resourceType, amount, at);
-    if (ownerId != 0) Log(ownerId, "Defence", resourceType, amount, at);
-}
-
-void KingdomPlay::Log(int64_t guildId, const char* code, const std::string& resource, double amount,
-                      KingdomWorld::Cell at) {
-    const std::string info =
-        me.Name(call.database) + ">" + resource + ">" + std::to_string(static_cast<int64_t>(amount));
-    call.database.Execute(
-        "INSERT INTO kingdom_logs (season, guild_id, user_id, code, log, info, x, y, created_at) "
-        "VALUES (?, ?, ?, ?, 'Loot', ?, ?, ?, ?)",
-        world.number(), guildId, me.id, code, info, at.x, at.y, now);
-}
-
-std::optional<KingdomWorld::Cell> KingdomPlay::CastleOf(int64_t guildId, bool isBuiltOnly) const {
-    auto castle = call.database.Query(
-        isBuiltOnly ? "SELECT x, y FROM kingdom_structures WHERE season = ? AND guild_id = ? AND type = 'Castle' "
-                      "AND status IN ('Build', 'Idle', 'Work') ORDER BY id LIMIT 1"
-                    : "SELECT x, y FROM kingdom_structures WHERE season = ? AND guild_id = ? AND type = 'Castle' "
-                      "ORDER BY id LIMIT 1",
-        world.number(), guildId);
-    if (!castle.executeStep()) return std::nullopt;
-    return KingdomWorld::Cell{castle.getColumn(0).getInt(), castle.getColumn(1).getInt()};
+    if (world.TerritoryOwner(at) == me.guildId) throw NotAllowed();
+    world.TakeLoot(me, now);
 }
 
 bool KingdomPlay::IsExposed() const {
@@ -192,7 +148,7 @@ void KingdomPlay::UseItem(const std::string& action, KingdomWorld::Cell at, doub
     if (action == "Stamina" && (me.fatigue <= 0 || value <= 0)) throw NotAllowed();
     if (!me.CanAct()) throw NotAllowed();
     if (action == "CastlePortal") {
-        const auto castle = CastleOf(me.guildId, true);
+        const auto castle = world.CastleOf(me.guildId, true);
         if (!castle || (castle->x == me.x && castle->y == me.y) || IsExposed()) throw NotAllowed();
         LeaveWork();
         me.x = castle->x;

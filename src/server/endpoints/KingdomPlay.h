@@ -25,7 +25,6 @@ public:
     static constexpr auto kShort = static_cast<ErrorCode>(103);
     static constexpr int kSprintMax = 5;
     static constexpr size_t kPathStepsAtMost = 120;
-    static constexpr int64_t kLootCooldownSeconds = 1800;
 
     static Refusal Stale() { return {kStale, "최신 데이터를 발견하였습니다"}; }
     static Refusal NotAllowed() { return {kNotAllowed, "불가능한 행동입니다."}; }
@@ -41,9 +40,6 @@ public:
     void ActOnStructure(const std::string& action, KingdomWorld::Cell at, int64_t targetId, const std::string& type);
     /// "Attack", "Win" or "Lose"; the reply's items.
     Json Fight(const std::string& action, int64_t targetId);
-
-    /// A territory's price grows with its open sides and its distance from the castle; none without a castle.
-    std::optional<double> PriceOf(const std::string& type, int64_t guildId, KingdomWorld::Cell at) const;
 
 private:
     struct Structure {
@@ -61,8 +57,6 @@ private:
     void RequireAt(KingdomWorld::Cell at) const;
     /// Leaves the build or work that the unit is on.
     void LeaveWork();
-    bool HasRunning(const char* type, int64_t guildId, KingdomWorld::Cell at) const;
-    std::optional<KingdomWorld::Cell> CastleOf(int64_t guildId, bool isBuiltOnly) const;
     /// Whether another guild sees the unit.
     bool IsExposed() const;
     bool HasParty() const;
@@ -70,7 +64,6 @@ private:
     void Confirm(const Structure& structure);
     void Join(const Structure& structure, const char* status, const char* limit);
     void Destroy(const Structure& structure);
-    void Log(int64_t guildId, const char* code, const std::string& resource, double amount, KingdomWorld::Cell at);
 
     Call& call;
     GuildBook book;

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "platform/codec/JsonText.h"
+#include "server/endpoints/GuildBook.h"
+#include "server/endpoints/KingdomWorld.h"
 #include "server/endpoints/SeasonRewards.h"
 #include "server/storage/Guilds.h"
 
@@ -25,6 +27,11 @@ void KingdomSeasons::SettleBefore(int season) {
 }
 
 void KingdomSeasons::Settle(int season) {
+    // What the season's last hours brought counts, however long ago anybody looked.
+    GuildBook book(call);
+    KingdomWorld world(call, book, season);
+    world.Prepare();
+    world.SettleUntil(GuildBook::Seconds(KingdomWorld::SeasonOf(call.now, season).end));
     const SeasonRewards rewards(call.content.world.rankRewards, "Kingdom");
     struct Standing {
         int64_t guildId;

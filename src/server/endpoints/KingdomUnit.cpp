@@ -5,7 +5,7 @@
 namespace server {
 
 std::optional<KingdomUnit> KingdomUnit::Find(Database& database, int64_t id) {
-    auto row = database.Query("SELECT * FROM kingdom_units WHERE id = ?", id);
+    auto& row = database.Prepared("SELECT * FROM kingdom_units WHERE id = ?", id);
     if (!row.executeStep()) return std::nullopt;
     KingdomUnit unit;
     unit.id = id;
@@ -29,12 +29,14 @@ std::optional<KingdomUnit> KingdomUnit::Find(Database& database, int64_t id) {
 }
 
 void KingdomUnit::Store(Database& database) const {
-    database.Execute(
-        "UPDATE kingdom_units SET guild_id = ?, status = ?, paths = ?, x = ?, y = ?, fatigue = ?, exp = ?, "
-        "target_id = ?, attacker = ?, sprint = ?, food = ?, artifact = ?, start = ?, goal = ?, chaotic = ? "
-        "WHERE id = ?",
-        guildId, status, paths, x, y, fatigue, exp, targetId, attacker, sprint, food, artifact, start, goal, chaotic,
-        id);
+    database
+        .Prepared(
+            "UPDATE kingdom_units SET guild_id = ?, status = ?, paths = ?, x = ?, y = ?, fatigue = ?, exp = ?, "
+            "target_id = ?, attacker = ?, sprint = ?, food = ?, artifact = ?, start = ?, goal = ?, chaotic = ? "
+            "WHERE id = ?",
+            guildId, status, paths, x, y, fatigue, exp, targetId, attacker, sprint, food, artifact, start, goal,
+            chaotic, id)
+        .exec();
 }
 
 std::string KingdomUnit::Name(Database& database) const {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "server/api/Call.h"
+#include "server/storage/Guilds.h"
 
 namespace server {
 
@@ -37,6 +38,8 @@ struct KingdomUnit {
 
     /// Fighting and respawning units do nothing else.
     bool CanAct() const { return status != "Attack" && status != "Respawn"; }
+    /// A member of one of the computer's guilds.
+    bool IsComputer() const { return playerId >= kFirstComputerPlayerId; }
     bool IsTired() const { return fatigue >= kFatigueMax; }
     bool IsChaotic(int64_t now) const { return chaotic > now; }
     void AddFatigue(double points);

@@ -6,6 +6,7 @@
 #include "mapgen/KdMapGenerator.h"
 #include "mapgen/MapRandom.h"
 #include "server/endpoints/GuildBook.h"
+#include "server/endpoints/KingdomComputers.h"
 #include "server/endpoints/KingdomLabour.h"
 #include "server/endpoints/KingdomSeasons.h"
 
@@ -15,20 +16,12 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr float kSight = 3;
-constexpr int kComputerUnitsAtMost = 6;
-/// How long a computer unit stands before it walks on, and how far from its castle it goes.
-constexpr int64_t kComputerPauseSeconds = 300;
-constexpr int kComputerRange = 3;
-/// A long absence settles only its last day of walks and turns, which looks the same.
-constexpr int64_t kSettledAtMostSeconds = 24 * 3600;
-constexpr int kWalksSettledAtMost = 300;
-constexpr size_t kLogsSent = 100;
+constexpr size_t kLogsSent = 60;
 constexpr int64_t kDefaultMoveSeconds = 60;
 
 /// Where the computer's castles stand, as shares of the map's side.
 constexpr std::pair<float, float> kCastleAnchors[] = {{0.3f, 0.3f}, {0.7f, 0.3f}, {0.3f, 0.7f},
                                                       {0.7f, 0.7f}, {0.5f, 0.5f}, {0.5f, 0.2f}};
-constexpr int kSideSteps[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
 constexpr int kDigitSteps[8][2] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
 
 Json GridJson(const KingdomWorld::Grid& grid) {
@@ -102,8 +95,9 @@ void KingdomWorld::Prepare() {
     size_t anchor = 0;
     while (guilds.executeStep() && anchor < std::size(kCastleAnchors)) {
         const auto [shareX, shareY] = kCastleAnchors[anchor++];
-        PlaceComputerGuild(guilds.getColumn(0).getInt64(),
-                           {static_cast<int>(shareX * kMapSize), static_cast<int>(shareY * kMapSize)});
+        KingdomComputers(call, *this)
+            .Place(guilds.getColumn(0).getInt64(),
+                   {static_cast<int>(shareX * kMapSize), static_cast<int>(shareY * kMapSize)});
     }
 }
 
@@ -123,38 +117,6 @@ std::optional<KingdomWorld::Cell> KingdomWorld::NearestLand(Cell from) const {
         }
     }
     return std::nullopt;
-}
-
-void KingdomWorld::PlaceComputerGuild(int64_t guildId, Cell anchor) {
-    const auto castle = NearestLand(anchor);
-    if (!castle) return;
-    const int64_t now = GuildBook::Seconds(call.now);
-    const auto build = [&](const char* type, const char* status, Cell cell, int64_t goal) {
-        call.database.Execute(
-            "INSERT INTO kingdom_structures (season, guild_id, type, status, x, y, goal) VALUES (?, ?, ?, ?, ?, ?, ?)",
-            season, guildId, type, status, cell.x, cell.y, goal);
-    };
-    build("Castle", "Work", *castle, now + 3600);
-    std::vector<Cell> territories;
-    for (const auto& [dx, dy] : kSideSteps) {
-        const Cell side{castle->x + dx, castle->y + dy};
-        if (IsLand(side.x, side.y)) territories.push_back(side);
-    }
-    for (const Cell& side : territories) build("Territory", "Idle", side, 0);
-    if (!territories.empty()) build("Farm", "Idle", territories.front(), 0);
-    if (territories.size() > 2) build("WatchT", "Idle", territories[2], 0);
-
-    auto members = call.database.Query(
-        "SELECT player_id FROM guild_members WHERE guild_id = ? AND rank > 0 ORDER BY rank DESC, id LIMIT ?", guildId,
-        kComputerUnitsAtMost);
-    int64_t stagger = 0;
-    while (members.executeStep()) {
-        auto unit = call.database.Query(
-            "INSERT INTO kingdom_units (season, guild_id, player_id, x, y, goal) VALUES (?, ?, ?, ?, ?, ?) RETURNING id",
-            season, guildId, members.getColumn(0).getInt64(), castle->x, castle->y, now + stagger);
-        unit.executeStep();
-        stagger += 60;
-    }
 }
 
 std::optional<KingdomWorld::Cell> KingdomWorld::Step(Cell from, char digit) {
@@ -177,148 +139,6 @@ float KingdomWorld::FatigueOf(Cell cell) const {
     const Json* row = IsLand(cell.x, cell.y) ? TileRow(call.content.tables, tiles[cell.x][cell.y]) : nullptr;
     const Json& fatigue = row ? MemberOf(*row, "fatigue") : Json();
     return fatigue.is_number() ? fatigue.get<float>() : 0;
-}
-
-void KingdomWorld::SendOn(int64_t unitId, int64_t guildId, Cell at, int64_t from) {
-    auto castle = call.database.Query(
-        "SELECT x, y FROM kingdom_structures WHERE season = ? AND guild_id = ? AND type = 'Castle' LIMIT 1", season,
-        guildId);
-    const Cell home = castle.executeStep() ? Cell{castle.getColumn(0).getInt(), castle.getColumn(1).getInt()} : at;
-    // The same walk for the same unit and moment, however often it is settled.
-    MapRandom random(static_cast<uint64_t>(unitId) * 1'000'003ULL + static_cast<uint64_t>(from));
-    std::string paths;
-    Cell cell = at;
-    int64_t seconds = 0;
-    const int steps = 1 + random.Range(0, 3);
-    for (int step = 0; step < steps; ++step) {
-        const int firstDigit = random.Range(0, 8);
-        for (int turn = 0; turn < 8; ++turn) {
-            const int digit = (firstDigit + turn) % 8;
-            const Cell next{cell.x + kDigitSteps[digit][0], cell.y + kDigitSteps[digit][1]};
-            if (!IsLand(next.x, next.y) ||
-                std::max(std::abs(next.x - home.x), std::abs(next.y - home.y)) > kComputerRange) {
-                continue;
-            }
-            paths += static_cast<char>('1' + digit);
-            seconds += MoveSeconds(next, digit % 2 == 1);
-            cell = next;
-            break;
-        }
-    }
-    if (paths.empty()) {
-        call.database.Execute("UPDATE kingdom_units SET goal = ? WHERE id = ?", from + kComputerPauseSeconds, unitId);
-        return;
-    }
-    call.database.Execute("UPDATE kingdom_units SET status = 'Move', paths = ?, start = ?, goal = ? WHERE id = ?",
-                          paths, from, from + seconds, unitId);
-}
-
-void KingdomWorld::Settle() {
-    const int64_t now = GuildBook::Seconds(call.now);
-    const int64_t earliest = now - kSettledAtMostSeconds;
-    KingdomLabour labour(call, *this);
-    labour.Settle(now);
-
-    // The turns of the castles, which gather what their territories hold.
-    auto castles = call.database.Query(
-        "SELECT id, guild_id, goal FROM kingdom_structures WHERE season = ? AND type = 'Castle' AND status = 'Work' "
-        "AND goal > 0 AND goal <= ?",
-        season, now);
-    while (castles.executeStep()) {
-        const int64_t castleId = castles.getColumn(0).getInt64();
-        const int64_t guildId = castles.getColumn(1).getInt64();
-        int64_t goal = std::max(castles.getColumn(2).getInt64(), earliest);
-        double food = 0;
-        double artifact = 0;
-        auto territories = call.database.Query(
-            "SELECT x, y FROM kingdom_structures WHERE season = ? AND guild_id = ? AND type = 'Territory' "
-            "AND status IN ('Idle', 'Work')",
-            season, guildId);
-        while (territories.executeStep()) {
-            const int x = territories.getColumn(0).getInt();
-            const int y = territories.getColumn(1).getInt();
-            if (const Json* row = IsLand(x, y) ? TileRow(call.content.tables, tiles[x][y]) : nullptr) {
-                food += MemberOf(*row, "food").is_number() ? MemberOf(*row, "food").get<double>() : 0;
-                artifact += MemberOf(*row, "artifact").is_number() ? MemberOf(*row, "artifact").get<double>() : 0;
-            }
-        }
-        int turns = 0;
-        while (goal <= now) {
-            goal += 3600;
-            ++turns;
-        }
-        call.database.Execute("UPDATE kingdom_structures SET goal = ?, stacked = stacked + ? WHERE id = ?", goal,
-                              turns * (food + artifact), castleId);
-        call.database.Execute("UPDATE guilds SET food = food + ?, artifact = artifact + ? WHERE id = ?", turns * food,
-                              turns * artifact, guildId);
-    }
-    call.database.Execute(
-        "UPDATE kingdom_structures SET status = 'Idle', user_count = 0, goal = 0 WHERE season = ? AND status = 'Build' "
-        "AND goal > 0 AND goal <= ?",
-        season, now);
-
-    struct Unit {
-        int64_t id, guildId;
-        bool isComputer;
-        std::string status, paths;
-        Cell cell;
-        float fatigue;
-        int64_t start, goal;
-    };
-    std::vector<Unit> due;
-    auto rows = call.database.Query(
-        "SELECT id, guild_id, status, paths, x, y, fatigue, start, goal, player_id FROM kingdom_units "
-        "WHERE season = ? AND goal > 0 AND goal <= ? "
-        "AND status IN ('Idle', 'Move', 'Rest', 'Respawn')",
-        season, now);
-    while (rows.executeStep()) {
-        due.push_back({rows.getColumn(0).getInt64(), rows.getColumn(1).getInt64(),
-                       rows.getColumn(9).getInt64() >= kFirstComputerPlayerId, rows.getColumn(2).getString(),
-                       rows.getColumn(3).getString(), Cell{rows.getColumn(4).getInt(), rows.getColumn(5).getInt()},
-                       static_cast<float>(rows.getColumn(6).getDouble()), rows.getColumn(7).getInt64(),
-                       rows.getColumn(8).getInt64()});
-    }
-    for (Unit& unit : due) {
-        for (int walk = 0; walk < kWalksSettledAtMost && unit.goal > 0 && unit.goal <= now; ++walk) {
-            if (unit.status == "Idle") {
-                // A computer unit's pause is over; nobody else waits while standing.
-                if (!unit.isComputer) {
-                    call.database.Execute("UPDATE kingdom_units SET goal = 0 WHERE id = ?", unit.id);
-                    break;
-                }
-                SendOn(unit.id, unit.guildId, unit.cell, std::max(unit.goal, earliest));
-                auto next =
-                    call.database.Query("SELECT status, paths, start, goal FROM kingdom_units WHERE id = ?", unit.id);
-                next.executeStep();
-                unit.status = next.getColumn(0).getString();
-                unit.paths = next.getColumn(1).getString();
-                unit.goal = next.getColumn(3).getInt64();
-                continue;
-            }
-            if (unit.status == "Move") {
-                for (const char digit : unit.paths) {
-                    if (digit < '1' || digit > '8') continue;
-                    const int index = digit - '1';
-                    unit.cell = {unit.cell.x + kDigitSteps[index][0], unit.cell.y + kDigitSteps[index][1]};
-                    unit.fatigue += unit.isComputer ? 0 : FatigueOf(unit.cell);
-                }
-                unit.fatigue = std::min(unit.fatigue, 100.f);
-            } else if (unit.status == "Rest") {
-                unit.fatigue = 0;
-            }
-            const int64_t arrived = std::max(unit.goal, earliest);
-            unit.status = "Idle";
-            unit.paths.clear();
-            call.database.Execute(
-                "UPDATE kingdom_units SET status = 'Idle', paths = '', x = ?, y = ?, fatigue = ?, start = 0, goal = ? "
-                "WHERE id = ?",
-                unit.cell.x, unit.cell.y, unit.fatigue, unit.isComputer ? arrived + kComputerPauseSeconds : 0, unit.id);
-            if (!unit.isComputer) break;
-            // A computer unit does not tire, and sets out again once its pause is over.
-            unit.goal = arrived + kComputerPauseSeconds;
-        }
-    }
-    labour.Deliver();
 }
 
 int64_t KingdomWorld::RequireUnit(int64_t guildId, int64_t playerId) {
@@ -454,10 +274,17 @@ Json KingdomWorld::VisibleUnits(int64_t guildId, int64_t playerId) const {
     return units;
 }
 
-Json KingdomWorld::Logs() const {
+Json KingdomWorld::Logs(int64_t guildId) const {
     Json logs = Json::array();
-    auto row = call.database.Query("SELECT * FROM kingdom_logs WHERE season = ? ORDER BY id DESC LIMIT ?", season,
-                                   static_cast<int64_t>(kLogsSent));
+    // The guild's own news, and the others' only where its units and buildings see, so that distant fights never
+    // push its defence out.
+    auto row = call.database.Query(
+        "SELECT * FROM (SELECT * FROM kingdom_logs WHERE season = ?1 AND guild_id = ?2 ORDER BY id DESC LIMIT ?3) "
+        "UNION ALL SELECT * FROM (SELECT * FROM kingdom_logs l WHERE season = ?1 AND guild_id != ?2 AND (EXISTS "
+        "(SELECT 1 FROM kingdom_units u WHERE u.season = ?1 AND u.guild_id = ?2 AND abs(u.x - l.x) + abs(u.y - l.y) "
+        "<= ?4) OR EXISTS (SELECT 1 FROM kingdom_structures s WHERE s.season = ?1 AND s.guild_id = ?2 AND "
+        "abs(s.x - l.x) + abs(s.y - l.y) <= ?4)) ORDER BY id DESC LIMIT ?3) ORDER BY id DESC",
+        season, guildId, static_cast<int64_t>(kLogsSent), static_cast<int>(kSight));
     while (row.executeStep()) {
         logs.push_back(call.Record("KdLog", {{"id", row.getColumn("id").getInt64()},
                                              {"season", season},

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "server/api/Call.h"
+#include "server/endpoints/KingdomUnit.h"
 #include "server/endpoints/League.h"
 
 namespace server {
 
 class GuildBook;
+class KingdomLabour;
 
 /// One season of the kingdom as the server keeps it: the map, made from the season's number the first time that
 /// somebody looks, the computer's guilds with their castles, territories and units, and the players' units, made
@@ -34,6 +36,8 @@ public:
 
     /// Walks, rests and comes back every unit whose time has come, and sends the computer's units on.
     void Settle();
+    /// The same up to a moment: the end of a season that is being closed.
+    void SettleUntil(int64_t until);
     /// The player's unit, made on demand at its guild's castle or, without one, on land of its own.
     int64_t RequireUnit(int64_t guildId, int64_t playerId);
 
@@ -42,7 +46,8 @@ public:
     /// The units that the player's unit may see: its own guild's, those in its guild's sight, the chaotic ones and
     /// those that fight.
     Json VisibleUnits(int64_t guildId, int64_t playerId) const;
-    Json Logs() const;
+    /// The season's latest news of the guild and of the others.
+    Json Logs(int64_t guildId) const;
 
     struct Cell {
         int x;
@@ -57,13 +62,30 @@ public:
     const Json* TileAt(int x, int y) const;
     int MoveSeconds(Cell to, bool isDiagonal) const;
     float FatigueOf(Cell cell) const;
+    /// The digits of a shortest walk over land, at most `steps` long; empty when there is none or `to` is `from`.
+    std::string PathTo(Cell from, Cell to, size_t steps) const;
+
+    /// A running structure of the type and guild stands on the cell.
+    bool HasRunning(const char* type, int64_t guildId, Cell at) const;
+    /// The guild whose running territory holds the cell; 0 for none.
+    int64_t TerritoryOwner(Cell at) const;
+    /// The guild's castle: the first of any status, or only one built or being built.
+    std::optional<Cell> CastleOf(int64_t guildId, bool isBuiltOnly) const;
+    /// A territory's price grows with its open sides and its distance from the castle; none without a castle.
+    std::optional<double> PriceOf(const std::string& type, int64_t guildId, Cell at) const;
+    /// The unit loots the resource on its cell, which the caller has found lootable: 10 to 30 of it, drawn for the
+    /// resource and the moment, carried home; looting another guild's land makes the unit chaotic. Both guilds read
+    /// of it in the news.
+    void TakeLoot(KingdomUnit& unit, int64_t at);
 
 private:
     /// The nearest land to a cell, looking outwards ring by ring.
     std::optional<Cell> NearestLand(Cell from) const;
-    void PlaceComputerGuild(int64_t guildId, Cell anchor);
-    /// One computer unit's next short walk around its castle, from the moment `from`.
-    void SendOn(int64_t unitId, int64_t guildId, Cell at, int64_t from);
+    /// The earliest goal up to `now` of the units, the castles' turns and the labour, done; false when none is left.
+    bool SettleNext(int64_t now, KingdomLabour& labour);
+    void TurnCastle(int64_t castleId, int64_t at);
+    /// A unit's walk, rest or respawn ends; a computer unit then makes up its mind.
+    void ReachGoal(int64_t unitId, int64_t at);
     std::vector<Cell> Sight(int64_t guildId, int64_t playerId) const;
 
     Call& call;

@@ -2,6 +2,8 @@
 
 #include "server/endpoints/Arena.h"
 #include "server/endpoints/Endpoints.h"
+#include "server/endpoints/KingdomSeasons.h"
+#include "server/endpoints/KingdomWorld.h"
 #include "server/endpoints/Mailbox.h"
 
 namespace server {
@@ -55,8 +57,9 @@ std::string SeasonRewardTitle(std::string_view league) {
 
 /// The rewards that the ended seasons have kept for the player, one mail for each, sent once.
 void PostSeasonRewards(Call& call) {
-    // Settles every season that has ended since the leagues were last looked at.
+    // Settles every season that has ended since the leagues and the kingdom were last looked at.
     const Arena arena(call);
+    KingdomSeasons(call).SettleBefore(KingdomWorld::CurrentSeason(call.now));
     auto results =
         call.database.Query("SELECT league, season, rewards FROM season_results WHERE player_id = ? AND is_sent = 0",
                             call.account.playerId());

@@ -8,6 +8,7 @@
 
 #include "server/Backend.h"
 #include "server/api/Call.h"
+#include "server/realtime/CommandRelay.h"
 #include "server/realtime/RealtimeSession.h"
 #include "server/storage/Accounts.h"
 #include "server/storage/GuildChats.h"
@@ -124,6 +125,16 @@ bool RealtimeSession::Speak(const Account& account, const std::string& roomName,
         }
     }
     return false;
+}
+
+void RelayCommands(Backend& backend, const std::vector<std::string>& commands) {
+    const std::string records = ChatRooms::NameOf(Kind::Commands, 0);
+    const std::string texts = ChatRooms::NameOf(Kind::WorldTexts, 0);
+    for (const std::string& command : commands) {
+        const GuildChatLine line{0, 0, 0, "", command, backend.now()};
+        backend.rooms.Broadcast(records, ToRecord(line, records, backend.options.assemblyName));
+        backend.rooms.Broadcast(texts, {{"sender", ""}, {"text", HostedText(backend.now(), "Cmd", command, 0)}});
+    }
 }
 
 }  // namespace server

@@ -11,7 +11,10 @@
 #include "guild/kingdom/KingdomMember.h"
 #include "model/Jewel.h"
 #include "model/UpgradeBase.h"
+#include "player/GuildLink.h"
 #include "player/records/Rank.h"
+#include "player/stage/Stage.h"
+#include "support/battle/BattleFixture.h"
 #include "support/core/OnlineFixture.h"
 #include "support/core/Widgets.h"
 
@@ -124,6 +127,69 @@ TEST_F(KdTileActionPanelTest, AnAttackReplyWithoutBothEntriesIsNoFight) {
         EXPECT_FALSE(panel->node().IsActiveSelf());
         EXPECT_EQ(MessageText(), "알수없는 오류가 발생하였습니다. '설정>오류신고'기능으로 문의메일 부탁드립니다");
         AnswerMessage(true);
+    }
+}
+
+TEST_F(KdTileActionPanelTest, TheHeroScreensSeeThePanelOpenAndTheUnitInItsCastle) {
+    const GuildLink& link = GuildLink::Get();
+    EXPECT_TRUE(link.IsKingdomTilePanelOpen());
+    EXPECT_TRUE(link.IsInMyCastle());
+    ++unit().x;
+    EXPECT_FALSE(link.IsInMyCastle());
+    panel->Hide();
+    EXPECT_FALSE(link.IsKingdomTilePanelOpen());
+}
+
+/// The world scene with its field, and the tile panel over an empty map.
+class KdTileActionFight : public BattleFixture {
+protected:
+    KdTileActionFight() {
+        Scene::Get().CreateNode("KdMapData")->Add<KdMapData>();
+        panel = Instantiate<KdTileActionPanel>("Prefabs/Kingdom/KdTileActionPanel");
+    }
+
+    /// An entry as the server sends it, with its heroes written out.
+    static std::shared_ptr<Rank> Entry(bool withHeroes, float bonus) {
+        auto entry = std::make_shared<Rank>();
+        entry->type = RankInfo::Type::Kingdom;
+        if (withHeroes) entry->heroList.push_back(GiveHero("Knight"));
+        entry->PrepareToServer();
+        entry->SetBattleBonus(bonus);
+        return entry;
+    }
+
+    Handle<KdTileActionPanel> panel;
+};
+
+TEST_F(KdTileActionFight, OnlyAnEnemyWithAPartyAndABonusAboveMinusOneIsFought) {
+    const struct {
+        const char* name;
+        bool withHeroes;
+        float bonus;
+        bool isFought;
+    } cases[] = {
+        {"a party", true, 0, true},
+        {"a weakened party", true, -0.5f, true},
+        {"no party", false, 0, false},
+        {"a party that cannot fight", true, -1, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        GoToStage(1);
+        NetworkData reply;
+        reply.items = JsonMap()
+                          .Set("limitTime", 90)
+                          .Set("myRank", Entry(true, 0))
+                          .Set("enemyRank", Entry(test.withHeroes, test.bonus));
+        panel->StartFight(reply, KdTileBase::Type::Snow, 5, 0, 0);
+        RunFrames();
+        const auto& stage = field().stageInfo;
+        ASSERT_NE(stage, nullptr);
+        EXPECT_EQ(stage->stageType == Stage::StageType::KingdomPvP, test.isFought);
+        if (test.isFought) {
+            EXPECT_EQ(stage->limitTime, 90);
+            EXPECT_EQ(stage->bgName, KdTileBase::GetBgName(KdTileBase::Type::Snow));
+        }
     }
 }
 

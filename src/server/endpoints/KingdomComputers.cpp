@@ -1,0 +1,352 @@
+#include "server/endpoints/KingdomComputers.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "mapgen/MapRandom.h"
+#include "server/endpoints/GuildBook.h"
+#include "server/endpoints/KingdomFights.h"
+#include "server/endpoints/KingdomLabour.h"
+
+namespace server {
+namespace {
+
+constexpr int kUnitsAtMost = 6;
+constexpr int kTerritoriesAtMost = 12;
+constexpr int kSideSteps[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+constexpr size_t kHomeStepsAtMost = 40;
+constexpr int64_t kShortPause = 60;
+constexpr int64_t kLeastStand = 600;
+constexpr int64_t kMostStand = 1800;
+/// The relayed cells of one call; a long absence is told by the reload that it brings anyway.
+constexpr size_t kRelayedAtMost = 64;
+/// The stage of the game's made party that a computer member fights with: its guild's level makes it stronger.
+constexpr int kLeastPartyStage = 400;
+constexpr int kStagesPerLevel = 200;
+
+int Chebyshev(KingdomWorld::Cell a, KingdomWorld::Cell b) {
+    return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
+}
+
+KingdomComputers::Outlook With(KingdomComputers::Outlook outlook, bool KingdomComputers::Outlook::*seen) {
+    outlook.*seen = true;
+    return outlook;
+}
+
+uint64_t SeedOf(int64_t unitId, int64_t at) {
+    return static_cast<uint64_t>(unitId) * 1'000'003ULL + static_cast<uint64_t>(at) * 7919ULL;
+}
+
+}  // namespace
+
+KingdomComputers::Choice KingdomComputers::Choose(const Outlook& outlook, int roll) {
+    if (outlook.isBeingAttacked) return Choice::Stand;
+    if (outlook.isRaidTargetHere) return Choice::Attack;
+    if (outlook.hasEnemyHere && roll < 30) return Choice::Attack;
+    if (outlook.isCarrying && !outlook.isOnOwnLand) return Choice::GoHome;
+    if (outlook.isTired) return outlook.canRest ? Choice::Rest : Choice::GoHome;
+    if (outlook.isFarFromHome && roll >= 50) return Choice::GoHome;
+    if (outlook.isOnLoot) return Choice::Loot;
+    if (outlook.hasRaidTarget && roll < 4) return Choice::Raid;
+    if (outlook.hasWork && roll < 50) return Choice::Build;
+    if (outlook.hasLootNear && roll < 65) return Choice::Forage;
+    if (outlook.canFound && roll < 75) return Choice::Found;
+    return roll < 90 ? Choice::Wander : Choice::Stand;
+}
+
+int KingdomComputers::PartyStageOf(const KingdomUnit& unit) const {
+    auto guild = call.database.Query("SELECT level FROM guilds WHERE id = ?", unit.guildId);
+    const int level = guild.executeStep() ? guild.getColumn(0).getInt() : 1;
+    return kLeastPartyStage + level * kStagesPerLevel + static_cast<int>(unit.playerId % 5) * 100;
+}
+
+void KingdomComputers::Place(int64_t guildId, KingdomWorld::Cell anchor) {
+    std::optional<KingdomWorld::Cell> castle;
+    for (int ring = 0; ring < KingdomWorld::kMapSize && !castle; ++ring) {
+        for (int i = -ring; i <= ring && !castle; ++i) {
+            for (int j = -ring; j <= ring && !castle; ++j) {
+                if (Chebyshev({0, 0}, {i, j}) == ring && world.IsLand(anchor.x + i, anchor.y + j)) {
+                    castle = KingdomWorld::Cell{anchor.x + i, anchor.y + j};
+                }
+            }
+        }
+    }
+    if (!castle) return;
+    const int64_t now = GuildBook::Seconds(call.now);
+    const int season = world.number();
+    const auto build = [&](const char* type, const char* status, KingdomWorld::Cell cell, int64_t goal) {
+        call.database.Execute(
+            "INSERT INTO kingdom_structures (season, guild_id, type, status, x, y, goal) VALUES (?, ?, ?, ?, ?, ?, ?)",
+            season, guildId, type, status, cell.x, cell.y, goal);
+    };
+    // A castle stands on land of its own, as a player's does once built.
+    build("Castle", "Work", *castle, now + 3600);
+    build("Territory", "Idle", *castle, 0);
+    std::vector<KingdomWorld::Cell> territories;
+    for (const auto& [dx, dy] : kSideSteps) {
+        const KingdomWorld::Cell side{castle->x + dx, castle->y + dy};
+        if (world.IsLand(side.x, side.y)) territories.push_back(side);
+    }
+    for (const KingdomWorld::Cell side : territories) build("Territory", "Idle", side, 0);
+    if (!territories.empty()) build("Farm", "Idle", territories.front(), 0);
+    if (territories.size() > 2) build("WatchT", "Idle", territories[2], 0);
+
+    auto members = call.database.Query(
+        "SELECT player_id FROM guild_members WHERE guild_id = ? AND rank > 0 ORDER BY rank DESC, id LIMIT ?", guildId,
+        kUnitsAtMost);
+    int64_t stagger = 0;
+    while (members.executeStep()) {
+        call.database.Execute(
+            "INSERT INTO kingdom_units (season, guild_id, player_id, x, y, goal) VALUES (?, ?, ?, ?, ?, ?)", season,
+            guildId, members.getColumn(0).getInt64(), castle->x, castle->y, now + stagger);
+        stagger += 60;
+    }
+}
+
+std::optional<KingdomComputers::Target> KingdomComputers::EnemyNear(const KingdomUnit& unit, KingdomWorld::Cell around,
+                                                                    int reach, bool isPlayerOnly) const {
+    // Nearest to the unit first, then the oldest.
+    auto& row = call.database.Prepared(
+        "SELECT id, x, y FROM kingdom_units WHERE season = ?1 AND guild_id != ?2 AND status NOT IN ('Move', "
+        "'Attack', 'Respawn') AND attacker = 0 AND max(abs(x - ?3), abs(y - ?4)) <= ?5 AND (?8 = 0 OR player_id < "
+        "?9) ORDER BY max(abs(x - ?6), abs(y - ?7)), id LIMIT 1",
+        world.number(), unit.guildId, around.x, around.y, reach, unit.x, unit.y, isPlayerOnly ? 1 : 0,
+        kFirstComputerPlayerId);
+    if (!row.executeStep()) return std::nullopt;
+    return Target{row.getColumn(0).getInt64(), {row.getColumn(1).getInt(), row.getColumn(2).getInt()}, ""};
+}
+
+std::optional<KingdomComputers::Target> KingdomComputers::WorkNear(const KingdomUnit& unit) const {
+    const Json& tables = call.content.tables;
+    auto& row = call.database.Prepared(
+        "SELECT id, x, y, type, status, user_count FROM kingdom_structures WHERE season = ?1 AND guild_id = ?2 "
+        "AND (status = 'Build' OR (type IN ('Farm', 'Mine') AND status IN ('Idle', 'Work'))) "
+        "AND max(abs(x - ?3), abs(y - ?4)) <= ?5 ORDER BY max(abs(x - ?3), abs(y - ?4)), id",
+        world.number(), unit.guildId, unit.x, unit.y, kForageReach);
+    while (row.executeStep()) {
+        const std::string status = row.getColumn(4).getString();
+        const char* limit = status == "Build" ? "buildMax" : "workMax";
+        const Json* base = KingdomLabour::FindBaseIn(tables, row.getColumn(3).getString());
+        if (!base || row.getColumn(5).getInt() >= KingdomLabour::NumberOf(*base, limit)) continue;
+        return Target{row.getColumn(0).getInt64(),
+                      {row.getColumn(1).getInt(), row.getColumn(2).getInt()},
+                      status == "Build" ? "Build" : "Work"};
+    }
+    return std::nullopt;
+}
+
+std::optional<KingdomWorld::Cell> KingdomComputers::LootNear(const KingdomUnit& unit, int64_t at, int reach) const {
+    auto& row = call.database.Prepared(
+        "SELECT x, y FROM kingdom_resources WHERE season = ?1 AND remain > 0 AND status = 'Idle' AND goal <= ?2 "
+        "AND max(abs(x - ?3), abs(y - ?4)) <= ?5 ORDER BY max(abs(x - ?3), abs(y - ?4)), id",
+        world.number(), at, unit.x, unit.y, reach);
+    while (row.executeStep()) {
+        const KingdomWorld::Cell cell{row.getColumn(0).getInt(), row.getColumn(1).getInt()};
+        if (world.TerritoryOwner(cell) != unit.guildId) return cell;
+    }
+    return std::nullopt;
+}
+
+std::optional<KingdomWorld::Cell> KingdomComputers::FoundingSite(const KingdomUnit& unit, double& price) const {
+    if (!KingdomLabour::FindBaseIn(call.content.tables, "Territory")) return std::nullopt;
+    auto land = call.database.Query(
+        "SELECT x, y, (SELECT COUNT(*) FROM kingdom_structures t WHERE t.season = ?1 AND t.guild_id = ?2 "
+        "AND t.type = 'Territory') FROM kingdom_structures WHERE season = ?1 AND guild_id = ?2 "
+        "AND type = 'Territory' AND status IN ('Idle', 'Work') ORDER BY id",
+        world.number(), unit.guildId);
+    auto stock = call.database.Query("SELECT food FROM guilds WHERE id = ?", unit.guildId);
+    const double food = stock.executeStep() ? stock.getColumn(0).getDouble() : 0;
+    // No territory costs less than its price at one step from the castle with every side held.
+    const Json* base = KingdomLabour::FindBaseIn(call.content.tables, "Territory");
+    if (food < KingdomLabour::NumberOf(*base, "buildPrice")) return std::nullopt;
+    while (land.executeStep()) {
+        if (land.getColumn(2).getInt() >= kTerritoriesAtMost) return std::nullopt;
+        for (const auto& [dx, dy] : kSideSteps) {
+            const KingdomWorld::Cell side{land.getColumn(0).getInt() + dx, land.getColumn(1).getInt() + dy};
+            if (!world.IsLand(side.x, side.y)) continue;
+            auto taken =
+                call.database.Query("SELECT COUNT(*) FROM kingdom_structures WHERE season = ? AND x = ? AND y = ?",
+                                    world.number(), side.x, side.y);
+            taken.executeStep();
+            if (taken.getColumn(0).getInt() > 0) continue;
+            const auto cost = world.PriceOf("Territory", unit.guildId, side);
+            if (!cost || *cost > food) continue;
+            price = *cost;
+            return side;
+        }
+    }
+    return std::nullopt;
+}
+
+KingdomComputers::Outlook KingdomComputers::Look(const KingdomUnit& unit, int64_t at, bool isAfterPlayer,
+                                                 std::optional<Target>& enemyHere, std::optional<Target>& raid,
+                                                 std::optional<Target>& work,
+                                                 std::optional<KingdomWorld::Cell>& loot) const {
+    const KingdomWorld::Cell cell{unit.x, unit.y};
+    Outlook outlook;
+    outlook.isBeingAttacked = unit.attacker != 0;
+    enemyHere = EnemyNear(unit, cell, 0);
+    outlook.hasEnemyHere = enemyHere.has_value();
+    // The unit that a raid went for, if it is still here to fight.
+    if (unit.targetId != 0) {
+        const auto target = KingdomUnit::Find(call.database, unit.targetId);
+        if (target && target->x == unit.x && target->y == unit.y && target->guildId != unit.guildId &&
+            target->CanAct() && target->status != "Move" && target->attacker == 0) {
+            enemyHere = Target{target->id, cell, ""};
+            outlook.isRaidTargetHere = true;
+        }
+    }
+    outlook.isCarrying = unit.food != 0 || unit.artifact != 0;
+    outlook.isOnOwnLand = world.TerritoryOwner(cell) == unit.guildId;
+    outlook.isTired = unit.fatigue >= kRestingFatigue;
+    const Json* tile = world.TileAt(unit.x, unit.y);
+    outlook.canRest = tile && KingdomLabour::NumberOf(*tile, "restTime") > 0;
+    loot = LootNear(unit, at, kForageReach);
+    outlook.hasLootNear = loot.has_value();
+    outlook.isOnLoot = loot && loot->x == unit.x && loot->y == unit.y;
+    if (const auto castle = world.CastleOf(unit.guildId, true)) {
+        outlook.isFarFromHome = Chebyshev(cell, *castle) > kWanderReach + kForageReach;
+        if (isAfterPlayer) raid = EnemyNear(unit, *castle, kRaidReach, true);
+        if (!raid) raid = EnemyNear(unit, *castle, kRaidReach);
+    }
+    outlook.hasRaidTarget = raid.has_value();
+    work = WorkNear(unit);
+    outlook.hasWork = work.has_value();
+    return outlook;
+}
+
+void KingdomComputers::Decide(KingdomUnit& unit, int64_t at) {
+    if (!unit.CanAct() || unit.status == "Build" || unit.status == "Work") return;
+    std::optional<Target> enemyHere, raid, work;
+    std::optional<KingdomWorld::Cell> loot, site;
+    double price = 0;
+    MapRandom random(SeedOf(unit.id, at));
+    const int roll = random.Range(0, 100);
+    // One raid in four goes for a player's unit where one is in reach.
+    Outlook outlook = Look(unit, at, roll == 0, enemyHere, raid, work, loot);
+    Choice choice = Choose(outlook, roll);
+    // Land to found is looked for only where it would change the choice, as it takes the longest to find.
+    if (choice == Choice::Wander && Choose(With(outlook, &Outlook::canFound), roll) == Choice::Found) {
+        site = FoundingSite(unit, price);
+        outlook.canFound = site.has_value();
+        choice = Choose(outlook, roll);
+    }
+    const int64_t stand = random.Range(static_cast<int>(kLeastStand), static_cast<int>(kMostStand) + 1);
+    unit.targetId = 0;
+    switch (choice) {
+        case Choice::Attack: {
+            KingdomUnit target = *KingdomUnit::Find(call.database, enemyHere->id);
+            KingdomFights(call, world).Engage(unit, target, at, kFightSeconds);
+            Relay({unit.x, unit.y});
+            return;
+        }
+        case Choice::GoHome: {
+            const auto castle = world.CastleOf(unit.guildId, true);
+            if (!castle || !WalkTo(unit, *castle, at, kHomeStepsAtMost)) Stand(unit, at, stand);
+            return;
+        }
+        case Choice::Rest: {
+            unit.status = "Rest";
+            unit.start = at;
+            unit.goal = at + static_cast<int64_t>(KingdomLabour::NumberOf(*world.TileAt(unit.x, unit.y), "restTime"));
+            unit.Store(call.database);
+            return;
+        }
+        case Choice::Loot:
+            world.TakeLoot(unit, at);
+            Relay({unit.x, unit.y});
+            return Stand(unit, at, kShortPause);
+        case Choice::Build: return Join(unit, *work, at);
+        case Choice::Raid:
+            unit.targetId = raid->id;
+            if (!WalkTo(unit, raid->cell, at, 2 * kRaidReach)) Stand(unit, at, stand);
+            return;
+        case Choice::Forage:
+            if (!WalkTo(unit, *loot, at, kForageReach)) Stand(unit, at, stand);
+            return;
+        case Choice::Found: return Found(unit, *site, price, at);
+        case Choice::Wander: return Wander(unit, at, SeedOf(unit.id, at) + 1);
+        case Choice::Stand: return Stand(unit, at, stand);
+    }
+}
+
+bool KingdomComputers::WalkTo(KingdomUnit& unit, KingdomWorld::Cell to, int64_t at, size_t steps) {
+    const std::string paths = world.PathTo({unit.x, unit.y}, to, steps);
+    if (paths.empty()) return false;
+    KingdomWorld::Cell cell{unit.x, unit.y};
+    int64_t seconds = 0;
+    for (const char digit : paths) {
+        cell = *KingdomWorld::Step(cell, digit);
+        seconds += world.MoveSeconds(cell, (digit - '1') % 2 == 1);
+    }
+    Relay({unit.x, unit.y});
+    unit.status = "Move";
+    unit.paths = paths;
+    unit.start = at;
+    unit.goal = at + std::max<int64_t>(1, seconds);
+    unit.Store(call.database);
+    return true;
+}
+
+void KingdomComputers::Wander(KingdomUnit& unit, int64_t at, uint64_t seed) {
+    const KingdomWorld::Cell home = world.CastleOf(unit.guildId, false).value_or(KingdomWorld::Cell{unit.x, unit.y});
+    MapRandom random(seed);
+    std::string paths;
+    KingdomWorld::Cell cell{unit.x, unit.y};
+    const int steps = 1 + random.Range(0, 3);
+    for (int step = 0; step < steps; ++step) {
+        const int first = random.Range(0, 8);
+        for (int turn = 0; turn < 8; ++turn) {
+            const char digit = static_cast<char>('1' + (first + turn) % 8);
+            const KingdomWorld::Cell next = *KingdomWorld::Step(cell, digit);
+            if (!world.IsLand(next.x, next.y) || Chebyshev(next, home) > kWanderReach) continue;
+            paths += digit;
+            cell = next;
+            break;
+        }
+    }
+    if (paths.empty() || !WalkTo(unit, cell, at, paths.size())) Stand(unit, at, kLeastStand);
+}
+
+void KingdomComputers::Stand(KingdomUnit& unit, int64_t at, int64_t seconds) {
+    unit.status = "Idle";
+    unit.goal = at + seconds;
+    unit.Store(call.database);
+}
+
+void KingdomComputers::Found(KingdomUnit& unit, KingdomWorld::Cell site, double price, int64_t at) {
+    // The computer's guild asks and approves at once.
+    call.database.Execute("UPDATE guilds SET food = food - ? WHERE id = ?", price, unit.guildId);
+    const Json& base = KingdomLabour::BaseIn(call.content.tables, "Territory");
+    call.database.Execute(
+        "INSERT INTO kingdom_structures (season, guild_id, type, status, x, y, remain_time) VALUES (?, ?, "
+        "'Territory', 'Build', ?, ?, ?)",
+        world.number(), unit.guildId, site.x, site.y, KingdomLabour::NumberOf(base, "buildTime"));
+    Relay(site);
+    if (!WalkTo(unit, site, at, kHomeStepsAtMost)) Stand(unit, at, kShortPause);
+}
+
+void KingdomComputers::Join(KingdomUnit& unit, const Target& work, int64_t at) {
+    if (work.cell.x != unit.x || work.cell.y != unit.y) {
+        if (!WalkTo(unit, work.cell, at, kForageReach)) Stand(unit, at, kLeastStand);
+        return;
+    }
+    unit.status = work.status;
+    unit.targetId = work.id;
+    unit.goal = 0;
+    unit.Store(call.database);
+    KingdomLabour(call, world).ChangeWorkers(work.id, at, 1);
+    Relay(work.cell);
+}
+
+void KingdomComputers::Relay(KingdomWorld::Cell cell) {
+    const std::string command = fmt::format("KdSync,{},{}", cell.x, cell.y);
+    auto& relayed = call.relayed;
+    if (relayed.size() < kRelayedAtMost && std::ranges::find(relayed, command) == relayed.end()) {
+        relayed.push_back(command);
+    }
+}
+
+}  // namespace server

@@ -1,0 +1,133 @@
+// The kingdom's time: every goal that has come, of units, castles and labour, done one after the other in time
+// order inside the call that needs them. So the state at a moment is the same however often, and by whom, it was
+// asked for on the way there.
+
+#include <algorithm>
+
+#include "server/endpoints/GuildBook.h"
+#include "server/endpoints/KingdomComputers.h"
+#include "server/endpoints/KingdomFights.h"
+#include "server/endpoints/KingdomLabour.h"
+#include "server/endpoints/KingdomWorld.h"
+
+namespace server {
+namespace {
+
+/// A long absence settles only its last day of walks and turns, which looks the same.
+constexpr int64_t kSettledAtMostSeconds = 24 * 3600;
+/// What one call settles at most; the rest waits for the next, in the same order.
+constexpr int kGoalsSettledAtMost = 20000;
+/// A castle gathers its land's yield and this much food of its own each turn.
+constexpr double kCastleFood = 5;
+constexpr int64_t kDefaultTurnSeconds = 3600;
+constexpr int kDigitSteps[8][2] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
+
+enum GoalKind { kStructureGoal = 0, kUnitGoal = 1 };
+
+}  // namespace
+
+void KingdomWorld::Settle() {
+    SettleUntil(GuildBook::Seconds(call.now));
+}
+
+void KingdomWorld::SettleUntil(int64_t now) {
+    const int64_t earliest = now - kSettledAtMostSeconds;
+    call.database.Execute(
+        "UPDATE kingdom_units SET goal = ?2 WHERE season = ?1 AND goal > 0 AND goal < ?2 "
+        "AND status IN ('Idle', 'Move', 'Rest', 'Respawn')",
+        season, earliest);
+    call.database.Execute(
+        "UPDATE kingdom_structures SET goal = ?2 WHERE season = ?1 AND type = 'Castle' AND status = 'Work' "
+        "AND goal > 0 AND goal < ?2",
+        season, earliest);
+    KingdomLabour labour(call, *this);
+    for (int settled = 0; settled < kGoalsSettledAtMost && SettleNext(now, labour); ++settled) {
+    }
+    labour.Deliver();
+}
+
+bool KingdomWorld::SettleNext(int64_t now, KingdomLabour& labour) {
+    // Ties go to the structures, then to the oldest row, so that every call takes them in one order.
+    auto& next = call.database.Prepared(
+        "SELECT goal, 0, id, type = 'Castle' FROM kingdom_structures WHERE season = ?1 AND status IN ('Build', "
+        "'Work') AND goal > 0 AND goal <= ?2 "
+        "UNION ALL SELECT goal, 1, id, status = 'Attack' FROM kingdom_units WHERE season = ?1 AND goal > 0 "
+        "AND goal <= ?2 ORDER BY 1, 2, 3 LIMIT 1",
+        season, now);
+    if (!next.executeStep()) return false;
+    const int64_t at = next.getColumn(0).getInt64();
+    const int kind = next.getColumn(1).getInt();
+    const int64_t id = next.getColumn(2).getInt64();
+    const bool isSpecial = next.getColumn(3).getInt() != 0;
+    if (kind == kStructureGoal) {
+        // A castle's turn is its own; a build or a farm's and mine's turn is its workers'.
+        auto& status = call.database.Prepared("SELECT status FROM kingdom_structures WHERE id = ?", id);
+        status.executeStep();
+        if (isSpecial && status.getColumn(0).getString() == "Work") {
+            TurnCastle(id, at);
+        } else {
+            labour.Complete(id, at);
+        }
+    } else if (isSpecial) {
+        KingdomFights(call, *this).Expire(id, at);
+    } else {
+        ReachGoal(id, at);
+        labour.Deliver();
+    }
+    return true;
+}
+
+void KingdomWorld::TurnCastle(int64_t castleId, int64_t at) {
+    auto castle = call.database.Query("SELECT guild_id, x, y FROM kingdom_structures WHERE id = ?", castleId);
+    castle.executeStep();
+    const int64_t guildId = castle.getColumn(0).getInt64();
+    std::vector<Cell> land;
+    auto territories = call.database.Query(
+        "SELECT x, y FROM kingdom_structures WHERE season = ? AND guild_id = ? AND type = 'Territory' "
+        "AND status IN ('Idle', 'Work') ORDER BY id",
+        season, guildId);
+    while (territories.executeStep())
+        land.push_back({territories.getColumn(0).getInt(), territories.getColumn(1).getInt()});
+    // Without land of its own a castle works its own tile.
+    if (land.empty()) land.push_back({castle.getColumn(1).getInt(), castle.getColumn(2).getInt()});
+    double food = kCastleFood;
+    double artifact = 0;
+    for (const Cell cell : land) {
+        if (const Json* row = TileAt(cell.x, cell.y)) {
+            food += KingdomLabour::NumberOf(*row, "food");
+            artifact += KingdomLabour::NumberOf(*row, "artifact");
+        }
+    }
+    const Json* base = KingdomLabour::FindBaseIn(call.content.tables, "Castle");
+    const double turn = base ? KingdomLabour::NumberOf(*base, "workTime") : 0;
+    call.database.Execute("UPDATE kingdom_structures SET goal = ?, stacked = stacked + ? WHERE id = ?",
+                          at + (turn > 0 ? static_cast<int64_t>(turn) : kDefaultTurnSeconds), food + artifact,
+                          castleId);
+    call.database.Execute("UPDATE guilds SET food = food + ?, artifact = artifact + ? WHERE id = ?", food, artifact,
+                          guildId);
+}
+
+void KingdomWorld::ReachGoal(int64_t unitId, int64_t at) {
+    KingdomUnit unit = *KingdomUnit::Find(call.database, unitId);
+    if (unit.status == "Move") {
+        for (const char digit : unit.paths) {
+            if (digit < '1' || digit > '8') continue;
+            const auto& [dx, dy] = kDigitSteps[digit - '1'];
+            unit.x += dx;
+            unit.y += dy;
+            unit.AddFatigue(FatigueOf({unit.x, unit.y}));
+        }
+    } else if (unit.status == "Rest") {
+        unit.fatigue = 0;
+    }
+    if (unit.status != "Build" && unit.status != "Work") {
+        unit.status = "Idle";
+        unit.paths.clear();
+        unit.start = 0;
+    }
+    unit.goal = 0;
+    unit.Store(call.database);
+    if (unit.IsComputer()) KingdomComputers(call, *this).Decide(unit, at);
+}
+
+}  // namespace server
