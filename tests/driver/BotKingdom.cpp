@@ -55,8 +55,14 @@ void BotKingdom::Run() {
     // A unit on its way or at work is left to it.
     if (unit.status != Status::Idle && unit.status != Status::Rest) return;
     hand.game.state.botWantsHero = KdParty::IsEmpty();
+    // The party is chosen in the castle.
     if (KdParty::IsEmpty()) {
-        if (map.IsInMyCastle()) LendHero(unit);
+        const auto castle = map.GetMyCastle();
+        if (map.IsInMyCastle()) {
+            LendHero(unit);
+        } else if (castle) {
+            MoveTo(castle->GetVector(), "kmove");
+        }
         return;
     }
     if (unit.fatigue >= kTired) {
