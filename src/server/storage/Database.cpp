@@ -383,4 +383,23 @@ SQLite::Database Open(const fs::path& file) {
 
 Database::Database(const fs::path& file) : connection(Open(file)) {}
 
+PreparedStatement Database::Prepare(const char* sql) {
+    auto kept = statements.find(std::string_view(sql));
+    if (kept == statements.end()) {
+        kept = statements.emplace(sql, Kept{std::make_unique<SQLite::Statement>(connection, sql)}).first;
+    }
+    if (std::exchange(kept->second.isBusy, true)) {
+        return PreparedStatement(std::make_unique<SQLite::Statement>(connection, sql));
+    }
+    return PreparedStatement(*kept->second.statement, kept->second.isBusy);
+}
+
+PreparedStatement::~PreparedStatement() {
+    if (!isBusy) return;
+    statement->tryReset();
+    // Bound texts can be large, and a value left bound must not reach the next use. SQLite never fails to clear.
+    statement->clearBindings();
+    *isBusy = false;
+}
+
 }  // namespace server
