@@ -28,18 +28,23 @@ constexpr char kCheckPage[] = R"(<!doctype html>
 /// One API request on its way from bytes to an endpoint and back.
 class Exchange {
 public:
-    Exchange(Backend& backend, const WebRequest& request)
+    /// Without `admitted`, the token is looked up when it is first asked about.
+    Exchange(Backend& backend, const WebRequest& request, std::optional<Admitted> admitted = std::nullopt)
         : call{backend.options, backend.content, backend.database, backend.now(), request},
+          hasLogin(admitted ? std::optional(admitted->hasLogin) : std::nullopt),
           name(request.path().substr(kApiPath.size())),
           token(request.Header("token")),
           subToken(request.Header("subtoken")),
           claimedSigner(ReadClaimedSigner()) {}
 
     /// Only the login of the endpoints that need one unlocks the largest bodies.
-    size_t BodyLimit() { return NeedsLogin() && HasLogin() ? kMaxBodyBytes : kMaxAnonymousBodyBytes; }
+    Admitted Admit() {
+        if (!NeedsLogin()) return {.bodyLimit = kMaxAnonymousBodyBytes};
+        return {.bodyLimit = HasLogin() ? kMaxBodyBytes : kMaxAnonymousBodyBytes, .hasLogin = HasLogin()};
+    }
 
     /// For a body over that limit, which is not read. A game whose login has ended must hear that, not of the size.
-    WebReply RefuseBody() const {
+    WebReply RefuseBody() {
         return Refuse(NeedsLogin() && !HasLogin() ? Refusal::ExpiredLogin() : Refusal::TooLarge());
     }
 
@@ -68,7 +73,10 @@ private:
         return endpoint && endpoint->access == Access::LoggedIn;
     }
 
-    bool HasLogin() const { return Accounts(call.database).FindByToken(token).has_value(); }
+    bool HasLogin() {
+        if (!hasLogin) hasLogin = Accounts(call.database).FindByToken(token).has_value();
+        return *hasLogin;
+    }
 
     WebReply Refuse(const Refusal& refusal) const { return Reply(refusal.code, Translate(refusal.what())); }
 
@@ -86,7 +94,7 @@ private:
         if (!endpoint) return;
         const bool needsLogin = endpoint->access == Access::LoggedIn;
         // Only a caller with a valid token can have a large body unpacked; the transaction asks again.
-        if (needsLogin && !Accounts(call.database).FindByToken(token)) {
+        if (needsLogin && !HasLogin()) {
             unsoundBody = std::make_exception_ptr(Refusal::ExpiredLogin());
             return;
         }
@@ -167,6 +175,7 @@ private:
     }
 
     Call call;
+    std::optional<bool> hasLogin;
     const std::string name;
     const Endpoint* endpoint = nullptr;
     /// Refusals found before the transaction: a body that was not unpacked or not signed, or is no JSON object.
@@ -180,22 +189,22 @@ private:
 
 }  // namespace
 
-WebReply Answer(Backend& backend, const WebRequest& request) {
-    if (request.path().starts_with(kApiPath)) return Exchange(backend, request).Run();
+WebReply Answer(Backend& backend, const WebRequest& request, const Admitted& admitted) {
+    if (request.path().starts_with(kApiPath)) return Exchange(backend, request, admitted).Run();
     if (request.path() == "/check_page.html") {
         return {.headers = {{"Content-Type", "text/html; charset=utf-8"}}, .body = kCheckPage};
     }
     return {.status = 404, .headers = {{"Content-Type", "text/plain"}}, .body = "Not found\n"};
 }
 
-size_t BodyLimitOf(Backend& backend, const WebRequest& header) {
-    if (!header.path().starts_with(kApiPath)) return kMaxAnonymousBodyBytes;
-    return Exchange(backend, header).BodyLimit();
+Admitted Admit(Backend& backend, const WebRequest& header) {
+    if (!header.path().starts_with(kApiPath)) return {.bodyLimit = kMaxAnonymousBodyBytes};
+    return Exchange(backend, header).Admit();
 }
 
-WebReply AnswerTooLarge(Backend& backend, const WebRequest& header) {
+WebReply AnswerTooLarge(Backend& backend, const WebRequest& header, const Admitted& admitted) {
     if (!header.path().starts_with(kApiPath)) return {.status = 413, .headers = {{"Content-Type", "text/plain"}}};
-    return Exchange(backend, header).RefuseBody();
+    return Exchange(backend, header, admitted).RefuseBody();
 }
 
 }  // namespace server

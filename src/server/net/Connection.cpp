@@ -128,9 +128,10 @@ private:
     void ReadBody() {
         isIdle = false;
         const WebRequest header = ToWebRequest(parser->get());
-        const size_t limit = BodyLimitOf(backend, header);
+        admitted = Admit(backend, header);
+        const size_t limit = admitted.bodyLimit;
         const size_t size = parser->content_length().value_or(parser->chunked() ? limit : 0);
-        if (size > limit) return Refuse(AnswerTooLarge(backend, header));
+        if (size > limit) return Refuse(AnswerTooLarge(backend, header, admitted));
         if (!admission.Reserve(address, size)) {
             return Refuse({.status = 503, .headers = {{"Retry-After", "5"}, {"Content-Type", "text/plain"}}});
         }
@@ -180,7 +181,7 @@ private:
             return stream.async_accept(parser->get(), Then([this] { StartRealtime(); }));
         }
         // The request, and the body in it, end with this statement, before their memory is given back.
-        WebReply answer = Answer(backend, ToWebRequest(parser->get()));
+        WebReply answer = Answer(backend, ToWebRequest(parser->get()), admitted);
         ReleaseBody();
         WriteReply(std::move(answer), parser->keep_alive());
     }
@@ -240,6 +241,7 @@ private:
     const std::string address;
     /// Of the admission's bodies, for the request under way.
     size_t reservedBytes = 0;
+    Admitted admitted;
     /// HTTP uses the socket beneath it until the upgrade.
     websocket::stream<tcp::socket, false> stream;
     asio::steady_timer timer;
