@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 
 #include "server/net/WebMessage.h"
 
@@ -25,6 +26,22 @@ Admitted Admit(Backend& backend, const WebRequest& header);
 WebReply AnswerTooLarge(Backend& backend, const WebRequest& header, const Admitted& admitted);
 
 /// Answers one HTTP request. Below the API's path the answer is always status 200 and the game's reply envelope.
-WebReply Answer(Backend& backend, const WebRequest& request, const Admitted& admitted);
+/// It is made and finished on the server's thread; `Prepare` in between may run on any, so that the unpacking, the
+/// digest and the parsing of one request need not wait for the commit of another.
+class Answer {
+public:
+    Answer(Backend& backend, WebRequest request, const Admitted& admitted);
+    Answer(Answer&&) noexcept;
+    ~Answer();
+
+    /// Reads nothing that the server's thread changes.
+    void Prepare();
+    WebReply Finish();
+
+private:
+    std::unique_ptr<class Exchange> exchange;
+    /// For what lies outside the API.
+    WebReply page;
+};
 
 }  // namespace server
