@@ -156,6 +156,39 @@ TEST_F(DrawingTest, OnlyQuadsThatShowEachTexelOnOneWholePixelSkipTheFilter) {
     EXPECT_EQ(sampled({{0, 0, 300.5f, 7}}, tiles.Solid()), (Calls{{Nearest, 2}}));
 }
 
+TEST_F(DrawingTest, APictureSetOnWholePixelsLiesThereOnlyWhereItIsNeitherTurnedNorScaled) {
+    const auto isOnWholePixels = [&](const std::string& attributes) {
+        const Handle<Node> node =
+            Build(R"(<Node><Camera/><Sprite sprite="Images/Wall" pos="0.0037 0.0061" )" + attributes + "/></Node>");
+        bool isWhole = !photographer.Compose().Vertices().empty();
+        for (const Vertex& vertex : photographer.Compose().Vertices()) {
+            const Vec2 off = vertex.position - Vec2{std::round(vertex.position.x), std::round(vertex.position.y)};
+            isWhole &= std::abs(off.x) < 1e-3f && std::abs(off.y) < 1e-3f;
+        }
+        node->Destroy();
+        RunFrames();
+        return isWhole;
+    };
+    const std::pair<std::string, bool> cases[] = {
+        {"", false},
+        {R"(onPixels="true")", true},
+        {R"(rotation="10" onPixels="true")", false},
+        {R"(scale="1.01 1" onPixels="true")", false},
+    };
+    for (const auto& [attributes, isWhole] : cases) EXPECT_EQ(isOnWholePixels(attributes), isWhole) << attributes;
+
+    // Where the picture lies on whole pixels already, nothing changes.
+    const auto shotOf = [&](const std::string& attributes) {
+        const Handle<Node> node = Build(
+            R"(<Node><Camera/><Sprite sprite="Images/Frame" pos="0.01 -0.02" scale="4 4" )" + attributes + "/></Node>");
+        Bitmap taken = photographer.Shoot();
+        node->Destroy();
+        RunFrames();
+        return taken;
+    };
+    EXPECT_EQ(shotOf(R"(onPixels="true")"), shotOf(""));
+}
+
 TEST_F(DrawingTest, AtlasThatOverflowsStaysRightAndShrinksBackToOnePage) {
     const Picture& frame = *PictureLibrary::Find("Images/Frame");
     const auto drawSizes = [&](std::initializer_list<int> from, int count) {
