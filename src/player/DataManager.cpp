@@ -126,6 +126,7 @@ void DataManager::NewGame() {
 
 void DataManager::Reset() {
     AbandonSaves();
+    isFirstPlay = false;
     mailDatas.clear();
     rankInfos.clear();
     ranks.clear();

@@ -69,6 +69,8 @@ public:
     /// The player hears once a run that the save is too large for the server. Sending it again would not help, so the
     /// game goes on as after a save, and the next save tries again.
     bool hasToldSaveTooLarge = false;
+    /// Start-up found no save and began a new game, so this is the player's first play: the tutorials run only then.
+    bool isFirstPlay = false;
 
     DataManager();
 

@@ -71,6 +71,16 @@ void GameServer::ImportSave(const std::string& deviceId, const std::string& docu
     });
 }
 
+void GameServer::MakeDeveloper(const std::string& deviceId) {
+    Backend& backend = running->backend;
+    running->listener.Run([&] {
+        backend.database.Transact([&] {
+            const Account account = Accounts(backend.database).FindOrCreate(deviceId, backend.now());
+            backend.database.Execute("UPDATE accounts SET is_debug = 1 WHERE id = ?", account.id);
+        });
+    });
+}
+
 void GameServer::ChangeAdminSetting(const std::string& name, const std::string& value) {
     running->listener.Run([&] { running->backend.content.adminSettings[name] = value; });
 }

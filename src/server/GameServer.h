@@ -29,6 +29,10 @@ public:
     /// recovery key and the save. Throws `std::runtime_error` when the document is not a player or the name is taken.
     void MakeAccount(const std::string& nickname, const std::string& key, const std::string& document);
 
+    /// The operator's way to make the device's account a developer's, which the login reply marks as a debug account.
+    /// Makes the account if need be.
+    void MakeDeveloper(const std::string& deviceId);
+
     /// Sends the logins from now on this admin setting, as if the operator had changed it.
     void ChangeAdminSetting(const std::string& name, const std::string& value);
 

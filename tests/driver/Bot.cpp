@@ -6,6 +6,7 @@
 #include "driver/BotOutings.h"
 #include "driver/BotShopping.h"
 #include "driver/Game.h"
+#include "driver/TutorialReader.h"
 #include "engine/scene/Scene.h"
 #include "player/Player.h"
 
@@ -18,6 +19,9 @@ constexpr int kTurnsPerErrand = 10;
 constexpr int kTurnsPerOuting = 60;
 constexpr double kStuckSeconds = 300;
 constexpr double kLongestReturn = 60;
+/// A tutorial's taps come one after another, as a player reads the lines.
+constexpr double kReadingSeconds = 0.5;
+constexpr int kMostTutorialTaps = 40;
 
 bool IsInWorld() {
     return Scene::Get().Name() == kMainScene;
@@ -34,6 +38,7 @@ void Bot::Play(double seconds) {
 }
 
 void Bot::TakeTurn() {
+    for (int taps = 0; taps < kMostTutorialTaps && TutorialReader(game).Step(); ++taps) game.Wait(kReadingSeconds);
     if (WorldManager::CheckExistPopup()) return game.PressBack();
     const BattleField& field = *BattleField::Instance();
     if (!field.stageInfo) return;

@@ -11,6 +11,7 @@
 #include "driver/Monkey.h"
 #include "driver/Reports.h"
 #include "driver/Screen.h"
+#include "driver/TutorialReader.h"
 #include "engine/assets/ParseValue.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiSystem.h"
@@ -62,6 +63,11 @@ void Account(Game& game, Arguments arguments) {
     game.LocalServer().MakeAccount(arguments[0], arguments[1], *document);
 }
 
+void Developer(Game& game, Arguments) {
+    Require(Scene::Get().Name() != kMainScene, "it must come before `enter`");
+    game.LocalServer().MakeDeveloper(Platform::Get().device.uniqueId());
+}
+
 void Enter(Game& game, Arguments) {
     const bool hasEntered = game.WaitUntil([] { return Scene::Get().Name() == kMainScene; }, kLongestStartUp);
     Require(hasEntered, "start-up has not got beyond " + Scene::Get().Name());
@@ -87,6 +93,13 @@ void Drag(Game& game, Arguments arguments) {
 void Type(Game& game, Arguments arguments) {
     Require(UiSystem::Get().Focused() != nullptr, "no input field has the focus");
     Input::Get().Post({.kind = InputEvent::Kind::Text, .text = arguments[0]});
+    game.RunFrame();
+}
+
+void Space(Game& game, Arguments) {
+    Input::Get().Post({.kind = InputEvent::Kind::Key, .key = InputEvent::Key::Space});
+    // A keyboard types the space into a field that has the focus as well.
+    if (UiSystem::Get().Focused()) Input::Get().Post({.kind = InputEvent::Kind::Text, .text = " "});
     game.RunFrame();
 }
 
@@ -164,6 +177,10 @@ void StartChronicle(Game& game, Arguments) {
     game.chronicle.emplace(game.state.clockSeconds);
 }
 
+void ReadTutorial(Game& game, Arguments arguments) {
+    TutorialReader(game).ReadFor(ParseSeconds(arguments[0]));
+}
+
 void PlayMonkey(Game& game, Arguments arguments) {
     Monkey monkey(game, (static_cast<uint64_t>(game.options.seed) << 32) + game.state.line);
     for (int steps = Parse<int>(arguments[0]); steps > 0; --steps) monkey.Step();
@@ -195,12 +212,14 @@ struct Command {
 constexpr Command kCommands[] = {
     {"given FILE", Given, "before `enter`: the server holds this save document for the device"},
     {"account NAME KEY FILE", Account, "the server's operator makes another device's account to load, with this save"},
+    {"developer", Developer, "before `enter`: the server's operator makes the device's account a debug account"},
     {"enter", Enter, "goes through start-up until the world scene runs"},
     {"wait SECONDS", Wait, "runs frames"},
     {"tap TARGET", Tap, "waits up to 10 s for it to be uncovered and usable, and taps it"},
     {"hold TARGET SECONDS", Hold, "the same, holding it"},
     {"drag TARGET DX DY", Drag, "drags from it by that many pixels, y up"},
     {"type TEXT", Type, "types into the field that has the focus"},
+    {"space", Space, "presses the space bar"},
     {"back", Back, "presses the back key"},
     {"expect TARGET", Expect, "waits up to 10 s for it to be in view"},
     {"absent TARGET", Absent, "waits up to 10 s for it to be gone"},
@@ -217,6 +236,7 @@ constexpr Command kCommands[] = {
     {"bot SECONDS", PlayBot, "plays as a plain greedy player, and returns to town when stuck"},
     {"miser SECONDS", PlayMiser, "the same, but it buys nothing"},
     {"chronicle", StartChronicle, "from here on, prints each victory, defeat, change of party and income but gold"},
+    {"tutorial SECONDS", ReadTutorial, "for that long, taps through the tutorials that show, as a player would"},
     {"monkey STEPS", PlayMonkey, "random taps, holds, drags and back keys; never confirms quitting"},
     {"shot FILE.png", Shot, "takes a screenshot"},
     {"tree", Tree, "prints the widgets in view with path, box and text"},

@@ -37,8 +37,9 @@ bool Holds(std::string_view text, std::string_view pattern) {
 
 class Target {
 public:
+    // A target that is no text has no translation, which is no fault of the game's, not even in debug mode.
     explicit Target(std::string_view written)
-        : written(written), translated(ToUtf8(ReadRichText(Localization::Get(written)))) {}
+        : written(written), translated(ToUtf8(ReadRichText(Localization::Get(written, written)))) {}
 
     Match Compare(const Widget& widget) const {
         const Node& node = *widget.node;

@@ -37,6 +37,28 @@ TEST_F(TextTest, APlayersTextInsideARichTextShowsItsTagsButTakesTheColourAroundI
     }
 }
 
+TEST_F(TextTest, ALineTypedOutIsCutBetweenCharactersAndOutsideTags) {
+    // Each prefix must read back as the text's first letters, in their colours, however the text is built.
+    for (const std::string text :
+         {"<color=#ff0000>용사</color>님, <size=30>안녕</size>!", "가<noparse><color=#ff0000></noparse>나", "a < b",
+          "\xff\xfe\xea\xb0", "<color=#ff0000><size=20>", ""}) {
+        const std::vector<Letter> letters = ReadRichText(text);
+        for (size_t count = 0; count <= letters.size() + 1; ++count) {
+            const std::string_view prefix = RichTextPrefix(text, count);
+            const std::vector<Letter> shown = ReadRichText(prefix);
+            ASSERT_EQ(shown.size(), std::min(count, letters.size())) << text << " " << count;
+            for (size_t at = 0; at < shown.size(); ++at) {
+                EXPECT_TRUE(shown[at].character == letters[at].character && shown[at].color == letters[at].color &&
+                            shown[at].size == letters[at].size)
+                    << text << " " << count;
+            }
+        }
+    }
+    EXPECT_EQ(RichTextPrefix("<color=#ff0000>용사</color>님", 1), "<color=#ff0000>용");
+    EXPECT_EQ(RichTextPrefix("<color=#ff0000>용사</color>님", 2), "<color=#ff0000>용사");
+    EXPECT_EQ(RichTextPrefix("가<noparse><b></noparse>", 2), "가<noparse><");
+}
+
 TEST_F(TextTest, LinesBreakAsEachLanguageExpects) {
     // A line holds four and a half full-width characters.
     const std::pair<std::string, std::vector<std::string>> cases[] = {

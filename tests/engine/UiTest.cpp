@@ -4,6 +4,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiSystem.h"
 #include "support/engine/EngineFixture.h"
 
 void PrintTo(const Rect& rect, std::ostream* out) {
@@ -133,6 +134,22 @@ TEST_F(UiTest, OnlyAnUndisturbedPressOfAUsableButtonClicks) {
     EXPECT_EQ(heard, "prpr");
 }
 
+TEST_F(UiTest, APressTellsWhetherItLandedOnAControlRatherThanABlockingBox) {
+    Show(R"(<Button name="button" anchor="bottom-left" width="100" height="100"/>
+            <Panel name="blocker" anchor="top-left" width="100" height="100" blocks="true"/>
+            <Button name="dimmed" anchor="top-right" width="100" height="100"/>)");
+    Find<Button>("dimmed")->SetInteractable(false);
+    for (const auto& [point, onUi, onControl] :
+         {std::tuple{Vec2{50, 50}, true, true}, std::tuple{Vec2{50, 1230}, true, false},
+          std::tuple{Vec2{670, 1230}, true, true}, std::tuple{Vec2{360, 640}, false, false}}) {
+        Press(point);
+        EXPECT_TRUE(Input::Get().WasPointerPressed());
+        EXPECT_EQ(Input::Get().WasPressOnUi(), onUi) << point.x << " " << point.y;
+        EXPECT_EQ(Input::Get().WasPressOnControl(), onControl) << point.x << " " << point.y;
+        Release();
+    }
+}
+
 TEST_F(UiTest, ADragScrollsInsteadOfClickingAndGlidesToTheEnd) {
     Show(R"(<ScrollView name="view" height="400"><Column><TapArea name="row" height="900"/></Column></ScrollView>)");
     Watch("row");
@@ -185,6 +202,32 @@ TEST_F(UiTest, AnInputFieldChecksLimitsAndEditsWholeCharacters) {
     EXPECT_EQ(field->GetText(), "");
     Tap({10, 10});
     EXPECT_EQ(field->GetText(), "한");
+}
+
+TEST_F(UiTest, ASpaceIsAKeyOnlyWhileNoFieldHasTheFocus) {
+    using Kind = InputEvent::Kind;
+    Show(R"(<InputField name="field" width="400" anchor="top"/>)");
+    const auto field = Find<InputField>("field");
+    const auto pressSpace = [&] {
+        // A keyboard sends both, as a window does.
+        Input::Get().Post({.kind = Kind::Key, .key = InputEvent::Key::Space});
+        if (UiSystem::Get().Focused()) Input::Get().Post({.kind = Kind::Text, .text = " "});
+        RunFrames();
+        return Input::Get().WasSpacePressed();
+    };
+    EXPECT_TRUE(pressSpace());
+    RunFrames();
+    EXPECT_FALSE(Input::Get().WasSpacePressed()) << "it lasts one frame only";
+
+    Tap(*field);
+    Post({.kind = Kind::Text, .text = "a"});
+    EXPECT_FALSE(pressSpace());
+    Post({.kind = Kind::Text, .text = "b"});
+    EXPECT_EQ(field->GetText(), "a b");
+
+    Tap({360, 100});
+    EXPECT_TRUE(pressSpace());
+    EXPECT_EQ(field->GetText(), "a b");
 }
 
 }  // namespace

@@ -53,6 +53,17 @@ TEST_F(AccountTest, NothingInTheBodyReachesAnotherPlayersSave) {
     EXPECT_EQ(LogIn(alice)["saveData"], Player({{"gold", 5}}));
 }
 
+TEST_F(AccountTest, OnlyTheOperatorMakesADebugAccountWhateverTheBodySays) {
+    // The fixture's logins say "debug": 1 of themselves.
+    EXPECT_EQ(LogIn(alice)["debug"], 0);
+    server->MakeDeveloper(alice.deviceId);
+    server->MakeDeveloper(bob.deviceId);
+    EXPECT_EQ(LogIn(alice)["debug"], 1);
+    EXPECT_EQ(LogIn(bob)["debug"], 1) << "an account that did not exist yet is made";
+    Client carol{"carol-device"};
+    EXPECT_EQ(LogIn(carol)["debug"], 0);
+}
+
 TEST_F(AccountTest, AnotherSocialIdOnTheSameDeviceIsRefusedAndRevokesNothing) {
     LogIn(alice, "first");
     const Json account = {{"deviceId", alice.deviceId}, {"socialId", "second"}};

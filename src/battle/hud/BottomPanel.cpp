@@ -84,6 +84,11 @@ void BottomPanel::OnActivated() {
     UpdateWorldBossButtonNotiIcon();
 }
 
+void BottomPanel::UnlockMenus() {
+    dungeonDimButton->SetActive(false);
+    pvpDimButton->SetActive(false);
+}
+
 void BottomPanel::OpenCristalStore() {
     storeTab->SetOn(true);
     MetaLink::Get().OpenCristalStore();

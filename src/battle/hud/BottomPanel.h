@@ -23,6 +23,8 @@ public:
 
     /// Goes to where diamonds are sold.
     void OpenCristalStore();
+    /// Lifts the locks of the dungeon and arena tabs until the bar is shown again, for the developer panel.
+    void UnlockMenus();
 
 protected:
     void OnCreated() override;

@@ -124,7 +124,10 @@ void IntroScene::LoadPlayer() {
     bool isLocalData = false;
     const bool hasSave = data.Load(isLocalData);
     if (hasSave && !isLocalData) return EnterWorld();
-    if (!hasSave) data.NewGame();
+    if (!hasSave) {
+        data.NewGame();
+        data.isFirstPlay = true;
+    }
     data.SaveWithServer(true, true, WhileAlive([this] { EnterWorld(); }));
 }
 

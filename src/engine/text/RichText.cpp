@@ -48,6 +48,34 @@ struct OpenTags {
     std::optional<Value> Innermost() const { return values.empty() ? std::nullopt : std::optional(values.back()); }
 };
 
+/// Hands each letter of a rich text, with the length of the text up to its end, to `take`, until it answers false.
+template <class Take>
+void WalkRichText(std::string_view text, Take take) {
+    const size_t whole = text.size();
+    OpenTags<Color> colors{"color", Color::FromHex};
+    OpenTags<float> sizes{"size", ReadSize};
+    while (!text.empty()) {
+        if (text.starts_with(kNoParse)) {
+            text.remove_prefix(kNoParse.size());
+            const size_t end = std::min(text.find(kNoParseEnd), text.size());
+            for (std::string_view plain = text.substr(0, end); !plain.empty();) {
+                const Letter letter{TakeCharacter(plain), colors.Innermost(), sizes.Innermost()};
+                if (!take(letter, whole - text.size() + end - plain.size())) return;
+            }
+            text.remove_prefix(std::min(end + kNoParseEnd.size(), text.size()));
+            continue;
+        }
+        const size_t end = text.starts_with('<') ? text.substr(0, kLongestTag).find('>') : std::string_view::npos;
+        if (end != std::string_view::npos &&
+            (colors.Obey(text.substr(1, end - 1)) || sizes.Obey(text.substr(1, end - 1)))) {
+            text.remove_prefix(end + 1);
+        } else {
+            const Letter letter{TakeCharacter(text), colors.Innermost(), sizes.Innermost()};
+            if (!take(letter, whole - text.size())) return;
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<Letter> ReadLiteralText(std::string_view text) {
@@ -58,29 +86,24 @@ std::vector<Letter> ReadLiteralText(std::string_view text) {
 }
 
 std::vector<Letter> ReadRichText(std::string_view text) {
-    OpenTags<Color> colors{"color", Color::FromHex};
-    OpenTags<float> sizes{"size", ReadSize};
     std::vector<Letter> letters;
     letters.reserve(text.size());
-    while (!text.empty()) {
-        if (text.starts_with(kNoParse)) {
-            text.remove_prefix(kNoParse.size());
-            const size_t end = std::min(text.find(kNoParseEnd), text.size());
-            for (std::string_view plain = text.substr(0, end); !plain.empty();) {
-                letters.push_back({TakeCharacter(plain), colors.Innermost(), sizes.Innermost()});
-            }
-            text.remove_prefix(std::min(end + kNoParseEnd.size(), text.size()));
-            continue;
-        }
-        const size_t end = text.starts_with('<') ? text.substr(0, kLongestTag).find('>') : std::string_view::npos;
-        if (end != std::string_view::npos &&
-            (colors.Obey(text.substr(1, end - 1)) || sizes.Obey(text.substr(1, end - 1)))) {
-            text.remove_prefix(end + 1);
-        } else {
-            letters.push_back({TakeCharacter(text), colors.Innermost(), sizes.Innermost()});
-        }
-    }
+    WalkRichText(text, [&](const Letter& letter, size_t) {
+        letters.push_back(letter);
+        return true;
+    });
     return letters;
+}
+
+std::string_view RichTextPrefix(std::string_view text, size_t count) {
+    size_t length = 0;
+    WalkRichText(text, [&](const Letter&, size_t end) {
+        if (count == 0) return false;
+        --count;
+        length = end;
+        return true;
+    });
+    return text.substr(0, length);
 }
 
 std::string LiteralInRichText(std::string_view text) {

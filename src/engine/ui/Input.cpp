@@ -3,7 +3,7 @@
 #include "engine/ui/UiSystem.h"
 
 void Input::BeginFrame() {
-    wasPressed = wasReleased = wasBackPressed = false;
+    wasPressed = wasReleased = wasBackPressed = wasSpacePressed = false;
     for (const InputEvent& event : std::exchange(pending, {})) Log::Contain([&] { Dispatch(event); });
 }
 
@@ -14,6 +14,7 @@ void Input::Dispatch(const InputEvent& event) {
             pointer = event.position;
             isHeld = wasPressed = true;
             wasPressOnUi = ui.PointerDown(pointer);
+            wasPressOnControl = bool(ui.Pressed());
             break;
         case InputEvent::Kind::PointerMove:
             pointer = event.position;
@@ -28,6 +29,7 @@ void Input::Dispatch(const InputEvent& event) {
         case InputEvent::Kind::Wheel: ui.Wheel(event.position, event.wheel); break;
         case InputEvent::Kind::Key:
             wasBackPressed |= event.key == InputEvent::Key::Back;
+            wasSpacePressed |= event.key == InputEvent::Key::Space && !ui.Focused();
             ui.Type(event);
             break;
         case InputEvent::Kind::Text:

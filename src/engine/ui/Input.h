@@ -11,7 +11,7 @@
 /// One thing that the player did, in canvas coordinates.
 struct InputEvent {
     enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, Key, Text, Composition };
-    enum class Key { Back, Enter, Backspace, Delete, Left, Right, Home, End, Copy, Cut, Paste };
+    enum class Key { Back, Enter, Space, Backspace, Delete, Left, Right, Home, End, Copy, Cut, Paste };
 
     Kind kind;
     Vec2 position;
@@ -42,8 +42,12 @@ public:
     bool WasPointerPressed() const { return wasPressed; }
     bool WasPointerReleased() const { return wasReleased; }
     bool WasBackPressed() const { return wasBackPressed; }
+    /// A space typed into a text field is text, so this counts only the key going down while no field has the focus.
+    bool WasSpacePressed() const { return wasSpacePressed; }
     /// Whether the last press landed on a control or a blocking box rather than on the field.
     bool WasPressOnUi() const { return wasPressOnUi; }
+    /// Whether the last press landed on a control; a box that only blocks is not one.
+    bool WasPressOnControl() const { return wasPressOnControl; }
 
 private:
     friend class Engine;
@@ -57,5 +61,7 @@ private:
     bool wasPressed = false;
     bool wasReleased = false;
     bool wasBackPressed = false;
+    bool wasSpacePressed = false;
     bool wasPressOnUi = false;
+    bool wasPressOnControl = false;
 };

@@ -111,6 +111,8 @@ void InputField::PressKey(InputEvent::Key key) {
         case Copy: return Input::Get().writeClipboard(text);
         case Cut: Input::Get().writeClipboard(text); return Erase(0, text.size());
         case Paste: return Insert(Input::Get().readClipboard());
+        // The space itself arrives as text.
+        case Space:
         case Back:
         case Enter: return;
     }

@@ -23,6 +23,8 @@ public:
     void Wheel(Vec2 point, Vec2 notches);
     void Type(const InputEvent& event);
 
+    /// The control that the press under way began on, or null.
+    const Handle<PointerArea>& Pressed() const { return pressed; }
     const Handle<InputField>& Focused() const { return focused; }
     void SetFocus(const Handle<InputField>& field);
 

@@ -14,17 +14,17 @@ struct Binding {
 };
 
 constexpr Binding kBindings[] = {
-    {SDLK_ESCAPE, Key::Back},         {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter},
-    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},
-    {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},
-    {SDLK_c, Key::Copy, true},        {SDLK_x, Key::Cut, true},   {SDLK_v, Key::Paste, true},
+    {SDLK_ESCAPE, Key::Back},         {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter}, {SDLK_SPACE, Key::Space},
+    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right},
+    {SDLK_HOME, Key::Home},           {SDLK_END, Key::End},       {SDLK_c, Key::Copy, true},   {SDLK_x, Key::Cut, true},
+    {SDLK_v, Key::Paste, true},
 };
 
 std::optional<InputEvent> TranslateKey(const SDL_KeyboardEvent& event) {
     for (const Binding& binding : kBindings) {
         if (binding.code != event.keysym.sym || (binding.needsControl && !(event.keysym.mod & KMOD_CTRL))) continue;
-        // A held back key would close one screen after another.
-        if (event.repeat && (binding.key == Key::Back || binding.key == Key::Enter)) break;
+        // A held back key would close one screen after another, and a held space would pause and go on by turns.
+        if (event.repeat && (binding.key == Key::Back || binding.key == Key::Enter || binding.key == Key::Space)) break;
         return InputEvent{.kind = Kind::Key, .key = binding.key};
     }
     return std::nullopt;

@@ -238,7 +238,7 @@ void GuildBook::Join(int64_t guildId, int64_t playerId, const std::string& name)
                           GuildRank::kWaiting, guildId);
     call.database.Execute(
         "INSERT INTO guild_members (guild_id, player_id, name, rank, active_at) VALUES (?, ?, ?, ?, ?) "
-        "ON CONFLICT DO UPDATE SET rank = excluded.rank, active_at = excluded.active_at",
+        "ON CONFLICT DO UPDATE SET name = excluded.name, rank = excluded.rank, active_at = excluded.active_at",
         guildId, playerId, name, GuildRank::kMember, Seconds(call.now));
     Log(guildId, "MemberJoin", 0, playerId);
 }

@@ -102,82 +102,83 @@ void StoreDiaList::InitList() {
     noEquipPanel->SetActive(false);
     if (!isInit) {
         isInit = true;
-        content->DestroyChildren();
-        AddItem("noads", [](MoneyBuyListItem& item) {
-            const std::string text = Localization::Format("요일던전보상 +{0}% 영구적용\n가방 {1}칸 증가",
-                                                          kWeekDungeonBonusPercent, item.upgradeBase->GetValue()) +
-                                     "\n" + Localization::Format("PVP광고 제거(주의:보상형 광고는 유지)");
-            item.UpdateUI(Icon("Store_NoAds"), Localization::Format("VIP 업그레이드"), text);
-        });
-        for (int package = 1; package <= 2; ++package) {
-            AddItem(
-                fmt::format("growthpack{}", package),
-                [package](MoneyBuyListItem& item) {
-                    item.UpdateUI(Icon(fmt::format("Store_GrowthPack{}", package)),
-                                  Localization::Format("{0}{1}", Localization::Format("성장 패키지"), package),
-                                  GrowthDescription(fmt::format("GrowthPack{}", package)));
-                },
-                true);
-        }
-        for (const auto& [key, icon, number] : {std::tuple{"dailypack", "Store_DailyPackage", "1"},
-                                                std::tuple{"dailypack2", "Store_DailyPackage2", "2"}}) {
-            AddItem(key, [icon, number](MoneyBuyListItem& item) {
-                const UpgradeBase& row = *item.upgradeBase;
-                const double value = row.GetValue();
-                const double days = row.GetCustomValue();
-                item.UpdateUI(
-                    Icon(icon), Localization::Format("{0}일 패키지", days) + number,
-                    Colored(Localization::Format(
-                                "크리스탈 {0}개 x {1}일 = 총{2}개\n(구매즉시 1일차 크리스탈을 받을 수 있습니다)", value,
-                                days, value * days),
-                            Type::Diamond));
-            });
-        }
-        AddItem("weekpack", [](MoneyBuyListItem& item) {
-            const double days = item.upgradeBase->GetCustomValue();
-            item.UpdateUI(
-                Icon("Store_WeekPackage"), Localization::Format("{0}일 패키지", days),
-                Localization::Format("{0} x {1}일 = 총 {2}개", Localization::Format("신비한 장비상자"), days, days) +
-                    "\n" + Localization::Format("기간 내에 전설장비 1개이상 보장"));
-        });
-        for (const auto& [key, icon, title] : {std::tuple{"beginnerpack", "Store_BeginnerPackage", "초심자 패키지"},
-                                               std::tuple{"premiumpack", "Store_PremiumPackage", "프리미엄 패키지"},
-                                               std::tuple{"masterpack", "Store_MasterPackage", "마스터 패키지"}}) {
-            AddItem(key, [icon, title](MoneyBuyListItem& item) {
-                item.UpdateUI(Icon(icon), Localization::Format(title), MonthlyContents(*item.upgradeBase));
-            });
-        }
-        AddItem("heropack", [](MoneyBuyListItem& item) {
-            const UpgradeBase& row = *item.upgradeBase;
-            const double custom = row.GetCustomValue();
-            item.UpdateUI(Icon("Store_HeroPackage"), Localization::Format("영웅 패키지"),
-                          Crystals(row.GetValue()) + " " +
-                              Colored(Localization::Format("+ 용사 승급서 {0}개", custom), Type::HeroBook) + "\n" +
-                              Colored(Localization::Format("+ 천공의돌 {0}개", custom), Type::SkyStone) + " " +
-                              Colored(Localization::Format("+ 월드코인 {0}개", custom), Type::WorldCoin));
-        });
-        for (int number = 1; number <= 4; ++number) {
-            AddItem(fmt::format("skypack{}", number), [number](MoneyBuyListItem& item) {
-                const UpgradeBase& row = *item.upgradeBase;
-                item.UpdateUI(
-                    Icon("Store_SkyPackage"), Localization::Format("천공의탑 기념 패키지 {0}", number),
-                    Crystals(row.GetValue()) + "\n" +
-                        Colored(Localization::Format("+ 천공의돌 {0}개", row.GetCustomValue()), Type::SkyStone));
-            });
-        }
-        for (int number = 1; number <= 4; ++number) {
-            AddItem(fmt::format("kingdompack{}", number), [number](MoneyBuyListItem& item) {
-                const UpgradeBase& row = *item.upgradeBase;
-                item.UpdateUI(
-                    Icon("Store_KingdomPackage"), Localization::Format("왕국 패키지 {0}", number),
-                    Crystals(row.GetValue()) + "\n" +
-                        Colored(Localization::Format("+ 월드코인 {0}개", row.GetCustomValue()), Type::WorldCoin));
-            });
-        }
-        for (const char* code : {"dia50", "dia100", "dia300", "dia500", "dia1000"}) AddDiaItem(code);
+        CreateItems();
     }
     scrollRect->ScrollToTop();
     ResetMonthlyPacks();
+}
+
+void StoreDiaList::CreateItems() {
+    content->DestroyChildren();
+    AddItem("noads", [](MoneyBuyListItem& item) {
+        const std::string text = Localization::Format("요일던전보상 +{0}% 영구적용\n가방 {1}칸 증가",
+                                                      kWeekDungeonBonusPercent, item.upgradeBase->GetValue()) +
+                                 "\n" + Localization::Format("PVP광고 제거(주의:보상형 광고는 유지)");
+        item.UpdateUI(Icon("Store_NoAds"), Localization::Format("VIP 업그레이드"), text);
+    });
+    for (int package = 1; package <= 2; ++package) {
+        AddItem(
+            fmt::format("growthpack{}", package),
+            [package](MoneyBuyListItem& item) {
+                item.UpdateUI(Icon(fmt::format("Store_GrowthPack{}", package)),
+                              Localization::Format("{0}{1}", Localization::Format("성장 패키지"), package),
+                              GrowthDescription(fmt::format("GrowthPack{}", package)));
+            },
+            true);
+    }
+    for (const auto& [key, icon, number] :
+         {std::tuple{"dailypack", "Store_DailyPackage", "1"}, std::tuple{"dailypack2", "Store_DailyPackage2", "2"}}) {
+        AddItem(key, [icon, number](MoneyBuyListItem& item) {
+            const UpgradeBase& row = *item.upgradeBase;
+            const double value = row.GetValue();
+            const double days = row.GetCustomValue();
+            item.UpdateUI(Icon(icon), Localization::Format("{0}일 패키지", days) + number,
+                          Colored(Localization::Format(
+                                      "크리스탈 {0}개 x {1}일 = 총{2}개\n(구매즉시 1일차 크리스탈을 받을 수 있습니다)",
+                                      value, days, value * days),
+                                  Type::Diamond));
+        });
+    }
+    AddItem("weekpack", [](MoneyBuyListItem& item) {
+        const double days = item.upgradeBase->GetCustomValue();
+        item.UpdateUI(
+            Icon("Store_WeekPackage"), Localization::Format("{0}일 패키지", days),
+            Localization::Format("{0} x {1}일 = 총 {2}개", Localization::Format("신비한 장비상자"), days, days) + "\n" +
+                Localization::Format("기간 내에 전설장비 1개이상 보장"));
+    });
+    for (const auto& [key, icon, title] : {std::tuple{"beginnerpack", "Store_BeginnerPackage", "초심자 패키지"},
+                                           std::tuple{"premiumpack", "Store_PremiumPackage", "프리미엄 패키지"},
+                                           std::tuple{"masterpack", "Store_MasterPackage", "마스터 패키지"}}) {
+        AddItem(key, [icon, title](MoneyBuyListItem& item) {
+            item.UpdateUI(Icon(icon), Localization::Format(title), MonthlyContents(*item.upgradeBase));
+        });
+    }
+    AddItem("heropack", [](MoneyBuyListItem& item) {
+        const UpgradeBase& row = *item.upgradeBase;
+        const double custom = row.GetCustomValue();
+        item.UpdateUI(Icon("Store_HeroPackage"), Localization::Format("영웅 패키지"),
+                      Crystals(row.GetValue()) + " " +
+                          Colored(Localization::Format("+ 용사 승급서 {0}개", custom), Type::HeroBook) + "\n" +
+                          Colored(Localization::Format("+ 천공의돌 {0}개", custom), Type::SkyStone) + " " +
+                          Colored(Localization::Format("+ 월드코인 {0}개", custom), Type::WorldCoin));
+    });
+    for (int number = 1; number <= 4; ++number) {
+        AddItem(fmt::format("skypack{}", number), [number](MoneyBuyListItem& item) {
+            const UpgradeBase& row = *item.upgradeBase;
+            item.UpdateUI(Icon("Store_SkyPackage"), Localization::Format("천공의탑 기념 패키지 {0}", number),
+                          Crystals(row.GetValue()) + "\n" +
+                              Colored(Localization::Format("+ 천공의돌 {0}개", row.GetCustomValue()), Type::SkyStone));
+        });
+    }
+    for (int number = 1; number <= 4; ++number) {
+        AddItem(fmt::format("kingdompack{}", number), [number](MoneyBuyListItem& item) {
+            const UpgradeBase& row = *item.upgradeBase;
+            item.UpdateUI(Icon("Store_KingdomPackage"), Localization::Format("왕국 패키지 {0}", number),
+                          Crystals(row.GetValue()) + "\n" +
+                              Colored(Localization::Format("+ 월드코인 {0}개", row.GetCustomValue()), Type::WorldCoin));
+        });
+    }
+    for (const char* code : {"dia50", "dia100", "dia300", "dia500", "dia1000"}) AddDiaItem(code);
 }
 
 void StoreDiaList::AddDiaItem(const std::string& code) {

@@ -20,6 +20,9 @@ protected:
     void OnActivated() override;
 
 private:
+    /// The rows in the order of the page: the no-ads pack, growth, day, week, monthly, hero, sky and kingdom packs,
+    /// then crystals.
+    void CreateItems();
     void AddItem(const std::string& code, std::function<void(MoneyBuyListItem&)> describe, bool hasBoard = false);
     void AddDiaItem(const std::string& code);
     void ResetMonthlyPacks();
