@@ -2,7 +2,9 @@
 
 #include "core/app/GameDataTables.h"
 #include "guild/GuildManager.h"
+#include "guild/kingdom/KdMapData.h"
 #include "guild/kingdom/KdStructureBase.h"
+#include "guild/kingdom/KdTileActionPanel.h"
 #include "guild/kingdom/KdTileBase.h"
 
 GuildLink::Summary GuildScreens::guild() const {
@@ -22,6 +24,14 @@ void GuildScreens::UpdateGuildInfo(std::function<void(int)> afterAction) {
 
 void GuildScreens::RenameMe(const std::string& name) {
     GuildManager::Instance()->RenameMe(name);
+}
+
+bool GuildScreens::IsKingdomTilePanelOpen() const {
+    return KdTileActionPanel::IsInstanced() && KdTileActionPanel::Instance()->node().IsActive();
+}
+
+bool GuildScreens::IsInMyCastle() const {
+    return KdMapData::IsInstanced() && KdMapData::Instance()->IsInMyCastle();
 }
 
 void GuildScreens::LockKingdomBases(JsonMap& gameData) {

@@ -9,6 +9,8 @@ public:
     double GetItemValue(const std::string& code) const override;
     void UpdateGuildInfo(std::function<void(int)> afterAction) override;
     void RenameMe(const std::string& name) override;
+    bool IsKingdomTilePanelOpen() const override;
+    bool IsInMyCastle() const override;
     void LockKingdomBases(JsonMap& gameData) override;
     void SetKingdomBases(const JsonMap& gameData) override;
 };

@@ -114,6 +114,16 @@ STEPS = [
           "tap 선물보내기", "tap okButton", "tap MainTab", "tap newsCoinButton",
           'absent "{0}이 도착하였습니다"'],
          lambda books: [books.logged("WorldCoin", "SendDailySelf")]),
+    # The kingdom's items are used on the server in the step that pays them.
+    Step("kingdom sprint",
+         ["tap KingdomTabButton", "tap 확인", 'tap "KdTile 9-2"', "tap KdItemButton", "tap KdSprint/buyButton",
+          "tap okButton", "absent KdItemList"],
+         lambda books: [books.logged("WorldCoin", "KdSprint")]),
+    Step("kingdom potion",
+         ["tap KdTileActionPanel/Sheet/Header/Close", 'tap "KdTile 9-3"', "tap KdMoveButton", "wait 200",
+          'tap "KdTile 9-3"', "tap KdItemButton", "drag KdItemList 0 400", "wait 1",
+          "tap KdBulkStaminaPotion/buyButton", "tap okButton", "absent KdItemList"],
+         lambda books: [books.logged("Diamond", "KdBulkStaminaPotion")]),
 ]
 
 

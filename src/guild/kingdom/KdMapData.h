@@ -80,7 +80,10 @@ public:
     void RequestUserAction(const std::string& action, Vec2 actionPos, const std::string& paths);
     void RequestAttackAction(const std::string& action, int targetId, float myBonus, float enemyBonus,
                              std::function<void(const NetworkData&)> completedAction);
-    void RequestItemAction(const std::string& action, Vec2 actionPos, double value);
+    /// `refusedAction` gets the code when the unit may not act or the server refuses; a transport failure, after
+    /// which the server may have taken the item, does not count.
+    void RequestItemAction(const std::string& action, Vec2 actionPos, double value,
+                           std::function<void(int)> refusedAction = {});
     /// "KdSync,x,y" over the guild chat's transport that the admin settings choose.
     void SendChatCommand(const std::string& text) const;
     static std::string SyncCommand(Vec2 cell);
@@ -135,7 +138,8 @@ private:
     /// The steps that the four actions share; false when the unit may not act.
     bool MayAct(const std::string& action);
     void SendAction(const std::string& endpoint, JsonMap data, Vec2 syncCell,
-                    std::function<void(const NetworkData&)> completedAction);
+                    std::function<void(const NetworkData&)> completedAction,
+                    std::function<void(int)> refusedAction = {});
     Task StartGoalCheck();
     bool IsAnyGoal() const;
 

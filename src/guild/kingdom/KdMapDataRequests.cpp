@@ -147,12 +147,14 @@ bool KdMapData::MayAct(const std::string& action) {
 }
 
 void KdMapData::SendAction(const std::string& endpoint, JsonMap data, Vec2 syncCell,
-                           std::function<void(const NetworkData&)> completedAction) {
+                           std::function<void(const NetworkData&)> completedAction,
+                           std::function<void(int)> refusedAction) {
     LoadingPanel::Instance()->StartProcess();
     const bool isItem = endpoint == "set_item_action.php";
-    const auto onReply = [this, isItem, syncCell,
-                          completedAction = std::move(completedAction)](const NetworkData& reply) {
+    const auto onReply = [this, isItem, syncCell, completedAction = std::move(completedAction),
+                          refusedAction = std::move(refusedAction)](const NetworkData& reply) {
         EndBusy();
+        if (reply.errorCode > 0 && refusedAction) refusedAction(reply.errorCode);
         if (reply.errorCode != 0) return ShowCommonErrorPopup(reply.errorCode);
         if (isItem) ResourceManager::PlayUISound("LevelUp");
         UpdateDatas(-1);
@@ -194,12 +196,16 @@ void KdMapData::RequestAttackAction(const std::string& action, int targetId, flo
         myUserInfo->GetVector(), std::move(completedAction));
 }
 
-void KdMapData::RequestItemAction(const std::string& action, Vec2 actionPos, double value) {
-    if (!MayAct(action)) return;
+void KdMapData::RequestItemAction(const std::string& action, Vec2 actionPos, double value,
+                                  std::function<void(int)> refusedAction) {
+    if (!MayAct(action)) {
+        if (refusedAction) refusedAction(0);
+        return;
+    }
     SendAction(
         "set_item_action.php",
         JsonMap().Set("actionX", actionPos.x).Set("actionY", actionPos.y).Set("action", action).Set("value", value),
-        actionPos, nullptr);
+        actionPos, nullptr, std::move(refusedAction));
 }
 
 std::string KdMapData::SyncCommand(Vec2 cell) {

@@ -37,6 +37,14 @@ std::optional<std::pair<std::string, float>> RankBonus(int rank) {
     return std::pair{GuildMember::GetRankTitle(type), bonus};
 }
 
+/// The guild's castle once it has been approved, or null.
+std::shared_ptr<KdStructure> FindCastle(const KdMapData& mapData, int guildId) {
+    const auto castle = std::ranges::find_if(mapData.structureDatas, [&](const auto& each) {
+        return each->guildId == guildId && each->type == KdStructure::Type::Castle && each->IsExistStatus();
+    });
+    return castle == mapData.structureDatas.end() ? nullptr : *castle;
+}
+
 }  // namespace
 
 std::shared_ptr<KdTileBase> KdMapData::GetTileBase(Vec2 position) const {
@@ -192,18 +200,17 @@ double KdStructure::CalculatePrice(const KdMapData& mapData) const {
     const auto sides = mapData.FindAroundTerritory(guildId, GetVector());
     const auto open = static_cast<float>(std::ranges::count(sides, false));
     const float multiplier = 1 + 0.5f * open;
-    const auto castle = std::ranges::find_if(mapData.structureDatas, [&](const auto& each) {
-        return each->guildId == guildId && each->type == Type::Castle;
-    });
-    // A guild without a castle is offered no territory; such a preview costs what it would on the castle's cell.
-    const float distance = castle == mapData.structureDatas.end() ? 0 : Distance((*castle)->GetVector(), GetVector());
+    const auto castle = FindCastle(mapData, guildId);
+    // Without a castle the distance means nothing: such a territory cannot be built at any price.
+    const float distance = castle ? Distance(castle->GetVector(), GetVector()) : 0;
     return std::floor(multiplier * static_cast<float>(base->buildPrice) * distance);
 }
 
 bool KdStructure::CanBuildStructure(const KdMapData& mapData) const {
     const auto base = GetBase();
-    return base && CalculatePrice(mapData) <=
-                       GuildManager::Instance()->guild->GetResourceValue(static_cast<int>(base->priceType));
+    if (!base || (type == Type::Territory && !FindCastle(mapData, guildId))) return false;
+    return CalculatePrice(mapData) <=
+           GuildManager::Instance()->guild->GetResourceValue(static_cast<int>(base->priceType));
 }
 
 std::string KdStructure::GetPriceTitle(const KdMapData& mapData) const {

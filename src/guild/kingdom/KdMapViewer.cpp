@@ -12,6 +12,7 @@
 #include "guild/GuildManager.h"
 #include "guild/kingdom/KdMapData.h"
 #include "guild/kingdom/KdMovePoint.h"
+#include "guild/kingdom/KdTileActionPanel.h"
 #include "guild/kingdom/KdTileView.h"
 #include "platform/Platform.h"
 
@@ -89,6 +90,9 @@ void KdMapViewer::OnActivated() {
 }
 
 void KdMapViewer::OnDeactivated() {
+    if (KdTileActionPanel::IsInstanced() && KdTileActionPanel::Instance()->node().IsActiveSelf()) {
+        KdTileActionPanel::Instance()->Hide();
+    }
     ClearAll();
     dataSubscription = {};
 }
@@ -195,6 +199,8 @@ void KdMapViewer::TouchedAction(KdTileView& tile) {
     touchedMovePoint->targetColor = kTouchColor;
     touchedMovePoint->Init(0, kTouchPulse);
     TouchedTile(tile.kdObject->GetVector());
+    KdTileActionPanel::Show(Handle<KdMapViewer>(this), tile.kdObject->GetVector(),
+                            WhileAlive([this] { touchedMovePoint->node().SetActive(false); }));
 }
 
 void KdMapViewer::LateUpdate() {

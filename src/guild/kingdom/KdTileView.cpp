@@ -28,6 +28,8 @@ void KdTileView::Init(int tileId, int x, int y, std::function<void(KdTileView&)>
     object->x = x;
     object->y = y;
     kdObject = std::move(object);
+    // The picture is named by its cell, so that a script can touch the tile; the tile keeps its pool's name.
+    if (objectImage) objectImage->node().name = "KdTile " + std::to_string(x) + "-" + std::to_string(y);
     TouchedAction = std::move(touchedAction);
     objectViews.clear();
     UpdateUI();

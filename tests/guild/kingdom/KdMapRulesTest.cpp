@@ -110,6 +110,11 @@ TEST_F(KdMapRules, ATerritoryCostsMoreForEveryOpenSideAndWithDistance) {
     EXPECT_TRUE(MakeStructure(Type::Territory, 7, 3, 3)->CanBuildStructure(*mapData));
     SetGuildStock(83);
     EXPECT_FALSE(MakeStructure(Type::Territory, 7, 3, 3)->CanBuildStructure(*mapData));
+    // Guild 8 has a territory but no castle: its price of 0 buys nothing.
+    Install(unit, {castle, MakeStructure(Type::Territory, 8, 9, 9)});
+    SetGuildStock(1e6);
+    EXPECT_EQ(MakeStructure(Type::Territory, 8, 9, 8)->CalculatePrice(*mapData), 0);
+    EXPECT_FALSE(MakeStructure(Type::Territory, 8, 9, 8)->CanBuildStructure(*mapData));
 }
 
 TEST_F(KdMapRules, OwnershipReachAndTheCastleAnswerForTheCell) {
