@@ -324,6 +324,11 @@ constexpr const char* kMigrations[] = {
         rewards TEXT NOT NULL,
         PRIMARY KEY (season, guild_id));
     )",
+    // A save's checksum lies behind its document, which SQLite would read through to reach it.
+    R"(
+    CREATE INDEX saves_with_checksums ON saves (account_id, id, checksum);
+    DROP INDEX saves_by_account;
+    )",
 };
 
 constexpr int kBusyMilliseconds = 2000;
