@@ -3,14 +3,22 @@
 
 namespace {
 
-/// One line a benchmark: the mean time of a round if it has many, and its counters.
+/// One line a benchmark: the mean time of a round if it has many, and its counters; or why it failed.
 class LineReporter : public benchmark::BenchmarkReporter {
+public:
+    bool HasFailed() const { return hasFailed; }
+
+private:
     bool ReportContext(const Context&) override { return true; }
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             const std::string& args = run.run_name.args;
             fmt::print("{:<32}", run.run_name.function_name + (args.empty() ? "" : "/" + args));
+            if (run.error_occurred) {
+                hasFailed = true;
+                fmt::print("  failed: {}", run.error_message);
+            }
             if (run.iterations > 1) {
                 fmt::print("  ms {:.2f}", run.real_accumulated_time * 1000 / static_cast<double>(run.iterations));
             }
@@ -18,6 +26,8 @@ class LineReporter : public benchmark::BenchmarkReporter {
             fmt::print("\n");
         }
     }
+
+    bool hasFailed = false;
 };
 
 }  // namespace
@@ -27,6 +37,7 @@ int main(int argc, char** argv) try {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
     LineReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    return reporter.HasFailed() ? EXIT_FAILURE : EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return EXIT_FAILURE;

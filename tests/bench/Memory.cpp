@@ -1,4 +1,4 @@
-// Whether a long game grows.
+// Whether a long game grows. `bench.EightHours` in `./check --long` fails when it does.
 
 #include "bench/BenchGame.h"
 #include "driver/Reports.h"
@@ -29,6 +29,17 @@ Size PlayAnHour(BenchGame& game) {
     return most;
 }
 
+/// What the last hour does that a long game must not: grow by a tenth over the first, or reach 200 MB.
+std::string Misses(const Size& first, const Size& last) {
+    constexpr double kMostGrowth = 1.1;
+    constexpr double kMostMegabytes = 200;
+    std::string misses;
+    if (last.megabytes >= first.megabytes * kMostGrowth) misses += "memory grows by a tenth or more; ";
+    if (last.nodes >= first.nodes * kMostGrowth) misses += "the nodes grow by a tenth or more; ";
+    if (std::max(first.megabytes, last.megabytes) >= kMostMegabytes) misses += "it reaches 200 MB; ";
+    return misses;
+}
+
 void EightHours(benchmark::State& state, BenchGame::Save save) {
     constexpr int kHours = 8;
     BenchGame game(save, Undrawn);
@@ -40,6 +51,7 @@ void EightHours(benchmark::State& state, BenchGame::Save save) {
                           {"mbHour8", last.megabytes},
                           {"nodesHour1", first.nodes},
                           {"nodesHour8", last.nodes}};
+        if (const std::string miss = Misses(first, last); !miss.empty()) state.SkipWithError(miss.c_str());
     }
 }
 BENCHMARK_CAPTURE(EightHours, newGame, New)->Apply(Once);

@@ -36,6 +36,14 @@ beside() {
     awk -v name="$1" -v value="$value" -v anchor="$anchor" 'BEGIN { printf "%-32s  ratio %.2f\n", name, value / anchor }'
 }
 
+# against NAME LINE COUNTER GOAL: a figure beside a fixed goal, where there is no program to measure it against.
+against() {
+    local value
+    value=$(figure "$2" "$3")
+    [[ -n $value ]] || return 0
+    awk -v name="$1" -v value="$value" -v goal="$4" 'BEGIN { printf "%-32s  ratio %.2f\n", name, value / goal }'
+}
+
 touch "$scratch/figures"
 echo "$(nproc) cores, load $(cut -d' ' -f1 /proc/loadavg)"
 # Each gets a process of its own, so that it starts with cold caches and its memory is its own.
@@ -50,4 +58,6 @@ for name in $("$programs/wendrel-bench" --benchmark_list_tests --benchmark_filte
 done
 beside "Save/read beside Node" Save/read ms Node/JSON.parse ms
 beside "RealWindow beside bare SDL" RealWindow cpuMsPerFrame RealWindow/bareSdl cpuMsPerFrame
+against "Uploads at 10 beside 200 a second" Server/uploads/10 perSecond 200
+against "p99 at 10 beside 50 ms" Server/uploads/10 wallMsP99 50
 if [[ Rebuild =~ $pattern ]]; then time_rebuild; fi

@@ -47,7 +47,7 @@ void Bot::TakeTurn() {
     if (runsErrands) BotShopping::SortOutBag();
     if (habit == Habit::Miserly) return;
     if (runsErrands) {
-        BotShopping::StrengthenHeroes();
+        BotShopping::StrengthenHeroes(game.state.botWantsHero);
         BotShopping::ImproveWornGear();
     }
     BotShopping::SpendGold();

@@ -9,6 +9,8 @@
 #include "battle/loot/TreasureBox.h"
 #include "battle/units/CreatureSprite.h"
 #include "battle/world/WorldManager.h"
+#include "driver/BotErrands.h"
+#include "driver/BotKingdom.h"
 #include "driver/Game.h"
 #include "driver/Screen.h"
 #include "engine/scene/Scene.h"
@@ -28,9 +30,8 @@ constexpr double kSettleSeconds = 0.5;
 /// Longer than any side fight: a world boss fight lasts three minutes.
 constexpr double kLongestFight = 400;
 constexpr double kDaySeconds = 24 * 3600;
-
-/// In the order of the bits in `RunState::botModesUsed`.
-constexpr std::string_view kModes[] = {"dungeon", "hidden", "arena", "tower", "boss", "guild"};
+/// Each step on the kingdom's map keeps the unit busy for minutes.
+constexpr double kKingdomEvery = 600;
 
 bool HasTicket(const char* row) {
     return UpgradeBase::Require(row)->currentLevel() > 0;
@@ -60,53 +61,57 @@ void BotOutings::Run() {
         (this->*outing)();
         BackToField();
     }
+    BotErrands(hand).Run();
+    BackToField();
 }
 
 void BotOutings::WeekdayDungeon() {
     const Player& player = Player::main();
     if (player.topClearStage < kDungeonStage || !player.weekDungeonRewards.empty()) return;
-    if (!TryTap("DungeonTab") || !TryTap("WeekTab") || !TryTap("selectButton")) return;
+    if (!hand.TryTap("DungeonTab") || !hand.TryTap("WeekTab") || !hand.TryTap("selectButton")) return;
     // Only the day's first entry is free; the bot pays for no other.
-    if (!TryTap("Enter0/FreeButton")) return;
-    Note("dungeon");
+    if (!hand.TryTap("Enter0/FreeButton")) return;
+    hand.Note("dungeon");
     FightThrough();
 }
 
 void BotOutings::HiddenDungeon() {
     if (Player::main().hiddenDungeons.empty()) return;
-    if (!TryTap("DungeonTab") || !TryTap("TreasureTab") || !TryTap("OpenButton")) return;
-    Note("hidden");
+    if (!hand.TryTap("DungeonTab") || !hand.TryTap("TreasureTab") || !hand.TryTap("OpenButton")) return;
+    hand.Note("hidden");
     FightThrough();
 }
 
 void BotOutings::Arena() {
-    if (!HasTicket("PvpBattleTimeWendrel") || !TryTap("ArenaTab") || !TryTap("LeagueTab") || !TryTap("BattleButton")) {
+    if (!HasTicket("PvpBattleTimeWendrel") || !hand.TryTap("ArenaTab") || !hand.TryTap("LeagueTab") ||
+        !hand.TryTap("BattleButton")) {
         return;
     }
     if (Player::main().isUserNameInput == 0) {
         // The first visit asks for a name; the seed keeps it apart from the computer players'.
         Input::Get().Post({.kind = InputEvent::Kind::Text, .text = fmt::format("Rover{}", game.options.seed)});
         game.RunFrame();
-        if (!TryTap("okButton") || !TryTap("EnemySelection")) return;
+        if (!hand.TryTap("okButton") || !hand.TryTap("EnemySelection")) return;
     }
-    if (!TryTap("Enemy1/Body/AttackButton")) return;
-    Note("arena");
+    if (!hand.TryTap("Enemy1/Body/AttackButton")) return;
+    hand.Note("arena");
     FightThrough();
 }
 
 void BotOutings::SkyTower() {
     if (!HasTicket("PvpBattleTimeSky") || Player::main().isUserNameInput == 0) return;
-    if (!TryTap("ArenaTab") || !TryTap("SkyTab") || !TryTap("BattleButton")) return;
-    Note("tower");
+    if (!hand.TryTap("ArenaTab") || !hand.TryTap("SkyTab") || !hand.TryTap("BattleButton")) return;
+    hand.Note("tower");
     FightThrough();
 }
 
 void BotOutings::WorldBoss() {
-    if (Player::main().topClearStage < kDungeonStage || !TryTap("DungeonTab") || !TryTap("GateButton")) return;
+    if (Player::main().topClearStage < kDungeonStage || !hand.TryTap("DungeonTab") || !hand.TryTap("GateButton"))
+        return;
     // A drawn reward is claimed first.
-    if (TryTap("rewardButton", 1)) {
+    if (hand.TryTap("rewardButton", 1)) {
         game.Wait(30);
-        TryTap("ClaimButton");
+        hand.TryTap("ClaimButton");
         return;
     }
     // Only an entry that the timer has made free; the others cost diamonds.
@@ -114,45 +119,58 @@ void BotOutings::WorldBoss() {
     const bool isFree = std::ranges::any_of(entries, [](const Handle<BuyButton>& button) {
         return button->node().name == "battleButton" && button->isInit() && !button->upgradeBase->IsProgress();
     });
-    if (!isFree || !TryTap("battleButton")) return;
-    if (!TryTap("확인")) return;
-    Note("boss");
+    if (!isFree || !hand.TryTap("battleButton")) return;
+    if (!hand.TryTap("확인")) return;
+    hand.Note("boss");
     FightThrough();
 }
 
 void BotOutings::Guild() {
-    if (Player::main().topClearStage < kGuildStage || !TryTap("WorldTab")) return;
+    if (Player::main().topClearStage < kGuildStage || !hand.TryTap("WorldTab")) return;
     GuildManager& guilds = *GuildManager::Instance();
     if (guilds.guild->id == 0) {
-        if (!TryTap("SearchGuildTab") || !TryTap("actionButton") || !TryTap("확인")) return;
+        if (!hand.TryTap("SearchGuildTab") || !hand.TryTap("actionButton") || !hand.TryTap("확인")) return;
         game.Wait(kSettleSeconds);
-        if (guilds.guild->id == 0) return;
-        Note("guild");
     }
-    // Once a day: attend, collect what the members sent, and give a little of the guild's own coin.
-    const int day = static_cast<int>(game.state.clockSeconds / kDaySeconds);
-    if (std::exchange(game.state.botGuildDay, day) == day) return;
-    if (TryTap("MainTab")) {
-        if (TryTap("attendanceButton", 1)) ClosePopups();
-        if (TryTap("newsCoinButton", 1)) ClosePopups();
-    }
-    if (!TryTap("ItemTab") || !game.WaitUntil([] { return Screen().Shows("Leadership"); })) return;
-    // The donations lie below the guild's items.
-    if (const Screen::Aim aim = Screen().AimAt("Leadership", false); aim.point) game.Drag(*aim.point, {0, 600});
-    if (TryTap("SupportCoin1/buyButton")) {
-        TryTap("확인");
-        TryTap("확인");
+    // The answer to a request to join may come at a later visit.
+    if (guilds.guild->id == 0) return;
+    hand.Note("guild");
+    GuildRound();
+    if (game.state.clockSeconds - game.state.botKingdomSeconds >= kKingdomEvery) {
+        game.state.botKingdomSeconds = game.state.clockSeconds;
+        BotKingdom(hand).Run();
+        hand.ClosePopups();
+        // The world tab opens at the guild again.
+        hand.TryTap("GuildTabButton", 1);
     }
 }
 
-bool BotOutings::TryTap(std::string_view target, double patience) {
-    Screen::Aim aim;
-    if (!game.WaitUntil([&] { return (aim = Screen().AimAt(target, true)).point.has_value(); }, patience)) {
-        return false;
+/// Once a day: attend, collect what the members sent, and give a little of the guild's own coin.
+void BotOutings::GuildRound() {
+    const int day = static_cast<int>(game.state.clockSeconds / kDaySeconds);
+    if (std::exchange(game.state.botGuildDay, day) == day) return;
+    if (hand.TryTap("MainTab")) {
+        if (hand.TryTap("attendanceButton", 1)) {
+            if (game.WaitUntil(
+                    [] {
+                        return Screen().Shows("금일 출석보상이 도착하였습니다. 길드 재산과 포인트가 증가하였습니다.");
+                    },
+                    2))
+                hand.Note("gattend");
+            hand.ClosePopups();
+        }
+        if (hand.TryTap("newsCoinButton", 1)) {
+            hand.Note("gcollect");
+            hand.ClosePopups();
+        }
     }
-    game.Tap(*aim.point);
-    game.Wait(kSettleSeconds);
-    return true;
+    if (!hand.TryTap("ItemTab") || !game.WaitUntil([] { return Screen().Shows("Leadership"); })) return;
+    // The donations lie below the guild's items.
+    if (const Screen::Aim aim = Screen().AimAt("Leadership", false); aim.point) game.Drag(*aim.point, {0, 600});
+    if (hand.TryTap("SupportCoin1/buyButton") && hand.TryTap("확인")) {
+        if (game.WaitUntil([] { return Screen().Shows("기부가 완료되었습니다"); }, 2)) hand.Note("donate");
+        hand.TryTap("확인");
+    }
 }
 
 void BotOutings::FightThrough() {
@@ -161,28 +179,15 @@ void BotOutings::FightThrough() {
         const BattleField& field = *BattleField::Instance();
         FightTurn(field);
         const bool isOver = field.GetAllLiveEnemyCount() == 0 || field.GetAllLiveAllyCount() == 0;
-        if (isOver && !field.IsExistRewardBox()) TryTap("closeButton", 0);
+        if (isOver && !field.IsExistRewardBox()) hand.TryTap("closeButton", 0);
         game.Wait(1);
     }
     // A fight that will not end is given up, as a player would.
-    if (!IsOnExpedition() && TryTap("closeButton")) TryTap("확인");
+    if (!IsOnExpedition() && hand.TryTap("closeButton")) hand.TryTap("확인");
 }
 
 void BotOutings::BackToField() {
-    ClosePopups();
+    hand.ClosePopups();
     // The gate's page lies over the dungeon page, which would hide the next visit's tabs.
-    if (Screen().Shows("WorldBossDetailPanel")) TryTap("WorldBossDetailPanel/Header/Close", 1);
-}
-
-void BotOutings::ClosePopups() {
-    for (int presses = 0; presses < 6 && WorldManager::CheckExistPopup(); ++presses) {
-        game.PressBack();
-        game.Wait(kSettleSeconds);
-    }
-}
-
-void BotOutings::Note(std::string_view mode) {
-    const auto bit = 1u << (std::ranges::find(kModes, mode) - std::begin(kModes));
-    if ((game.state.botModesUsed & bit) == 0 && game.chronicle) game.chronicle->Note(mode, 1);
-    game.state.botModesUsed |= bit;
+    if (Screen().Shows("WorldBossDetailPanel")) hand.TryTap("WorldBossDetailPanel/Header/Close", 1);
 }

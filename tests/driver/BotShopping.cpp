@@ -116,10 +116,10 @@ void BotShopping::SpendGold() {
         [](const Purchase& each) { return HeroTraining::BuyStat(*each.first, each.second, 1); });
 }
 
-void BotShopping::StrengthenHeroes() {
+void BotShopping::StrengthenHeroes(bool savesBooks) {
     Hire();
-    // Books are saved for hiring until the party is full.
-    if (Player::main().IsFullBattleHero()) {
+    // Books are saved for hiring until the party is full, or while a hero is wanted elsewhere.
+    if (Player::main().IsFullBattleHero() && !savesBooks) {
         BuyCheapestFirst(Party(), &Creature::grade, Promote);
         for (const Hero& hero : Party()) RaiseLimits(hero);
     }

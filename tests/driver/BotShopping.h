@@ -4,8 +4,8 @@
 class BotShopping {
 public:
     static void SpendGold();
-    /// Fills the party, then buys promotions, skills and levels.
-    static void StrengthenHeroes();
+    /// Fills the party, then buys promotions, skills and levels; the promotions and skills wait while it saves books.
+    static void StrengthenHeroes(bool savesBooks);
     /// Opens what has dropped, wears what is better, and takes the rest apart. It costs nothing.
     static void SortOutBag();
     /// Promotions, runes and levels.

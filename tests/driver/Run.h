@@ -35,6 +35,11 @@ struct RunState {
     /// A bit for each side mode that the bot has used, and the game day of its last round in the guild.
     unsigned botModesUsed = 0;
     int botGuildDay = -1;
+    /// When the bot last ran its errands, and last took a step in the kingdom.
+    double botErrandsSeconds = -1e9;
+    double botKingdomSeconds = -1e9;
+    /// Whether the bot saves books to hire a hero for the kingdom's party.
+    bool botWantsHero = false;
     FrameStats frames;
 };
 

@@ -16,22 +16,28 @@ GUILD_STAGE = 500
 STINT_SECONDS = 10 * MINUTE
 # The side modes as the chronicle names them, and whether every game must come to use each.
 MODES = [("dungeon", "the weekday dungeon", True), ("hidden", "a hidden dungeon", False), ("arena", "the arena", True),
-         ("tower", "the sky tower", False), ("boss", "a world boss fight", True), ("guild", "a guild", True)]
+         ("tower", "the sky tower", False), ("boss", "a world boss fight", True), ("quest", "a quest's reward", True),
+         ("attend", "the attendance board", True), ("mail", "a mail's gift", False), ("event", "an event's reward", False),
+         ("guild", "a guild", True), ("gattend", "the guild's attendance", False),
+         ("gcollect", "the guild's news coin", False), ("donate", "a donation to the guild", False),
+         ("kmove", "a move on the kingdom's map", False), ("kloot", "a loot in the kingdom", False),
+         ("kbuild", "a building in the kingdom", False)]
 CURRENCIES = ["HeroScroll", "HeroBook", "Diamond", "EquipPiece", "WpnStone", "ArmStone", "AccStone"]
 
 Event = namedtuple("Event", "seconds expedition kind value")
 
 
 class Playthrough:
-    """The chronicle of one new game, played by `bot`, `miser` or `wait` until the time is up or `last_stage` is won."""
+    """The chronicle of one new game, played by `bot`, `miser` or `wait` until the time is up or `epilogue` seconds
+    after `last_stage` is won."""
 
-    def __init__(self, program, seed, player, seconds, last_stage=NEVER):
+    def __init__(self, program, seed, player, seconds, last_stage=NEVER, epilogue=0):
         self.events = []
         self.seconds = 0
         with subprocess.Popen([program, "--seed", str(seed), "-"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                               text=True) as self.driver:
             self._play("enter\nchronicle")
-            while self.seconds < seconds and self.best_stage() < last_stage:
+            while self.seconds < seconds and self.seconds < self.time_of("won", last_stage) + epilogue:
                 self._play(f"{player} {STINT_SECONDS}")
                 self.seconds += STINT_SECONDS
             self.driver.communicate()
@@ -130,7 +136,8 @@ def main():
     options = parser.parse_args()
 
     seeds = range(1, options.seeds + 1)
-    bot_limits = (HOUR, 50) if options.opening else (25 * HOUR, GUILD_STAGE)
+    # Past stage 500, the bot plays on for the guild and the kingdom.
+    bot_limits = (HOUR, 50) if options.opening else (25 * HOUR, GUILD_STAGE, 2 * HOUR)
     with ThreadPoolExecutor(options.jobs) as pool:
         def start(*how):
             return pool.map(lambda seed: Playthrough(options.program, seed, *how), seeds)

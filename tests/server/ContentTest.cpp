@@ -54,6 +54,23 @@ TEST_F(ContentTest, TranslationsAreMergedAndTheFirstOfTwoTextsWins) {
     EXPECT_EQ(fetch("en")["supportLocalCodes"].dump(), R"(["ko","en"])");
 }
 
+TEST_F(ContentTest, ACodeOfItsOwnHasItsKoreanRowWhereOneTextMeansTwoThings) {
+    WriteContent("translations/en/b.json", R"({"휴식":"Resting", "Rest":"Rest"})");
+    WriteContent("translations/ko/b.json", R"({"Rest":"휴식"})");
+    Restart();
+    const auto row = [&](const std::string& language, const std::string& code) {
+        const Json rows = Call(alice, "get_localization.php?game_ver=3&local=" + language + "&ver=1")["items"];
+        for (const Json& each : rows["localizations"]) {
+            if (each["code"] == code) return each["text"].get<std::string>();
+        }
+        return std::string("(none)");
+    };
+    EXPECT_EQ(row("ko", "Rest"), "휴식");
+    EXPECT_EQ(row("ko", "휴식"), "휴식");
+    EXPECT_EQ(row("en", "Rest"), "Rest");
+    EXPECT_EQ(row("en", "휴식"), "Resting");
+}
+
 TEST_F(ContentTest, AFaultIsNamedWithItsFileAndRow) {
     const struct {
         std::string file, text, fault;

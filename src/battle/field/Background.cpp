@@ -35,6 +35,7 @@ void Background::UpdateBackground(const Stage& stage, float groundHeight) {
     float x = start;
     for (const Handle<SpriteRenderer>& renderer : backSpriteRenderers) {
         if (picture) renderer->sprite = picture;
+        renderer->isOnPixels = true;
         renderer->node().SetLocalPosition({x, groundHeight / 2 - kPictureDrop});
         x += renderer->LocalBounds().width;
     }

@@ -34,7 +34,8 @@ bool IsInGuild() {
 /// Each title follows a line break.
 std::string RunningEventTitles() {
     std::string titles;
-    for (const auto& [type, mail] : DataManager::Instance()->mailEvents) titles += "\n" + mail->title;
+    for (const auto& [type, mail] : DataManager::Instance()->mailEvents)
+        titles += "\n" + Localization::Format(mail->title);
     if (!AccountManager::Instance()->isLogin) return titles;
     if (const auto buff = MetaLink::Get().buffdata()) titles += "\n" + Localization::Format(buff->title);
     return titles;

@@ -26,6 +26,7 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     bool IsEmpty() const { return pixels.empty(); }
+    bool operator==(const Bitmap&) const = default;
     Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
     const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 

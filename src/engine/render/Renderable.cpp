@@ -21,6 +21,7 @@ void Renderable::Bind(Binder& bind) {
     bind.Value("order", order);
     bind.Value("ignoresGroup", ignoresGroup);
     bind.Value("additive", additive);
+    bind.Value("onPixels", isOnPixels);
 }
 
 void Renderable::DrawSprite(DrawList& list, Sprite sprite, const Matrix& toCanvas, Color color, float rimPixels) const {
@@ -28,8 +29,12 @@ void Renderable::DrawSprite(DrawList& list, Sprite sprite, const Matrix& toCanva
     if (!sprite || paint.IsInvisible()) return;
     const Picture& picture = *sprite.GetPicture();
     const Matrix fromPicture{toCanvas.xAxis / kPixelsPerUnit, toCanvas.yAxis / kPixelsPerUnit, toCanvas.origin};
-    const Matrix place = list.ToPixels() * fromPicture;
+    Matrix place = list.ToPixels() * fromPicture;
     if (!list.Shows(place.Bounds(picture.bounds))) return;
+    if (isOnPixels && IsNear(place.xAxis, {1, 0}) && IsNear(place.yAxis, {0, -1})) {
+        const Vec2 corner = place * picture.bounds.Min();
+        place = {{1, 0}, {0, -1}, place.origin + Vec2{std::round(corner.x), std::round(corner.y)} - corner};
+    }
 
     const float zoom = SteppedZoom(fromPicture);
     const bool isSmall = std::max(picture.bounds.width, picture.bounds.height) * zoom <= kLargestOversampledSide;

@@ -18,6 +18,9 @@ public:
     /// Keeps `order` as it is instead of adding that of the enclosing `SortingGroup`.
     bool ignoresGroup = false;
     bool additive = false;
+    /// Set on whole pixels wherever it is neither turned nor scaled, which spares it the filter: for large pictures
+    /// that move slowly, such as the field's backdrop, whose steps of part of a pixel nobody sees.
+    bool isOnPixels = false;
 
     void Bind(Binder& bind) override;
     /// `toCanvas` maps the node's space to the canvas; `alpha` comes from the poses above it.

@@ -8,6 +8,7 @@
 #include "guild/kingdom/KdMapViewer.h"
 #include "guild/kingdom/KdRankList.h"
 #include "guild/kingdom/KdRankRewardList.h"
+#include "player/DataManager.h"
 #include "player/records/RankInfo.h"
 #include "screens/modes/PvpRankList.h"
 
@@ -25,7 +26,14 @@ void KdMapViewer::TouchedRankListButton() {
 void KdMapViewer::TouchedPreviousRankListButton() {
     const auto& rankInfo = mapData->rankInfo;
     if (!rankInfo || rankInfo->num - 1 <= 0 || !PvpRankList::IsInstanced()) return;
-    PvpRankList::Instance()->Show(rankInfo->type, true);
+    const RankInfo::Type type = rankInfo->type;
+    // The list counts back from the seasons that the game last downloaded; a season that ended while the game was
+    // away would show the one before it.
+    const auto known = ValueOr(DataManager::Instance()->rankInfos, type);
+    if (known && known->num == rankInfo->num) return PvpRankList::Instance()->Show(type, true);
+    DataManager::Instance()->UpdateRankInfos(false, WhileAlive([type](int error) {
+                                                 if (error == 0) PvpRankList::Instance()->Show(type, true);
+                                             }));
 }
 
 void KdMapViewer::TouchedRewardListButton() {

@@ -198,7 +198,8 @@ void KdTileActionPanel::UpdateButtons() {
     if ((unit.GetVector() - touchedPosition).SquaredLength() < kSameCell) {
         const auto tile = mapData.GetTileBase(touchedPosition);
         if (tile && tile->restTime > 0 && unit.status != KdUser::Status::Rest) {
-            restButton->Init(Icon("Rest"), Localization::Format("휴식"), tile->restTime,
+            // The hero screens' "휴식" is a state; here it is the action, with its own row in each language.
+            restButton->Init(Icon("Rest"), Localization::Get("KingdomRest", "휴식"), tile->restTime,
                              [this] { TouchedRestButton(); });
             restButton->node().SetActive(true);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,6 +21,8 @@ struct Call {
     const Time now;
     const WebRequest& request;
     Json body;
+    /// What the endpoint's `prepare` made of the body.
+    std::any prepared;
     /// The device that signed the request, if one did.
     std::optional<std::string> signer;
     /// Whom the token names; unset for the endpoints that come before the login. The body never says who calls.

@@ -27,29 +27,65 @@ constexpr char kCheckPage[] = R"(<!doctype html>
 </html>
 )";
 
+}  // namespace
+
 /// One API request on its way from bytes to an endpoint and back.
 class Exchange {
 public:
-    Exchange(Backend& backend, const WebRequest& request)
+    /// Without `admitted`, the token is looked up when it is first asked about.
+    Exchange(Backend& backend, WebRequest message, std::optional<Admitted> admitted = std::nullopt)
         : backend(backend),
+          request(std::move(message)),
           call{backend.options, backend.content, backend.database, backend.now(), request},
+          hasLogin(admitted ? std::optional(admitted->hasLogin) : std::nullopt),
           name(request.path().substr(kApiPath.size())),
           token(request.Header("token")),
           subToken(request.Header("subtoken")),
-          claimedSigner(ReadClaimedSigner()) {}
+          claimedSigner(ReadClaimedSigner()),
+          endpoint(request.isPost ? FindEndpoint(name) : nullptr),
+          needsSignature(backend.content.needsSignatures()) {}
 
     /// Only the login of the endpoints that need one unlocks the largest bodies.
-    size_t BodyLimit() { return NeedsLogin() && HasLogin() ? kMaxBodyBytes : kMaxAnonymousBodyBytes; }
+    Admitted Admit() {
+        if (!NeedsLogin()) return {.bodyLimit = kMaxAnonymousBodyBytes};
+        return {.bodyLimit = HasLogin() ? kMaxBodyBytes : kMaxAnonymousBodyBytes, .hasLogin = HasLogin()};
+    }
 
     /// For a body over that limit, which is not read. A game whose login has ended must hear that, not of the size.
-    WebReply RefuseBody() const {
+    WebReply RefuseBody() {
         return Refuse(NeedsLogin() && !HasLogin() ? Refusal::ExpiredLogin() : Refusal::TooLarge());
+    }
+
+    /// Unpacks, checks the digest and parses before the transaction, which then only has to refuse in the same
+    /// order as if it had done all that itself. With the header's verdict at hand, it reads nothing of the server's.
+    void Prepare() {
+        if (!endpoint) return;
+        const bool needsLogin = endpoint->access == Access::LoggedIn;
+        // Only a caller with a valid token can have a large body unpacked; the transaction asks again.
+        if (needsLogin && !HasLogin()) {
+            unsoundBody = std::make_exception_ptr(Refusal::ExpiredLogin());
+            return;
+        }
+        try {
+            const std::string text = Unpack(needsLogin ? kMaxBodyBytes : kMaxAnonymousBodyBytes);
+            Verify(text, endpoint->access);
+            auto body = text.empty() ? Json::object() : ParseUntrustedJson(text);
+            if (body && body->is_object()) {
+                call.body = std::move(*body);
+                if (endpoint->prepare) endpoint->prepare(call);
+            } else {
+                unreadableBody =
+                    std::make_exception_ptr(Refusal(ErrorCode::BadRequest, "The body must be a JSON object"));
+            }
+        } catch (...) {
+            // Refused, or failed, in the transaction's place.
+            unsoundBody = std::current_exception();
+        }
     }
 
     WebReply Run() {
         try {
             Json items;
-            Prepare();
             call.database.Transact([&] { items = RunEndpoint(); });
             RelayCommands(backend, call.relayed);
             if (call.issuedToken) token = *call.issuedToken;
@@ -72,7 +108,10 @@ private:
         return endpoint && endpoint->access == Access::LoggedIn;
     }
 
-    bool HasLogin() const { return Accounts(call.database).FindByToken(token).has_value(); }
+    bool HasLogin() {
+        if (!hasLogin) hasLogin = Accounts(call.database).FindByToken(token).has_value();
+        return *hasLogin;
+    }
 
     WebReply Refuse(const Refusal& refusal) const { return Reply(refusal.code, Translate(refusal.what())); }
 
@@ -81,32 +120,6 @@ private:
         const auto text = call.options.cipher.Decrypt(subToken, token);
         if (!text) return std::nullopt;
         return text->substr(0, text->find(':'));
-    }
-
-    /// Unpacks, checks the digest and parses before the transaction, which then only has to refuse in the same
-    /// order as if it had done all that itself.
-    void Prepare() {
-        endpoint = call.request.isPost ? FindEndpoint(name) : nullptr;
-        if (!endpoint) return;
-        const bool needsLogin = endpoint->access == Access::LoggedIn;
-        // Only a caller with a valid token can have a large body unpacked; the transaction asks again.
-        if (needsLogin && !Accounts(call.database).FindByToken(token)) {
-            unsoundBody = std::make_exception_ptr(Refusal::ExpiredLogin());
-            return;
-        }
-        try {
-            const std::string text = Unpack(needsLogin ? kMaxBodyBytes : kMaxAnonymousBodyBytes);
-            Verify(text, endpoint->access);
-            auto body = text.empty() ? Json::object() : ParseUntrustedJson(text);
-            if (body && body->is_object()) {
-                call.body = std::move(*body);
-            } else {
-                unreadableBody =
-                    std::make_exception_ptr(Refusal(ErrorCode::BadRequest, "The body must be a JSON object"));
-            }
-        } catch (const Refusal&) {
-            unsoundBody = std::current_exception();
-        }
     }
 
     Json RunEndpoint() {
@@ -140,7 +153,7 @@ private:
 
     void Verify(const std::string& text, Access access) {
         if (subToken.empty()) {
-            if (access == Access::Open || !call.content.needsSignatures()) return;
+            if (access == Access::Open || !needsSignature) return;
             throw Refusal(ErrorCode::BadRequest, "The request is not signed");
         }
         // The game signs the file name of an endpoint, which is "get_guild_info.php" also for
@@ -171,9 +184,10 @@ private:
     }
 
     Backend& backend;
+    const WebRequest request;
     Call call;
+    std::optional<bool> hasLogin;
     const std::string name;
-    const Endpoint* endpoint = nullptr;
     /// Refusals found before the transaction: a body that was not unpacked or not signed, or is no JSON object.
     std::exception_ptr unsoundBody;
     std::exception_ptr unreadableBody;
@@ -181,26 +195,40 @@ private:
     std::string token;
     const std::string subToken;
     const std::optional<std::string> claimedSigner;
+    const Endpoint* const endpoint;
+    /// Read on the server's thread, where an administrator may change it.
+    const bool needsSignature;
 };
 
-}  // namespace
-
-WebReply Answer(Backend& backend, const WebRequest& request) {
-    if (request.path().starts_with(kApiPath)) return Exchange(backend, request).Run();
-    if (request.path() == "/check_page.html") {
-        return {.headers = {{"Content-Type", "text/html; charset=utf-8"}}, .body = kCheckPage};
+Answer::Answer(Backend& backend, WebRequest request, const Admitted& admitted) {
+    if (request.path().starts_with(kApiPath)) {
+        exchange = std::make_unique<Exchange>(backend, std::move(request), admitted);
+    } else if (request.path() == "/check_page.html") {
+        page = {.headers = {{"Content-Type", "text/html; charset=utf-8"}}, .body = kCheckPage};
+    } else {
+        page = {.status = 404, .headers = {{"Content-Type", "text/plain"}}, .body = "Not found\n"};
     }
-    return {.status = 404, .headers = {{"Content-Type", "text/plain"}}, .body = "Not found\n"};
 }
 
-size_t BodyLimitOf(Backend& backend, const WebRequest& header) {
-    if (!header.path().starts_with(kApiPath)) return kMaxAnonymousBodyBytes;
-    return Exchange(backend, header).BodyLimit();
+Answer::Answer(Answer&&) noexcept = default;
+Answer::~Answer() = default;
+
+void Answer::Prepare() {
+    if (exchange) exchange->Prepare();
 }
 
-WebReply AnswerTooLarge(Backend& backend, const WebRequest& header) {
+WebReply Answer::Finish() {
+    return exchange ? exchange->Run() : std::move(page);
+}
+
+Admitted Admit(Backend& backend, const WebRequest& header) {
+    if (!header.path().starts_with(kApiPath)) return {.bodyLimit = kMaxAnonymousBodyBytes};
+    return Exchange(backend, WebRequest(header)).Admit();
+}
+
+WebReply AnswerTooLarge(Backend& backend, const WebRequest& header, const Admitted& admitted) {
     if (!header.path().starts_with(kApiPath)) return {.status = 413, .headers = {{"Content-Type", "text/plain"}}};
-    return Exchange(backend, header).RefuseBody();
+    return Exchange(backend, WebRequest(header), admitted).RefuseBody();
 }
 
 }  // namespace server

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 
 #include "server/net/WebMessage.h"
 
@@ -11,12 +12,36 @@ struct Backend;
 /// The largest request body, before and after it is unpacked.
 inline constexpr size_t kMaxBodyBytes = 16 << 20;
 
-/// Answers one HTTP request. Below the API's path the answer is always status 200 and the game's reply envelope.
-WebReply Answer(Backend& backend, const WebRequest& request);
+/// What a request's header showed, before its body was read.
+struct Admitted {
+    /// How large a body the request may have: the largest only for a logged-in player.
+    size_t bodyLimit = 0;
+    /// Whether the token was a login's when the header came. The transaction asks again.
+    bool hasLogin = false;
+};
 
-/// How large a body the request whose header has come may have: the largest only for a logged-in player.
-size_t BodyLimitOf(Backend& backend, const WebRequest& header);
-/// The answer to a request whose body passes that limit, which is not read.
-WebReply AnswerTooLarge(Backend& backend, const WebRequest& header);
+/// Looks the token up once for all that comes before the transaction.
+Admitted Admit(Backend& backend, const WebRequest& header);
+/// The answer to a request whose body passes the limit, which is not read.
+WebReply AnswerTooLarge(Backend& backend, const WebRequest& header, const Admitted& admitted);
+
+/// Answers one HTTP request. Below the API's path the answer is always status 200 and the game's reply envelope.
+/// It is made and finished on the server's thread; `Prepare` in between may run on any, so that the unpacking, the
+/// digest and the parsing of one request need not wait for the commit of another.
+class Answer {
+public:
+    Answer(Backend& backend, WebRequest request, const Admitted& admitted);
+    Answer(Answer&&) noexcept;
+    ~Answer();
+
+    /// Reads nothing that the server's thread changes.
+    void Prepare();
+    WebReply Finish();
+
+private:
+    std::unique_ptr<class Exchange> exchange;
+    /// For what lies outside the API.
+    WebReply page;
+};
 
 }  // namespace server

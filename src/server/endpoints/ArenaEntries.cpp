@@ -28,7 +28,7 @@ Entry Read(SQLite::Statement& row) {
             .offers = Json::parse(row.getColumn(11).getString())};
 }
 
-std::vector<Entry> ReadAll(SQLite::Statement rows) {
+std::vector<Entry> ReadAll(SQLite::Statement& rows) {
     std::vector<Entry> entries;
     while (rows.executeStep()) entries.push_back(Read(rows));
     return entries;

@@ -20,6 +20,9 @@ struct Endpoint {
     std::string_view name;
     Access access;
     Json (*run)(Call&);
+    /// Reads what is slow to read of the body into `Call::prepared`, before the transaction and on any thread: it
+    /// must touch nothing but the body and the options.
+    void (*prepare)(Call&) = nullptr;
 };
 
 /// Null when there is none.

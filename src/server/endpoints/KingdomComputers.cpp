@@ -108,7 +108,7 @@ void KingdomComputers::Place(int64_t guildId, KingdomWorld::Cell anchor) {
 std::optional<KingdomComputers::Target> KingdomComputers::EnemyNear(const KingdomUnit& unit, KingdomWorld::Cell around,
                                                                     int reach, bool isPlayerOnly) const {
     // Nearest to the unit first, then the oldest.
-    auto& row = call.database.Prepared(
+    auto row = call.database.Query(
         "SELECT id, x, y FROM kingdom_units WHERE season = ?1 AND guild_id != ?2 AND status NOT IN ('Move', "
         "'Attack', 'Respawn') AND attacker = 0 AND max(abs(x - ?3), abs(y - ?4)) <= ?5 AND (?8 = 0 OR player_id < "
         "?9) ORDER BY max(abs(x - ?6), abs(y - ?7)), id LIMIT 1",
@@ -120,7 +120,7 @@ std::optional<KingdomComputers::Target> KingdomComputers::EnemyNear(const Kingdo
 
 std::optional<KingdomComputers::Target> KingdomComputers::WorkNear(const KingdomUnit& unit) const {
     const Json& tables = call.content.tables;
-    auto& row = call.database.Prepared(
+    auto row = call.database.Query(
         "SELECT id, x, y, type, status, user_count FROM kingdom_structures WHERE season = ?1 AND guild_id = ?2 "
         "AND (status = 'Build' OR (type IN ('Farm', 'Mine') AND status IN ('Idle', 'Work'))) "
         "AND max(abs(x - ?3), abs(y - ?4)) <= ?5 ORDER BY max(abs(x - ?3), abs(y - ?4)), id",
@@ -138,7 +138,7 @@ std::optional<KingdomComputers::Target> KingdomComputers::WorkNear(const Kingdom
 }
 
 std::optional<KingdomWorld::Cell> KingdomComputers::LootNear(const KingdomUnit& unit, int64_t at, int reach) const {
-    auto& row = call.database.Prepared(
+    auto row = call.database.Query(
         "SELECT x, y FROM kingdom_resources WHERE season = ?1 AND remain > 0 AND status = 'Idle' AND goal <= ?2 "
         "AND max(abs(x - ?3), abs(y - ?4)) <= ?5 ORDER BY max(abs(x - ?3), abs(y - ?4)), id",
         world.number(), at, unit.x, unit.y, reach);

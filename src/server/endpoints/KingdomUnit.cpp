@@ -5,7 +5,7 @@
 namespace server {
 
 std::optional<KingdomUnit> KingdomUnit::Find(Database& database, int64_t id) {
-    auto& row = database.Prepared("SELECT * FROM kingdom_units WHERE id = ?", id);
+    auto row = database.Query("SELECT * FROM kingdom_units WHERE id = ?", id);
     if (!row.executeStep()) return std::nullopt;
     KingdomUnit unit;
     unit.id = id;
@@ -30,7 +30,7 @@ std::optional<KingdomUnit> KingdomUnit::Find(Database& database, int64_t id) {
 
 void KingdomUnit::Store(Database& database) const {
     database
-        .Prepared(
+        .Query(
             "UPDATE kingdom_units SET guild_id = ?, status = ?, paths = ?, x = ?, y = ?, fatigue = ?, exp = ?, "
             "target_id = ?, attacker = ?, sprint = ?, food = ?, artifact = ?, start = ?, goal = ?, chaotic = ? "
             "WHERE id = ?",

@@ -55,7 +55,7 @@ std::string KingdomWorld::PathTo(Cell from, Cell to, size_t steps) const {
 }
 
 bool KingdomWorld::HasRunning(const char* type, int64_t guildId, Cell at) const {
-    auto& row = call.database.Prepared(
+    auto row = call.database.Query(
         "SELECT COUNT(*) FROM kingdom_structures WHERE season = ? AND guild_id = ? AND type = ? "
         "AND status IN ('Idle', 'Work') AND x = ? AND y = ?",
         season, guildId, type, at.x, at.y);
@@ -64,7 +64,7 @@ bool KingdomWorld::HasRunning(const char* type, int64_t guildId, Cell at) const 
 }
 
 int64_t KingdomWorld::TerritoryOwner(Cell at) const {
-    auto& owner = call.database.Prepared(
+    auto owner = call.database.Query(
         "SELECT guild_id FROM kingdom_structures WHERE season = ? AND type = 'Territory' AND status IN ('Idle', "
         "'Work') AND x = ? AND y = ? ORDER BY id LIMIT 1",
         season, at.x, at.y);

@@ -48,7 +48,7 @@ void KingdomWorld::SettleUntil(int64_t now) {
 
 bool KingdomWorld::SettleNext(int64_t now, KingdomLabour& labour) {
     // Ties go to the structures, then to the oldest row, so that every call takes them in one order.
-    auto& next = call.database.Prepared(
+    auto next = call.database.Query(
         "SELECT goal, 0, id, type = 'Castle' FROM kingdom_structures WHERE season = ?1 AND status IN ('Build', "
         "'Work') AND goal > 0 AND goal <= ?2 "
         "UNION ALL SELECT goal, 1, id, status = 'Attack' FROM kingdom_units WHERE season = ?1 AND goal > 0 "
@@ -61,7 +61,7 @@ bool KingdomWorld::SettleNext(int64_t now, KingdomLabour& labour) {
     const bool isSpecial = next.getColumn(3).getInt() != 0;
     if (kind == kStructureGoal) {
         // A castle's turn is its own; a build or a farm's and mine's turn is its workers'.
-        auto& status = call.database.Prepared("SELECT status FROM kingdom_structures WHERE id = ?", id);
+        auto status = call.database.Query("SELECT status FROM kingdom_structures WHERE id = ?", id);
         status.executeStep();
         if (isSpecial && status.getColumn(0).getString() == "Work") {
             TurnCastle(id, at);

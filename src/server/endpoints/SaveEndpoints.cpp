@@ -15,9 +15,14 @@ void CheckStamp(const Call& call) {
     if (TextOf(call.body, "lastLoginTime") != ToText(call.account.stamp)) throw Refusal::ExpiredLogin();
 }
 
+/// The save is the largest thing that the game sends, and is read before the transaction.
+void ReadSave(Call& call) {
+    call.prepared = SaveDocument::Read(TextOf(call.body, "saveData"), call.options.assemblyName);
+}
+
 Json SavePlayer(Call& call) {
     CheckStamp(call);
-    auto document = SaveDocument::Read(TextOf(call.body, "saveData"), call.options.assemblyName);
+    auto& document = std::any_cast<std::optional<SaveDocument>&>(call.prepared);
     if (!document || !document->progress) throw Refusal(ErrorCode::BadRequest, "The save is not a readable player");
     // An upload that the game gave up on can still arrive, or be sent again, after a newer one has been acknowledged.
     if (!Journal::AreKeepable(document->logs) || !Journal::AreKeepable(document->stageLogs)) {
@@ -47,7 +52,7 @@ Json ResetGame(Call& call) {
 }
 
 constexpr Endpoint kEndpoints[] = {
-    {"save_player_v2.php", Access::LoggedIn, SavePlayer},
+    {"save_player_v2.php", Access::LoggedIn, SavePlayer, ReadSave},
     {"reset_game.php", Access::LoggedIn, ResetGame},
 };
 

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -69,9 +70,11 @@ class BeastConnection final : public Connection, public std::enable_shared_from_
     }
 
 public:
-    BeastConnection(Backend& backend, Admission& admission, std::string address, tcp::socket accepted)
+    BeastConnection(Backend& backend, Admission& admission, asio::thread_pool& preparers, std::string address,
+                    tcp::socket accepted)
         : backend(backend),
           admission(admission),
+          preparers(preparers),
           address(std::move(address)),
           stream(std::move(accepted)),
           timer(stream.get_executor()) {}
@@ -128,9 +131,10 @@ private:
     void ReadBody() {
         isIdle = false;
         const WebRequest header = ToWebRequest(parser->get());
-        const size_t limit = BodyLimitOf(backend, header);
+        admitted = Admit(backend, header);
+        const size_t limit = admitted.bodyLimit;
         const size_t size = parser->content_length().value_or(parser->chunked() ? limit : 0);
-        if (size > limit) return Refuse(AnswerTooLarge(backend, header));
+        if (size > limit) return Refuse(AnswerTooLarge(backend, header, admitted));
         if (!admission.Reserve(address, size)) {
             return Refuse({.status = 503, .headers = {{"Retry-After", "5"}, {"Content-Type", "text/plain"}}});
         }
@@ -179,10 +183,17 @@ private:
             ReleaseBody();
             return stream.async_accept(parser->get(), Then([this] { StartRealtime(); }));
         }
-        // The request, and the body in it, end with this statement, before their memory is given back.
-        WebReply answer = Answer(backend, ToWebRequest(parser->get()));
-        ReleaseBody();
-        WriteReply(std::move(answer), parser->keep_alive());
+        auto answer = std::make_shared<Answer>(backend, ToWebRequest(parser->get()), admitted);
+        asio::post(preparers, [self = shared_from_this(), answer]() mutable {
+            answer->Prepare();
+            asio::post(self->socket().get_executor(), [self, answer = std::move(answer)]() mutable {
+                WebReply reply = answer->Finish();
+                // The request, and the body in it, end here, before their memory is given back.
+                answer.reset();
+                self->ReleaseBody();
+                self->WriteReply(std::move(reply), self->parser->keep_alive());
+            });
+        });
     }
 
     void WriteReply(WebReply answer, bool keepAlive) {
@@ -237,9 +248,11 @@ private:
 
     Backend& backend;
     Admission& admission;
+    asio::thread_pool& preparers;
     const std::string address;
     /// Of the admission's bodies, for the request under way.
     size_t reservedBytes = 0;
+    Admitted admitted;
     /// HTTP uses the socket beneath it until the upgrade.
     websocket::stream<tcp::socket, false> stream;
     asio::steady_timer timer;
@@ -257,10 +270,10 @@ private:
 
 }  // namespace
 
-std::shared_ptr<Connection> Connection::Start(Backend& backend, Admission& admission, std::string address,
-                                              tcp::socket socket) {
+std::shared_ptr<Connection> Connection::Start(Backend& backend, Admission& admission, asio::thread_pool& preparers,
+                                              std::string address, tcp::socket socket) {
     const auto connection =
-        std::make_shared<BeastConnection>(backend, admission, std::move(address), std::move(socket));
+        std::make_shared<BeastConnection>(backend, admission, preparers, std::move(address), std::move(socket));
     connection->ReadFirstBytes();
     return connection;
 }

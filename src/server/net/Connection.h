@@ -4,6 +4,7 @@
 #include <string>
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/thread_pool.hpp>
 
 namespace server {
 
@@ -14,7 +15,9 @@ struct Backend;
 /// entered the admission under its address, and leaves it when it ends.
 class Connection {
 public:
-    static std::shared_ptr<Connection> Start(Backend& backend, Admission& admission, std::string address,
+    /// `preparers` do the part of each request's work that comes before its transaction.
+    static std::shared_ptr<Connection> Start(Backend& backend, Admission& admission,
+                                             boost::asio::thread_pool& preparers, std::string address,
                                              boost::asio::ip::tcp::socket socket);
     virtual ~Connection() = default;
 

@@ -23,6 +23,8 @@ namespace {
 
 /// Accepting fails when the process has no descriptors left, and would fail again at once.
 constexpr std::chrono::milliseconds kPauseAfterFailure{100};
+/// One is enough for the preparing to overlap the commits; each more keeps memory of its own for the largest bodies.
+constexpr size_t kPreparers = 1;
 
 tcp::acceptor Bind(asio::io_context& io, const std::string& address, uint16_t port) {
     try {
@@ -53,6 +55,8 @@ public:
     ~Acceptor() {
         io.stop();
         thread.join();
+        // What they still finish is posted to the stopped context, and ends with it.
+        preparers.join();
     }
 
     void SetAnswering(bool value) {
@@ -67,6 +71,8 @@ public:
     /// Outlives the connections, which the context's end destroys.
     Admission admission;
     asio::io_context io{1};
+    /// They only unpack, check and parse, each request of its own, and so need no lock either.
+    asio::thread_pool preparers{kPreparers};
     tcp::acceptor socket;
     const std::string host;
 
@@ -101,7 +107,7 @@ private:
         const std::string address = peer.address().to_string();
         if (!admission.Enter(address) && !(admission.IsFull() && CloseAnIdleOne() && admission.Enter(address))) return;
         accepted.set_option(tcp::no_delay(true), error);
-        connections.push_back(Connection::Start(backend, admission, address, std::move(accepted)));
+        connections.push_back(Connection::Start(backend, admission, preparers, address, std::move(accepted)));
     }
 
     /// The oldest connection that waits for a request makes room, so that idle clients from many addresses cannot

@@ -9,7 +9,8 @@ namespace server {
 
 struct Backend;
 
-/// Accepts connections and serves them all from one thread, so nothing behind it needs a lock.
+/// Accepts connections and serves them all from one thread, so nothing behind it needs a lock. Only what comes before
+/// a request's transaction, which reads nothing of the server's, runs beside it.
 class Listener {
 public:
     /// Throws `std::runtime_error` when the address cannot be had.

@@ -15,7 +15,7 @@ Time ToTime(const SQLite::Column& column) {
     return Time(std::chrono::seconds(column.getInt64()));
 }
 
-std::optional<Account> ReadAccount(SQLite::Statement row) {
+std::optional<Account> ReadAccount(SQLite::Statement& row) {
     if (!row.executeStep()) return std::nullopt;
     return Account{
         .id = row.getColumn("id").getInt64(),

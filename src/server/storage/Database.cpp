@@ -324,6 +324,11 @@ constexpr const char* kMigrations[] = {
         rewards TEXT NOT NULL,
         PRIMARY KEY (season, guild_id));
     )",
+    // A save's checksum lies behind its document, which SQLite would read through to reach it.
+    R"(
+    CREATE INDEX saves_with_checksums ON saves (account_id, id, checksum);
+    DROP INDEX saves_by_account;
+    )",
 };
 
 constexpr int kBusyMilliseconds = 2000;
@@ -382,5 +387,24 @@ SQLite::Database Open(const fs::path& file) {
 }  // namespace
 
 Database::Database(const fs::path& file) : connection(Open(file)) {}
+
+PreparedStatement Database::Prepare(const char* sql) {
+    auto kept = statements.find(std::string_view(sql));
+    if (kept == statements.end()) {
+        kept = statements.emplace(sql, Kept{std::make_unique<SQLite::Statement>(connection, sql)}).first;
+    }
+    if (std::exchange(kept->second.isBusy, true)) {
+        return PreparedStatement(std::make_unique<SQLite::Statement>(connection, sql));
+    }
+    return PreparedStatement(*kept->second.statement, kept->second.isBusy);
+}
+
+PreparedStatement::~PreparedStatement() {
+    if (!isBusy) return;
+    statement->tryReset();
+    // Bound texts can be large, and a value left bound must not reach the next use. SQLite never fails to clear.
+    statement->clearBindings();
+    *isBusy = false;
+}
 
 }  // namespace server

@@ -2,37 +2,56 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
 namespace server {
 
+/// A statement of the connection's, with its values bound, for as long as it is used. A statement that is already in
+/// use, as when a query runs again while its rows are still being read, is prepared anew and not kept.
+class PreparedStatement {
+public:
+    PreparedStatement(PreparedStatement&& other) noexcept
+        : owned(std::move(other.owned)), statement(other.statement), isBusy(std::exchange(other.isBusy, nullptr)) {}
+    PreparedStatement& operator=(PreparedStatement&&) = delete;
+    ~PreparedStatement();
+
+    bool executeStep() { return statement->executeStep(); }
+    /// Gives the number of rows changed.
+    int exec() { return statement->exec(); }
+    SQLite::Column getColumn(int index) const { return statement->getColumn(index); }
+    SQLite::Column getColumn(const char* name) const { return statement->getColumn(name); }
+    bool isColumnNull(int index) const { return statement->isColumnNull(index); }
+    operator SQLite::Statement&() { return *statement; }
+
+private:
+    friend class Database;
+    PreparedStatement(SQLite::Statement& kept, bool& isBusy) : statement(&kept), isBusy(&isBusy) {}
+    explicit PreparedStatement(std::unique_ptr<SQLite::Statement> made) : owned(std::move(made)), statement(&*owned) {}
+
+    std::unique_ptr<SQLite::Statement> owned;
+    SQLite::Statement* statement;
+    /// The kept statement's mark, which is cleared once it has been reset for the next use.
+    bool* isBusy = nullptr;
+};
+
 /// The server's one SQLite file. Values reach SQL only as bound parameters, and a commit is on the disk when it
-/// returns. Failures are thrown as `SQLite::Exception`.
+/// returns. Each text of SQL is prepared once and kept. Failures are thrown as `SQLite::Exception`.
 class Database {
 public:
     /// Creates the file or brings its schema up to date. A damaged file is left as it is, and is reported by a
     /// `std::runtime_error` that names it.
     explicit Database(const std::filesystem::path& file);
 
-    SQLite::Statement Query(const char* sql, const auto&... values) {
-        SQLite::Statement statement(connection, sql);
+    PreparedStatement Query(const char* sql, const auto&... values) {
+        PreparedStatement statement = Prepare(sql);
         [[maybe_unused]] int index = 0;
-        (statement.bind(++index, values), ...);
+        (static_cast<SQLite::Statement&>(statement).bind(++index, values), ...);
         return statement;
-    }
-
-    /// The same, but prepared once for the connection's life and only reset and bound afresh: for the statements that
-    /// a busy loop runs over and over. Its rows must be read before the same text is asked for again.
-    SQLite::Statement& Prepared(const char* sql, const auto&... values) {
-        std::unique_ptr<SQLite::Statement>& kept = prepared[sql];
-        if (!kept) kept = std::make_unique<SQLite::Statement>(connection, sql);
-        kept->reset();
-        kept->clearBindings();
-        [[maybe_unused]] int index = 0;
-        (kept->bind(++index, values), ...);
-        return *kept;
     }
 
     /// Gives the number of rows changed.
@@ -40,25 +59,26 @@ public:
 
     /// Keeps everything that `work` changed, or nothing when it throws.
     void Transact(const auto& work) {
-        // A kept statement left on a row would hold its read open past the transaction.
-        struct Reset {
-            Database& database;
-            ~Reset() { database.ResetPrepared(); }
-        } reset{*this};
         SQLite::Transaction transaction(connection);
         work();
-        ResetPrepared();
         transaction.commit();
     }
 
 private:
-    void ResetPrepared() {
-        for (auto& [sql, statement] : prepared) statement->reset();
-    }
+    struct TextHash : std::hash<std::string_view> {
+        using is_transparent = void;
+    };
+
+    struct Kept {
+        std::unique_ptr<SQLite::Statement> statement;
+        bool isBusy = false;
+    };
+
+    PreparedStatement Prepare(const char* sql);
 
     SQLite::Database connection;
-    /// By the address of their text, which is a literal's.
-    std::unordered_map<const char*, std::unique_ptr<SQLite::Statement>> prepared;
+    /// After the connection, so that its statements are finalised before it closes.
+    std::unordered_map<std::string, Kept, TextHash, std::equal_to<>> statements;
 };
 
 }  // namespace server

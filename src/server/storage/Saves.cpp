@@ -31,11 +31,11 @@ void Saves::Store(const SaveDocument& document, Time now) {
 }
 
 bool Saves::IsCurrent(const std::string& text, uint32_t checksum) {
-    // Most uploads differ from the save before, which the checksum tells without reading it.
-    auto row = database.Query(
-        "SELECT document FROM (SELECT document, checksum FROM saves WHERE account_id = ? ORDER BY id DESC LIMIT 1) "
-        "WHERE checksum = ?",
-        accountId, checksum);
+    // Most uploads differ from the save before, which the checksum in the index tells without reading it.
+    auto newest =
+        database.Query("SELECT id, checksum FROM saves WHERE account_id = ? ORDER BY id DESC LIMIT 1", accountId);
+    if (!newest.executeStep() || newest.isColumnNull(1) || newest.getColumn(1).getUInt() != checksum) return false;
+    auto row = database.Query("SELECT document FROM saves WHERE id = ?", newest.getColumn(0).getInt64());
     return row.executeStep() && !row.isColumnNull(0) && row.getColumn(0).getString() == text;
 }
 

@@ -1,0 +1,47 @@
+#pragma once
+
+// The server in the benchmark's own process, on the shipped content, and the game's side of talking to it.
+
+#include <string>
+#include <vector>
+
+#include "platform/files/TemporaryFolder.h"
+#include "platform/http/HttpClient.h"
+#include "server/GameServer.h"
+#include "server/Json.h"
+
+/// One player's device. Players on one address are few, so each comes from a loopback address of its own.
+struct Device {
+    std::string id;
+    std::string address;
+    std::string token = id;
+    std::string stamp;
+    int64_t playerId = 0;
+
+    /// The `index`th of many, each with an address of its own.
+    static Device Numbered(int index);
+};
+
+class LoadedServer {
+public:
+    LoadedServer();
+
+    /// Signed and packed as the game sends it.
+    HttpRequest Request(const Device& device, const std::string& endpoint, const std::string& body) const;
+    /// Throws unless the reply carries no error.
+    static HttpReply Send(HttpClient& client, HttpRequest request);
+    /// The reply's envelope, whatever its error code; throws when there is none.
+    static server::Json Envelope(HttpClient& client, HttpRequest request);
+    void LogIn(HttpClient& client, Device& device) const;
+
+private:
+    TemporaryFolder folder;
+    server::ServerOptions options;
+    server::GameServer server;
+};
+
+/// The late-game player, as the game saves it.
+std::string LateGameSave();
+
+/// The ascending waits' value at a share of them, such as 0.99.
+double Percentile(const std::vector<double>& sorted, double share);
