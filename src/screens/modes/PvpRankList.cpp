@@ -28,62 +28,22 @@ constexpr const char* kUnreachable = "서버에 접속할 수 없습니다. 네�
 }  // namespace
 
 void PvpRankList::Bind(Binder& bind) {
-    bind.Field("typeButtons", typeButtons);
-    bind.Field("scrollRect", scrollRect);
+    BindList(bind);
     bind.Field("playerPanel", playerPanel);
     bind.Field("playerDetail", playerDetail);
-    bind.Field("title", title);
     bind.Field("emptyNotice", emptyNotice);
-    bind.Handler("TouchedTypeButton", &PvpRankList::TouchedTypeButton);
     bind.Handler("TouchedDim", &PvpRankList::TouchedDim);
-    bind.Handler("Hide", &PvpRankList::Hide);
-}
-
-void PvpRankList::OnCreated() {
-    // The template shows a row for its designer.
-    scrollRect->Content().node().DestroyChildren();
-}
-
-void PvpRankList::OnDeactivated() {
-    ClearContents();
 }
 
 bool PvpRankList::OnPressedBackKey() {
-    if (playerDetail->IsActiveSelf()) {
-        TouchedDim();
-    } else {
-        Hide();
-    }
+    if (!playerDetail->IsActiveSelf()) return SeasonList::OnPressedBackKey();
+    TouchedDim();
     return true;
 }
 
 void PvpRankList::Show(RankInfo::Type type, bool previous) {
     isPrevious = previous;
-    // In front of the popups, which is where the arena's pages send it.
-    node().SetParent(UIOver::Instance()->popupContainer);
-    node().SetAsLastSibling();
-    SetVisible(true);
-    SelectTypeButton(type);
-}
-
-void PvpRankList::Hide() {
-    SetVisible(false);
-}
-
-void PvpRankList::TouchedTypeButton(std::string_view type) {
-    if (const auto value = ParseExactEnum<RankInfo::Type>(type)) SelectTypeButton(*value);
-}
-
-void PvpRankList::SelectTypeButton(RankInfo::Type type) {
-    rankType = type;
-    PvpRankList::MarkTypeButton(typeButtons, type);
-    UpdateUI();
-}
-
-void PvpRankList::MarkTypeButton(const std::vector<Handle<Node>>& buttons, RankInfo::Type type) {
-    for (const auto& button : buttons) {
-        if (const auto active = button->Find("Active")) active->SetActive(button->name == EnumName(type));
-    }
+    ShowInFront(type);
 }
 
 void PvpRankList::UpdateUI() {
@@ -108,10 +68,7 @@ void PvpRankList::UpdateUI() {
 }
 
 void PvpRankList::ClearContents() {
-    for (const auto& row : rows) {
-        if (row) PoolingSystem::DestroyAPS(row->node());
-    }
-    rows.clear();
+    ReturnRows(rows);
     playerDetail->SetActive(false);
     emptyNotice->SetActive(false);
 }

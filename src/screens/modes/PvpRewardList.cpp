@@ -20,7 +20,6 @@
 #include "model/Treasure.h"
 #include "player/DataManager.h"
 #include "player/records/RankReward.h"
-#include "screens/modes/PvpRankList.h"
 #include "screens/modes/PvpRewardItem.h"
 
 REGISTER_COMPONENT(PvpRewardList);
@@ -32,46 +31,11 @@ constexpr auto kKeptFor = std::chrono::minutes(60);
 }  // namespace
 
 void PvpRewardList::Bind(Binder& bind) {
-    bind.Field("typeButtons", typeButtons);
-    bind.Field("scrollRect", scrollRect);
-    bind.Field("title", title);
-    bind.Handler("TouchedTypeButton", &PvpRewardList::TouchedTypeButton);
-    bind.Handler("Hide", &PvpRewardList::Hide);
-}
-
-void PvpRewardList::OnCreated() {
-    scrollRect->Content().node().DestroyChildren();
-}
-
-void PvpRewardList::OnDeactivated() {
-    ClearContents();
-}
-
-bool PvpRewardList::OnPressedBackKey() {
-    Hide();
-    return true;
+    BindList(bind);
 }
 
 void PvpRewardList::Show(RankInfo::Type type) {
-    // In front of the popups, which is where the arena's pages send it.
-    node().SetParent(UIOver::Instance()->popupContainer);
-    node().SetAsLastSibling();
-    SetVisible(true);
-    SelectTypeButton(type);
-}
-
-void PvpRewardList::Hide() {
-    SetVisible(false);
-}
-
-void PvpRewardList::TouchedTypeButton(std::string_view type) {
-    if (const auto value = ParseExactEnum<RankInfo::Type>(type)) SelectTypeButton(*value);
-}
-
-void PvpRewardList::SelectTypeButton(RankInfo::Type type) {
-    rankType = type;
-    PvpRankList::MarkTypeButton(typeButtons, type);
-    UpdateUI();
+    ShowInFront(type);
 }
 
 void PvpRewardList::UpdateUI() {
@@ -91,10 +55,7 @@ void PvpRewardList::UpdateUI() {
 }
 
 void PvpRewardList::ClearContents() {
-    for (const auto& row : rows) {
-        if (row) PoolingSystem::DestroyAPS(row->node());
-    }
-    rows.clear();
+    ReturnRows(rows);
 }
 
 void PvpRewardList::RequestList() {
