@@ -8,13 +8,8 @@
 REGISTER_COMPONENT(MemberPanel);
 
 void MemberPanel::Bind(Binder& bind) {
-    bind.Field("scrollRect", scrollRect);
-    bind.OptionalField("noItemPanel", noItemPanel);
+    BindList(bind, false);
     bind.Value("listType", listType);
-}
-
-void MemberPanel::OnCreated() {
-    scrollRect->Content().node().DestroyChildren();
 }
 
 void MemberPanel::OnActivated() {
@@ -24,18 +19,14 @@ void MemberPanel::OnActivated() {
 }
 
 void MemberPanel::UpdateList() {
-    scrollRect->Content().node().DestroyChildren();
+    Content().DestroyChildren();
     GuildManager& manager = *GuildManager::Instance();
     manager.UpdateTodayLogs();
     for (const auto& member : manager.members) {
         const bool isShown = listType == GuildMemberListItem::Type::Common ? member->rank > 0 : member->rank == 0;
         if (!isShown) continue;
-        const auto row = GuildMemberListItem::Create(&scrollRect->Content().node(), member, listType);
+        const auto row = GuildMemberListItem::Create(&Content(), member, listType);
         row->Removed = WhileAlive([this] { ShowWhetherEmpty(); });
     }
     ShowWhetherEmpty();
-}
-
-void MemberPanel::ShowWhetherEmpty() {
-    if (noItemPanel) noItemPanel->SetActive(scrollRect->Content().node().ChildCount() == 0);
 }

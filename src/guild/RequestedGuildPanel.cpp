@@ -8,12 +8,7 @@
 REGISTER_COMPONENT(RequestedGuildPanel);
 
 void RequestedGuildPanel::Bind(Binder& bind) {
-    bind.Field("scrollRect", scrollRect);
-    bind.Field("noItemPanel", noItemPanel);
-}
-
-void RequestedGuildPanel::OnCreated() {
-    scrollRect->Content().node().DestroyChildren();
+    BindList(bind, true);
 }
 
 void RequestedGuildPanel::OnActivated() {
@@ -22,15 +17,11 @@ void RequestedGuildPanel::OnActivated() {
 }
 
 void RequestedGuildPanel::UpdateList() {
-    scrollRect->Content().node().DestroyChildren();
+    Content().DestroyChildren();
     const auto& guilds = GuildManager::Instance()->requestedGuilds;
     for (const auto& guild : guilds) {
-        const auto row = GuildListItem::Create(&scrollRect->Content().node(), guild, GuildListItem::Type::JoinWaiting);
+        const auto row = GuildListItem::Create(&Content(), guild, GuildListItem::Type::JoinWaiting);
         row->Removed = WhileAlive([this] { ShowWhetherEmpty(); });
     }
     ShowWhetherEmpty();
-}
-
-void RequestedGuildPanel::ShowWhetherEmpty() {
-    noItemPanel->SetActive(scrollRect->Content().node().ChildCount() == 0);
 }
