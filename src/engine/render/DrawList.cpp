@@ -121,16 +121,6 @@ Sampling SamplingOf(const Tile& tile, std::span<const Corner, 4> corners, const 
     return tile.texels && IsEvenWhereFiltered(*tile.texels, from, size, isExact) ? Sampling::Nearest : Sampling::Linear;
 }
 
-/// Whether the texels that a quad shows, and those that filtering mixes in, are all opaque.
-bool ShowsOpaqueTexels(const Tile& tile, const Rect& part, Sampling sampling) {
-    if (tile.opaqueInset < 0) return false;
-    const float inset = static_cast<float>(tile.opaqueInset) + (sampling == Sampling::Linear ? 1.f : 0.f);
-    const Vec2 from = tile.size * part.Min();
-    const Vec2 to = tile.size * part.Max();
-    return from.x >= inset - kSlack && from.y >= inset - kSlack && to.x <= tile.size.x - inset + kSlack &&
-           to.y <= tile.size.y - inset + kSlack;
-}
-
 }  // namespace
 
 Paint::Paint(Color color, bool isAdditive) : top(Pixel::From(color)) {
@@ -151,7 +141,7 @@ void DrawList::Begin(const Rect& view, float scale) {
 void DrawList::Submit(Renderer& renderer) {
     SplitExactEnd();
     for (const Batch& batch : batches) {
-        renderer.Draw(batch.texture, Vertices().subspan(batch.first, batch.count), batch.sampling, batch.cover);
+        renderer.Draw(batch.texture, Vertices().subspan(batch.first, batch.count), batch.sampling);
     }
 }
 
@@ -183,13 +173,10 @@ void DrawList::AddQuad(const Tile& tile, const Matrix& place, const Rect& rect, 
                               {place * max, {part.Max().x, part.y}},
                               {place * Vec2{max.x, min.y}, part.Max()},
                               {place * min, {part.x, part.Max().y}}};
-    const Sampling sampling = SamplingOf(tile, corners, part);
-    const bool isOpaque = paint.top.a == 255 && paint.bottom.a == 255 && ShowsOpaqueTexels(tile, part, sampling);
-    Add(tile, corners, paint, sampling, isOpaque);
+    Add(tile, corners, paint, SamplingOf(tile, corners, part));
 }
 
-void DrawList::Add(const Tile& tile, std::span<const Corner> corners, const Paint& paint, Sampling sampling,
-                   bool isOpaque) {
+void DrawList::Add(const Tile& tile, std::span<const Corner> corners, const Paint& paint, Sampling sampling) {
     const Rect bounds = BoundsOf(corners);
     if (tile.texture == 0 || !Shows(bounds) || !std::isfinite(bounds.width + bounds.height)) return;
 
@@ -202,25 +189,14 @@ void DrawList::Add(const Tile& tile, std::span<const Corner> corners, const Pain
     }
     if (polygon.count < 3) return;
 
-    const Rect shown = BoundsOf(std::span(polygon.corners).first(polygon.count));
-    // A large white quad is only its colours, and a large opaque one hides what is behind it: each is much cheaper
-    // to paint in a call of its own.
-    const bool isAlone = (tile.isWhite || isOpaque) && IsLargeEnoughForACall(shown);
-    const Batch alone{tile.isWhite ? 0 : tile.texture, sampling, isOpaque ? Cover::Opaque : Cover::Blend};
-    const auto isJoinable = [&](const Batch& batch) {
-        return isAlone
-                   ? batch.texture == alone.texture && batch.sampling == alone.sampling && batch.cover == alone.cover
-                   : batch.texture == tile.texture && batch.cover == Cover::Blend;
-    };
-    if (batches.empty() || !isJoinable(batches.back())) {
+    if (batches.empty() || batches.back().texture != tile.texture) {
         SplitExactEnd();
-        batches.push_back(isAlone ? alone : Batch{tile.texture, Sampling::Nearest});
-        batches.back().first = vertices.size();
+        batches.push_back({tile.texture, Sampling::Nearest, vertices.size()});
         exactFrom = vertices.size();
         exactPixels = 0;
     }
-    if (!isAlone && sampling == Sampling::Linear) {
-        if (SplitExactEnd()) batches.push_back({tile.texture, Sampling::Linear, Cover::Blend, vertices.size()});
+    if (sampling == Sampling::Linear) {
+        if (SplitExactEnd()) batches.push_back({tile.texture, Sampling::Linear, vertices.size()});
         batches.back().sampling = Sampling::Linear;
     }
     const auto vertexAt = [&](size_t index) {
@@ -235,10 +211,11 @@ void DrawList::Add(const Tile& tile, std::span<const Corner> corners, const Pain
         vertices.push_back(previous = vertexAt(index));
     }
     batches.back().count = vertices.size() - batches.back().first;
-    if (isAlone || sampling == Sampling::Linear) {
+    if (sampling == Sampling::Linear) {
         exactFrom = vertices.size();
         exactPixels = 0;
     } else {
+        const Rect shown = BoundsOf(std::span(polygon.corners).first(polygon.count));
         exactPixels += shown.width * shown.height;
     }
 }
@@ -249,7 +226,7 @@ bool DrawList::SplitExactEnd() {
     const size_t end = last.first + last.count;
     if (exactFrom > last.first) {
         last.count = exactFrom - last.first;
-        batches.push_back({last.texture, Sampling::Nearest, Cover::Blend, exactFrom, end - exactFrom});
+        batches.push_back({last.texture, Sampling::Nearest, exactFrom, end - exactFrom});
     } else {
         last.sampling = Sampling::Nearest;
     }

@@ -161,10 +161,8 @@ void SoftwareRenderer::DestroyTexture(int texture) {
     textures.erase(texture);
 }
 
-void SoftwareRenderer::Draw(int texture, std::span<const Vertex> vertices, Sampling, Cover) {
-    // Large enough for any texture coordinate to read white.
-    static const Bitmap kWhite(3, 3, Pixel::From(Color::White()));
-    const Bitmap& texels = texture == 0 ? kWhite : textures.at(texture);
+void SoftwareRenderer::Draw(int texture, std::span<const Vertex> vertices, Sampling) {
+    const Bitmap& texels = textures.at(texture);
     for (; vertices.size() >= 3; vertices = vertices.subspan(3)) {
         const std::array corners{Snap(vertices[0].position), Snap(vertices[1].position), Snap(vertices[2].position)};
         const Vec2 ab = corners[1] - corners[0];

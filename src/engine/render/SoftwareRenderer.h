@@ -13,8 +13,7 @@ public:
     void UpdateTexture(int texture, int x, int y, const Bitmap& bitmap) override;
     void DestroyTexture(int texture) override;
     /// Always filters, which for a triangle that may be sampled at the nearest texel gives the same picture.
-    /// Blends the same whatever the cover, which makes no difference to opaque triangles.
-    void Draw(int texture, std::span<const Vertex> vertices, Sampling sampling, Cover cover) override;
+    void Draw(int texture, std::span<const Vertex> vertices, Sampling sampling) override;
 
 private:
     std::map<int, Bitmap> textures;
