@@ -7,6 +7,7 @@
 #include "core/app/SceneNames.h"
 #include "core/app/Settings.h"
 #include "driver/Bot.h"
+#include "driver/DrawingCheck.h"
 #include "driver/Game.h"
 #include "driver/Monkey.h"
 #include "driver/Reports.h"
@@ -119,6 +120,12 @@ void Proofread(Game& game, Arguments) {
     game.Wait(kSettleSeconds);
     const std::string faults = DescribeFaultyLabels();
     Require(faults.empty(), "some labels are faulty:" + faults);
+    if (game.options.checksDrawing) {
+        const std::string name = fmt::format("drawing-{}-{}", game.options.application.language, game.state.line);
+        const std::string differences =
+            CompareShortcuts(game.photographer, std::filesystem::temp_directory_path(), name);
+        Require(differences.empty(), differences);
+    }
 }
 
 void Peek(Game& game, Arguments arguments) {
@@ -233,7 +240,9 @@ constexpr Command kCommands[] = {
     {"back", Back, "presses the back key"},
     {"expect TARGET", Expect, "waits up to 10 s for it to be in view"},
     {"absent TARGET", Absent, "waits up to 10 s for it to be gone"},
-    {"proofread", Proofread, "waits 0.5 s; fails if a label in view overflows or has not been translated"},
+    {"proofread", Proofread,
+     "waits 0.5 s; fails if a label in view overflows or has not been translated, or with --check-drawing if the "
+     "drawing's shortcuts change a pixel"},
     {"peek TARGET", Peek, "holds it and proofreads its tooltip"},
     {"player /POINTER OP VALUE", Check, "compares (== != >= <= > <) a value, or a list's length, in the save"},
     {"count NAME OP NUMBER", Count, "compares how many nodes of that name exist, shown or hidden"},

@@ -173,7 +173,7 @@ void DrawList::AddQuad(const Tile& tile, const Matrix& place, const Rect& rect, 
                               {place * max, {part.Max().x, part.y}},
                               {place * Vec2{max.x, min.y}, part.Max()},
                               {place * min, {part.x, part.Max().y}}};
-    Add(tile, corners, paint, SamplingOf(tile, corners, part));
+    Add(tile, corners, paint, takesShortcuts ? SamplingOf(tile, corners, part) : Sampling::Linear);
 }
 
 void DrawList::Add(const Tile& tile, std::span<const Corner> corners, const Paint& paint, Sampling sampling) {

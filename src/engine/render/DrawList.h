@@ -40,6 +40,10 @@ public:
     void PushClip(const Rect& rect);
     void PopClip();
 
+    /// Without shortcuts every quad is filtered, and only a change of texture splits a batch: the picture that the
+    /// shortcuts must give as well, pixel for pixel.
+    void TakeShortcuts(bool takes) { takesShortcuts = takes; }
+
     TileCache& Tiles() const { return tiles; }
     float Scale() const { return toPixels.xAxis.x; }
     /// From the canvas to the target's pixels, whose y points down.
@@ -74,6 +78,7 @@ private:
     };
 
     TileCache& tiles;
+    bool takesShortcuts = true;
     Matrix toPixels;
     std::vector<Rect> clips;
     std::vector<Vertex> vertices;

@@ -12,7 +12,7 @@ public:
     int CreateTexture(int width, int height) override;
     void UpdateTexture(int texture, int x, int y, const Bitmap& bitmap) override;
     void DestroyTexture(int texture) override;
-    /// Always filters, which for a triangle that may be sampled at the nearest texel gives the same picture.
+    /// Samples as asked, as a graphics card would, so that a triangle wrongly given the nearest texel shows.
     void Draw(int texture, std::span<const Vertex> vertices, Sampling sampling) override;
 
 private:
