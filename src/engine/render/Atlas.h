@@ -19,6 +19,10 @@ struct Tile {
     Vec2 bearing;
     /// The texels with a border of copies of their edge, while the atlas keeps them: for small tiles only.
     const Bitmap* texels = nullptr;
+    /// Every texel at least this many texels within each edge is opaque; -1 when not even the middle ones are.
+    int opaqueInset = -1;
+    /// A single white texel, which untextured triangles can stand in for.
+    bool isWhite = false;
 };
 
 /// Packs small tiles into one page, so that a screen takes few draw calls, and gives each large one a texture for as

@@ -121,6 +121,16 @@ Sampling SamplingOf(const Tile& tile, std::span<const Corner, 4> corners, const 
     return tile.texels && IsEvenWhereFiltered(*tile.texels, from, size, isExact) ? Sampling::Nearest : Sampling::Linear;
 }
 
+/// Whether the texels that a quad shows, and those that filtering mixes in, are all opaque.
+bool ShowsOpaqueTexels(const Tile& tile, const Rect& part, Sampling sampling) {
+    if (tile.opaqueInset < 0) return false;
+    const float inset = static_cast<float>(tile.opaqueInset) + (sampling == Sampling::Linear ? 1.f : 0.f);
+    const Vec2 from = tile.size * part.Min();
+    const Vec2 to = tile.size * part.Max();
+    return from.x >= inset - kSlack && from.y >= inset - kSlack && to.x <= tile.size.x - inset + kSlack &&
+           to.y <= tile.size.y - inset + kSlack;
+}
+
 }  // namespace
 
 Paint::Paint(Color color, bool isAdditive) : top(Pixel::From(color)) {
@@ -141,7 +151,7 @@ void DrawList::Begin(const Rect& view, float scale) {
 void DrawList::Submit(Renderer& renderer) {
     SplitExactEnd();
     for (const Batch& batch : batches) {
-        renderer.Draw(batch.texture, Vertices().subspan(batch.first, batch.count), batch.sampling);
+        renderer.Draw(batch.texture, Vertices().subspan(batch.first, batch.count), batch.sampling, batch.cover);
     }
 }
 
@@ -173,10 +183,13 @@ void DrawList::AddQuad(const Tile& tile, const Matrix& place, const Rect& rect, 
                               {place * max, {part.Max().x, part.y}},
                               {place * Vec2{max.x, min.y}, part.Max()},
                               {place * min, {part.x, part.Max().y}}};
-    Add(tile, corners, paint, takesShortcuts ? SamplingOf(tile, corners, part) : Sampling::Linear);
+    const Sampling sampling = takesShortcuts ? SamplingOf(tile, corners, part) : Sampling::Linear;
+    const bool isOpaque = paint.top.a == 255 && paint.bottom.a == 255 && ShowsOpaqueTexels(tile, part, sampling);
+    Add(tile, corners, paint, sampling, isOpaque);
 }
 
-void DrawList::Add(const Tile& tile, std::span<const Corner> corners, const Paint& paint, Sampling sampling) {
+void DrawList::Add(const Tile& tile, std::span<const Corner> corners, const Paint& paint, Sampling sampling,
+                   bool isOpaque) {
     const Rect bounds = BoundsOf(corners);
     if (tile.texture == 0 || !Shows(bounds) || !std::isfinite(bounds.width + bounds.height)) return;
 
@@ -189,14 +202,25 @@ void DrawList::Add(const Tile& tile, std::span<const Corner> corners, const Pain
     }
     if (polygon.count < 3) return;
 
-    if (batches.empty() || batches.back().texture != tile.texture) {
+    const Rect shown = BoundsOf(std::span(polygon.corners).first(polygon.count));
+    // A large white quad is only its colours, and a large opaque one hides what is behind it: each is much cheaper
+    // to paint in a call of its own.
+    const bool isAlone = takesShortcuts && (tile.isWhite || isOpaque) && IsLargeEnoughForACall(shown);
+    const Batch alone{tile.isWhite ? 0 : tile.texture, sampling, isOpaque ? Cover::Opaque : Cover::Blend};
+    const auto isJoinable = [&](const Batch& batch) {
+        return isAlone
+                   ? batch.texture == alone.texture && batch.sampling == alone.sampling && batch.cover == alone.cover
+                   : batch.texture == tile.texture && batch.cover == Cover::Blend;
+    };
+    if (batches.empty() || !isJoinable(batches.back())) {
         SplitExactEnd();
-        batches.push_back({tile.texture, Sampling::Nearest, vertices.size()});
+        batches.push_back(isAlone ? alone : Batch{tile.texture, Sampling::Nearest});
+        batches.back().first = vertices.size();
         exactFrom = vertices.size();
         exactPixels = 0;
     }
-    if (sampling == Sampling::Linear) {
-        if (SplitExactEnd()) batches.push_back({tile.texture, Sampling::Linear, vertices.size()});
+    if (!isAlone && sampling == Sampling::Linear) {
+        if (SplitExactEnd()) batches.push_back({tile.texture, Sampling::Linear, Cover::Blend, vertices.size()});
         batches.back().sampling = Sampling::Linear;
     }
     const auto vertexAt = [&](size_t index) {
@@ -211,11 +235,10 @@ void DrawList::Add(const Tile& tile, std::span<const Corner> corners, const Pain
         vertices.push_back(previous = vertexAt(index));
     }
     batches.back().count = vertices.size() - batches.back().first;
-    if (sampling == Sampling::Linear) {
+    if (isAlone || sampling == Sampling::Linear) {
         exactFrom = vertices.size();
         exactPixels = 0;
     } else {
-        const Rect shown = BoundsOf(std::span(polygon.corners).first(polygon.count));
         exactPixels += shown.width * shown.height;
     }
 }
@@ -226,7 +249,7 @@ bool DrawList::SplitExactEnd() {
     const size_t end = last.first + last.count;
     if (exactFrom > last.first) {
         last.count = exactFrom - last.first;
-        batches.push_back({last.texture, Sampling::Nearest, exactFrom, end - exactFrom});
+        batches.push_back({last.texture, Sampling::Nearest, Cover::Blend, exactFrom, end - exactFrom});
     } else {
         last.sampling = Sampling::Nearest;
     }
