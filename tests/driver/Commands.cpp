@@ -116,16 +116,33 @@ void Absent(Game& game, Arguments arguments) {
     Require(game.WaitUntil([&] { return !Screen().Shows(arguments[0]); }), "it is still in view");
 }
 
+/// Where a quad is sampled at the nearest texel, the graphics card's filter would have mixed in a 256th of a neighbour
+/// at most, which for a quad set on whole pixels is only the error of interpolating its texture coordinates: at most 1
+/// in a channel. Screenshots paint without that error.
+constexpr int kWindowTolerance = 1;
+
+void CheckDrawing(Game& game) {
+    const std::string name = fmt::format("drawing-{}-{}", game.options.application.language, game.state.line);
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    const auto shoot = [&](bool takesShortcuts) {
+        game.photographer.TakeShortcuts(takesShortcuts);
+        Bitmap shot = game.photographer.Shoot();
+        game.photographer.TakeShortcuts(true);
+        return shot;
+    };
+    const std::string differences = CompareShortcuts(shoot, 0, folder, name);
+    Require(differences.empty(), "in a screenshot, " + differences);
+    if (!game.HasWindow()) return;
+    const auto photograph = [&](bool takesShortcuts) { return game.PhotographWindow(takesShortcuts); };
+    const std::string inWindow = CompareShortcuts(photograph, kWindowTolerance, folder, name + "-window");
+    Require(inWindow.empty(), "in the window, " + inWindow);
+}
+
 void Proofread(Game& game, Arguments) {
     game.Wait(kSettleSeconds);
     const std::string faults = DescribeFaultyLabels();
     Require(faults.empty(), "some labels are faulty:" + faults);
-    if (game.options.checksDrawing) {
-        const std::string name = fmt::format("drawing-{}-{}", game.options.application.language, game.state.line);
-        const std::string differences =
-            CompareShortcuts(game.photographer, std::filesystem::temp_directory_path(), name);
-        Require(differences.empty(), differences);
-    }
+    if (game.options.checksDrawing) CheckDrawing(game);
 }
 
 void Peek(Game& game, Arguments arguments) {

@@ -79,10 +79,19 @@ public:
         return {static_cast<float>(width), static_cast<float>(height)};
     }
     void BeginFrame(const Rect& viewport) override {
-        const SDL_Rect area = ToSdl(viewport);
+        area = ToSdl(viewport);
         SDL_RenderSetViewport(renderer, &area);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(renderer);
+    }
+    Bitmap ReadPixels() override {
+        Bitmap frame(area.w, area.h);
+        // Within the viewport.
+        const SDL_Rect whole{0, 0, area.w, area.h};
+        if (SDL_RenderReadPixels(renderer, &whole, SDL_PIXELFORMAT_RGBA32, &frame.At(0, 0), area.w * sizeof(Pixel))) {
+            throw std::runtime_error(fmt::format("cannot read the window's pixels: {}", SDL_GetError()));
+        }
+        return frame;
     }
     void Present() override { SDL_RenderPresent(renderer); }
 
@@ -96,6 +105,7 @@ private:
     SDL_Renderer* renderer;
     std::map<int, Texture> textures;
     int lastTexture = 0;
+    SDL_Rect area{};
 };
 
 /// SDL's own software path neither filters triangles nor blends premultiplied colours.
@@ -120,6 +130,7 @@ public:
         area = ToSdl(viewport);
         renderer.target = Bitmap(area.w, area.h, Pixel::From(Color::Black()));
     }
+    Bitmap ReadPixels() override { return renderer.target; }
     void Present() override {
         SDL_Surface* surface = Checked(SDL_GetWindowSurface(window));
         SDL_Surface* frame = Checked(SDL_CreateRGBSurfaceWithFormatFrom(
