@@ -1,3 +1,4 @@
+#include <ranges>
 #include <thread>
 
 #include "engine/assets/PictureLibrary.h"
@@ -144,7 +145,8 @@ TEST_F(DrawingTest, OnlyLargeQuadsOfOpaqueTexelsSkipTheBlendingAndOnlyLargeWhite
         {"a small white quad", solid, {0, 0, 100, 100}, Color(), {0, 0, 1, 1}, {{true, Blend}}},
         {"the opaque middle of a mat", mat, {20, 20, 260, 260}, Color(), {0.1f, 0.1f, 0.8f, 0.8f}, {{true, Opaque}}},
         {"the middle, translucent", mat, {20, 20, 260, 260}, translucent, {0.1f, 0.1f, 0.8f, 0.8f}, {{true, Blend}}},
-        {"the middle and the clear rim", mat, {0, 0, 300, 300}, Color(), {0, 0, 1, 1}, {{true, Blend}}},
+        {"the mat, whose clear rim is cut away", mat, {0, 0, 300, 300}, Color(), {0, 0, 1, 1}, {{true, Opaque}}},
+        {"the mat, scaled with its rim", mat, {0, 0, 400, 400}, Color(), {0, 0, 1, 1}, {{true, Blend}}},
         {"the middle, stretched", mat, {0, 0, 400, 400}, Color(), {0.1f, 0.1f, 0.8f, 0.8f}, {{true, Opaque}}},
     };
     for (const Case& test : cases) {
@@ -163,6 +165,13 @@ TEST_F(DrawingTest, OnlyLargeQuadsOfOpaqueTexelsSkipTheBlendingAndOnlyLargeWhite
         EXPECT_EQ(renderer.covers, test.expected) << test.what;
     }
     list.TakeShortcuts(true);
+    // An exact quad is cut to the texels that are not clear: the mat's clear rim of 20 is left out.
+    list.Begin({0, 0, 720, 1280}, 1);
+    list.AddQuad(mat, list.ToPixels(), {0, 0, 300, 300}, Color());
+    const auto [left, right] = std::ranges::minmax(
+        list.Vertices() | std::views::transform([](const Vertex& vertex) { return vertex.position.x; }));
+    EXPECT_EQ(left, 20);
+    EXPECT_EQ(right, 280);
     // Quads on either side of one that takes a call of its own do not share one.
     renderer.covers.clear();
     list.Begin({0, 0, 720, 1280}, 1);

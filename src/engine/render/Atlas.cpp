@@ -27,6 +27,25 @@ int OpaqueInset(const Bitmap& bitmap) {
     return inset;
 }
 
+Rect InkedPart(const Bitmap& bitmap) {
+    int left = bitmap.Width();
+    int right = 0;
+    int top = bitmap.Height();
+    int bottom = 0;
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        for (int x = 0; x < bitmap.Width(); ++x) {
+            if (bitmap.At(x, y) == Pixel()) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y + 1);
+        }
+    }
+    if (right <= left) return {};
+    return Rect::Between({static_cast<float>(left), static_cast<float>(top)},
+                         {static_cast<float>(right), static_cast<float>(bottom)});
+}
+
 }  // namespace
 
 size_t Atlas::KeyHash::operator()(const Key& key) const {
@@ -90,6 +109,7 @@ const Tile& Atlas::Add(const Key& key, const Bitmap& bitmap, Vec2 bearing) {
         entry.tile.size = {static_cast<float>(bitmap.Width()), static_cast<float>(bitmap.Height())};
         entry.tile.bearing = bearing;
         entry.tile.opaqueInset = OpaqueInset(bitmap);
+        entry.tile.inked = InkedPart(bitmap);
         entry.tile.isWhite =
             bitmap.Width() == 1 && bitmap.Height() == 1 && bitmap.At(0, 0) == Pixel::From(Color::White());
         entry.isLarge = IsLarge(bitmap.Width(), bitmap.Height());

@@ -23,6 +23,8 @@ struct Tile {
     int opaqueInset = -1;
     /// A single white texel, which untextured triangles can stand in for.
     bool isWhite = false;
+    /// The texels, from the top left, outside which every texel is clear; empty when all are.
+    Rect inked;
 };
 
 /// Packs small tiles into one page, so that a screen takes few draw calls, and gives each large one a texture for as

@@ -96,6 +96,31 @@ bool IsEvenWhereFiltered(const Bitmap& texels, Vec2 from, Vec2 size, const std::
     return true;
 }
 
+bool IsWhole(float value) {
+    return std::abs(value - std::round(value)) < kSlack;
+}
+
+bool IsUpright(std::span<const Corner, 4> corners) {
+    return IsClose(corners[1].position, {corners[2].position.x, corners[0].position.y}) &&
+           IsClose(corners[3].position, {corners[0].position.x, corners[2].position.y});
+}
+
+/// Along which axes an upright quad lies on whole pixels and shows one whole texel to a pixel.
+std::array<bool, 2> ExactAxes(const Tile& tile, std::span<const Corner, 4> corners, const Rect& part) {
+    if (!IsUpright(corners)) return {};
+    const Vec2 topLeft = corners[0].position;
+    const Vec2 bottomRight = corners[2].position;
+    const Vec2 from = tile.size * part.Min();
+    const Vec2 size = tile.size * part.Size();
+    const Vec2 pixels = bottomRight - topLeft;
+    std::array<bool, 2> isExact{};
+    for (int axis : {0, 1}) {
+        isExact[axis] = IsWhole(topLeft[axis]) && IsWhole(bottomRight[axis]) && IsWhole(from[axis]) &&
+                        std::abs(pixels[axis] - size[axis]) < kSlack;
+    }
+    return isExact;
+}
+
 /// Nearest where it gives the same picture as filtering: the quad stands upright, and along each axis it either lies
 /// on whole pixels and shows one whole texel to a pixel, as text and pictures that are neither turned nor scaled do,
 /// or it is stretched over texels that are all alike, as the middle of a sliced frame often is. Clips cut on whole
@@ -103,22 +128,31 @@ bool IsEvenWhereFiltered(const Bitmap& texels, Vec2 from, Vec2 size, const std::
 Sampling SamplingOf(const Tile& tile, std::span<const Corner, 4> corners, const Rect& part) {
     // A tile of one texel, extruded on the page like every other, shows the same colour wherever it is sampled.
     if (tile.size == Vec2{1, 1}) return Sampling::Nearest;
-    const Vec2 topLeft = corners[0].position;
-    const Vec2 bottomRight = corners[2].position;
-    const bool isUpright = IsClose(corners[1].position, {bottomRight.x, topLeft.y}) &&
-                           IsClose(corners[3].position, {topLeft.x, bottomRight.y});
-    if (!isUpright) return Sampling::Linear;
-    const Vec2 from = tile.size * part.Min();
-    const Vec2 size = tile.size * part.Size();
-    const Vec2 pixels = bottomRight - topLeft;
-    std::array<bool, 2> isExact{};
-    for (int axis : {0, 1}) {
-        const auto isWhole = [](float value) { return std::abs(value - std::round(value)) < kSlack; };
-        isExact[axis] = isWhole(topLeft[axis]) && isWhole(bottomRight[axis]) && isWhole(from[axis]) &&
-                        std::abs(pixels[axis] - size[axis]) < kSlack;
-    }
+    if (!IsUpright(corners)) return Sampling::Linear;
+    const std::array<bool, 2> isExact = ExactAxes(tile, corners, part);
     if (isExact[0] && isExact[1]) return Sampling::Nearest;
-    return tile.texels && IsEvenWhereFiltered(*tile.texels, from, size, isExact) ? Sampling::Nearest : Sampling::Linear;
+    return tile.texels && IsEvenWhereFiltered(*tile.texels, tile.size * part.Min(), tile.size * part.Size(), isExact)
+               ? Sampling::Nearest
+               : Sampling::Linear;
+}
+
+/// An exact quad cut to the texels that are not clear, which leaves every pixel as it was; false when none are.
+bool CutToInk(const Tile& tile, std::span<Corner, 4> corners, Rect& part) {
+    const Vec2 from = Rounded(tile.size * part.Min());
+    const Vec2 to = Rounded(tile.size * part.Max());
+    const Vec2 keptFrom{std::max(from.x, tile.inked.x), std::max(from.y, tile.inked.y)};
+    const Vec2 keptTo{std::min(to.x, tile.inked.Max().x), std::min(to.y, tile.inked.Max().y)};
+    if (keptTo.x <= keptFrom.x || keptTo.y <= keptFrom.y) return false;
+    if (keptFrom == from && keptTo == to) return true;
+    const Vec2 topLeft = Rounded(corners[0].position) + (keptFrom - from);
+    const Vec2 bottomRight = topLeft + (keptTo - keptFrom);
+    const auto share = [&](Vec2 texels) { return Vec2{texels.x / tile.size.x, texels.y / tile.size.y}; };
+    part = Rect::Between(share(keptFrom), share(keptTo));
+    corners[0] = {topLeft, part.Min()};
+    corners[1] = {{bottomRight.x, topLeft.y}, {part.Max().x, part.y}};
+    corners[2] = {bottomRight, part.Max()};
+    corners[3] = {{topLeft.x, bottomRight.y}, {part.x, part.Max().y}};
+    return true;
 }
 
 /// Whether the texels that a quad shows, and those that filtering mixes in, are all opaque.
@@ -179,12 +213,19 @@ void DrawList::AddQuad(const Tile& tile, const Matrix& place, const Rect& rect, 
     if (rect.IsEmpty()) return;
     const Vec2 min = rect.Min();
     const Vec2 max = rect.Max();
-    const Corner corners[] = {{place * Vec2{min.x, max.y}, part.Min()},
-                              {place * max, {part.Max().x, part.y}},
-                              {place * Vec2{max.x, min.y}, part.Max()},
-                              {place * min, {part.x, part.Max().y}}};
+    std::array<Corner, 4> corners{{{place * Vec2{min.x, max.y}, part.Min()},
+                                   {place * max, {part.Max().x, part.y}},
+                                   {place * Vec2{max.x, min.y}, part.Max()},
+                                   {place * min, {part.x, part.Max().y}}}};
     const Sampling sampling = takesShortcuts ? SamplingOf(tile, corners, part) : Sampling::Linear;
-    const bool isOpaque = paint.top.a == 255 && paint.bottom.a == 255 && ShowsOpaqueTexels(tile, part, sampling);
+    Rect shown = part;
+    // The clear rim of an exact quad with even paint costs painting but changes nothing; with other paint the colours
+    // of new corners would be rounded.
+    const std::array<bool, 2> isExact = ExactAxes(tile, corners, part);
+    if (takesShortcuts && isExact[0] && isExact[1] && paint.top == paint.bottom && !CutToInk(tile, corners, shown)) {
+        return;
+    }
+    const bool isOpaque = paint.top.a == 255 && paint.bottom.a == 255 && ShowsOpaqueTexels(tile, shown, sampling);
     Add(tile, corners, paint, sampling, isOpaque);
 }
 
