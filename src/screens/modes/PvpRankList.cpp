@@ -21,11 +21,7 @@
 
 REGISTER_COMPONENT(PvpRankList);
 
-namespace {
-
-constexpr const char* kUnreachable = "서버에 접속할 수 없습니다. 네트웍 연결을 확인해 주세요.";
-
-}  // namespace
+namespace {}  // namespace
 
 void PvpRankList::Bind(Binder& bind) {
     BindList(bind);
@@ -79,7 +75,7 @@ void PvpRankList::RequestList() {
     request.Set("type", EnumName(rankType)).Set("num", rankNum);
     const auto onReply = [this, key = rankKey, type = rankType](const NetworkData& reply) {
         if (reply.errorCode != 0) {
-            QZMsgBox::Show(Localization::Format(kUnreachable), "");
+            QZMsgBox::ShowNetworkError();
         } else {
             // The rows carry less than entries, and no league.
             auto rows = reply.items.Get<std::vector<std::shared_ptr<Rank>>>("ranks");
@@ -116,7 +112,7 @@ void PvpRankList::ShowPlayerDetail(const std::shared_ptr<Rank>& row) {
         .Set("num", rankNum);
     const auto onReply = [this, position = row->rank](const NetworkData& reply) {
         if (reply.errorCode != 0) {
-            QZMsgBox::Show(Localization::Format(kUnreachable), "");
+            QZMsgBox::ShowNetworkError();
         } else if (const auto entry = reply.items.Get<std::shared_ptr<Rank>>("rank")) {
             entry->rank = position;
             entry->InitFromServer();

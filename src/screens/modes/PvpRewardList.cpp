@@ -65,7 +65,7 @@ void PvpRewardList::RequestList() {
     request.Set("type", EnumName(rankType)).Set("num", season->num);
     const auto onReply = [this, key = rewardKey](const NetworkData& reply) {
         if (reply.errorCode != 0) {
-            QZMsgBox::Show(Localization::Format("서버에 접속할 수 없습니다. 네트웍 연결을 확인해 주세요."), "");
+            QZMsgBox::ShowNetworkError();
         } else {
             rankRewards[key] = reply.items.Get<std::vector<std::shared_ptr<RankReward>>>("rankRewards");
             lastUpdateTimes[key] = QZHttpManager::ServerNow();

@@ -5,7 +5,6 @@
 #include "core/net/NetworkData.h"
 #include "core/net/QZHttpManager.h"
 #include "core/ui/LoadingPanel.h"
-#include "core/ui/Localization.h"
 #include "core/ui/QZMsgBox.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/ScrollView.h"
@@ -68,7 +67,7 @@ void WorldBossRankList::RequestList() {
             ranksDictionary[gate] = reply.items.Get<std::vector<std::shared_ptr<WorldBossRank>>>("worldBossRanks");
             lastUpdateTimes[gate] = Clock::Get().UtcNow();
         } else {
-            QZMsgBox::Show(Localization::Format("서버에 접속할 수 없습니다. 네트웍 연결을 확인해 주세요."), "");
+            QZMsgBox::ShowNetworkError();
         }
         InitList();
         LoadingPanel::Instance()->EndProcess();

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/app/AccountManager.h"
+#include "core/app/GameManager.h"
+#include "core/app/ResourceManager.h"
+#include "core/framework/IPressedBackKey.h"
+#include "core/framework/SceneSingleton.h"
+#include "core/net/JsonMap.h"
+#include "core/net/NetworkData.h"
+#include "core/net/QZHttpManager.h"
+#include "core/ui/LoadingPanel.h"
+#include "core/ui/QZMsgBox.h"
+#include "engine/scene/Binder.h"
+#include "engine/ui/ScrollView.h"
+#include "player/Calendar.h"
+
+/// What the kingdom's season lists share, the guilds' ranking and its rewards alike: a sheet in front of the map with
+/// the rows of one season, and a download that is kept for a while whatever season it was for. Closing the sheet
+/// removes its rows.
+template <class T>
+class KdSeasonList : public SceneSingleton<T>, public IPressedBackKey {
+public:
+    bool OnPressedBackKey() override {
+        Hide();
+        return true;
+    }
+
+    void Hide() {
+        ClearContents();
+        this->SetVisible(false);
+    }
+
+protected:
+    explicit KdSeasonList(std::chrono::minutes keptFor) : keptFor(keptFor) {}
+
+    void BindList(Binder& bind) {
+        bind.Field("scrollRect", scrollRect);
+        bind.Handler("Hide", &KdSeasonList::Hide);
+    }
+
+    void OnCreated() override {
+        // The template shows a row for its designer.
+        Content().DestroyChildren();
+    }
+
+    /// Puts the sheet in front on `parent` and shows `shownSeason`, from what was downloaded while it is fresh, else
+    /// from the server.
+    static Handle<T> Open(const Handle<Node>& parent, int shownSeason) {
+        const Handle<T> list = T::Instance();
+        KdSeasonList& base = *list;
+        base.node().SetParent(parent);
+        base.node().SetAsLastSibling();
+        base.SetVisible(true);
+        base.season = shownSeason;
+        base.Init();
+        ResourceManager::PlayUISound("OpenPanel");
+        return list;
+    }
+
+    /// Asks the server for the season's rows: `keep` stores a reply that came without an error, and the list then shows
+    /// what it keeps, whether or not the download came.
+    void Download(const std::string& endpoint, const JsonMap& request, std::function<void(const NetworkData&)> keep) {
+        LoadingPanel::Instance()->StartProcess();
+        const auto onReply = [this, keep = std::move(keep)](const NetworkData& reply) {
+            if (reply.errorCode != 0) {
+                QZMsgBox::ShowNetworkError();
+            } else {
+                keep(reply);
+                lastUpdateTime = QZHttpManager::ServerNow();
+            }
+            InitList();
+            LoadingPanel::Instance()->EndProcess();
+        };
+        QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + endpoint, request, this->WhileAlive(onReply));
+    }
+
+    /// Sends the season's download through `Download`.
+    virtual void RequestList() = 0;
+    /// Makes the rows of what was downloaded.
+    virtual void InitList() = 0;
+
+    void ClearContents() {
+        for (const auto& row : rows) {
+            if (row) row->node().Destroy();
+        }
+        rows.clear();
+    }
+
+    Node& Content() { return scrollRect->Content().node(); }
+
+    Handle<ScrollView> scrollRect;
+    std::vector<Handle<Component>> rows;
+    int season = 0;
+
+private:
+    void Init() {
+        scrollRect->ScrollToTop();
+        ClearContents();
+        if (!AccountManager::Instance()->isLogin) return;
+        if (QZHttpManager::ServerNow() > lastUpdateTime + keptFor) {
+            RequestList();
+        } else {
+            InitList();
+        }
+    }
+
+    const std::chrono::minutes keptFor;
+    static inline DateTime lastUpdateTime = kLongAgo;
+};
