@@ -286,6 +286,12 @@ void GuildBook::AddMemberExp(int64_t guildId, int64_t playerId, double exp) {
                           playerId);
 }
 
+void GuildBook::Credit(int64_t guildId, int64_t playerId, const std::string& code, double coin, double exp) {
+    Gain(guildId, coin, exp);
+    AddMemberExp(guildId, playerId, exp);
+    Log(guildId, code, playerId, 0, coin, exp);
+}
+
 double GuildBook::Coin(int64_t guildId) const {
     auto row = call.database.Query("SELECT coin FROM guilds WHERE id = ?", guildId);
     return row.executeStep() ? row.getColumn(0).getDouble() : 0;

@@ -90,6 +90,9 @@ public:
     /// Adds coin and experience to the guild, which levels up as its experience completes a level.
     void Gain(int64_t guildId, double coin, double exp);
     void AddMemberExp(int64_t guildId, int64_t playerId, double exp);
+    /// A member's deed, logged under `code`, that pays the guild coin and experience and the member the same
+    /// experience.
+    void Credit(int64_t guildId, int64_t playerId, const std::string& code, double coin, double exp);
     double Coin(int64_t guildId) const;
     /// The numbers of the marks that the guild owns of the item "NormalMark" or "ColorMark".
     std::vector<int> MarkNumbers(int64_t guildId, std::string_view itemCode) const;

@@ -105,14 +105,8 @@ std::string BehaviourOf(GuildBook& book, int64_t guildId) {
 /// present to one of the players.
 void SettleDay(GuildBook& book, int64_t guildId, const std::vector<int64_t>& players, int64_t day, size_t index,
                int64_t computer) {
-    book.Gain(guildId, kAttendanceCoin, kAttendanceExp);
-    book.AddMemberExp(guildId, computer, kAttendanceExp);
-    book.Log(guildId, "Attendance", computer, 0, kAttendanceCoin, kAttendanceExp);
-    if ((computer + day) % 3 == 0) {
-        book.Gain(guildId, kDonation, kDonation);
-        book.AddMemberExp(guildId, computer, kDonation);
-        book.Log(guildId, "SupportCoin", computer, 0, kDonation, kDonation);
-    }
+    book.Credit(guildId, computer, "Attendance", kAttendanceCoin, kAttendanceExp);
+    if ((computer + day) % 3 == 0) book.Credit(guildId, computer, "SupportCoin", kDonation, kDonation);
     if (!players.empty()) {
         book.Log(guildId, "SendDaily", computer, players[(day + index) % players.size()], kPresentCoin);
     }
