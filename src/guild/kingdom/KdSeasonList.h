@@ -6,15 +6,13 @@
 #include <vector>
 
 #include "core/app/AccountManager.h"
-#include "core/app/GameManager.h"
 #include "core/app/ResourceManager.h"
 #include "core/framework/IPressedBackKey.h"
 #include "core/framework/SceneSingleton.h"
 #include "core/net/JsonMap.h"
 #include "core/net/NetworkData.h"
 #include "core/net/QZHttpManager.h"
-#include "core/ui/LoadingPanel.h"
-#include "core/ui/QZMsgBox.h"
+#include "core/ui/ListRequest.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/ScrollView.h"
 #include "player/Calendar.h"
@@ -65,18 +63,13 @@ protected:
     /// Asks the server for the season's rows: `keep` stores a reply that came without an error, and the list then shows
     /// what it keeps, whether or not the download came.
     void Download(const std::string& endpoint, const JsonMap& request, std::function<void(const NetworkData&)> keep) {
-        LoadingPanel::Instance()->StartProcess();
-        const auto onReply = [this, keep = std::move(keep)](const NetworkData& reply) {
-            if (reply.errorCode != 0) {
-                QZMsgBox::ShowNetworkError();
-            } else {
+        ListRequest::Send(
+            *this, endpoint, request,
+            [keep = std::move(keep)](const NetworkData& reply) {
                 keep(reply);
                 lastUpdateTime = QZHttpManager::ServerNow();
-            }
-            InitList();
-            LoadingPanel::Instance()->EndProcess();
-        };
-        QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + endpoint, request, this->WhileAlive(onReply));
+            },
+            [this] { InitList(); });
     }
 
     /// Sends the season's download through `Download`.

@@ -7,6 +7,7 @@
 #include "core/net/NetworkData.h"
 #include "core/net/QZHttpManager.h"
 #include "core/net/TextMap.h"
+#include "core/ui/ListRequest.h"
 #include "core/ui/LoadingPanel.h"
 #include "core/ui/Localization.h"
 #include "core/ui/QZMsgBox.h"
@@ -20,8 +21,6 @@
 #include "screens/modes/PvpRankItem.h"
 
 REGISTER_COMPONENT(PvpRankList);
-
-namespace {}  // namespace
 
 void PvpRankList::Bind(Binder& bind) {
     BindList(bind);
@@ -70,24 +69,20 @@ void PvpRankList::ClearContents() {
 }
 
 void PvpRankList::RequestList() {
-    LoadingPanel::Instance()->StartProcess();
     JsonMap request;
     request.Set("type", EnumName(rankType)).Set("num", rankNum);
-    const auto onReply = [this, key = rankKey, type = rankType](const NetworkData& reply) {
-        if (reply.errorCode != 0) {
-            QZMsgBox::ShowNetworkError();
-        } else {
+    ListRequest::Send(
+        *this, "get_ranklist_v3.php", request,
+        [this, key = rankKey, type = rankType](const NetworkData& reply) {
             // The rows carry less than entries, and no league.
             auto rows = reply.items.Get<std::vector<std::shared_ptr<Rank>>>("ranks");
             for (const auto& row : rows) row->type = type;
             ranksDictionary[key] = std::move(rows);
             lastUpdateTimes[key] = Clock::Get().UtcNow();
-        }
-        if (key == rankKey) InitList();
-        LoadingPanel::Instance()->EndProcess();
-    };
-    QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + "get_ranklist_v3.php", request,
-                                       WhileAlive(onReply));
+        },
+        [this, key = rankKey] {
+            if (key == rankKey) InitList();
+        });
 }
 
 void PvpRankList::InitList() {
