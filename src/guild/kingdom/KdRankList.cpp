@@ -12,9 +12,23 @@ void KdRankList::Bind(Binder& bind) {
 }
 
 Handle<KdRankList> KdRankList::Show(const Handle<Node>& parent, int season, const std::string& title) {
-    const Handle<KdRankList> list = Open(parent, season);
-    list->title->SetText(title);
-    return list;
+    Instance()->title->SetText(title);
+    return Open(parent, season);
+}
+
+void KdRankList::Hide() {
+    ClearContents();
+    SetVisible(false);
+}
+
+void KdRankList::Init() {
+    scrollRect->ScrollToTop();
+    ClearContents();
+    RefreshList();
+}
+
+void KdRankList::ClearContents() {
+    RemoveRows();
 }
 
 void KdRankList::RequestList() {

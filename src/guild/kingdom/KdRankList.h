@@ -19,8 +19,11 @@ public:
     void Bind(Binder& bind) override;
 
     static Handle<KdRankList> Show(const Handle<Node>& parent, int season, const std::string& title);
+    void Hide() override;
 
 private:
+    void Init() override;
+    void ClearContents();
     void RequestList() override;
     void InitList() override;
     void AddGuildItem(const std::shared_ptr<Guild>& guild, int rank);

@@ -13,6 +13,21 @@ Handle<KdRankRewardList> KdRankRewardList::Show(const Handle<Node>& parent, int 
     return Open(parent, season);
 }
 
+void KdRankRewardList::Hide() {
+    ClearUIItems();
+    SetVisible(false);
+}
+
+void KdRankRewardList::Init() {
+    scrollRect->ScrollToTop();
+    ClearUIItems();
+    RefreshList();
+}
+
+void KdRankRewardList::ClearUIItems() {
+    RemoveRows();
+}
+
 void KdRankRewardList::RequestList() {
     JsonMap request;
     request.Set("type", "Kingdom").Set("num", season);
@@ -22,6 +37,6 @@ void KdRankRewardList::RequestList() {
 }
 
 void KdRankRewardList::InitList() {
-    ClearContents();
+    ClearUIItems();
     for (const auto& reward : rewards) rows.push_back(KdRankRewardListItem::Create(&Content(), *reward));
 }

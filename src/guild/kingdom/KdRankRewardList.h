@@ -17,8 +17,11 @@ public:
     void Bind(Binder& bind) override;
 
     static Handle<KdRankRewardList> Show(const Handle<Node>& parent, int season);
+    void Hide() override;
 
 private:
+    void Init() override;
+    void ClearUIItems();
     void RequestList() override;
     void InitList() override;
 

@@ -28,10 +28,8 @@ public:
         return true;
     }
 
-    void Hide() {
-        ClearContents();
-        this->SetVisible(false);
-    }
+    /// Removes the rows and closes the sheet.
+    virtual void Hide() = 0;
 
 protected:
     explicit KdSeasonList(std::chrono::minutes keptFor) : keptFor(keptFor) {}
@@ -46,8 +44,7 @@ protected:
         Content().DestroyChildren();
     }
 
-    /// Puts the sheet in front on `parent` and shows `shownSeason`, from what was downloaded while it is fresh, else
-    /// from the server.
+    /// Puts the sheet in front on `parent` and shows `shownSeason`.
     static Handle<T> Open(const Handle<Node>& parent, int shownSeason) {
         const Handle<T> list = T::Instance();
         KdSeasonList& base = *list;
@@ -72,12 +69,24 @@ protected:
             [this] { InitList(); });
     }
 
+    /// Goes to the top and removes the rows, then shows the season through `RefreshList`.
+    virtual void Init() = 0;
     /// Sends the season's download through `Download`.
     virtual void RequestList() = 0;
     /// Makes the rows of what was downloaded.
     virtual void InitList() = 0;
 
-    void ClearContents() {
+    /// Shows the season from what was downloaded while it is fresh, else from the server.
+    void RefreshList() {
+        if (!AccountManager::Instance()->isLogin) return;
+        if (QZHttpManager::ServerNow() > lastUpdateTime + keptFor) {
+            RequestList();
+        } else {
+            InitList();
+        }
+    }
+
+    void RemoveRows() {
         for (const auto& row : rows) {
             if (row) row->node().Destroy();
         }
@@ -91,17 +100,6 @@ protected:
     int season = 0;
 
 private:
-    void Init() {
-        scrollRect->ScrollToTop();
-        ClearContents();
-        if (!AccountManager::Instance()->isLogin) return;
-        if (QZHttpManager::ServerNow() > lastUpdateTime + keptFor) {
-            RequestList();
-        } else {
-            InitList();
-        }
-    }
-
     const std::chrono::minutes keptFor;
     static inline DateTime lastUpdateTime = kLongAgo;
 };

@@ -13,7 +13,7 @@ constexpr char kSeparator = '|';
 
 std::string Join(std::string_view time, std::string_view kind, std::string text, int64_t id) {
     std::ranges::replace(text, kSeparator, ' ');
-    return fmt::format("{}|{}|{}|{}", time, kind, text, id);
+    return fmt::format("{0}|{1}|{2}|{3}", time, kind, text, id);
 }
 
 std::vector<std::string> Fields(std::string_view text) {
