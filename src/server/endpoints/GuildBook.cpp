@@ -17,7 +17,7 @@ constexpr int kLogsSent = 100;
 constexpr size_t kMaxNameBytes = 64;
 
 Time ToTime(const SQLite::Column& column) {
-    return Time(std::chrono::seconds(column.getInt64()));
+    return TimeOfSeconds(column.getInt64());
 }
 
 GuildMemberRow ReadRow(const SQLite::Statement& row) {

@@ -104,8 +104,6 @@ public:
     /// The day of `now` as a player `localHours` away from UTC counts it.
     static int64_t LocalDay(Time time, int localHours);
     static double ExpMax(int level);
-    /// Seconds of UTC, as the tables keep times.
-    static int64_t Seconds(Time time) { return time.time_since_epoch().count(); }
 
     Call& call;
 };

@@ -59,7 +59,7 @@ int KingdomComputers::PartyStageOf(const KingdomUnit& unit) const {
 void KingdomComputers::Place(int64_t guildId, KingdomWorld::Cell anchor) {
     const std::optional<KingdomWorld::Cell> castle = world.NearestLand(anchor);
     if (!castle) return;
-    const int64_t now = GuildBook::Seconds(call.now);
+    const int64_t now = Seconds(call.now);
     const int season = world.number();
     const auto build = [&](const char* type, const char* status, KingdomWorld::Cell cell, int64_t goal) {
         call.database.Execute(
