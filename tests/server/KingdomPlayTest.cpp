@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "server/KingdomPlay.h"
+#include "server/KingdomPlayFixture.h"
 
 namespace server {
 namespace {

@@ -1,4 +1,4 @@
-#include "server/KingdomPlay.h"
+#include "server/KingdomPlayFixture.h"
 
 namespace server {
 namespace {

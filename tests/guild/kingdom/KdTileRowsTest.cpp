@@ -4,7 +4,7 @@
 #include "engine/ui/Text.h"
 #include "guild/kingdom/KdResourceListItem.h"
 #include "guild/kingdom/KdTileListItem.h"
-#include "guild/kingdom/KdTileRows.h"
+#include "guild/kingdom/KdTileRowsFixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "guild/kingdom/KdTileRows.h"
+#include "guild/kingdom/KdTileRowsFixture.h"
 #include "guild/kingdom/KdUserListItem.h"
 #include "guild/kingdom/KingdomMember.h"
 #include "screens/heroes/heroes/CreatureIcon.h"
