@@ -36,6 +36,9 @@ struct GuildMemberRow {
     double exp = 0;
     double scroll = 0;
     Time activeAt;
+
+    /// The row that a query of `SELECT *` on `guild_members` stands on.
+    static GuildMemberRow Read(const SQLite::Statement& row);
 };
 
 /// The guild tables as the guild endpoints see them, with the rules that they share. Everything happens in the
@@ -66,6 +69,7 @@ public:
     /// Members of exactly that rank, or the requests at `GuildRank::kWaiting`.
     int CountRank(int64_t guildId, int rank) const;
 
+    /// The records of the guild, its members, its latest news and its items (GuildBookRecords.cpp).
     Json GuildRecord(int64_t guildId) const;
     Json MemberRecord(const GuildMemberRow& row) const;
     Json Members(int64_t guildId) const;
