@@ -235,12 +235,30 @@ bool DrawList::SplitExactEnd() {
     return true;
 }
 
+namespace {
+
+float StepOf(float zoom) {
+    return std::ceil(std::log2(zoom) * kStepsPerDoubling - kZoomSlack);
+}
+
+float ZoomOf(float step) {
+    return std::min(std::exp2(step / kStepsPerDoubling), kLargestZoom);
+}
+
+}  // namespace
+
 float SteppedZoom(const Matrix& toCanvas) {
     const float zoom = std::sqrt(std::max(toCanvas.xAxis.SquaredLength(), toCanvas.yAxis.SquaredLength()));
     if (zoom == 1) return 1;
     if (!(zoom > kSmallestZoom)) return kSmallestZoom;
-    const float step = std::ceil(std::log2(zoom) * kStepsPerDoubling - kZoomSlack);
-    return std::min(std::exp2(step / kStepsPerDoubling), kLargestZoom);
+    return ZoomOf(StepOf(zoom));
+}
+
+std::vector<float> SteppedZooms(float smallest, float largest) {
+    std::vector<float> zooms;
+    const float last = StepOf(std::min(largest, kLargestZoom));
+    for (float step = StepOf(std::max(smallest, kSmallestZoom)); step <= last; ++step) zooms.push_back(ZoomOf(step));
+    return zooms;
 }
 
 bool OnlyMoves(const Matrix& map) {

@@ -86,5 +86,7 @@ private:
 /// The scale to rasterise at for something magnified by `toCanvas`. It moves in steps, so that what grows and shrinks
 /// smoothly needs only a few tiles.
 float SteppedZoom(const Matrix& toCanvas);
+/// The steps that magnifications from `smallest` to `largest` take.
+std::vector<float> SteppedZooms(float smallest, float largest);
 /// True when the map only moves, so that what it shows can be set on whole pixels.
 bool OnlyMoves(const Matrix& map);

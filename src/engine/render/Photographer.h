@@ -18,6 +18,7 @@ public:
     const DrawList& Compose();
     const DrawList& Compose(const Rect& view, float scale, FunctionRef<void(DrawList&)> draw);
     void AwaitPictures(std::chrono::steady_clock::time_point deadline) const { tiles.AwaitPictures(deadline); }
+    const TileCache& Tiles() const { return tiles; }
 
 private:
     SoftwareRenderer renderer;

@@ -4,7 +4,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
 #include "engine/base/Worker.h"
-#include "engine/text/Font.h"
+#include "engine/text/GlyphForecast.h"
+#include "engine/text/TextPainter.h"
 
 using namespace std::chrono_literals;
 
@@ -20,6 +21,14 @@ constexpr float kStepsPerPixel = 4;
 
 float LongerSide(const Picture& picture) {
     return std::max(picture.bounds.width, picture.bounds.height);
+}
+
+uint64_t Steps(float pixels) {
+    return RoundToInt(std::clamp(pixels, 0.f, kLargestGlyph) * kStepsPerPixel);
+}
+
+float Pixels(uint64_t steps) {
+    return static_cast<float>(steps) / kStepsPerPixel;
 }
 
 }  // namespace
@@ -49,6 +58,36 @@ TileCache::TileCache(Renderer& renderer, Pace pace)
 
 TileCache::~TileCache() = default;
 
+TileCache::GlyphRequest::GlyphRequest(const Font& font, char32_t character, float pixelsPerEm, float shift,
+                                      float outline)
+    : font(&font), character(character), size(Steps(pixelsPerEm)), shift(Steps(shift)), outline(Steps(outline)) {}
+
+Atlas::Key TileCache::GlyphRequest::Key() const {
+    return {font, shift << 56 | outline << 40 | size << 24 | character};
+}
+
+Font::Glyph TileCache::GlyphRequest::Make(Font::Lane lane) const {
+    return font->Rasterise(character, Pixels(size), Pixels(shift), Pixels(outline), lane);
+}
+
+void TileCache::Ahead::MakeNext(const std::shared_ptr<Ahead>& ahead, Worker& worker) {
+    std::unique_lock lock(ahead->mutex);
+    if (ahead->wanted.empty()) {
+        ahead->isMaking = false;
+        ahead->madeOne.notify_all();
+        return;
+    }
+    const GlyphRequest request = ahead->wanted.front();
+    ahead->wanted.pop_front();
+    lock.unlock();
+    Font::Glyph glyph = request.Make(Font::Lane::Ahead);
+    lock.lock();
+    ahead->made.emplace_back(request.Key(), std::move(glyph));
+    ahead->madeOne.notify_all();
+    // Posted again rather than looping, so that the pictures posted meanwhile come first.
+    worker.Post([ahead, &worker] { MakeNext(ahead, worker); });
+}
+
 void TileCache::BeginFrame(float scale) {
     atlas.BeginFrame(scale);
     spentThisFrame = {};
@@ -56,6 +95,35 @@ void TileCache::BeginFrame(float scale) {
         if (job.result.wait_for(0s) == std::future_status::ready) Add(job.request, job.result.get());
     }
     std::erase_if(underWay, [](const auto& each) { return !each.second.result.valid(); });
+    TakeGlyphsAhead(scale);
+}
+
+void TileCache::TakeGlyphsAhead(float scale) {
+    std::vector<GlyphForecast::Glyph> forecast = GlyphForecast::Since(forecastSeen);
+    if (!worker) return;
+    const std::lock_guard lock(ahead->mutex);
+    for (const auto& [key, glyph] : ahead->made) {
+        atlas.Add(key, glyph.bitmap, {static_cast<float>(glyph.left), static_cast<float>(glyph.top)});
+    }
+    ahead->made.clear();
+    for (const GlyphForecast::Glyph& glyph : forecast) {
+        const float resolution = scale * glyph.zoom;
+        // Only a text that is neither turned nor scaled stands on whole pixels, and so at places within a pixel.
+        const int positions = glyph.zoom == 1 ? TextPainter::PositionsPerPixel(glyph.character) : 1;
+        for (float outline : {glyph.outline * resolution, 0.f}) {
+            for (int place = 0; place < positions; ++place) {
+                const GlyphRequest request(*glyph.font, glyph.character, glyph.pixelsPerEm * resolution,
+                                           static_cast<float>(place) / static_cast<float>(positions), outline);
+                if (!atlas.Find(request.Key()) && orderedAhead.insert(request.Key()).second) {
+                    ahead->wanted.push_back(request);
+                }
+            }
+            if (outline == 0) break;
+        }
+    }
+    if (!ahead->wanted.empty() && !std::exchange(ahead->isMaking, true)) {
+        worker->Post([shared = ahead, &worker = *worker] { Ahead::MakeNext(shared, worker); });
+    }
 }
 
 const Tile& TileCache::Solid() {
@@ -109,18 +177,15 @@ void TileCache::AwaitPictures(std::chrono::steady_clock::time_point deadline) co
     for (const auto& [key, job] : underWay) {
         if (job.result.wait_until(deadline) == std::future_status::timeout) return;
     }
+    std::unique_lock lock(ahead->mutex);
+    ahead->madeOne.wait_until(lock, deadline, [this] { return !ahead->isMaking; });
 }
 
 const Tile& TileCache::OfGlyph(const Font& font, char32_t character, float pixelsPerEm, float shift, float outline) {
-    const auto steps = [](float pixels) -> uint64_t {
-        return RoundToInt(std::clamp(pixels, 0.f, kLargestGlyph) * kStepsPerPixel);
-    };
-    const uint64_t size = steps(pixelsPerEm);
-    const uint64_t offset = steps(shift);
-    const uint64_t growth = steps(outline);
-    const Atlas::Key key{&font, offset << 56 | growth << 40 | size << 24 | character};
-    if (const Tile* tile = atlas.Find(key)) return *tile;
-    const Font::Glyph glyph =
-        font.Rasterise(character, size / kStepsPerPixel, offset / kStepsPerPixel, growth / kStepsPerPixel);
-    return atlas.Add(key, glyph.bitmap, {static_cast<float>(glyph.left), static_cast<float>(glyph.top)});
+    const GlyphRequest request(font, character, pixelsPerEm, shift, outline);
+    if (const Tile* tile = atlas.Find(request.Key())) return *tile;
+    // Never later than the frame that shows it, even when it was ordered ahead.
+    const Font::Glyph glyph = request.Make(Font::Lane::Frame);
+    ++glyphsMadeByFrames;
+    return atlas.Add(request.Key(), glyph.bitmap, {static_cast<float>(glyph.left), static_cast<float>(glyph.top)});
 }

@@ -152,6 +152,7 @@ void KdMapViewer::UpdatedDataAction() {
         needInitializePosition = false;
     }
     Draw();
+    ForeseeLabels();
 }
 
 void KdMapViewer::ScrollToVector(Vec2 cell) {

@@ -74,6 +74,10 @@ private:
     Task CheckOpenAttack();
     Handle<Node> Place(std::string_view pool, const Handle<Box>& layer, Vec2 position);
     void DrawCell(int x, int y, const std::vector<Vec2>& path);
+    /// Has the glyphs made of every label that scrolling can bring into view, before the first scroll needs them.
+    void ForeseeLabels();
+    template <class View, class Foresee>
+    void ForeseeWith(std::string_view pool, Foresee foresee);
     Vec2 ContentSize() const;
 
     Subscription dataSubscription;

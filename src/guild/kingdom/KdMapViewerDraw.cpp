@@ -101,6 +101,20 @@ void KdMapViewer::Draw() {
     }
 }
 
+template <class View, class Foresee>
+void KdMapViewer::ForeseeWith(std::string_view poolName, Foresee foresee) {
+    // A view in use has its labels' boxes laid out; without one, a view out of the pool stands in for a moment.
+    const std::vector<Handle<Node>> inUse = poolManager.GetPool(poolName)->GetWorkers();
+    const Handle<Node> view = inUse.empty() ? Place(poolName, uiTransform, {}) : inUse.front();
+    foresee(*view->Get<View>());
+    if (inUse.empty()) poolManager.Deactive(*view);
+}
+
+void KdMapViewer::ForeseeLabels() {
+    ForeseeWith<KdUserView>("KdUserView", [this](const KdUserView& view) { view.ForeseeLabels(mapData->userDatas); });
+    ForeseeWith<KdStructureUIView>("KdStructureUIView", [](const KdStructureUIView& view) { view.ForeseeLabels(); });
+}
+
 void KdMapViewer::DrawCell(int x, int y, const std::vector<Vec2>& path) {
     using Type = KdStructure::Type;
     using Status = KdStructure::Status;
