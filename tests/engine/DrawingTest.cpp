@@ -1,3 +1,5 @@
+#include <chrono>
+#include <string>
 #include <thread>
 
 #include "engine/assets/PictureLibrary.h"
@@ -8,6 +10,7 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TileCache.h"
+#include "engine/ui/Box.h"
 #include "support/engine/EngineFixture.h"
 
 namespace {
@@ -239,6 +242,28 @@ TEST_F(DrawingTest, InAWindowASketchStandsInWhileALargePictureIsMade) {
     for (int tries = 0; tries < 2000 && nextWidth() < 200; ++tries)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_EQ(nextWidth(), 900);
+}
+
+TEST_F(DrawingTest, InAWindowAPictureNearTheViewIsMadeAheadAndComesInWhole) {
+    std::string stripes;
+    for (int x = 0; x < 300; x += 6) stripes += "<rect x=\"" + std::to_string(x) + "\" width=\"3\" height=\"300\"/>";
+    std::string svg = R"(<svg data-name="{symbol}" fill="#fff">)";
+    for (const char* name : {"Near", "Far"}) {
+        svg += "<symbol id=\"" + std::string(name) + "\" viewBox=\"0 0 300 300\">" + stripes + "</symbol>";
+    }
+    AddResource("Images/Stripes.svg", svg + "</svg>");
+    const Handle<Node> canvas = Build(R"(<Canvas>
+        <Image name="Near" sprite="Images/Near" anchor="center" width="300" height="300" pos="570 200"/>
+        <Image name="Far" sprite="Images/Far" anchor="center" width="300" height="300" pos="-900 -200"/>
+      </Canvas>)");
+    Photographer window(TileCache::Pace::Smooth);
+    window.Compose();
+    window.AwaitPictures(std::chrono::steady_clock::now() + std::chrono::seconds(20));
+
+    canvas->Find("Near")->Get<Box>()->SetAnchoredPosition({100, 200});
+    EXPECT_TRUE(window.Shoot() == Photographer().Shoot()) << "made ahead, so no sketch stands in";
+    canvas->Find("Far")->Get<Box>()->SetAnchoredPosition({-100, -200});
+    EXPECT_FALSE(window.Shoot() == Photographer().Shoot()) << "too far to be made ahead";
 }
 
 TEST_F(DrawingTest, ParticlesLiveTheirTimeWithoutTouchingTheSharedDice) {

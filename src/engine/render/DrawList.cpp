@@ -14,6 +14,8 @@ constexpr float kLargestZoom = 4;
 constexpr float kStepsPerDoubling = 2;
 /// The part of a step by which a tile may be magnified before the next is taken.
 constexpr float kZoomSlack = 0.3f;
+/// Canvas units around the clip: the width of a tile of the kingdom's map, or a few rows of a list.
+constexpr float kLookAhead = 128;
 
 /// Each of a clip's four edges can add one corner to a quad.
 struct Polygon {
@@ -163,6 +165,14 @@ bool DrawList::Shows(const Rect& pixels) const {
     const Rect& clip = clips.back();
     return !clip.IsEmpty() && pixels.x < clip.x + clip.width && pixels.x + pixels.width > clip.x &&
            pixels.y < clip.y + clip.height && pixels.y + pixels.height > clip.y;
+}
+
+bool DrawList::IsNearView(const Rect& pixels) const {
+    // In view counts as near.
+    const Rect& clip = clips.back();
+    const float reach = kLookAhead * Scale();
+    return !clip.IsEmpty() && pixels.x < clip.x + clip.width + reach && pixels.x + pixels.width > clip.x - reach &&
+           pixels.y < clip.y + clip.height + reach && pixels.y + pixels.height > clip.y - reach;
 }
 
 void DrawList::AddQuad(const Tile& tile, const Matrix& place, const Rect& rect, const Paint& paint, const Rect& part) {

@@ -46,6 +46,9 @@ public:
     const Matrix& ToPixels() const { return toPixels; }
     /// Whether any of a rectangle of pixels lies within the clip.
     bool Shows(const Rect& pixels) const;
+    /// Whether a rectangle lies in the clip or so near it that a scroll or a step may bring it in within a few frames,
+    /// so that its pictures are best made ahead.
+    bool IsNearView(const Rect& pixels) const;
 
     /// Stretches a part of the tile (shares from its top left) over `rect`, whose y points up; `place` maps it to
     /// pixels.

@@ -12,6 +12,8 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr auto kBudgetPerFrame = 700us;
+/// For taking in what the thread has made. What is left waits for the next frame, or for the first to need it.
+constexpr auto kArrivalsPerFrame = 150us;
 constexpr float kLongestSide = 4000;
 /// The longer side of the largest picture that a frame waits for. A copy of that size stands in for a larger one.
 constexpr float kSketchSide = 112;
@@ -82,7 +84,7 @@ void TileCache::Ahead::MakeNext(const std::shared_ptr<Ahead>& ahead, Worker& wor
     lock.unlock();
     Font::Glyph glyph = request.Make(Font::Lane::Ahead);
     lock.lock();
-    ahead->made.emplace_back(request.Key(), std::move(glyph));
+    ahead->made.emplace(request.Key(), std::move(glyph));
     ahead->madeOne.notify_all();
     // Posted again rather than looping, so that the pictures posted meanwhile come first.
     worker.Post([ahead, &worker] { MakeNext(ahead, worker); });
@@ -91,21 +93,22 @@ void TileCache::Ahead::MakeNext(const std::shared_ptr<Ahead>& ahead, Worker& wor
 void TileCache::BeginFrame(float scale) {
     atlas.BeginFrame(scale);
     spentThisFrame = {};
+    const auto deadline = std::chrono::steady_clock::now() + kArrivalsPerFrame;
     for (auto& [key, job] : underWay) {
+        if (std::chrono::steady_clock::now() > deadline) break;
         if (job.result.wait_for(0s) == std::future_status::ready) Add(job.request, job.result.get());
     }
     std::erase_if(underWay, [](const auto& each) { return !each.second.result.valid(); });
-    TakeGlyphsAhead(scale);
+    TakeGlyphsAhead(scale, deadline);
 }
 
-void TileCache::TakeGlyphsAhead(float scale) {
+void TileCache::TakeGlyphsAhead(float scale, std::chrono::steady_clock::time_point deadline) {
     std::vector<GlyphForecast::Glyph> forecast = GlyphForecast::Since(forecastSeen);
     if (!worker) return;
     const std::lock_guard lock(ahead->mutex);
-    for (const auto& [key, glyph] : ahead->made) {
-        atlas.Add(key, glyph.bitmap, {static_cast<float>(glyph.left), static_cast<float>(glyph.top)});
+    while (!ahead->made.empty() && std::chrono::steady_clock::now() < deadline) {
+        AddGlyph(ahead->made.extract(ahead->made.begin()));
     }
-    ahead->made.clear();
     for (const GlyphForecast::Glyph& glyph : forecast) {
         const float resolution = scale * glyph.zoom;
         // Only a text that is neither turned nor scaled stands on whole pixels, and so at places within a pixel.
@@ -138,15 +141,36 @@ const Tile* TileCache::OfPicture(const Picture& picture, float scale, int rim) {
     return tile && tile->texture != 0 ? tile : nullptr;
 }
 
+void TileCache::Foresee(const Picture& picture, float scale, int rim) {
+    if (!worker || broken.contains(&picture)) return;
+    const Request request(picture, scale, rim);
+    if (underWay.contains(request.Key()) || atlas.Find(request.Key())) return;
+    if (!Log::Contain([&] { Post(request, true); })) broken.insert(&picture);
+}
+
+void TileCache::Post(const Request& request, bool isForeseen) {
+    const auto task = std::make_shared<std::packaged_task<Bitmap()>>(request.Prepare());
+    underWay.emplace(request.Key(), Job{request, task->get_future(), isForeseen});
+    worker->Post([task] { (*task)(); });
+}
+
 const Tile* TileCache::Make(const Request& request) {
     if (!worker) return &MakeNow(request);
+    const auto job = underWay.find(request.Key());
+    if (job != underWay.end() && job->second.result.wait_for(0s) == std::future_status::ready) {
+        const Tile& tile = Add(job->second.request, job->second.result.get());
+        underWay.erase(job);
+        return &tile;
+    }
     const Tile* otherSize = OtherSizeOf(request);
     const bool hasTime = spentThisFrame < kBudgetPerFrame;
-    if (!underWay.contains(request.Key())) {
-        if (!otherSize && hasTime && request.IsSmall()) return &MakeNow(request);
-        const auto task = std::make_shared<std::packaged_task<Bitmap()>>(request.Prepare());
-        underWay.emplace(request.Key(), Job{request, task->get_future()});
-        worker->Post([task] { (*task)(); });
+    // What was only foreseen is made as if it had not been, rather than shown later than it would have been.
+    const bool isNew = job == underWay.end() || job->second.isForeseen;
+    if (isNew && !otherSize && hasTime && request.IsSmall()) return &MakeNow(request);
+    if (job == underWay.end()) {
+        Post(request, false);
+    } else {
+        job->second.isForeseen = false;
     }
     if (otherSize || request.rim > 0 || request.IsSmall()) return otherSize;
     // A missing backdrop would be a flash of black.
@@ -184,8 +208,17 @@ void TileCache::AwaitPictures(std::chrono::steady_clock::time_point deadline) co
 const Tile& TileCache::OfGlyph(const Font& font, char32_t character, float pixelsPerEm, float shift, float outline) {
     const GlyphRequest request(font, character, pixelsPerEm, shift, outline);
     if (const Tile* tile = atlas.Find(request.Key())) return *tile;
+    if (worker) {
+        const std::lock_guard lock(ahead->mutex);
+        if (auto made = ahead->made.extract(request.Key())) return AddGlyph(std::move(made));
+    }
     // Never later than the frame that shows it, even when it was ordered ahead.
     const Font::Glyph glyph = request.Make(Font::Lane::Frame);
     ++glyphsMadeByFrames;
     return atlas.Add(request.Key(), glyph.bitmap, {static_cast<float>(glyph.left), static_cast<float>(glyph.top)});
+}
+
+const Tile& TileCache::AddGlyph(MadeGlyphs::node_type made) {
+    const Font::Glyph& glyph = made.mapped();
+    return atlas.Add(made.key(), glyph.bitmap, {static_cast<float>(glyph.left), static_cast<float>(glyph.top)});
 }

@@ -31,6 +31,9 @@ public:
     const Tile& Solid();
     /// The picture, or its white silhouette grown by `rim` pixels; null when there is nothing to show.
     const Tile* OfPicture(const Picture& picture, float scale, int rim = 0);
+    /// At the smooth pace, has the picture made on the thread if it is neither made nor under way, for a frame that is
+    /// soon to show it. A frame that needs it before it is made makes it as it would have.
+    void Foresee(const Picture& picture, float scale, int rim = 0);
     /// `shift` is the part of a pixel by which the pen lies right of a whole one.
     const Tile& OfGlyph(const Font& font, char32_t character, float pixelsPerEm, float shift, float outline);
     /// How many glyphs the frames have had to make themselves: those not ordered ahead, or not yet made.
@@ -51,13 +54,14 @@ private:
         Atlas::Key Key() const;
         Font::Glyph Make(Font::Lane lane) const;
     };
+    using MadeGlyphs = std::unordered_map<Atlas::Key, Font::Glyph, Atlas::KeyHash>;
     /// The glyphs ordered ahead, shared with the thread that makes them one at a time, so that pictures posted
     /// meanwhile need not wait for them all.
     struct Ahead {
         std::mutex mutex;
         std::condition_variable madeOne;
         std::deque<GlyphRequest> wanted;
-        std::vector<std::pair<Atlas::Key, Font::Glyph>> made;
+        MadeGlyphs made;
         bool isMaking = false;
 
         static void MakeNext(const std::shared_ptr<Ahead>& ahead, Worker& worker);
@@ -78,14 +82,17 @@ private:
     struct Job {
         Request request;
         std::future<Bitmap> result;
+        bool isForeseen = false;
     };
 
     const Tile* Make(const Request& request);
     const Tile& MakeNow(const Request& request);
+    void Post(const Request& request, bool isForeseen);
     const Tile& Add(const Request& request, const Bitmap& bitmap);
     const Tile* OtherSizeOf(const Request& request);
-    /// Adds the glyphs made ahead, and orders those newly forecast at this frame's scale.
-    void TakeGlyphsAhead(float scale);
+    /// Adds the glyphs made ahead until the deadline, and orders those newly forecast at this frame's scale.
+    void TakeGlyphsAhead(float scale, std::chrono::steady_clock::time_point deadline);
+    const Tile& AddGlyph(MadeGlyphs::node_type made);
 
     Atlas atlas;
     std::unique_ptr<Worker> worker;

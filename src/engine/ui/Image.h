@@ -28,6 +28,11 @@ public:
 private:
     /// The part of `rect` that an edge fill leaves.
     Rect Filled(const Rect& rect) const;
+    /// The picture's scale in the box: sliced, or whole.
+    float Fit(bool isSliced) const;
+    bool KeepsProportions() const;
+    /// The pixels to a unit of the picture at which it is made.
+    float PictureScale(const DrawList& list, const Matrix& toCanvas, bool isSliced) const;
     void DrawSliced(DrawList& list, const Matrix& toCanvas, Color shade) const;
     void DrawWhole(DrawList& list, const Matrix& toCanvas, Color shade) const;
 
