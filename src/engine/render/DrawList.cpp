@@ -14,7 +14,7 @@ constexpr float kLargestZoom = 4;
 constexpr float kStepsPerDoubling = 2;
 /// The part of a step by which a tile may be magnified before the next is taken.
 constexpr float kZoomSlack = 0.3f;
-/// Canvas units around the clip: the width of a tile of the kingdom's map, or a few rows of a list.
+/// Canvas units around the clip: about a tile of a map that is dragged, or a few rows of a list.
 constexpr float kLookAhead = 128;
 
 /// Each of a clip's four edges can add one corner to a quad.
