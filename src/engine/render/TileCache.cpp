@@ -4,7 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
 #include "engine/base/Worker.h"
-#include "engine/text/GlyphForecast.h"
+#include "engine/render/Forecast.h"
 #include "engine/text/TextPainter.h"
 
 using namespace std::chrono_literals;
@@ -100,16 +100,19 @@ void TileCache::BeginFrame(float scale) {
     }
     std::erase_if(underWay, [](const auto& each) { return !each.second.result.valid(); });
     TakeGlyphsAhead(scale, deadline);
+    for (const ForeseenPicture& foreseen : PictureForecast::Since(picturesSeen)) {
+        Foresee(*foreseen.picture, scale * foreseen.scale);
+    }
 }
 
 void TileCache::TakeGlyphsAhead(float scale, std::chrono::steady_clock::time_point deadline) {
-    std::vector<GlyphForecast::Glyph> forecast = GlyphForecast::Since(forecastSeen);
+    std::vector<ForeseenGlyph> forecast = GlyphForecast::Since(forecastSeen);
     if (!worker) return;
     const std::lock_guard lock(ahead->mutex);
     while (!ahead->made.empty() && std::chrono::steady_clock::now() < deadline) {
         AddGlyph(ahead->made.extract(ahead->made.begin()));
     }
-    for (const GlyphForecast::Glyph& glyph : forecast) {
+    for (const ForeseenGlyph& glyph : forecast) {
         const float resolution = scale * glyph.zoom;
         // Only a text that is neither turned nor scaled stands on whole pixels, and so at places within a pixel.
         const int positions = glyph.zoom == 1 ? TextPainter::PositionsPerPixel(glyph.character) : 1;

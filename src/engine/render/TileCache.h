@@ -16,7 +16,7 @@ class Worker;
 struct Picture;
 
 /// Rasterises pictures and glyphs when they are first drawn, at the size in which they are drawn. At the smooth pace it
-/// also makes the glyphs of the `GlyphForecast` on its thread, ahead of the frames that show them.
+/// also makes the glyphs and pictures of the `Forecast` on its thread, ahead of the frames that show them.
 class TileCache {
 public:
     /// `Smooth` never lets pictures hold a frame up: what takes too long is made on another thread, and another size of
@@ -103,5 +103,6 @@ private:
     std::shared_ptr<Ahead> ahead = std::make_shared<Ahead>();
     std::unordered_set<Atlas::Key, Atlas::KeyHash> orderedAhead;
     size_t forecastSeen = 0;
+    size_t picturesSeen = 0;
     int glyphsMadeByFrames = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Picture.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Forecast.h"
 #include "engine/render/TileCache.h"
 #include "engine/scene/Binder.h"
 
@@ -115,8 +116,7 @@ void Image::Draw(DrawList& list, const Matrix& toCanvas, Color tint) const {
     const Color shade = color * tint;
     const Rect rect = box().LocalRect();
     if ((!sprite && !solid) || shade.a <= 0 || fillAmount <= 0 || rect.IsEmpty()) return;
-    const bool isSwept = fill == Fill::Radial && fillAmount < 1;
-    const bool isSliced = sprite && sprite.GetPicture()->slice && !isSwept;
+    const bool isSliced = IsSliced();
     if (const Rect bounds = (list.ToPixels() * toCanvas).Bounds(rect); !list.Shows(bounds)) {
         if (sprite && list.IsNearView(bounds)) {
             list.Tiles().Foresee(*sprite.GetPicture(), PictureScale(list, toCanvas, isSliced));
@@ -142,14 +142,27 @@ float Image::Fit(bool isSliced) const {
     return KeepsProportions() ? std::min(ratio.x, ratio.y) : std::min(std::max(ratio.x, ratio.y), kLargestStretch);
 }
 
+bool Image::IsSliced() const {
+    return sprite && sprite.GetPicture()->slice && !(fill == Fill::Radial && fillAmount < 1);
+}
+
+void Image::Foresee() const {
+    if (!sprite || box().LocalRect().IsEmpty()) return;
+    PictureForecast::Add({sprite.GetPicture(), PictureScale(Matrix{}, IsSliced())});
+}
+
 bool Image::KeepsProportions() const {
     return !stretch && !sprite.GetPicture()->slice;
 }
 
 float Image::PictureScale(const DrawList& list, const Matrix& toCanvas, bool isSliced) const {
+    return list.Scale() * PictureScale(toCanvas, isSliced);
+}
+
+float Image::PictureScale(const Matrix& toCanvas, bool isSliced) const {
     const float fit = Fit(isSliced);
-    if (isSliced) return list.Scale() * SteppedZoom(toCanvas * Matrix{{fit, 0}, {0, fit}, {}});
-    return list.Scale() * fit * SteppedZoom(toCanvas);
+    if (isSliced) return SteppedZoom(toCanvas * Matrix{{fit, 0}, {0, fit}, {}});
+    return fit * SteppedZoom(toCanvas);
 }
 
 void Image::DrawSliced(DrawList& list, const Matrix& toCanvas, Color shade) const {

@@ -3,10 +3,10 @@
 #include <limits>
 
 #include "engine/Engine.h"
+#include "engine/render/Forecast.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Font.h"
-#include "engine/text/GlyphForecast.h"
 
 REGISTER_COMPONENT(Text);
 

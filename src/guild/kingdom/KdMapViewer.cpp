@@ -153,6 +153,7 @@ void KdMapViewer::UpdatedDataAction() {
     }
     Draw();
     ForeseeLabels();
+    ForeseePictures();
 }
 
 void KdMapViewer::ScrollToVector(Vec2 cell) {

@@ -76,6 +76,9 @@ private:
     void DrawCell(int x, int y, const std::vector<Vec2>& path);
     /// Has the glyphs made of every label that scrolling can bring into view, before the first scroll needs them.
     void ForeseeLabels();
+    /// The same for the pictures of the tiles, resources and structures, whose views are placed only as their cells
+    /// come into view.
+    void ForeseePictures();
     template <class View, class Foresee>
     void ForeseeWith(std::string_view pool, Foresee foresee);
     Vec2 ContentSize() const;
