@@ -37,7 +37,10 @@ Renderable::Placement Renderable::Place(const DrawList& list, const Picture& pic
 void Renderable::ForeseeSprite(DrawList& list, Sprite sprite, const Matrix& toCanvas, float rimPixels) const {
     if (!sprite) return;
     const Placement placed = Place(list, *sprite.GetPicture(), toCanvas, rimPixels);
-    if (list.IsNearView(placed.bounds)) list.Tiles().Foresee(*sprite.GetPicture(), placed.scale, placed.rim);
+    const std::tuple wanted{&list.Tiles(), sprite.GetPicture(), placed.scale};
+    if (wanted == foreseen || !list.IsNearView(placed.bounds)) return;
+    list.Tiles().Foresee(*sprite.GetPicture(), placed.scale, placed.rim);
+    foreseen = wanted;
 }
 
 void Renderable::DrawSprite(DrawList& list, Sprite sprite, const Matrix& toCanvas, Color color, float rimPixels) const {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <tuple>
+
 #include "engine/assets/Sprite.h"
 #include "engine/base/Color.h"
 #include "engine/base/EnumNames.h"
 #include "engine/scene/Component.h"
 
 class DrawList;
+class TileCache;
 
 enum class SortingLayer { Back, Ground, Main, Front, Cover };
 BOOST_DESCRIBE_ENUM(SortingLayer, Back, Ground, Main, Front, Cover)
@@ -44,6 +47,9 @@ private:
         int rim;
     };
     Placement Place(const DrawList& list, const Picture& picture, const Matrix& toCanvas, float rimPixels) const;
+
+    /// What `ForeseeSprite` last had made, and by which cache, which it need not look up again.
+    mutable std::tuple<const TileCache*, const Picture*, float> foreseen{};
 };
 
 /// Adds its order to that of everything below it, so that a figure's parts keep their own layering.

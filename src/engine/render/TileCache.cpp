@@ -147,7 +147,7 @@ const Tile* TileCache::OfPicture(const Picture& picture, float scale, int rim) {
 void TileCache::Foresee(const Picture& picture, float scale, int rim) {
     if (!worker || broken.contains(&picture)) return;
     const Request request(picture, scale, rim);
-    if (underWay.contains(request.Key()) || atlas.Find(request.Key())) return;
+    if (underWay.contains(request.Key()) || atlas.Contains(request.Key())) return;
     if (!Log::Contain([&] { Post(request, true); })) broken.insert(&picture);
 }
 
