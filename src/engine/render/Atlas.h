@@ -59,8 +59,6 @@ private:
         Bitmap bitmap;
         int64_t lastUse = 0;
         bool isLarge = false;
-        /// Its copy was let go while it lay idle on the page, which it keeps until the page is packed afresh.
-        bool isForgotten = false;
     };
 
     void Pack(Entry& entry);
@@ -68,8 +66,7 @@ private:
     /// In pages.
     float Fill() const;
     void EmptyPages(int side);
-    /// Large tiles give back their texture, and small ones their copy, after a while unused.
-    void DropIdleTiles();
+    void DropIdleLargeTiles();
 
     Renderer& renderer;
     std::unordered_map<Key, Entry, KeyHash> entries;

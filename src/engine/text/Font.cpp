@@ -139,13 +139,15 @@ bool Font::Choose(std::string_view fontName) {
 Font::Font(const std::string& family) {
     const FontFile file = FindFontFile(family);
     contents = std::make_unique<MappedFile>(file.path);
+    ruler = Open(*contents, file.index);
     for (Brush& brush : brushes) brush.face = Open(*contents, file.index);
-    if (!brushes[0].face || !brushes[1].face) {
+    if (!ruler || !brushes[0].face || !brushes[1].face) {
         throw std::runtime_error(fmt::format("the font \"{}\" is not installed (package fonts-noto-cjk)", family));
     }
 }
 
 Font::~Font() {
+    TTF_CloseFont(ruler);
     for (Brush& brush : brushes) TTF_CloseFont(brush.face);
 }
 
@@ -153,10 +155,7 @@ float Font::Advance(char32_t character) const {
     const auto [entry, isNew] = advances.try_emplace(character);
     if (isNew) {
         int advance = 0;
-        Brush& ruler = brushes[static_cast<int>(Lane::Frame)];
-        if (ruler.Set(kRulerSize, 0)) {
-            TTF_GlyphMetrics32(ruler.face, character, nullptr, nullptr, nullptr, nullptr, &advance);
-        }
+        TTF_GlyphMetrics32(ruler, character, nullptr, nullptr, nullptr, nullptr, &advance);
         entry->second = static_cast<float>(advance) / kRulerSize;
     }
     return entry->second;

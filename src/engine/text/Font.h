@@ -56,8 +56,8 @@ private:
     Font(const std::string& family);
 
     std::unique_ptr<MappedFile> contents;
-    /// The same face twice, the lanes' brushes. The frame's also measures, at the ruler's size, what it has not yet
-    /// measured, since another copy of the face would take a couple of megabytes.
+    /// The same face three times: one keeps its size for measuring, the others are the lanes' brushes.
+    _TTF_Font* ruler = nullptr;
     mutable std::array<Brush, 2> brushes;
     mutable std::unordered_map<char32_t, float> advances;
 };
