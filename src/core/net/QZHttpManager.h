@@ -71,6 +71,9 @@ private:
     ReplyCache cache;
     float loopSeconds = 0;
     DateTime clockBase;
+    /// The server's time in the newest reply that told it. A reply that tells an earlier time was made before that one,
+    /// as a reply repeated on the way is, and must not set the clock back.
+    DateTime newestReplyTime{};
     /// The engine's real time at which the clock stood at `clockBase`.
     double clockSetAt = 0;
 };

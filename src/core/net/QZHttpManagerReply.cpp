@@ -62,7 +62,10 @@ NetworkData QZHttpManager::ReadReply(const RequestInfo& request, const HttpReply
     try {
         NetworkData reply = Parse(text);
         if (needVerifyBody) VerifyReply(http, text);
-        if (reply.now) SetClock(*reply.now + DebugClockOffset());
+        if (reply.now && *reply.now >= newestReplyTime) {
+            newestReplyTime = *reply.now;
+            SetClock(*reply.now + DebugClockOffset());
+        }
         if (!reply.errorMessage.empty()) Log::Info(reply.errorMessage);
         if (reply.errorCode == 0) cache.Store(request.cachePolicy, request.url, request.json, text);
         return reply;
