@@ -177,8 +177,17 @@ void KdMapData::SendAction(const std::string& endpoint, JsonMap data, Vec2 syncC
         SendChatCommand(SyncCommand(syncCell));
         if (completedAction) completedAction(reply);
     };
-    QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + "kingdom/" + endpoint, data.Set("season", season),
-                                       WhileAlive(onReply), true);
+    data.Set("season", season).Set("actionId", NextActionId());
+    QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + "kingdom/" + endpoint, data, WhileAlive(onReply),
+                                       true);
+}
+
+int64_t KdMapData::NextActionId() {
+    static int64_t lastActionId = 0;
+    const auto now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(QZHttpManager::ServerNow().time_since_epoch());
+    lastActionId = std::max(lastActionId + 1, static_cast<int64_t>(now.count()));
+    return lastActionId;
 }
 
 void KdMapData::RequestStructureAction(const std::string& action, Vec2 actionPos, int targetId,
