@@ -146,13 +146,16 @@ TEST_F(RequestQueue, TheClockFollowsTheNewestReplyThatTellsTheTimeAndRunsOnWhile
     RunSeconds(10);
     EXPECT_EQ(FormatDate(QZHttpManager::ServerNow(), "s"), "2031-05-06T07:08:19");
 
-    // A reply that arrives again later, or late, is older than the one before it.
+    // A reply that arrives late is older than the one before it, and one that arrives again is as old.
     AnswerWith(Reply(R"({"errorCode":0,"now":"2031-05-06T07:00:00Z"})"));
     Ask();
     EXPECT_EQ(FormatDate(QZHttpManager::ServerNow(), "s"), "2031-05-06T07:08:19");
     AnswerWith(Reply(R"({"errorCode":0,"now":"2031-05-06T07:10:00Z"})"));
     Ask();
     EXPECT_EQ(FormatDate(QZHttpManager::ServerNow(), "s"), "2031-05-06T07:10:00");
+    RunSeconds(10);
+    Ask();
+    EXPECT_EQ(FormatDate(QZHttpManager::ServerNow(), "s"), "2031-05-06T07:10:10");
 }
 
 TEST_F(RequestQueue, TimesOutInGameTime) {

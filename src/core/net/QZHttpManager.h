@@ -71,8 +71,8 @@ private:
     ReplyCache cache;
     float loopSeconds = 0;
     DateTime clockBase;
-    /// The server's time in the newest reply that told it. A reply that tells an earlier time was made before that one,
-    /// as a reply repeated on the way is, and must not set the clock back.
+    /// The server's time in the newest reply that told it. A reply that tells no later time was made before that one,
+    /// or is that one repeated on the way, and must not set the clock back.
     DateTime newestReplyTime{};
     /// The engine's real time at which the clock stood at `clockBase`.
     double clockSetAt = 0;

@@ -62,7 +62,7 @@ NetworkData QZHttpManager::ReadReply(const RequestInfo& request, const HttpReply
     try {
         NetworkData reply = Parse(text);
         if (needVerifyBody) VerifyReply(http, text);
-        if (reply.now && *reply.now >= newestReplyTime) {
+        if (reply.now && *reply.now > newestReplyTime) {
             newestReplyTime = *reply.now;
             SetClock(*reply.now + DebugClockOffset());
         }
