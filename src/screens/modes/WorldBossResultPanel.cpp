@@ -127,8 +127,7 @@ void WorldBossResultPanel::ReceiveRankList(const NetworkData& reply) {
         Log::Warning("The list of a gate's draw holds others than its killers");
     }
     // Without the list there is no draw to wait for: the panel closes, and its button opens it again.
-    QZMsgBox::Show(Localization::Format("서버에 접속할 수 없습니다. 네트웍 연결을 확인해 주세요."), "",
-                   WhileAlive([this](bool) { TouchedCloseButton(); }));
+    QZMsgBox::ShowNetworkError(WhileAlive([this](bool) { TouchedCloseButton(); }));
 }
 
 bool WorldBossResultPanel::IsDrawList(const std::vector<std::shared_ptr<WorldBossRank>>& ranks) const {
