@@ -16,6 +16,7 @@
 #include "guild/GuildMark.h"
 #include "guild/GuildMarkSelectionPanel.h"
 #include "guild/GuildNews.h"
+#include "guild/records/Guild.h"
 #include "model/Jewel.h"
 #include "player/DataManager.h"
 #include "player/Player.h"
@@ -71,8 +72,7 @@ void GuildMainPanel::UpdateUI() {
     expText->SetText(
         FormatText("{0}/{1} P", CurrencyConverter::ToCurrency(guild.exp), CurrencyConverter::ToCurrency(guild.expMax)));
     expImage->SetFillAmount(static_cast<float>(guild.GetProgress()));
-    descriptionText->SetText(
-        FormatText("{0}/{1} {2}\n", guild.memberCount, guild.memberMax, Localization::Format("길드원")));
+    descriptionText->SetText(FormatText("{0}/{1} {2}\n", guild.memberCount, guild.memberMax, Guild::MembersWord()));
     coinText->SetText(ColorExtension::ConvertColorText(CurrencyConverter::ToCurrency(guild.coin),
                                                        Jewel::GetColor(Jewel::Type::WorldCoin)));
     aboutInputField->SetText(guild.about);
