@@ -84,6 +84,10 @@ void GuildMainPanel::UpdateUI() {
     const bool isMaster = manager.IsMasterMe();
     aboutInputField->SetInteractable(isMaster);
     noticeInputField->SetInteractable(isMaster);
+    // The hints ask for writing, which only the master may do; a member sees an empty field as empty.
+    const auto hint = [isMaster](const char* text) { return isMaster ? Localization::Format(text) : std::string(); };
+    aboutInputField->SetPlaceholder(hint("길드를 소개해 주세요"));
+    noticeInputField->SetPlaceholder(hint("길드원에게 알릴 내용"));
     autoJoinObject->SetActive(isMaster);
     saveButton->SetVisible(isMaster);
 
