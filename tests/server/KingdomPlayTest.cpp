@@ -326,6 +326,10 @@ TEST_F(KingdomPlayTest, TheServerOpensTheFightAndReadsOnlyItsResult) {
     Wait(std::chrono::seconds(181));
     EXPECT_EQ(Unit(kAlice, "status"), "Respawn");
     EXPECT_EQ(Sql("SELECT info FROM kingdom_logs ORDER BY id DESC LIMIT 1").at(0), "Bob>Alice>Win");
+    // Both fights are in the entries' records: Bob had an entry only for the second.
+    EXPECT_EQ(Sql("SELECT player_id || ':' || battle || ':' || win || ':' || lose || ':' || win_streak FROM entries "
+                  "WHERE league = 'Kingdom' ORDER BY player_id"),
+              (std::vector<std::string>{std::to_string(kAlice) + ":2:1:1:0", std::to_string(kBob) + ":1:1:0:1"}));
 }
 
 TEST_F(KingdomPlayTest, TheSeasonEndsWithTheGuildsRankedTheirSealsAndANewMap) {

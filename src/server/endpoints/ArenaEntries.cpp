@@ -42,6 +42,17 @@ bool Entry::HasParty() const {
     return !heroes.empty() && heroes != "[]";
 }
 
+void Entry::CountFight(bool isWin) {
+    ++battle;
+    if (isWin) {
+        ++win;
+        ++winStreak;
+    } else {
+        ++lose;
+        winStreak = 0;
+    }
+}
+
 double Entry::Power() const {
     const double offence = MemberOf(lineUp, "offensivePoint").is_number() ? lineUp["offensivePoint"].get<double>() : 0;
     const double defence = MemberOf(lineUp, "defencePoint").is_number() ? lineUp["defencePoint"].get<double>() : 0;

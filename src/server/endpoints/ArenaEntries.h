@@ -31,6 +31,8 @@ struct Entry {
     Json offers = Json::array();
 
     bool HasParty() const;
+    /// One more fight in the season's record: the win or the loss, and the streak that it keeps or ends.
+    void CountFight(bool isWin);
     /// The geometric mean of the party's two points; 0 without a party.
     double Power() const;
 };

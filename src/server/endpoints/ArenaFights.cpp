@@ -126,22 +126,16 @@ std::optional<ArenaFights::Fight> ArenaFights::LastFight(const League& league, i
 }
 
 void ArenaFights::Apply(const League& league, Entry& entry, bool isWin, const Fight& fight) {
-    ++entry.battle;
+    entry.CountFight(isWin);
     if (!isWin) {
-        ++entry.lose;
-        entry.winStreak = 0;
         if (!IsTower(league)) entry.point = std::max(0, entry.point - kLossPoints);
     } else if (IsTower(league)) {
-        ++entry.win;
-        ++entry.winStreak;
         ++entry.floor;
         const auto secondsLeft = std::max<int64_t>(0, kSkySeconds - (Seconds(call.now) - fight.startedAt));
         const int most = kSkyVictoryPoints + kSkyPointsPerSecond * static_cast<int>(secondsLeft) + kMostGoldPoints;
         const Json& claimed = MemberOf(call.body, "point");
         entry.point += std::clamp(claimed.is_number() ? static_cast<int>(claimed.get<double>()) : 0, 0, most);
     } else {
-        ++entry.win;
-        ++entry.winStreak;
         entry.point += kWinPoints;
     }
     call.database.Execute("UPDATE fights SET result = ? WHERE id = ?", isWin ? "win" : "lose", fight.id);

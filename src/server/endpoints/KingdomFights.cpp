@@ -183,11 +183,21 @@ void KingdomFights::Resolve(int64_t attackerId, bool isWin, int64_t at) {
     winner.exp += kWinContribution;
     loser.food = 0;
     loser.artifact = 0;
+    CountOnEntry(winner, true);
+    CountOnEntry(loser, false);
     Log(attacker, defender, "Attack", isWin, isWin ? food : -food, isWin ? artifact : -artifact, at);
     Log(defender, attacker, "Defence", !isWin, isWin ? -food : food, isWin ? -artifact : artifact, at);
     Respawn(loser, at);
     attacker.Store(call.database);
     defender.Store(call.database);
+}
+
+void KingdomFights::CountOnEntry(const KingdomUnit& unit, bool isWin) {
+    Arena arena(call);
+    auto entry = arena.entries.Find(unit.playerId, "Kingdom", world.number());
+    if (!entry) return;
+    entry->CountFight(isWin);
+    arena.entries.Store(*entry);
 }
 
 void KingdomFights::Respawn(KingdomUnit& unit, int64_t at) {

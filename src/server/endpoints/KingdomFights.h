@@ -46,6 +46,8 @@ private:
     const Json* ComputerParty(const KingdomUnit& unit) const;
     void Log(const KingdomUnit& unit, const KingdomUnit& other, const char* code, bool isWin, double food,
              double artifact, int64_t at);
+    /// The fight in the season's record of the unit's kingdom entry, where it has one.
+    void CountOnEntry(const KingdomUnit& unit, bool isWin);
     /// Where a beaten unit comes back: its guild's castle, or where it fell.
     void Respawn(KingdomUnit& unit, int64_t at);
 
