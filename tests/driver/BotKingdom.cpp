@@ -102,20 +102,17 @@ void BotKingdom::CloseCell() {
 void BotKingdom::LendHero(const KdUser& unit) {
     if (!TouchCell(unit.GetVector())) return;
     if (const Screen::Aim aim = Screen().AimAt("KdTileRows", false); aim.point) hand.game.Drag(*aim.point, kRowsDrag);
-    bool needsHero = false;
     if (hand.TryTap("KdOwnUserListItem/Row/DetailButton")) {
         if (const Screen::Aim aim = Screen().AimAt("KdTileRows", false); aim.point) {
             hand.game.Drag(*aim.point, kRowsDrag);
         }
+        // With every hero on the expedition there is none to choose: the bot's shopping hires one for the bench.
         if (hand.TryTap("OrganizeButton")) {
-            needsHero = !hand.TryTap("selectionButton");
+            hand.TryTap("selectionButton");
             hand.TryTap("Window/Header/Close");
         }
     }
     CloseCell();
-    // Every hero is on the expedition: a player saves hero books and hires one more for the kingdom.
-    if (needsHero && hand.TryTap("HeroesTab") && hand.TryTap("HireTab") && hand.TryTap("buyButton"))
-        hand.TryTap("확인");
 }
 
 bool BotKingdom::Loot(const KdUser& unit) {

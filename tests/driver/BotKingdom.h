@@ -8,9 +8,9 @@ class KdUser;
 }
 
 /// A guild member's turn on the kingdom's map, through the tile panel as a player uses it: it lends the kingdom a
-/// hero in the castle (hiring one when all are on the expedition), rests a tired unit, brings loot home, loots a
-/// resource that it stands on, works on or asks for a building there, and otherwise walks to the nearest place for one
-/// of those in sight. One step a visit, since each takes the unit a while.
+/// hero of the rest bench in the castle (the shopping hires one while none is there), rests a tired unit, brings loot
+/// home, loots a resource that it stands on, works on or asks for a building there, and otherwise walks to the nearest
+/// place for one of those in sight. One step a visit, since each takes the unit a while.
 class BotKingdom {
 public:
     explicit BotKingdom(BotHand& hand) : hand(hand) {}

@@ -34,13 +34,27 @@ void RestockHeroStore() {
     if (BuyButton::Pay(*row) && !isFirstLook) Player::main().RefreshHeroStore();
 }
 
-void Hire() {
-    if (!Player::main().IsFullBattleHero()) RestockHeroStore();
-    // The store lists its best heroes first.
-    for (const Hero& hero : std::vector(Player::main().heroesInStore)) {
-        if (Player::main().IsFullBattleHero()) return;
-        if (BuyButton::Pay(*HeroTraining::HireRow(*hero))) Player::main().BuyHero(hero);
+void TryHire(const Hero& hero) {
+    if (BuyButton::Pay(*HeroTraining::HireRow(*hero))) Player::main().BuyHero(hero);
+}
+
+/// Fills the party with the best heroes that it can pay for. A hero wanted on the rest bench, for the kingdom, is the
+/// cheapest on offer, since it only has to stand there; the free restock may bring a cheaper one than the books pay.
+void Hire(bool wantsBenchHero) {
+    Player& player = Player::main();
+    if (!player.IsFullBattleHero()) {
+        RestockHeroStore();
+        // The store lists its best heroes first.
+        for (const Hero& hero : std::vector(player.heroesInStore)) {
+            if (player.IsFullBattleHero()) return;
+            TryHire(hero);
+        }
+        return;
     }
+    if (!wantsBenchHero || !player.GetHeroes(Creature::Type::Rest).empty()) return;
+    const auto cheapest = [&] { return std::ranges::min(player.heroesInStore, {}, &Creature::grade); };
+    if (player.heroesInStore.empty() || !HeroTraining::HireRow(*cheapest())->CanLevelUp(1)) RestockHeroStore();
+    if (!player.heroesInStore.empty()) TryHire(cheapest());
 }
 
 bool Promote(const Hero& hero) {
@@ -117,7 +131,7 @@ void BotShopping::SpendGold() {
 }
 
 void BotShopping::StrengthenHeroes(bool savesBooks) {
-    Hire();
+    Hire(savesBooks);
     // Books are saved for hiring until the party is full, or while a hero is wanted elsewhere.
     if (Player::main().IsFullBattleHero() && !savesBooks) {
         BuyCheapestFirst(Party(), &Creature::grade, Promote);

@@ -22,6 +22,8 @@ MODES = [("dungeon", "the weekday dungeon", True), ("hidden", "a hidden dungeon"
          ("gcollect", "the guild's news coin", False), ("donate", "a donation to the guild", False),
          ("kmove", "a move on the kingdom's map", False), ("kloot", "a loot in the kingdom", False),
          ("kbuild", "a building in the kingdom", False)]
+# Each game must come to one of these on the kingdom's map.
+KINGDOM_ACTIONS = ["kmove", "kloot", "kbuild"]
 CURRENCIES = ["HeroScroll", "HeroBook", "Diamond", "EquipPiece", "WpnStone", "ArmStone", "AccStone"]
 
 Event = namedtuple("Event", "seconds expedition kind value")
@@ -118,6 +120,8 @@ def report_long_run(report, bots):
     for kind, name, is_needed in MODES:
         report.row(f"hours to the first use of {name}", bots, lambda game: game.time_of(kind, 1) / HOUR,
                    most=25 if is_needed else None)
+    report.row("hours to the first action in the kingdom", bots,
+               lambda game: min(game.time_of(kind, 1) for kind in KINGDOM_ACTIONS) / HOUR, most=25)
     report.row("best stage of the first expedition", bots, lambda game: game.reach(1))
     report.row("returns in all", bots, lambda game: game.events[-1].expedition - 1)
     report.row("most minutes without a new best stage", bots, lambda game: game.longest_stall() / MINUTE)
