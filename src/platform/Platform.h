@@ -19,6 +19,7 @@
 #include "platform/services/ShareSheet.h"
 #include "platform/socketio/SocketIoClient.h"
 
+/// What the game, the driver or a test chooses of the platform before it starts.
 struct PlatformOptions {
     std::filesystem::path dataFolder;
     /// A language code that stands in for the environment's.

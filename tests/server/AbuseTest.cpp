@@ -1,18 +1,15 @@
-#include <arpa/inet.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <thread>
 
 #include "platform/codec/Gzip.h"
-#include "platform/http/Url.h"
 #include "platform/socketio/SocketIoClient.h"
 #include "server/ServerFixture.h"
+#include "server/ServerProcess.h"
 #include "server/api/WebApi.h"
 #include "server/net/Admission.h"
 #include "server/realtime/SocketRoster.h"
 #include "server/storage/Journal.h"
 #include "support/platform/Network.h"
+#include "support/platform/RawPeer.h"
 
 namespace server {
 namespace {
@@ -25,89 +22,14 @@ using testing::HasSubstr;
 /// Where the attacks come from. The other players use 127.0.0.1.
 constexpr char kAttackerAddress[] = "127.0.0.2";
 constexpr auto kAnswerLimit = 1s;
+/// How long a read of an attacker's connection waits for more.
+constexpr std::chrono::milliseconds kGlance{100};
 /// The address sanitizer keeps freed memory aside for a while, so memory is measured only without it.
 #ifdef __SANITIZE_ADDRESS__
 constexpr bool kMeasuresMemory = false;
 #else
 constexpr bool kMeasuresMemory = true;
 #endif
-
-/// The server with the fixture's options in a process of its own, so that its memory is measured apart from the
-/// attackers'. Forked while the test has no other thread.
-class ServerProcess {
-public:
-    explicit ServerProcess(const ServerOptions& options) {
-        int channel[2];
-        EXPECT_EQ(pipe(channel), 0);
-        id = fork();
-        if (id == 0) {
-            close(channel[0]);
-            try {
-                const GameServer server(options);
-                const std::string line = server.url() + "\n";
-                if (write(channel[1], line.data(), line.size()) > 0) {
-                    for (;;) pause();
-                }
-            } catch (...) {
-            }
-            _exit(1);
-        }
-        close(channel[1]);
-        for (char letter; read(channel[0], &letter, 1) == 1 && letter != '\n';) url += letter;
-        close(channel[0]);
-    }
-    ~ServerProcess() {
-        kill(id, SIGKILL);
-        waitpid(id, nullptr, 0);
-    }
-    ServerProcess(const ServerProcess&) = delete;
-
-    size_t ResidentBytes() const {
-        size_t pages = 0, resident = 0;
-        FILE* statm = fopen(fmt::format("/proc/{}/statm", id).c_str(), "r");
-        EXPECT_EQ(fscanf(statm, "%zu %zu", &pages, &resident), 2);
-        fclose(statm);
-        return resident * sysconf(_SC_PAGESIZE);
-    }
-
-    std::string url;
-
-private:
-    pid_t id = 0;
-};
-
-/// A raw TCP connection, by default from the attacker's address.
-class RawPeer {
-public:
-    explicit RawPeer(uint16_t port, const std::string& address = kAttackerAddress)
-        : descriptor(socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in from{AF_INET, 0, {}};
-        inet_pton(AF_INET, address.c_str(), &from.sin_addr);
-        bind(descriptor, reinterpret_cast<const sockaddr*>(&from), sizeof from);
-        const sockaddr_in to{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
-        EXPECT_EQ(connect(descriptor, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
-        const timeval patience{0, 100'000};
-        setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    }
-    ~RawPeer() { close(descriptor); }
-    RawPeer(const RawPeer&) = delete;
-
-    void Send(std::string_view bytes) const { send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
-
-    /// What has come within a moment; none while the server keeps the connection open and says nothing.
-    std::optional<std::string> Received() const {
-        std::string received;
-        char chunk[4096];
-        for (ssize_t count; (count = read(descriptor, chunk, sizeof chunk)) != 0;) {
-            if (count < 0) return errno == ECONNRESET ? std::optional(received) : std::nullopt;
-            received.append(chunk, count);
-        }
-        return received;
-    }
-
-private:
-    int descriptor;
-};
 
 /// Another player's requests, one after another on a thread of their own, while an attack goes on.
 class Bystander {
@@ -160,7 +82,10 @@ protected:
         Call(alice, "get_mail_v2.php");
     }
 
-    uint16_t port() const { return static_cast<uint16_t>(std::stoi(Url::Parse(url)->port)); }
+    /// A connection of the attacker's, by default from its usual address.
+    std::unique_ptr<RawPeer> Attacker(const std::string& address = kAttackerAddress) const {
+        return std::make_unique<RawPeer>(port(), kGlance, address);
+    }
 
     Bystander Watch() {
         return Bystander([this] { return SignedRequest(alice, "get_mail_v2.php", "{}"); });
@@ -179,7 +104,7 @@ protected:
 
     /// Opens connections that say nothing and gives the number that the server kept open.
     size_t FillConnections(std::vector<std::unique_ptr<RawPeer>>& peers) const {
-        for (int peer = 0; peer < 512; ++peer) peers.push_back(std::make_unique<RawPeer>(port()));
+        for (int peer = 0; peer < 512; ++peer) peers.push_back(Attacker());
         return std::ranges::count_if(peers, [](const auto& peer) { return !peer->Received(); });
     }
 
@@ -188,9 +113,9 @@ protected:
         const std::string part(1 << 20, ' ');
         std::vector<std::unique_ptr<RawPeer>> strangers, players;
         for (int peer = 0; peer < 15; ++peer) {
-            strangers.push_back(std::make_unique<RawPeer>(port()));
+            strangers.push_back(Attacker());
             strangers.back()->Send(Header({"stranger"}, "login_v2.php", kMaxBodyBytes) + part);
-            players.push_back(std::make_unique<RawPeer>(port()));
+            players.push_back(Attacker());
             players.back()->Send(Header(mallory, "save_player_v2.php", kMaxBodyBytes) + part);
         }
         for (const auto& peer : strangers) EXPECT_THAT(peer->Received().value_or(""), HasSubstr("413"));
@@ -255,7 +180,7 @@ TEST_F(AbuseTest, IdleConnectionsTakeOnlyTheirAddresssShareAndMakeRoomForOthers)
     // Enough other addresses to take every connection there is.
     for (size_t address = 0; address < Admission::kMaxConnections / Admission::kMaxConnectionsPerAddress; ++address) {
         for (size_t peer = 0; peer < Admission::kMaxConnectionsPerAddress; ++peer) {
-            peers.push_back(std::make_unique<RawPeer>(port(), fmt::format("127.0.1.{}", address + 1)));
+            peers.push_back(Attacker(fmt::format("127.0.1.{}", address + 1)));
         }
     }
     std::this_thread::sleep_for(1s);

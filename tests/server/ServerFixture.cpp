@@ -5,6 +5,7 @@
 #include "platform/codec/Gzip.h"
 #include "platform/files/Files.h"
 #include "platform/files/Folders.h"
+#include "platform/http/Url.h"
 #include "platform/socketio/SocketIoClient.h"
 #include "support/platform/Network.h"
 
@@ -108,6 +109,10 @@ Json ServerFixture::Ask(SocketIoClient& client, const std::string& event, const 
     client.Settle(kPatience);
     client.Poll(0);
     return answer;
+}
+
+uint16_t ServerFixture::port() const {
+    return static_cast<uint16_t>(std::stoi(Url::Parse(url)->port));
 }
 
 std::vector<std::string> ServerFixture::Sql(const std::string& sql) const {

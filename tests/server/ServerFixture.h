@@ -47,6 +47,9 @@ protected:
     /// Emits the event, with the elements of an array as its arguments, and waits for the acknowledgement's first.
     static Json Ask(SocketIoClient& client, const std::string& event, const Json& argument);
 
+    /// The port of `url`.
+    uint16_t port() const;
+
     /// Runs SQL on the server's file and gives the first column.
     std::vector<std::string> Sql(const std::string& sql) const;
 

@@ -1,13 +1,10 @@
-#include <arpa/inet.h>
-#include <unistd.h>
-
 #include "platform/codec/Gzip.h"
-#include "platform/http/Url.h"
 #include "platform/socketio/SocketIoClient.h"
 #include "server/ServerFixture.h"
 #include "server/api/WebApi.h"
 #include "support/platform/Network.h"
 #include "support/platform/PeerProcess.h"
+#include "support/platform/RawPeer.h"
 
 namespace server {
 namespace {
@@ -20,23 +17,11 @@ class TransportTest : public ServerFixture {
 protected:
     TransportTest() { LogIn(alice); }
 
-    uint16_t port() const { return static_cast<uint16_t>(std::stoi(Url::Parse(url)->port)); }
-
     /// What the server sends before it closes the connection; none when it keeps it open.
     std::optional<std::string> SendRaw(const std::string& bytes) const {
-        const int peer = socket(AF_INET, SOCK_STREAM, 0);
-        const timeval patience{kPatience.count(), 0};
-        setsockopt(peer, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-        const sockaddr_in address{AF_INET, htons(port()), {htonl(INADDR_LOOPBACK)}};
-        EXPECT_EQ(connect(peer, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-        send(peer, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-
-        std::string received;
-        ssize_t count = 0;
-        for (char chunk[4096]; (count = read(peer, chunk, sizeof chunk)) > 0;) received.append(chunk, count);
-        const bool isClosed = count == 0 || errno == ECONNRESET;
-        close(peer);
-        return isClosed ? std::optional(received) : std::nullopt;
+        const RawPeer peer(port(), kPatience);
+        peer.Send(bytes);
+        return peer.Received();
     }
 };
 

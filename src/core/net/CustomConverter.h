@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/time/Clock.h"
 #include "platform/codec/JsonParser.h"
 
-#include "engine/time/Clock.h"
-
+/// A point in space as a record keeps it, written as an object of "x", "y" and "z".
 struct Vector3 {
     float x = 0;
     float y = 0;

@@ -40,6 +40,11 @@ Handle<QZMsgBox> QZMsgBox::ShowOkCancel(std::string content, Caption title, Call
                 Localization::Get("취소", "Cancel"));
 }
 
+Handle<QZMsgBox> QZMsgBox::ShowNetworkError(Callback callback) {
+    return Show(Localization::Format("서버에 접속할 수 없습니다. 네트웍 연결을 확인해 주세요."), "",
+                std::move(callback));
+}
+
 Handle<QZMsgBox> QZMsgBox::ShowInputConfirm(std::string content, std::string word, Callback callback) {
     const Handle<QZMsgBox> box =
         Show(std::move(content), "", std::move(callback), std::nullopt, Localization::Format("취소"));

@@ -25,6 +25,8 @@ public:
     static Handle<QZMsgBox> Show(std::string content, Caption title = std::nullopt, Callback callback = nullptr,
                                  Caption ok = std::nullopt, Caption cancel = std::nullopt);
     static Handle<QZMsgBox> ShowOkCancel(std::string content, Caption title, Callback callback);
+    /// The untitled box for a request that the server did not answer.
+    static Handle<QZMsgBox> ShowNetworkError(Callback callback = nullptr);
     /// OK works only once the player has typed the word, in any letter case.
     static Handle<QZMsgBox> ShowInputConfirm(std::string content, std::string word, Callback callback);
 

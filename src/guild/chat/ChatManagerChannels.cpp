@@ -9,24 +9,10 @@
 #include "core/net/ValueText.h"
 #include "guild/GuildManager.h"
 #include "guild/chat/ChatManager.h"
+#include "platform/codec/ChatText.h"
 #include "player/Player.h"
 
 namespace {
-
-constexpr char kSeparator = '|';
-constexpr size_t kFieldCount = 4;
-
-std::vector<std::string> FieldsOf(const std::string& text) {
-    std::vector<std::string> fields(1);
-    for (const char letter : text) {
-        if (letter == kSeparator) {
-            fields.emplace_back();
-        } else {
-            fields.back() += letter;
-        }
-    }
-    return fields;
-}
 
 std::string Join(const std::vector<std::string>& names) {
     std::string joined;
@@ -37,8 +23,7 @@ std::string Join(const std::vector<std::string>& names) {
 }  // namespace
 
 std::string ChatManager::ConvertToChatMsg(std::string_view type, std::string message, DateTime time, int64_t id) {
-    std::ranges::replace(message, kSeparator, ' ');
-    return FormatText("{0}|{1}|{2}|{3}", DateText(time), type, message, id);
+    return chattext::Join(DateText(time), type, std::move(message), id);
 }
 
 ChatRows::Rows ChatManager::ParseChannel(const std::string& channelName,
@@ -46,13 +31,13 @@ ChatRows::Rows ChatManager::ParseChannel(const std::string& channelName,
     const DateTime now = QZHttpManager::ServerNow();
     ChatRows::Rows rows;
     for (const ChatService::Message& message : messages) {
-        const std::vector<std::string> fields = FieldsOf(message.text);
+        const std::vector<std::string> fields = chattext::Fields(message.text);
         if (fields.size() < 3) {
             rows.push_back(std::make_shared<Chat>(0, channelName, 0, message.sender, message.text, now));
             continue;
         }
         const std::optional<DateTime> time = ParseDate(fields[0]);
-        const std::optional<int64_t> id = fields.size() == kFieldCount ? ParseInteger(fields[3]) : 0;
+        const std::optional<int64_t> id = fields.size() == chattext::kFieldCount ? ParseInteger(fields[3]) : 0;
         if (!time || !id || *id < 0) continue;
         if (fields[1] == "Cmd") {
             if (*time > now + kCommandLead || *time <= lastCommandDateTime) continue;

@@ -74,6 +74,14 @@ private:
     Task CheckOpenAttack();
     Handle<Node> Place(std::string_view pool, const Handle<Box>& layer, Vec2 position);
     void DrawCell(int x, int y, const std::vector<Vec2>& path);
+    /// The part of the content whose cells have views: the visible rectangle, widened by half a tile on each side.
+    Rect VisibleWindow() const;
+    /// Gives the views of the tiles and path markers outside `window` back to their pools.
+    void ReturnViewsOutside(const Rect& window);
+    /// The cells of the player's unit and of its path ahead, in the order of the steps.
+    std::vector<Vec2> MyPath() const;
+    /// Rows further down are drawn over those above them, and within a row, cells to the right over those to the left.
+    static void Restack(const std::vector<Handle<KdTileView>>& inOrder);
     Vec2 ContentSize() const;
 
     Subscription dataSubscription;

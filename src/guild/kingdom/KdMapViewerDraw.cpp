@@ -17,12 +17,6 @@ namespace {
 
 constexpr int kPathPulse = 10;
 
-/// The cells whose views exist: the visible rectangle, widened by half a tile on each side.
-struct Window {
-    Rect rect;
-    bool Contains(Vec2 point) const { return rect.Contains(point); }
-};
-
 }  // namespace
 
 size_t KdMapViewer::CountTileViews() const {
@@ -40,42 +34,12 @@ Handle<Node> KdMapViewer::Place(std::string_view poolName, const Handle<Box>& la
 
 void KdMapViewer::Draw() {
     if (!isLoaded) return;
-    const Vec2 scroll = scrollRect->NormalizedPosition();
-    currentScrollPosition = scroll;
-    const Vec2 view = scrollRect->box().Size();
-    const Vec2 content = ContentSize();
-    const Window window{{scroll.x * (content.x - view.x) - TILE_HALF_W,
-                         -TILE_FLOOR_H - (content.y - view.y) * (1 - scroll.y) - view.y - TILE_HALF_H, view.x + TILE_W,
-                         view.y + TILE_H}};
-
+    currentScrollPosition = scrollRect->NormalizedPosition();
+    const Rect window = VisibleWindow();
     // A map drawn whole keeps every view; culling there would only make the drawing find them missing.
-    if (!drawAllMap) {
-        if (ObjectPool* tiles = poolManager.GetPool("KdTileView")) {
-            for (const Handle<Node>& tileNode : tiles->GetWorkers()) {
-                if (window.Contains(tileNode->Get<Box>()->AnchoredPosition())) continue;
-                const Handle<KdTileView> tile = tileNode->Get<KdTileView>();
-                for (const Handle<KdObjectView>& object : tile->objectViews) {
-                    if (object) poolManager.Deactive(object->node());
-                }
-                tilesByCell.erase(tile->kdObject->x + tile->kdObject->y * mapData->mapSize());
-                poolManager.Deactive(*tileNode);
-            }
-        }
-        if (ObjectPool* markers = poolManager.GetPool("MovePoint")) {
-            for (const Handle<Node>& marker : markers->GetWorkers()) {
-                if (!window.Contains(marker->Get<Box>()->AnchoredPosition())) poolManager.Deactive(*marker);
-            }
-        }
-    }
+    if (!drawAllMap) ReturnViewsOutside(window);
 
-    std::vector<Vec2> path;
-    const int memberId = GuildManager::Instance()->myMemberInfo->id;
-    const auto mine = std::ranges::find(mapData->userDatas, memberId, &KdUser::memberId);
-    if (mine != mapData->userDatas.end()) {
-        path = (*mine)->GetAllPathVector();
-        path.insert(path.begin(), (*mine)->GetVector());
-    }
-
+    const std::vector<Vec2> path = MyPath();
     bool isAnyNew = false;
     std::vector<Handle<KdTileView>> inOrder;
     const int size = mapData->mapSize();
@@ -90,9 +54,48 @@ void KdMapViewer::Draw() {
             inOrder.push_back(tilesByCell.at(x + y * size));
         }
     }
-    // Rows further down are drawn over those above them, and within a row, cells to the right over those to the
-    // left. Only new tiles can be out of that order.
-    if (!isAnyNew) return;
+    // Only new tiles can be out of the drawing order.
+    if (isAnyNew) Restack(inOrder);
+}
+
+Rect KdMapViewer::VisibleWindow() const {
+    const Vec2 scroll = currentScrollPosition;
+    const Vec2 view = scrollRect->box().Size();
+    const Vec2 content = ContentSize();
+    return {scroll.x * (content.x - view.x) - TILE_HALF_W,
+            -TILE_FLOOR_H - (content.y - view.y) * (1 - scroll.y) - view.y - TILE_HALF_H, view.x + TILE_W,
+            view.y + TILE_H};
+}
+
+void KdMapViewer::ReturnViewsOutside(const Rect& window) {
+    if (ObjectPool* tiles = poolManager.GetPool("KdTileView")) {
+        for (const Handle<Node>& tileNode : tiles->GetWorkers()) {
+            if (window.Contains(tileNode->Get<Box>()->AnchoredPosition())) continue;
+            const Handle<KdTileView> tile = tileNode->Get<KdTileView>();
+            for (const Handle<KdObjectView>& object : tile->objectViews) {
+                if (object) poolManager.Deactive(object->node());
+            }
+            tilesByCell.erase(tile->kdObject->x + tile->kdObject->y * mapData->mapSize());
+            poolManager.Deactive(*tileNode);
+        }
+    }
+    if (ObjectPool* markers = poolManager.GetPool("MovePoint")) {
+        for (const Handle<Node>& marker : markers->GetWorkers()) {
+            if (!window.Contains(marker->Get<Box>()->AnchoredPosition())) poolManager.Deactive(*marker);
+        }
+    }
+}
+
+std::vector<Vec2> KdMapViewer::MyPath() const {
+    const int memberId = GuildManager::Instance()->myMemberInfo->id;
+    const auto mine = std::ranges::find(mapData->userDatas, memberId, &KdUser::memberId);
+    if (mine == mapData->userDatas.end()) return {};
+    std::vector<Vec2> path = (*mine)->GetAllPathVector();
+    path.insert(path.begin(), (*mine)->GetVector());
+    return path;
+}
+
+void KdMapViewer::Restack(const std::vector<Handle<KdTileView>>& inOrder) {
     for (const Handle<KdTileView>& tile : inOrder) {
         tile->node().SetAsLastSibling();
         for (const Handle<KdObjectView>& object : tile->objectViews) {

@@ -4,13 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/framework/IPressedBackKey.h"
-#include "core/framework/SceneSingleton.h"
-#include "engine/time/Clock.h"
-#include "player/Calendar.h"
+#include "guild/kingdom/KdSeasonList.h"
 
-class KdRankListItem;
-class ScrollView;
 class Text;
 inline namespace Datas {
 class Guild;
@@ -18,30 +13,23 @@ class Guild;
 
 /// The guilds of a kingdom season ranked by the artifacts that they gathered, the player's own guild last when it
 /// ranks below the list. The download is kept a minute for every season.
-class KdRankList : public SceneSingleton<KdRankList>, public IPressedBackKey {
+class KdRankList : public KdSeasonList<KdRankList> {
 public:
+    KdRankList() : KdSeasonList(std::chrono::minutes(1)) {}
     void Bind(Binder& bind) override;
-    bool OnPressedBackKey() override;
 
     static Handle<KdRankList> Show(const Handle<Node>& parent, int season, const std::string& title);
-    void Hide();
-
-protected:
-    void OnCreated() override;
+    void Hide() override;
 
 private:
-    void Init();
+    void Init() override;
     void ClearContents();
-    void RequestList();
-    void InitList();
+    void RequestList() override;
+    void InitList() override;
     void AddGuildItem(const std::shared_ptr<Guild>& guild, int rank);
 
-    Handle<ScrollView> scrollRect;
     Handle<Text> title;
-    std::vector<Handle<KdRankListItem>> rows;
-    int season = 0;
 
-    static inline DateTime lastUpdateTime = kLongAgo;
     static inline std::vector<std::shared_ptr<Guild>> guildRankList;
     static inline int myGuildRank = 0;
 };

@@ -3,40 +3,27 @@
 #include <memory>
 #include <vector>
 
-#include "core/framework/IPressedBackKey.h"
-#include "core/framework/SceneSingleton.h"
-#include "engine/time/Clock.h"
-#include "player/Calendar.h"
+#include "guild/kingdom/KdSeasonList.h"
 
-class KdRankRewardListItem;
-class ScrollView;
 inline namespace Datas {
 class RankReward;
 }  // namespace Datas
 
 /// What the kingdom's ranking pays at a season's end: the guild's seal and a second reward for each range of
 /// places. The table is kept an hour, the same for every season.
-class KdRankRewardList : public SceneSingleton<KdRankRewardList>, public IPressedBackKey {
+class KdRankRewardList : public KdSeasonList<KdRankRewardList> {
 public:
+    KdRankRewardList() : KdSeasonList(std::chrono::minutes(60)) {}
     void Bind(Binder& bind) override;
-    bool OnPressedBackKey() override;
 
     static Handle<KdRankRewardList> Show(const Handle<Node>& parent, int season);
-    void Hide();
-
-protected:
-    void OnCreated() override;
+    void Hide() override;
 
 private:
-    void Init();
+    void Init() override;
     void ClearUIItems();
-    void RequestList();
-    void InitList();
+    void RequestList() override;
+    void InitList() override;
 
-    Handle<ScrollView> scrollRect;
-    std::vector<Handle<KdRankRewardListItem>> rows;
-    int season = 0;
-
-    static inline DateTime lastUpdateTime = kLongAgo;
     static inline std::vector<std::shared_ptr<RankReward>> rewards;
 };

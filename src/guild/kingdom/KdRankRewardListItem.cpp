@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "core/ui/Localization.h"
-#include "engine/base/Numbers.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
@@ -27,13 +26,7 @@ void KdRankRewardListItem::Bind(Binder& bind) {
 }
 
 void KdRankRewardListItem::Init(const RankReward& reward) {
-    if (reward.rank == reward.rankTo) {
-        rankText->SetText(Localization::Format("{0}위", reward.rank));
-    } else if (reward.isRate) {
-        rankText->SetText(Localization::Format("상위 {0}%", RoundToInt(reward.rankTo * 100.0)));
-    } else {
-        rankText->SetText(Localization::Format("{0}~{1}위", reward.rank, reward.rankTo));
-    }
+    rankText->SetText(reward.GetPlacesText());
     // The seal's level is the first reward's value; each level adds a tenth to the return to town.
     const int level = static_cast<int>(reward.rewardValue1);
     rewardText.at(0)->SetText(fmt::format("{0} LV.{1}\n<size=18>{2}</size>", Localization::Format("왕국의 인장"), level,

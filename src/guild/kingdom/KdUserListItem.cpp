@@ -41,7 +41,6 @@ constexpr Color kGreen = Color::FromBytes(0, 255, 0, 255);
 constexpr Color kBeige = Color::FromBytes(226, 213, 193, 255);
 /// The error of "get_rank_v3.php" for a unit without an entry this season.
 constexpr int kNoEntry = 101;
-constexpr const char* kUnreachable = "서버에 접속할 수 없습니다. 네트웍 연결을 확인해 주세요.";
 
 Sprite Icon(std::string_view name) {
     return ResourceManager::kingdomUI.FindSprite(name);
@@ -166,7 +165,7 @@ void KdUserListItem::ReceivedRank(const NetworkData& reply) {
         pvpRank = nullptr;
         SetDetailPanelActive(true);
     } else if (reply.errorCode != 0) {
-        QZMsgBox::Show(Localization::Format(kUnreachable), "");
+        QZMsgBox::ShowNetworkError();
     } else {
         pvpRank = reply.items.Get<std::shared_ptr<Rank>>("rank");
         if (pvpRank) pvpRank->InitFromServer();

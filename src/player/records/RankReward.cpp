@@ -1,6 +1,7 @@
 #include "player/records/RankReward.h"
 
 #include "core/net/RecordType.h"
+#include "core/ui/Localization.h"
 #include "engine/base/Numbers.h"
 #include "model/EquipDice.h"
 #include "model/GradeBox.h"
@@ -20,6 +21,12 @@ std::shared_ptr<Treasure> RankReward::GetTreasure(const std::string& rewardType,
     auto nothing = std::make_shared<Treasure>();
     nothing->count = 0;
     return nothing;
+}
+
+std::string RankReward::GetPlacesText() const {
+    if (rank == rankTo) return Localization::Format("{0}위", rank);
+    if (isRate) return Localization::Format("상위 {0}%", RoundToInt(rankTo * 100.0));
+    return Localization::Format("{0}~{1}위", rank, rankTo);
 }
 
 void RankReward::Fields(FieldVisitor& visit) {

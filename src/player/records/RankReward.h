@@ -29,6 +29,9 @@ public:
     /// A blank `Treasure` when the two describe no reward.
     static std::shared_ptr<Treasure> GetTreasure(const std::string& rewardType, double rewardValue);
 
+    /// The places that the row covers, as the reward lists show them: "1위", "2~3위" or "상위 10%".
+    std::string GetPlacesText() const;
+
     void Fields(FieldVisitor& visit) override;
 };
 

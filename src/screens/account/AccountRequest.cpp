@@ -5,8 +5,6 @@
 #include "core/net/NetworkData.h"
 #include "core/net/QZHttpManager.h"
 #include "core/ui/LoadingPanel.h"
-#include "core/ui/Localization.h"
-#include "core/ui/QZMsgBox.h"
 
 namespace AccountRequest {
 
@@ -20,10 +18,6 @@ void Send(const std::string& endpoint, const JsonMap& request, bool needRetry,
             onReply(reply);
         },
         needRetry);
-}
-
-void ShowNetworkError() {
-    QZMsgBox::Show(Localization::Format("서버에 접속할 수 없습니다. 네트웍 연결을 확인해 주세요."), "");
 }
 
 }  // namespace AccountRequest

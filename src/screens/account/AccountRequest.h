@@ -13,7 +13,4 @@ namespace AccountRequest {
 void Send(const std::string& endpoint, const JsonMap& request, bool needRetry,
           std::function<void(const NetworkData&)> onReply);
 
-/// The message for a refusal that the panels do not name.
-void ShowNetworkError();
-
 }  // namespace AccountRequest

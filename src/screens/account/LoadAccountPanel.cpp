@@ -108,5 +108,5 @@ void LoadAccountPanel::RequestLoad(const std::string& userName, const std::strin
 void LoadAccountPanel::ShowErrorMsg(int errorCode) {
     if (errorCode == kUnknownName) return void(QZMsgBox::Show(Localization::Format("존재하지 않는 닉네임입니다"), ""));
     if (errorCode == kWrongKey) return void(QZMsgBox::Show(Localization::Format("암호화 키를 다시 확인해 주세요"), ""));
-    AccountRequest::ShowNetworkError();
+    QZMsgBox::ShowNetworkError();
 }

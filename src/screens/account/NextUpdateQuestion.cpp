@@ -80,7 +80,10 @@ std::string NextUpdateQuestion::AnswerText() const {
 void NextUpdateQuestion::TouchedSendButton() {
     AccountRequest::Send("set_answers.php", JsonMap().Set("answers", AnswerText()), false,
                          WhileAlive([this](const NetworkData& reply) {
-                             if (reply.errorCode != 0) return AccountRequest::ShowNetworkError();
+                             if (reply.errorCode != 0) {
+                                 QZMsgBox::ShowNetworkError();
+                                 return;
+                             }
                              QZMsgBox::Show(
                                  Localization::Format("의견 감사합니다!\n즐겁게 플레이하고 계신다면 게임을 "
                                                       "평가해주세요.\n별점은 개발자에게 큰 힘이됩니다!"),

@@ -4,6 +4,7 @@
 #include "core/net/JsonMap.h"
 #include "core/net/NetworkData.h"
 #include "core/ui/Localization.h"
+#include "core/ui/QZMsgBox.h"
 #include "core/ui/UIOver.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Scene.h"
@@ -49,7 +50,7 @@ void SaveAccountPanel::Generate(bool regenerate) {
                 "get_account_key.php", JsonMap().Set("regenerate", regenerate ? 1 : 0), false,
                 WhileAlive([this](const NetworkData& reply) {
                     if (reply.errorCode != 0) {
-                        AccountRequest::ShowNetworkError();
+                        QZMsgBox::ShowNetworkError();
                         return Hide();
                     }
                     keyInputField->SetText(Grouped(reply.items.Get<std::string>("key")));

@@ -7,6 +7,7 @@
 #include "core/net/NetworkData.h"
 #include "core/net/QZHttpManager.h"
 #include "core/net/TextMap.h"
+#include "core/ui/ListRequest.h"
 #include "core/ui/LoadingPanel.h"
 #include "core/ui/Localization.h"
 #include "core/ui/QZMsgBox.h"
@@ -20,12 +21,6 @@
 #include "screens/modes/PvpRankItem.h"
 
 REGISTER_COMPONENT(PvpRankList);
-
-namespace {
-
-constexpr const char* kUnreachable = "서버에 접속할 수 없습니다. 네트웍 연결을 확인해 주세요.";
-
-}  // namespace
 
 void PvpRankList::Bind(Binder& bind) {
     BindList(bind);
@@ -74,24 +69,20 @@ void PvpRankList::ClearContents() {
 }
 
 void PvpRankList::RequestList() {
-    LoadingPanel::Instance()->StartProcess();
     JsonMap request;
     request.Set("type", EnumName(rankType)).Set("num", rankNum);
-    const auto onReply = [this, key = rankKey, type = rankType](const NetworkData& reply) {
-        if (reply.errorCode != 0) {
-            QZMsgBox::Show(Localization::Format(kUnreachable), "");
-        } else {
+    ListRequest::Send(
+        *this, "get_ranklist_v3.php", request,
+        [this, key = rankKey, type = rankType](const NetworkData& reply) {
             // The rows carry less than entries, and no league.
             auto rows = reply.items.Get<std::vector<std::shared_ptr<Rank>>>("ranks");
             for (const auto& row : rows) row->type = type;
             ranksDictionary[key] = std::move(rows);
             lastUpdateTimes[key] = Clock::Get().UtcNow();
-        }
-        if (key == rankKey) InitList();
-        LoadingPanel::Instance()->EndProcess();
-    };
-    QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + "get_ranklist_v3.php", request,
-                                       WhileAlive(onReply));
+        },
+        [this, key = rankKey] {
+            if (key == rankKey) InitList();
+        });
 }
 
 void PvpRankList::InitList() {
@@ -116,7 +107,7 @@ void PvpRankList::ShowPlayerDetail(const std::shared_ptr<Rank>& row) {
         .Set("num", rankNum);
     const auto onReply = [this, position = row->rank](const NetworkData& reply) {
         if (reply.errorCode != 0) {
-            QZMsgBox::Show(Localization::Format(kUnreachable), "");
+            QZMsgBox::ShowNetworkError();
         } else if (const auto entry = reply.items.Get<std::shared_ptr<Rank>>("rank")) {
             entry->rank = position;
             entry->InitFromServer();

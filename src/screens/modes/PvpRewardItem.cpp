@@ -2,8 +2,6 @@
 
 #include "core/app/ResourceManager.h"
 #include "core/framework/PoolingSystem.h"
-#include "core/ui/Localization.h"
-#include "engine/base/Numbers.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -12,20 +10,10 @@
 
 REGISTER_COMPONENT(PvpRewardItem);
 
-namespace {
-
-std::string RankTextOf(const RankReward& reward) {
-    if (reward.rank == reward.rankTo) return Localization::Format("{0}위", reward.rank);
-    if (reward.isRate) return Localization::Format("상위 {0}%", RoundToInt(reward.rankTo * 100.0));
-    return Localization::Format("{0}~{1}위", reward.rank, reward.rankTo);
-}
-
-}  // namespace
-
 Handle<PvpRewardItem> PvpRewardItem::Create(const Handle<Node>& parent, const RankReward& reward) {
     const auto item = PoolingSystem::Instance()->InstantiateAPS<PvpRewardItem>("PvpRewardItem", false);
     item->icon->SetSprite(ResourceManager::GetRankBadge(static_cast<int>(reward.rank)));
-    item->rankText->SetText(RankTextOf(reward));
+    item->rankText->SetText(reward.GetPlacesText());
     item->SetTreasure(RankReward::GetTreasure(reward.rewardType1, reward.rewardValue1), 0);
     item->SetTreasure(RankReward::GetTreasure(reward.rewardType2, reward.rewardValue2), 1);
     item->SetTreasure(RankReward::GetTreasure(reward.rewardType3, reward.rewardValue3), 2);

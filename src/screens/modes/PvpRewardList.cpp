@@ -1,16 +1,14 @@
 #include "screens/modes/PvpRewardList.h"
 
 #include "core/app/AccountManager.h"
-#include "core/app/GameManager.h"
 #include "core/app/ResourceManager.h"
 #include "core/framework/PoolingSystem.h"
 #include "core/net/JsonMap.h"
 #include "core/net/NetworkData.h"
 #include "core/net/QZHttpManager.h"
 #include "core/net/TextMap.h"
-#include "core/ui/LoadingPanel.h"
+#include "core/ui/ListRequest.h"
 #include "core/ui/Localization.h"
-#include "core/ui/QZMsgBox.h"
 #include "core/ui/UIOver.h"
 #include "engine/base/Numbers.h"
 #include "engine/scene/Binder.h"
@@ -60,21 +58,17 @@ void PvpRewardList::ClearContents() {
 
 void PvpRewardList::RequestList() {
     const auto season = ValueOr(DataManager::Instance()->rankInfos, rankType);
-    LoadingPanel::Instance()->StartProcess();
     JsonMap request;
     request.Set("type", EnumName(rankType)).Set("num", season->num);
-    const auto onReply = [this, key = rewardKey](const NetworkData& reply) {
-        if (reply.errorCode != 0) {
-            QZMsgBox::Show(Localization::Format("서버에 접속할 수 없습니다. 네트웍 연결을 확인해 주세요."), "");
-        } else {
+    ListRequest::Send(
+        *this, "get_rewardlist_v2.php", request,
+        [this, key = rewardKey](const NetworkData& reply) {
             rankRewards[key] = reply.items.Get<std::vector<std::shared_ptr<RankReward>>>("rankRewards");
             lastUpdateTimes[key] = QZHttpManager::ServerNow();
-        }
-        if (key == rewardKey) InitList();
-        LoadingPanel::Instance()->EndProcess();
-    };
-    QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + "get_rewardlist_v2.php", request,
-                                       WhileAlive(onReply));
+        },
+        [this, key = rewardKey] {
+            if (key == rewardKey) InitList();
+        });
 }
 
 void PvpRewardList::InitList() {

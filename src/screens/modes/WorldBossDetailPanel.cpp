@@ -260,7 +260,7 @@ void WorldBossDetailPanel::StartedBattle(int errorCode) {
             break;
         case kRefused:
         case kRefusedToo: QZMsgBox::Show(Localization::Format("입장이 불가능한 차원문 입니다."), ""); break;
-        default: QZMsgBox::Show(Localization::Format("서버에 접속할 수 없습니다. 네트웍 연결을 확인해 주세요."), "");
+        default: QZMsgBox::ShowNetworkError();
     }
 }
 

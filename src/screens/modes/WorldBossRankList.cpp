@@ -1,12 +1,9 @@
 #include "screens/modes/WorldBossRankList.h"
 
-#include "core/app/GameManager.h"
 #include "core/framework/PoolingSystem.h"
+#include "core/net/JsonMap.h"
 #include "core/net/NetworkData.h"
-#include "core/net/QZHttpManager.h"
-#include "core/ui/LoadingPanel.h"
-#include "core/ui/Localization.h"
-#include "core/ui/QZMsgBox.h"
+#include "core/ui/ListRequest.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -60,20 +57,15 @@ void WorldBossRankList::ClearRows() {
 }
 
 void WorldBossRankList::RequestList() {
-    LoadingPanel::Instance()->StartProcess();
     JsonMap data;
     data.Set("infoId", infoId);
-    const auto onReply = WhileAlive([this, gate = infoId](const NetworkData& reply) {
-        if (reply.errorCode == 0) {
+    ListRequest::Send(
+        *this, "get_world_boss_ranks.php", data,
+        [this, gate = infoId](const NetworkData& reply) {
             ranksDictionary[gate] = reply.items.Get<std::vector<std::shared_ptr<WorldBossRank>>>("worldBossRanks");
             lastUpdateTimes[gate] = Clock::Get().UtcNow();
-        } else {
-            QZMsgBox::Show(Localization::Format("서버에 접속할 수 없습니다. 네트웍 연결을 확인해 주세요."), "");
-        }
-        InitList();
-        LoadingPanel::Instance()->EndProcess();
-    });
-    QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + "get_world_boss_ranks.php", data, onReply);
+        },
+        [this] { InitList(); });
 }
 
 void WorldBossRankList::InitList() {

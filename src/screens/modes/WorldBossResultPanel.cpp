@@ -114,8 +114,7 @@ void WorldBossResultPanel::RequestRankList() {
             StartTask(Draw());
         } else {
             // Without the list there is no draw to wait for: the panel closes, and its button opens it again.
-            QZMsgBox::Show(Localization::Format("서버에 접속할 수 없습니다. 네트웍 연결을 확인해 주세요."), "",
-                           WhileAlive([this](bool) { TouchedCloseButton(); }));
+            QZMsgBox::ShowNetworkError(WhileAlive([this](bool) { TouchedCloseButton(); }));
         }
         LoadingPanel::Instance()->EndProcess();
     });

@@ -65,8 +65,7 @@ void Arena::Settle(const League& league, int season) {
     // than a day count for nothing.
     call.database.Execute("DELETE FROM entries WHERE league = ? AND season < ? AND player_id < ?", name, season,
                           Account::kFirstPlayerId);
-    call.database.Execute("DELETE FROM fights WHERE started_at < ?",
-                          (call.now - std::chrono::days(1)).time_since_epoch().count());
+    call.database.Execute("DELETE FROM fights WHERE started_at < ?", Seconds(call.now - std::chrono::days(1)));
 }
 
 std::string_view Arena::LeagueOfCaller() {

@@ -24,10 +24,6 @@ constexpr int kSkyPointsPerSecond = 2;
 constexpr int kSkySeconds = 90;
 constexpr int kMostGoldPoints = 300;
 
-int64_t Seconds(Time time) {
-    return time.time_since_epoch().count();
-}
-
 bool IsTower(const League& league) {
     return league.name == "Sky";
 }

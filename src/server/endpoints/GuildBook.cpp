@@ -13,14 +13,15 @@
 namespace server {
 namespace {
 
-constexpr int kLogsSent = 100;
 constexpr size_t kMaxNameBytes = 64;
 
-Time ToTime(const SQLite::Column& column) {
-    return Time(std::chrono::seconds(column.getInt64()));
+Refusal GuildCode(int code, const char* message) {
+    return {static_cast<ErrorCode>(code), message};
 }
 
-GuildMemberRow ReadRow(const SQLite::Statement& row) {
+}  // namespace
+
+GuildMemberRow GuildMemberRow::Read(const SQLite::Statement& row) {
     return {
         .id = row.getColumn("id").getInt64(),
         .guildId = row.getColumn("guild_id").getInt64(),
@@ -29,15 +30,9 @@ GuildMemberRow ReadRow(const SQLite::Statement& row) {
         .rank = row.getColumn("rank").getInt(),
         .exp = row.getColumn("exp").getDouble(),
         .scroll = row.getColumn("scroll").getDouble(),
-        .activeAt = ToTime(row.getColumn("active_at")),
+        .activeAt = TimeOfSeconds(row.getColumn("active_at").getInt64()),
     };
 }
-
-Refusal GuildCode(int code, const char* message) {
-    return {static_cast<ErrorCode>(code), message};
-}
-
-}  // namespace
 
 namespace GuildRefusal {
 Refusal WrongGuild() {
@@ -77,7 +72,7 @@ std::optional<GuildMemberRow> GuildBook::FindRow(int64_t guildId, int64_t player
     auto row =
         call.database.Query("SELECT * FROM guild_members WHERE guild_id = ? AND player_id = ?", guildId, playerId);
     if (!row.executeStep()) return std::nullopt;
-    return ReadRow(row);
+    return GuildMemberRow::Read(row);
 }
 
 GuildMemberRow GuildBook::RequireMe(int64_t guildId, int rank) {
@@ -112,92 +107,6 @@ int GuildBook::CountRank(int64_t guildId, int rank) const {
     return row.getColumn(0).getInt();
 }
 
-Json GuildBook::GuildRecord(int64_t guildId) const {
-    auto row = call.database.Query("SELECT * FROM guilds WHERE id = ?", guildId);
-    if (!row.executeStep()) throw GuildRefusal::Stale();
-    const auto number = [&](const char* column) { return row.getColumn(column).getDouble(); };
-    const auto text = [&](const char* column) { return row.getColumn(column).getString(); };
-    const int level = row.getColumn("level").getInt();
-    return call.Record("Guild", {{"id", guildId},
-                                 {"kingdomId", row.getColumn("kingdom_id").getInt()},
-                                 {"exp", number("exp")},
-                                 {"expMax", ExpMax(level)},
-                                 {"expTotal", number("exp_total")},
-                                 {"level", level},
-                                 {"name", text("name")},
-                                 {"coin", number("coin")},
-                                 {"food", number("food")},
-                                 {"artifact", number("artifact")},
-                                 {"about", text("about")},
-                                 {"notice", text("notice")},
-                                 {"autoJoin", row.getColumn("auto_join").getInt() != 0},
-                                 {"markCode", text("mark_code")},
-                                 {"flagColor", text("flag_color")},
-                                 {"memberMax", row.getColumn("member_max").getInt()},
-                                 {"memberCount", CountMembers(guildId)},
-                                 {"waitingSeat", std::max(0, kWaitingSeats - CountRank(guildId, GuildRank::kWaiting))},
-                                 {"activeTime", ToText(ToTime(row.getColumn("active_at")))}});
-}
-
-Json GuildBook::MemberRecord(const GuildMemberRow& row) const {
-    return call.Record("GuildMember", {{"id", row.id},
-                                       {"playerId", row.playerId},
-                                       {"guildId", row.guildId},
-                                       {"name", row.name},
-                                       {"exp", row.exp},
-                                       {"scroll", row.scroll},
-                                       {"rank", row.rank},
-                                       {"activeTime", ToText(row.activeAt)}});
-}
-
-Json GuildBook::Members(int64_t guildId) const {
-    Json members = Json::array();
-    auto row =
-        call.database.Query("SELECT * FROM guild_members WHERE guild_id = ? ORDER BY rank DESC, id DESC", guildId);
-    while (row.executeStep()) members.push_back(MemberRecord(ReadRow(row)));
-    return members;
-}
-
-Json GuildBook::Logs(int64_t guildId) const {
-    Json logs = Json::array();
-    auto row = call.database.Query(
-        "SELECT * FROM (SELECT * FROM guild_logs WHERE guild_id = ? ORDER BY id DESC LIMIT ?) ORDER BY id", guildId,
-        kLogsSent);
-    while (row.executeStep()) {
-        logs.push_back(call.Record("GuildLog", {{"id", row.getColumn("id").getInt64()},
-                                                {"notice", 0},
-                                                {"guildId", guildId},
-                                                {"senderId", row.getColumn("sender_id").getInt64()},
-                                                {"receiverId", row.getColumn("receiver_id").getInt64()},
-                                                {"code", row.getColumn("code").getString()},
-                                                {"log", row.getColumn("log").getString()},
-                                                {"exp", row.getColumn("exp").getDouble()},
-                                                {"coin", row.getColumn("coin").getDouble()},
-                                                {"created", ToText(ToTime(row.getColumn("created_at")))}}));
-    }
-    return logs;
-}
-
-Json GuildBook::Items(int64_t guildId) const {
-    Json items = Json::array();
-    auto row =
-        call.database.Query("SELECT code, level, contents FROM guild_items WHERE guild_id = ? ORDER BY rowid", guildId);
-    while (row.executeStep()) {
-        const auto rule = GuildItemRule::Find(call.content, row.getColumn(0).getString());
-        if (!rule) continue;
-        const int level = row.getColumn(1).getInt();
-        items.push_back(call.Record("GuildItem", {{"guildId", guildId},
-                                                  {"code", rule->code},
-                                                  {"value", rule->Value(level)},
-                                                  {"contents", row.getColumn(2).getString()},
-                                                  {"level", level},
-                                                  {"maxLevel", rule->maxLevel},
-                                                  {"price", rule->Price(level)},
-                                                  {"required", rule->Required(level)}}));
-    }
-    return items;
-}
-
 void GuildBook::AddItems(int64_t guildId, const std::string& markCode) {
     for (const GuildItemRule& rule : GuildItemRule::All(call.content)) {
         std::string contents;
@@ -214,7 +123,8 @@ void GuildBook::AddItems(int64_t guildId, const std::string& markCode) {
 
 void GuildBook::CheckRejoinWait(int64_t playerId) const {
     auto row = call.database.Query("SELECT left_at FROM guild_departures WHERE player_id = ?", playerId);
-    if (row.executeStep() && call.now < ToTime(row.getColumn(0)) + kRejoinWait) throw GuildRefusal::RejoinWait();
+    if (row.executeStep() && call.now < TimeOfSeconds(row.getColumn(0).getInt64()) + kRejoinWait)
+        throw GuildRefusal::RejoinWait();
 }
 
 void GuildBook::CheckMemberSeat(int64_t guildId) const {
@@ -284,6 +194,12 @@ void GuildBook::Gain(int64_t guildId, double coin, double exp) {
 void GuildBook::AddMemberExp(int64_t guildId, int64_t playerId, double exp) {
     call.database.Execute("UPDATE guild_members SET exp = exp + ? WHERE guild_id = ? AND player_id = ?", exp, guildId,
                           playerId);
+}
+
+void GuildBook::Credit(int64_t guildId, int64_t playerId, const std::string& code, double coin, double exp) {
+    Gain(guildId, coin, exp);
+    AddMemberExp(guildId, playerId, exp);
+    Log(guildId, code, playerId, 0, coin, exp);
 }
 
 double GuildBook::Coin(int64_t guildId) const {

@@ -36,6 +36,9 @@ struct GuildMemberRow {
     double exp = 0;
     double scroll = 0;
     Time activeAt;
+
+    /// The row that a query of `SELECT *` on `guild_members` stands on.
+    static GuildMemberRow Read(const SQLite::Statement& row);
 };
 
 /// The guild tables as the guild endpoints see them, with the rules that they share. Everything happens in the
@@ -66,6 +69,7 @@ public:
     /// Members of exactly that rank, or the requests at `GuildRank::kWaiting`.
     int CountRank(int64_t guildId, int rank) const;
 
+    /// The records of the guild, its members, its latest news and its items (GuildBookRecords.cpp).
     Json GuildRecord(int64_t guildId) const;
     Json MemberRecord(const GuildMemberRow& row) const;
     Json Members(int64_t guildId) const;
@@ -90,6 +94,9 @@ public:
     /// Adds coin and experience to the guild, which levels up as its experience completes a level.
     void Gain(int64_t guildId, double coin, double exp);
     void AddMemberExp(int64_t guildId, int64_t playerId, double exp);
+    /// A member's deed, logged under `code`, that pays the guild coin and experience and the member the same
+    /// experience.
+    void Credit(int64_t guildId, int64_t playerId, const std::string& code, double coin, double exp);
     double Coin(int64_t guildId) const;
     /// The numbers of the marks that the guild owns of the item "NormalMark" or "ColorMark".
     std::vector<int> MarkNumbers(int64_t guildId, std::string_view itemCode) const;
@@ -101,8 +108,6 @@ public:
     /// The day of `now` as a player `localHours` away from UTC counts it.
     static int64_t LocalDay(Time time, int localHours);
     static double ExpMax(int level);
-    /// Seconds of UTC, as the tables keep times.
-    static int64_t Seconds(Time time) { return time.time_since_epoch().count(); }
 
     Call& call;
 };

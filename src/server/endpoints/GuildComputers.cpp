@@ -74,7 +74,7 @@ int64_t AddComputer(GuildBook& book, int64_t guildId, int rank, Time activeAt) {
     book.call.database.Execute(
         "INSERT INTO guild_members (guild_id, player_id, name, rank, exp, scroll, active_at) VALUES (?, ?, ?, ?, ?, ?, ?)",
         guildId, playerId, ComputerName(playerId), rank, static_cast<double>(playerId % 50 * 40),
-        static_cast<double>(playerId % 70 * 1500), GuildBook::Seconds(activeAt));
+        static_cast<double>(playerId % 70 * 1500), Seconds(activeAt));
     return playerId;
 }
 
@@ -84,7 +84,7 @@ int64_t FoundSeeded(GuildBook& book, const SeededGuild& seeded) {
         "INSERT INTO guilds (name, level, coin, about, notice, auto_join, mark_code, flag_color, member_max, "
         "active_at, behaviour, settled_at) VALUES (?, ?, ?, ?, '', ?, ?, ?, ?, ?, ?, ?) RETURNING id",
         seeded.name, seeded.level, seeded.level * 800.0, seeded.about, seeded.autoJoin ? 1 : 0, seeded.markCode,
-        seeded.flagColor, seeded.memberMax, GuildBook::Seconds(now), seeded.behaviour, GuildBook::Seconds(now));
+        seeded.flagColor, seeded.memberMax, Seconds(now), seeded.behaviour, Seconds(now));
     row.executeStep();
     const int64_t guildId = row.getColumn(0).getInt64();
     book.AddItems(guildId, seeded.markCode);
@@ -105,14 +105,8 @@ std::string BehaviourOf(GuildBook& book, int64_t guildId) {
 /// present to one of the players.
 void SettleDay(GuildBook& book, int64_t guildId, const std::vector<int64_t>& players, int64_t day, size_t index,
                int64_t computer) {
-    book.Gain(guildId, kAttendanceCoin, kAttendanceExp);
-    book.AddMemberExp(guildId, computer, kAttendanceExp);
-    book.Log(guildId, "Attendance", computer, 0, kAttendanceCoin, kAttendanceExp);
-    if ((computer + day) % 3 == 0) {
-        book.Gain(guildId, kDonation, kDonation);
-        book.AddMemberExp(guildId, computer, kDonation);
-        book.Log(guildId, "SupportCoin", computer, 0, kDonation, kDonation);
-    }
+    book.Credit(guildId, computer, "Attendance", kAttendanceCoin, kAttendanceExp);
+    if ((computer + day) % 3 == 0) book.Credit(guildId, computer, "SupportCoin", kDonation, kDonation);
     if (!players.empty()) {
         book.Log(guildId, "SendDaily", computer, players[(day + index) % players.size()], kPresentCoin);
     }
@@ -130,11 +124,10 @@ void Seed(GuildBook& book) {
 void Settle(GuildBook& book, int64_t guildId) {
     auto row = book.call.database.Query("SELECT settled_at FROM guilds WHERE id = ?", guildId);
     if (!row.executeStep()) return;
-    const int64_t settledDay = GuildBook::LocalDay(Time(std::chrono::seconds(row.getColumn(0).getInt64())), 0);
+    const int64_t settledDay = GuildBook::LocalDay(TimeOfSeconds(row.getColumn(0).getInt64()), 0);
     const int64_t today = GuildBook::LocalDay(book.call.now, 0);
     if (today <= settledDay) return;
-    book.call.database.Execute("UPDATE guilds SET settled_at = ? WHERE id = ?", GuildBook::Seconds(book.call.now),
-                               guildId);
+    book.call.database.Execute("UPDATE guilds SET settled_at = ? WHERE id = ?", Seconds(book.call.now), guildId);
 
     const bool away = BehaviourOf(book, guildId) == Behaviour::kMasterAway;
     std::vector<int64_t> players, computers;
@@ -157,7 +150,7 @@ void Settle(GuildBook& book, int64_t guildId) {
     }
     for (const int64_t computer : computers) {
         book.call.database.Execute("UPDATE guild_members SET active_at = ? WHERE guild_id = ? AND player_id = ?",
-                                   GuildBook::Seconds(book.call.now), guildId, computer);
+                                   Seconds(book.call.now), guildId, computer);
     }
 }
 

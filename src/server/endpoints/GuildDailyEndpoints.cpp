@@ -33,9 +33,7 @@ Json AttendanceGuild(Call& call) {
     const int localHours = LocalHoursOf(call);
     book.RequireMe(guildId);
     if (CountMyLogsToday(book, "Attendance", localHours) > 0) throw GuildRefusal::Stale();
-    book.Gain(guildId, kAttendanceCoin, kAttendanceExp);
-    book.AddMemberExp(guildId, book.me(), kAttendanceExp);
-    book.Log(guildId, "Attendance", book.me(), 0, kAttendanceCoin, kAttendanceExp);
+    book.Credit(guildId, book.me(), "Attendance", kAttendanceCoin, kAttendanceExp);
     return Json::object();
 }
 
@@ -45,9 +43,7 @@ Json SupportCoin(Call& call) {
     const int64_t guildId = GuildBook::GuildIdOf(call);
     const double value = CheckedNumber(call.body, "value", 1, kDonationAtMost);
     book.RequireMe(guildId);
-    book.Gain(guildId, value, value);
-    book.AddMemberExp(guildId, book.me(), value);
-    book.Log(guildId, "SupportCoin", book.me(), 0, value, value);
+    book.Credit(guildId, book.me(), "SupportCoin", value, value);
     return Json::object();
 }
 

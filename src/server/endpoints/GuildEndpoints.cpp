@@ -70,7 +70,7 @@ Json CreateGuild(Call& call) {
     book.CheckRejoinWait(book.me());
     if (call.database.Query("SELECT 1 FROM guilds WHERE name = ?", name).executeStep()) throw GuildRefusal::NameTaken();
 
-    const int64_t now = GuildBook::Seconds(call.now);
+    const int64_t now = Seconds(call.now);
     auto row = call.database.Query(
         "INSERT INTO guilds (name, member_max, active_at, settled_at) VALUES (?, ?, ?, ?) RETURNING id", name,
         GuildBook::kBaseMemberMax, now, now);

@@ -57,6 +57,9 @@ public:
     int PartyStageOf(const KingdomUnit& unit) const;
 
 private:
+    /// The four sides of a cell, clockwise from north.
+    static constexpr int kSideSteps[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+
     struct Target {
         int64_t id;
         KingdomWorld::Cell cell;
@@ -64,8 +67,8 @@ private:
         std::string status;
     };
 
-    /// What the unit sees, but for land to found; a raid goes for a player's unit when `isAfterPlayer` and one is in
-    /// reach.
+    /// What the unit sees, but for land to found (KingdomComputersLook.cpp); a raid goes for a player's unit when
+    /// `isAfterPlayer` and one is in reach.
     Outlook Look(const KingdomUnit& unit, int64_t at, bool isAfterPlayer, std::optional<Target>& enemyHere,
                  std::optional<Target>& raid, std::optional<Target>& work,
                  std::optional<KingdomWorld::Cell>& loot) const;

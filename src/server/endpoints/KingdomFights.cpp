@@ -102,7 +102,7 @@ Json KingdomFights::RankOf(const KingdomUnit& unit, bool& hasParty) {
 }
 
 Json KingdomFights::Open(KingdomUnit& attacker, int64_t targetId) {
-    const int64_t now = GuildBook::Seconds(call.now);
+    const int64_t now = Seconds(call.now);
     auto target = KingdomUnit::Find(call.database, targetId);
     if (!target || target->guildId == attacker.guildId) throw KingdomPlay::Stale();
     if (target->x != attacker.x || target->y != attacker.y || !target->CanAct() || target->attacker != 0 ||
@@ -145,7 +145,7 @@ void KingdomFights::Expire(int64_t attackerId, int64_t at) {
 }
 
 void KingdomFights::Finish(KingdomUnit& attacker, bool isWin, int64_t targetId) {
-    const int64_t now = GuildBook::Seconds(call.now);
+    const int64_t now = Seconds(call.now);
     if (attacker.status != "Attack") {
         // A win without a fight is only for a unit on the cell that has nothing to fight with.
         if (!isWin || targetId == 0) throw NoFight();

@@ -51,14 +51,19 @@ void KingdomLabour::Complete(int64_t structureId, int64_t at) {
     }
 }
 
+std::vector<int64_t> KingdomLabour::UnitsAt(int64_t structureId, const char* status) const {
+    auto units = call.database.Query(
+        "SELECT id FROM kingdom_units WHERE season = ? AND status = ? AND target_id = ? ORDER BY id", world.number(),
+        status, structureId);
+    std::vector<int64_t> ids;
+    while (units.executeStep()) ids.push_back(units.getColumn(0).getInt64());
+    return ids;
+}
+
 void KingdomLabour::CompleteBuild(int64_t structureId, const std::string& type, int x, int y, int64_t guildId,
                                   int64_t at) {
     const Json& base = Base(type);
-    auto units = call.database.Query(
-        "SELECT id FROM kingdom_units WHERE season = ? AND status = 'Build' AND target_id = ? ORDER BY id",
-        world.number(), structureId);
-    std::vector<int64_t> ids;
-    while (units.executeStep()) ids.push_back(units.getColumn(0).getInt64());
+    const std::vector<int64_t> ids = UnitsAt(structureId, "Build");
     const double share =
         KingdomLabour::NumberOf(base, "buildTime") / std::max<size_t>(1, ids.size()) / kSecondsOfContribution;
     for (const int64_t id : ids) {
@@ -108,11 +113,7 @@ void KingdomLabour::CompleteTurn(int64_t structureId, const std::string& type, i
                           value, guildId);
 
     const double workTime = KingdomLabour::NumberOf(base, "workTime");
-    auto units = call.database.Query(
-        "SELECT id FROM kingdom_units WHERE season = ? AND status = 'Work' AND target_id = ? ORDER BY id",
-        world.number(), structureId);
-    std::vector<int64_t> ids;
-    while (units.executeStep()) ids.push_back(units.getColumn(0).getInt64());
+    const std::vector<int64_t> ids = UnitsAt(structureId, "Work");
     int staying = 0;
     for (const int64_t id : ids) {
         KingdomUnit unit = *KingdomUnit::Find(call.database, id);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "server/api/Call.h"
 
@@ -35,6 +36,8 @@ public:
     static const Json* FindBaseIn(const Json& tables, const std::string& type);
 
 private:
+    /// The units that build (`status` "Build") or work ("Work") at the structure, oldest first.
+    std::vector<int64_t> UnitsAt(int64_t structureId, const char* status) const;
     void CompleteBuild(int64_t structureId, const std::string& type, int x, int y, int64_t guildId, int64_t at);
     void CompleteTurn(int64_t structureId, const std::string& type, int x, int y, int64_t guildId, int64_t at);
 

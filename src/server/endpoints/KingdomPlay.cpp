@@ -34,7 +34,7 @@ KingdomPlay::KingdomPlay(Call& call)
       membership(MembershipOf(book)),
       world(call, book, RunningSeason(call)),
       labour(call, world),
-      now(GuildBook::Seconds(call.now)) {
+      now(Seconds(call.now)) {
     GuildComputers::Settle(book, membership.guildId);
     book.RequireMe(membership.guildId);
     world.Prepare();

@@ -31,7 +31,7 @@ void KingdomSeasons::Settle(int season) {
     GuildBook book(call);
     KingdomWorld world(call, book, season);
     world.Prepare();
-    world.SettleUntil(GuildBook::Seconds(KingdomWorld::SeasonOf(call.now, season).end));
+    world.SettleUntil(Seconds(KingdomWorld::SeasonOf(call.now, season).end));
     const SeasonRewards rewards(call.content.world.rankRewards, "Kingdom");
     struct Standing {
         int64_t guildId;

@@ -35,7 +35,7 @@ KingdomWorld::Grid GridOf(const std::string& text) {
 }
 
 std::string TimeText(int64_t seconds) {
-    return seconds == 0 ? "2000-01-01T00:00:00Z" : ToText(Time(std::chrono::seconds(seconds)));
+    return seconds == 0 ? "2000-01-01T00:00:00Z" : ToText(TimeOfSeconds(seconds));
 }
 
 const Json* TileRow(const Json& tables, int id) {
@@ -229,7 +229,7 @@ std::vector<KingdomWorld::Cell> KingdomWorld::Sight(int64_t guildId, int64_t pla
 
 Json KingdomWorld::VisibleUnits(int64_t guildId, int64_t playerId) const {
     const std::vector<Cell> sight = Sight(guildId, playerId);
-    const int64_t now = GuildBook::Seconds(call.now);
+    const int64_t now = Seconds(call.now);
     Json units = Json::array();
     auto row = call.database.Query(
         "SELECT u.*, m.id AS member_id, m.name, m.rank, g.name AS guild_name, g.flag_color, g.mark_code "

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,12 +54,17 @@ public:
     struct Cell {
         int x;
         int y;
+
+        /// The steps to `other` on a walk that may go diagonally.
+        int StepsTo(Cell other) const { return std::max(std::abs(x - other.x), std::abs(y - other.y)); }
     };
 
     int number() const { return season; }
     /// The cell one step from `from` in the direction of a path's digit, "1" to "8" clockwise from north.
     static std::optional<Cell> Step(Cell from, char digit);
     bool IsLand(int x, int y) const;
+    /// The nearest land to a cell, looking outwards ring by ring.
+    std::optional<Cell> NearestLand(Cell from) const;
     /// The tile's row of "kdTileBases", or none off the land.
     const Json* TileAt(int x, int y) const;
     int MoveSeconds(Cell to, bool isDiagonal) const;
@@ -79,8 +86,6 @@ public:
     void TakeLoot(KingdomUnit& unit, int64_t at);
 
 private:
-    /// The nearest land to a cell, looking outwards ring by ring.
-    std::optional<Cell> NearestLand(Cell from) const;
     /// The earliest goal up to `now` of the units, the castles' turns and the labour, done; false when none is left.
     bool SettleNext(int64_t now, KingdomLabour& labour);
     void TurnCastle(int64_t castleId, int64_t at);

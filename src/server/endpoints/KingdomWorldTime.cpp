@@ -27,7 +27,7 @@ enum GoalKind { kStructureGoal = 0, kUnitGoal = 1 };
 }  // namespace
 
 void KingdomWorld::Settle() {
-    SettleUntil(GuildBook::Seconds(call.now));
+    SettleUntil(Seconds(call.now));
 }
 
 void KingdomWorld::SettleUntil(int64_t now) {

@@ -19,10 +19,6 @@ constexpr size_t kMostAnswerBytes = 4096;
 
 enum LoadRefusal { kUnknownName = 101, kWrongKey = 102 };
 
-int64_t Seconds(Time time) {
-    return time.time_since_epoch().count();
-}
-
 std::string NicknameOf(Call& call) {
     std::string name = PlayerNames(call.database).NameOf(call.account.playerId());
     if (name.empty()) throw Refusal(ErrorCode::NotAvailable, "The player has no nickname yet");

@@ -33,8 +33,7 @@ std::string TextAt(int64_t seconds) {
 }  // namespace
 
 std::optional<std::string> WorldBosses::Discover(int grade, int level) {
-    std::seed_seq seed{kSeed, static_cast<uint32_t>(call.account.playerId()),
-                       static_cast<uint32_t>(SecondsOf(call.now))};
+    std::seed_seq seed{kSeed, static_cast<uint32_t>(call.account.playerId()), static_cast<uint32_t>(Seconds(call.now))};
     std::mt19937 dice(seed);
     if (dice() % kChancesPerGate != 0) return std::nullopt;
     const std::string code = kBosses[dice() % kBosses.size()];
@@ -51,14 +50,14 @@ int64_t WorldBosses::Open(const std::string& code, int rewardType, int grade, in
         "jewel_rate, reward_type, equip_grade, equip_level, start_time, end_time) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         code, level, level, kKillsPerGrade * equipGrade, finder, name, kPointRate, kJewelType, kJewelRate, rewardType,
-        equipGrade, level, SecondsOf(call.now), SecondsOf(call.now + kOpenFor));
+        equipGrade, level, Seconds(call.now), Seconds(call.now + kOpenFor));
     auto id = call.database.Query("SELECT last_insert_rowid()");
     id.executeStep();
     const int64_t gateId = id.getColumn(0).getInt64();
     // The game knows the finder only by the finder's own standing.
     call.database.Execute(
         "INSERT INTO world_boss_standings (gate_id, player_id, user_name, save_time) VALUES (?, ?, ?, ?)", gateId,
-        finder, name, SecondsOf(call.now));
+        finder, name, Seconds(call.now));
     return gateId;
 }
 
@@ -98,7 +97,7 @@ WorldBosses::Gate WorldBosses::Require(int64_t gateId) {
 }
 
 bool WorldBosses::IsEnded(const Gate& gate) const {
-    return gate.completedTime || gate.endTime <= SecondsOf(call.now);
+    return gate.completedTime || gate.endTime <= Seconds(call.now);
 }
 
 Json WorldBosses::Listed() {
@@ -106,7 +105,7 @@ Json WorldBosses::Listed() {
     Json standings = Json::array();
     auto rows = call.database.Query(
         "SELECT id FROM world_boss_gates WHERE COALESCE(completed_time, end_time) > ? ORDER BY id DESC",
-        SecondsOf(call.now - kListedFor));
+        Seconds(call.now - kListedFor));
     while (rows.executeStep()) {
         const Gate gate = *Find(rows.getColumn(0).getInt64());
         gates.push_back(RecordOf(gate));
@@ -178,7 +177,7 @@ void WorldBosses::Start(int64_t gateId) {
         "INSERT INTO world_boss_standings (gate_id, player_id, user_name, battle, is_fighting, save_time) "
         "VALUES (?, ?, ?, 1, 1, ?) ON CONFLICT (gate_id, player_id) DO UPDATE SET battle = battle + 1, "
         "is_fighting = 1, user_name = excluded.user_name, save_time = excluded.save_time",
-        gateId, playerId, PlayerNames(call.database).NameOf(playerId), SecondsOf(call.now));
+        gateId, playerId, PlayerNames(call.database).NameOf(playerId), Seconds(call.now));
 }
 
 void WorldBosses::End(int64_t gateId, double killRate) {
@@ -196,7 +195,7 @@ void WorldBosses::End(int64_t gateId, double killRate) {
     if (IsEnded(*gate)) throw Refusal(ErrorCode::GateClosed, "The gate has closed");
     call.database.Execute("UPDATE world_boss_standings SET is_fighting = 0 WHERE gate_id = ? AND player_id = ?", gateId,
                           playerId);
-    AddResult(*gate, playerId, static_cast<int>(std::lround(killRate * kTenths)), SecondsOf(call.now));
+    AddResult(*gate, playerId, static_cast<int>(std::lround(killRate * kTenths)), Seconds(call.now));
 }
 
 void WorldBosses::AddResult(const Gate& gate, int64_t playerId, int tenths, int64_t foughtAt) {
@@ -215,7 +214,7 @@ void WorldBosses::Complete(const Gate& gate) {
     while (rows.executeStep()) kills.emplace_back(rows.getColumn(0).getInt64(), rows.getColumn(1).getInt());
     const int64_t winner = DrawWinner(kills, static_cast<uint32_t>(gate.id) ^ kSeed);
     call.database.Execute("UPDATE world_boss_gates SET completed_time = ?, winner_id = ? WHERE id = ?",
-                          SecondsOf(call.now), winner, gate.id);
+                          Seconds(call.now), winner, gate.id);
 }
 
 int64_t WorldBosses::DrawWinner(const Kills& kills, uint32_t seed) {

@@ -68,8 +68,6 @@ private:
     static constexpr int kRuneChances = 3;
     static constexpr uint32_t kSeed = 0x57425353;
 
-    static int64_t SecondsOf(Time time) { return time.time_since_epoch().count(); }
-
     int64_t Open(const std::string& code, int rewardType, int grade, int level, int64_t finder);
     std::optional<Gate> Find(int64_t gateId);
     Gate Require(int64_t gateId);

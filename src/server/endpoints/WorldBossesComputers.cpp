@@ -46,13 +46,13 @@ void WorldBosses::Settle() {
     std::vector<int64_t> open;
     auto rows = call.database.Query(
         "SELECT id FROM world_boss_gates WHERE completed_time IS NULL AND computer_fights < ? AND start_time <= ?",
-        kFightsPerGate, SecondsOf(call.now));
+        kFightsPerGate, Seconds(call.now));
     while (rows.executeStep()) open.push_back(rows.getColumn(0).getInt64());
     for (const int64_t gate : open) FightOver(*Find(gate), computers);
 }
 
 void WorldBosses::FindDailyGate(const std::vector<int64_t>& computers) {
-    const int64_t day = SecondsOf(call.now) / kSecondsPerDay;
+    const int64_t day = Seconds(call.now) / kSecondsPerDay;
     // Looked up first, because a call that has nothing to settle must not write.
     if (auto found = call.database.Query("SELECT 1 FROM world_boss_days WHERE day = ?", day); found.executeStep()) {
         return;
@@ -71,7 +71,7 @@ void WorldBosses::FindDailyGate(const std::vector<int64_t>& computers) {
 
 void WorldBosses::FightOver(const Gate& opened, const std::vector<int64_t>& computers) {
     const int64_t fightSeconds = std::chrono::seconds(kOpenFor).count() / kFightsPerGate;
-    const int64_t fought = std::min(SecondsOf(call.now), opened.endTime) - opened.startTime;
+    const int64_t fought = std::min(Seconds(call.now), opened.endTime) - opened.startTime;
     const int due = static_cast<int>(std::min<int64_t>(kFightsPerGate, fought / fightSeconds));
     PlayerNames names(call.database);
     for (int fight = opened.computerFights; fight < due; ++fight) {

@@ -1,11 +1,9 @@
 // The guild chat and the kingdom's commands on the realtime channel. The sender is always the token's player, and
 // a guild's rooms are its members' alone.
 
-#include <algorithm>
 #include <charconv>
 
-#include <fmt/format.h>
-
+#include "platform/codec/ChatText.h"
 #include "server/Backend.h"
 #include "server/api/Call.h"
 #include "server/realtime/CommandRelay.h"
@@ -20,9 +18,6 @@ namespace {
 using Kind = ChatRooms::Room::Kind;
 
 constexpr size_t kMaxCommandBytes = 600;
-/// The hosted service's texts: "time|kind|text|id".
-constexpr char kFieldSeparator = '|';
-constexpr size_t kHostedFieldCount = 4;
 
 int64_t GuildIdOf(Database& database, const Account& account) {
     const auto membership = FindGuildMembership(database, account.playerId());
@@ -35,18 +30,6 @@ std::string SenderName(Database& database, const Account& account) {
     return row.executeStep() ? row.getColumn(0).getString() : "";
 }
 
-std::vector<std::string> FieldsOf(const std::string& text) {
-    std::vector<std::string> fields(1);
-    for (const char letter : text) {
-        if (letter == kFieldSeparator) {
-            fields.emplace_back();
-        } else {
-            fields.back() += letter;
-        }
-    }
-    return fields;
-}
-
 std::optional<int64_t> ParseId(const std::string& digits) {
     int64_t id = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
@@ -55,8 +38,7 @@ std::optional<int64_t> ParseId(const std::string& digits) {
 }
 
 std::string HostedText(Time time, std::string_view kind, std::string text, int64_t id) {
-    std::ranges::replace(text, kFieldSeparator, ' ');
-    return fmt::format("{}|{}|{}|{}", ToText(time), kind, text, id);
+    return chattext::Join(ToText(time), kind, std::move(text), id);
 }
 
 }  // namespace
@@ -104,8 +86,8 @@ bool RealtimeSession::Speak(const Account& account, const std::string& roomName,
         }
         case Kind::GuildTexts: {
             // A line goes out as it was stored, which the sender did before through the web API.
-            const std::vector<std::string> fields = FieldsOf(text);
-            if (fields.size() != kHostedFieldCount || fields[1] != "Chat") return false;
+            const std::vector<std::string> fields = chattext::Fields(text);
+            if (fields.size() != chattext::kFieldCount || fields[1] != "Chat") return false;
             const auto id = ParseId(fields[3]);
             const auto line = id ? chats.Find(room.guildId, account.playerId(), *id) : std::nullopt;
             if (!line) return false;
@@ -114,8 +96,8 @@ bool RealtimeSession::Speak(const Account& account, const std::string& roomName,
             return true;
         }
         case Kind::WorldTexts: {
-            const std::vector<std::string> fields = FieldsOf(text);
-            if (text.size() > kMaxCommandBytes || fields.size() != kHostedFieldCount || fields[1] != "Cmd")
+            const std::vector<std::string> fields = chattext::Fields(text);
+            if (text.size() > kMaxCommandBytes || fields.size() != chattext::kFieldCount || fields[1] != "Cmd")
                 return false;
             const std::string command = StripMarkup(fields[2]);
             if (command.empty()) return false;

@@ -38,7 +38,7 @@ void AccountKeys::Add(int64_t accountId, const std::string& key, bool revokesOth
     if (revokesOthers) RevokeAll(accountId);
     const std::string salt = RandomToken();
     database.Execute("INSERT INTO account_keys (account_id, salt, key_hash, made_at) VALUES (?, ?, ?, ?)", accountId,
-                     salt, DigestOf(salt, key), now.time_since_epoch().count());
+                     salt, DigestOf(salt, key), Seconds(now));
 }
 
 bool AccountKeys::Matches(int64_t accountId, const std::string& typedKey) {

@@ -7,12 +7,8 @@
 namespace server {
 namespace {
 
-int64_t ToColumn(Time time) {
-    return time.time_since_epoch().count();
-}
-
 Time ToTime(const SQLite::Column& column) {
-    return Time(std::chrono::seconds(column.getInt64()));
+    return TimeOfSeconds(column.getInt64());
 }
 
 std::optional<Account> ReadAccount(SQLite::Statement& row) {
@@ -42,7 +38,7 @@ std::optional<Account> Accounts::Find(const std::string& deviceId) {
 Account Accounts::FindOrCreate(const std::string& deviceId, Time now) {
     if (const auto account = Find(deviceId)) return *account;
     database.Execute("INSERT INTO accounts (device_hash, stamp, last_login_stamp) VALUES (?1, ?2, ?2)",
-                     Sha256Hex(deviceId), ToColumn(now));
+                     Sha256Hex(deviceId), Seconds(now));
     return Find(deviceId).value();
 }
 
@@ -72,7 +68,7 @@ bool Accounts::Advance(const Account& account, const Progress& progress) {
 
 void Accounts::RenewStamp(Account& account, Time now) {
     account.stamp = std::max(now, account.stamp + std::chrono::seconds(1));
-    database.Execute("UPDATE accounts SET stamp = ? WHERE id = ?", ToColumn(account.stamp), account.id);
+    database.Execute("UPDATE accounts SET stamp = ? WHERE id = ?", Seconds(account.stamp), account.id);
 }
 
 }  // namespace server

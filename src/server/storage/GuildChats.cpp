@@ -48,11 +48,7 @@ uint64_t Scramble(uint64_t value) {
 GuildChatLine LineOf(SQLite::Statement& row) {
     return {row.getColumn("id").getInt64(),        row.getColumn("guild_id").getInt64(),
             row.getColumn("player_id").getInt64(), row.getColumn("user_name").getString(),
-            row.getColumn("message").getString(),  Time(std::chrono::seconds(row.getColumn("created_at").getInt64()))};
-}
-
-int64_t Seconds(Time time) {
-    return time.time_since_epoch().count();
+            row.getColumn("message").getString(),  TimeOfSeconds(row.getColumn("created_at").getInt64())};
 }
 
 }  // namespace
@@ -122,7 +118,7 @@ void GuildChats::SettleComputerMembers(int64_t guildId) {
         const auto& [playerId, name] = speakers[(draw >> 8) % speakers.size()];
         const int64_t offset = static_cast<int64_t>((draw >> 24) % static_cast<uint64_t>(slotSeconds));
         Insert(guildId, playerId, name, kComputerLines[(draw >> 40) % kComputerLines.size()],
-               Time(std::chrono::seconds(slot * slotSeconds + offset)));
+               TimeOfSeconds(slot * slotSeconds + offset));
     }
 }
 

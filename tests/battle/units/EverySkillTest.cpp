@@ -83,6 +83,113 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return CountShown(skill->rsCode) == 0; }, 9)) << "its delivery is never released";
         EXPECT_EQ(field().objectSpeed, 1);
     }
+
+    /// A case for every ability that a passive skill of the tables raises.
+    std::vector<PassiveCase> PassiveCases() {
+        const auto dealt = [](const std::string& code) {
+            return [code](const Fighter& user, const Fighter& enemy) {
+                Hit(user, enemy, code);
+                return Lost(enemy);
+            };
+        };
+        const auto taken = [](const std::string& code) {
+            return [code](const Fighter& user, const Fighter& enemy) {
+                Hit(enemy, user, code);
+                return user->creature->calAbility.hpMax - user->creature->hp;
+            };
+        };
+        const auto find = [](const char* ability, Ability::Stat stat,
+                             double (BattleField::*rate)(const BattleField::Heroes*) const) {
+            return PassiveCase{ability, [stat](CreatureBase& base) { base.*stat = 1; },
+                               [rate](const Fighter& user, const Fighter&) {
+                                   const BattleField::Heroes party{user->creature};
+                                   return (field().*rate)(&party);
+                               },
+                               true};
+        };
+        const auto nothing = [](CreatureBase&) {};
+        // Below half a chance a hit of the fixture is never critical, above it always.
+        return {
+            find("goldFind", &Ability::goldFind, &BattleField::GetBattleGoldFind),
+            find("equipFind", &Ability::equipFind, &BattleField::GetBattleEquipFind),
+            find("materialFind", &Ability::materialFind, &BattleField::GetBattleMaterialFind),
+            {"attack", nothing, dealt("Strike"), true},
+            {"skillAttack", nothing, dealt("Meteor"), true},
+            {"hpMax", nothing,
+             [](const Fighter& user, const Fighter& enemy) {
+                 Hit(enemy, user);
+                 const Ability& stats = user->creature->calAbility;
+                 return stats.hpMax / (stats.hpMax - user->creature->hp);
+             },
+             true},
+            {"criDmg", [](CreatureBase& base) { base.criRate = 1; }, dealt("Strike"), true},
+            {"criRate", [](CreatureBase& base) { base.criRate = 0.45; }, dealt("Strike"), true},
+            {"criHeal",
+             [](CreatureBase& base) {
+                 base.criRate = 1;
+                 base.criHeal = 0;
+             },
+             [](const Fighter& user, const Fighter& enemy) {
+                 const double before = user->creature->hp /= 2;
+                 Hit(user, enemy);
+                 return user->creature->hp - before;
+             },
+             true},
+            {"phyicsRes", [](CreatureBase& base) { base.phyicsRes = 300; }, taken("Strike"), false},
+            {"magicRes", [](CreatureBase& base) { base.magicRes = 300; }, taken("FireBolt"), false},
+            {"criDodge", [](CreatureBase& base) { base.criDodge = 10; },
+             [taken](const Fighter& user, const Fighter& enemy) {
+                 enemy->creature->calAbility.criRate = 0.52;
+                 return taken("Strike")(user, enemy);
+             },
+             false},
+            {"coolSpd", [](CreatureBase& base) { base.coolSpd = 1; },
+             [this](const Fighter& user, const Fighter&) {
+                 user->creature->FillCoolTime();
+                 const float full = user->creature->remainCoolTime;
+                 RunSeconds(2);
+                 return full - user->creature->remainCoolTime;
+             },
+             true},
+            // Long enough that the spread of the blows and the moment of the first hardly count.
+            {"attackSpd", [](CreatureBase& base) { base.criRate = -1; },
+             [this](const Fighter& user, const Fighter& enemy) {
+                 user->StartAI(0);
+                 RunSeconds(20);
+                 return Lost(enemy);
+             },
+             true},
+            {"moveSpd", nothing,
+             [this](const Fighter& user, const Fighter& enemy) {
+                 enemy->node().SetPosition({kEnemyX + 6, 0});
+                 const float start = user->Position().x;
+                 user->StartAI(0);
+                 RunSeconds(1);
+                 return user->Position().x - start;
+             },
+             true},
+        };
+    }
+
+    /// The figure of a bout between a fresh knight prepared for the case and a plain enemy, with the passive skill
+    /// `code` learnt or not.
+    double PassiveBout(const PassiveCase& each, const std::string& code, bool learnt) {
+        ClearUp();
+        const Fighter user = Place("Knight", Side::Left, kEnemyX - 1.5f);
+        const Fighter enemy = Place("M01", Side::Right, kEnemyX);
+        enemy->creature->calAbility.moveSpd = 0;
+        Creature& creature = *user->creature;
+        const auto base = std::make_shared<CreatureBase>(*creature.creatureBase);
+        each.Prepare(*base);
+        creature.creatureBase = base;
+        if (learnt) creature.AddPassiveSkills({code});
+        creature.CalculateAbility();
+        creature.hp = creature.calAbility.hpMax;
+        creature.buffSkill = std::make_shared<SkillBase>();
+        EXPECT_TRUE(RunUntil([&] { return creature.IsValid(); }));
+        Random::Seed(1);
+        return each.Measure(user, enemy);
+    }
 };
 
 TEST_F(EverySkill, EveryCreatureLandsItsNormalAttack) {
@@ -128,89 +235,7 @@ TEST_F(EverySkill, EveryPassiveSkillChangesTheFight) {
     // Two long bouts differ by about half a per cent even without the skill, as they start at other moments of the
     // engine's steps, so a passive must move its figure by ten times that.
     constexpr double kNoise = 0.05;
-    const auto dealt = [](const std::string& code) {
-        return [code](const Fighter& user, const Fighter& enemy) {
-            Hit(user, enemy, code);
-            return Lost(enemy);
-        };
-    };
-    const auto taken = [](const std::string& code) {
-        return [code](const Fighter& user, const Fighter& enemy) {
-            Hit(enemy, user, code);
-            return user->creature->calAbility.hpMax - user->creature->hp;
-        };
-    };
-    const auto find = [](const char* ability, Ability::Stat stat,
-                         double (BattleField::*rate)(const BattleField::Heroes*) const) {
-        return PassiveCase{ability, [stat](CreatureBase& base) { base.*stat = 1; },
-                           [rate](const Fighter& user, const Fighter&) {
-                               const BattleField::Heroes party{user->creature};
-                               return (field().*rate)(&party);
-                           },
-                           true};
-    };
-    const auto nothing = [](CreatureBase&) {};
-    // Below half a chance a hit of the fixture is never critical, above it always.
-    const std::vector<PassiveCase> cases = {
-        find("goldFind", &Ability::goldFind, &BattleField::GetBattleGoldFind),
-        find("equipFind", &Ability::equipFind, &BattleField::GetBattleEquipFind),
-        find("materialFind", &Ability::materialFind, &BattleField::GetBattleMaterialFind),
-        {"attack", nothing, dealt("Strike"), true},
-        {"skillAttack", nothing, dealt("Meteor"), true},
-        {"hpMax", nothing,
-         [](const Fighter& user, const Fighter& enemy) {
-             Hit(enemy, user);
-             const Ability& stats = user->creature->calAbility;
-             return stats.hpMax / (stats.hpMax - user->creature->hp);
-         },
-         true},
-        {"criDmg", [](CreatureBase& base) { base.criRate = 1; }, dealt("Strike"), true},
-        {"criRate", [](CreatureBase& base) { base.criRate = 0.45; }, dealt("Strike"), true},
-        {"criHeal",
-         [](CreatureBase& base) {
-             base.criRate = 1;
-             base.criHeal = 0;
-         },
-         [](const Fighter& user, const Fighter& enemy) {
-             const double before = user->creature->hp /= 2;
-             Hit(user, enemy);
-             return user->creature->hp - before;
-         },
-         true},
-        {"phyicsRes", [](CreatureBase& base) { base.phyicsRes = 300; }, taken("Strike"), false},
-        {"magicRes", [](CreatureBase& base) { base.magicRes = 300; }, taken("FireBolt"), false},
-        {"criDodge", [](CreatureBase& base) { base.criDodge = 10; },
-         [taken](const Fighter& user, const Fighter& enemy) {
-             enemy->creature->calAbility.criRate = 0.52;
-             return taken("Strike")(user, enemy);
-         },
-         false},
-        {"coolSpd", [](CreatureBase& base) { base.coolSpd = 1; },
-         [this](const Fighter& user, const Fighter&) {
-             user->creature->FillCoolTime();
-             const float full = user->creature->remainCoolTime;
-             RunSeconds(2);
-             return full - user->creature->remainCoolTime;
-         },
-         true},
-        // Long enough that the spread of the blows and the moment of the first hardly count.
-        {"attackSpd", [](CreatureBase& base) { base.criRate = -1; },
-         [this](const Fighter& user, const Fighter& enemy) {
-             user->StartAI(0);
-             RunSeconds(20);
-             return Lost(enemy);
-         },
-         true},
-        {"moveSpd", nothing,
-         [this](const Fighter& user, const Fighter& enemy) {
-             enemy->node().SetPosition({kEnemyX + 6, 0});
-             const float start = user->Position().x;
-             user->StartAI(0);
-             RunSeconds(1);
-             return user->Position().x - start;
-         },
-         true},
-    };
+    const std::vector<PassiveCase> cases = PassiveCases();
     int passives = 0;
     for (const auto& [code, skill] : DefinitionTables::skillBases) {
         if (skill->type != SkillBase::Type::Passive) continue;
@@ -218,28 +243,12 @@ TEST_F(EverySkill, EveryPassiveSkillChangesTheFight) {
         SCOPED_TRACE(code);
         const auto each = std::ranges::find(cases, skill->abilityName, &PassiveCase::ability);
         ASSERT_NE(each, cases.end()) << "no case for " << skill->abilityName;
-        double figures[2];
-        for (const bool learnt : {false, true}) {
-            ClearUp();
-            const Fighter user = Place("Knight", Side::Left, kEnemyX - 1.5f);
-            const Fighter enemy = Place("M01", Side::Right, kEnemyX);
-            enemy->creature->calAbility.moveSpd = 0;
-            Creature& creature = *user->creature;
-            const auto base = std::make_shared<CreatureBase>(*creature.creatureBase);
-            each->Prepare(*base);
-            creature.creatureBase = base;
-            if (learnt) creature.AddPassiveSkills({code});
-            creature.CalculateAbility();
-            creature.hp = creature.calAbility.hpMax;
-            creature.buffSkill = std::make_shared<SkillBase>();
-            EXPECT_TRUE(RunUntil([&] { return creature.IsValid(); }));
-            Random::Seed(1);
-            figures[learnt] = each->Measure(user, enemy);
-        }
+        const double without = PassiveBout(*each, code, false);
+        const double with = PassiveBout(*each, code, true);
         if (each->grows) {
-            EXPECT_GT(figures[1], figures[0] * (1 + kNoise));
+            EXPECT_GT(with, without * (1 + kNoise));
         } else {
-            EXPECT_LT(figures[1], figures[0] * (1 - kNoise));
+            EXPECT_LT(with, without * (1 - kNoise));
         }
     }
     EXPECT_GT(passives, 0);

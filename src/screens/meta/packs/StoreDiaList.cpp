@@ -29,6 +29,21 @@ namespace {
 using Type = Jewel::Type;
 
 constexpr int kWeekDungeonBonusPercent = 20;
+
+/// A pack that adds one stone to its crystals, in sizes numbered from 1: its code and icon, and its title and the line
+/// of the stone, which both take a number.
+struct StonePack {
+    const char* code;
+    const char* icon;
+    const char* title;
+    const char* stone;
+    Type type;
+};
+constexpr StonePack kStonePacks[] = {
+    {"skypack", "Store_SkyPackage", "천공의탑 기념 패키지 {0}", "+ 천공의돌 {0}개", Type::SkyStone},
+    {"kingdompack", "Store_KingdomPackage", "왕국 패키지 {0}", "+ 월드코인 {0}개", Type::WorldCoin},
+};
+constexpr int kStonePackSizes = 4;
 /// These stay owned across months.
 constexpr std::string_view kLastingPacks[] = {"dailypack", "dailypack2",  "weekpack",
                                               "noads",     "growthpack1", "growthpack2"};
@@ -110,6 +125,12 @@ void StoreDiaList::InitList() {
 
 void StoreDiaList::CreateItems() {
     content->DestroyChildren();
+    AddLastingPacks();
+    AddMonthlyPacks();
+    for (const char* code : {"dia50", "dia100", "dia300", "dia500", "dia1000"}) AddDiaItem(code);
+}
+
+void StoreDiaList::AddLastingPacks() {
     AddItem("noads", [](MoneyBuyListItem& item) {
         const std::string text = Localization::Format("요일던전보상 +{0}% 영구적용\n가방 {1}칸 증가",
                                                       kWeekDungeonBonusPercent, item.upgradeBase->GetValue()) +
@@ -146,6 +167,9 @@ void StoreDiaList::CreateItems() {
             Localization::Format("{0} x {1}일 = 총 {2}개", Localization::Format("신비한 장비상자"), days, days) + "\n" +
                 Localization::Format("기간 내에 전설장비 1개이상 보장"));
     });
+}
+
+void StoreDiaList::AddMonthlyPacks() {
     for (const auto& [key, icon, title] : {std::tuple{"beginnerpack", "Store_BeginnerPackage", "초심자 패키지"},
                                            std::tuple{"premiumpack", "Store_PremiumPackage", "프리미엄 패키지"},
                                            std::tuple{"masterpack", "Store_MasterPackage", "마스터 패키지"}}) {
@@ -162,23 +186,16 @@ void StoreDiaList::CreateItems() {
                           Colored(Localization::Format("+ 천공의돌 {0}개", custom), Type::SkyStone) + " " +
                           Colored(Localization::Format("+ 월드코인 {0}개", custom), Type::WorldCoin));
     });
-    for (int number = 1; number <= 4; ++number) {
-        AddItem(fmt::format("skypack{}", number), [number](MoneyBuyListItem& item) {
-            const UpgradeBase& row = *item.upgradeBase;
-            item.UpdateUI(Icon("Store_SkyPackage"), Localization::Format("천공의탑 기념 패키지 {0}", number),
-                          Crystals(row.GetValue()) + "\n" +
-                              Colored(Localization::Format("+ 천공의돌 {0}개", row.GetCustomValue()), Type::SkyStone));
-        });
+    for (const StonePack& pack : kStonePacks) {
+        for (int number = 1; number <= kStonePackSizes; ++number) {
+            AddItem(fmt::format("{}{}", pack.code, number), [&pack, number](MoneyBuyListItem& item) {
+                const UpgradeBase& row = *item.upgradeBase;
+                item.UpdateUI(Icon(pack.icon), Localization::Format(pack.title, number),
+                              Crystals(row.GetValue()) + "\n" +
+                                  Colored(Localization::Format(pack.stone, row.GetCustomValue()), pack.type));
+            });
+        }
     }
-    for (int number = 1; number <= 4; ++number) {
-        AddItem(fmt::format("kingdompack{}", number), [number](MoneyBuyListItem& item) {
-            const UpgradeBase& row = *item.upgradeBase;
-            item.UpdateUI(Icon("Store_KingdomPackage"), Localization::Format("왕국 패키지 {0}", number),
-                          Crystals(row.GetValue()) + "\n" +
-                              Colored(Localization::Format("+ 월드코인 {0}개", row.GetCustomValue()), Type::WorldCoin));
-        });
-    }
-    for (const char* code : {"dia50", "dia100", "dia300", "dia500", "dia1000"}) AddDiaItem(code);
 }
 
 void StoreDiaList::AddDiaItem(const std::string& code) {

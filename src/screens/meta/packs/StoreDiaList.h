@@ -20,9 +20,12 @@ protected:
     void OnActivated() override;
 
 private:
-    /// The rows in the order of the page: the no-ads pack, growth, day, week, monthly, hero, sky and kingdom packs,
-    /// then crystals.
+    /// The rows in the order of the page: the packs that stay owned, those that a new month returns, then crystals.
     void CreateItems();
+    /// The no-ads, growth, day and week packs.
+    void AddLastingPacks();
+    /// The beginner's, premium, master, hero, sky and kingdom packs.
+    void AddMonthlyPacks();
     void AddItem(const std::string& code, std::function<void(MoneyBuyListItem&)> describe, bool hasBoard = false);
     void AddDiaItem(const std::string& code);
     void ResetMonthlyPacks();
