@@ -7,6 +7,7 @@
 #include "core/app/SceneNames.h"
 #include "core/app/Settings.h"
 #include "driver/Bot.h"
+#include "driver/DrawingCheck.h"
 #include "driver/Game.h"
 #include "driver/Monkey.h"
 #include "driver/Reports.h"
@@ -115,10 +116,33 @@ void Absent(Game& game, Arguments arguments) {
     Require(game.WaitUntil([&] { return !Screen().Shows(arguments[0]); }), "it is still in view");
 }
 
+/// Where a quad is sampled at the nearest texel, the graphics card's filter would have mixed in a 256th of a neighbour
+/// at most, which for a quad set on whole pixels is only the error of interpolating its texture coordinates: at most 1
+/// in a channel. Screenshots paint without that error.
+constexpr int kWindowTolerance = 1;
+
+void CheckDrawing(Game& game) {
+    const std::string name = fmt::format("drawing-{}-{}", game.options.application.language, game.state.line);
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    const auto shoot = [&](bool takesShortcuts) {
+        game.photographer.TakeShortcuts(takesShortcuts);
+        Bitmap shot = game.photographer.Shoot();
+        game.photographer.TakeShortcuts(true);
+        return shot;
+    };
+    const std::string differences = CompareShortcuts(shoot, 0, folder, name);
+    Require(differences.empty(), "in a screenshot, " + differences);
+    if (!game.HasWindow()) return;
+    const auto photograph = [&](bool takesShortcuts) { return game.PhotographWindow(takesShortcuts); };
+    const std::string inWindow = CompareShortcuts(photograph, kWindowTolerance, folder, name + "-window");
+    Require(inWindow.empty(), "in the window, " + inWindow);
+}
+
 void Proofread(Game& game, Arguments) {
     game.Wait(kSettleSeconds);
     const std::string faults = DescribeFaultyLabels();
     Require(faults.empty(), "some labels are faulty:" + faults);
+    if (game.options.checksDrawing) CheckDrawing(game);
 }
 
 void Peek(Game& game, Arguments arguments) {
@@ -233,7 +257,9 @@ constexpr Command kCommands[] = {
     {"back", Back, "presses the back key"},
     {"expect TARGET", Expect, "waits up to 10 s for it to be in view"},
     {"absent TARGET", Absent, "waits up to 10 s for it to be gone"},
-    {"proofread", Proofread, "waits 0.5 s; fails if a label in view overflows or has not been translated"},
+    {"proofread", Proofread,
+     "waits 0.5 s; fails if a label in view overflows or has not been translated, or with --check-drawing if the "
+     "drawing's shortcuts change a pixel"},
     {"peek TARGET", Peek, "holds it and proofreads its tooltip"},
     {"player /POINTER OP VALUE", Check, "compares (== != >= <= > <) a value, or a list's length, in the save"},
     {"count NAME OP NUMBER", Count, "compares how many nodes of that name exist, shown or hidden"},

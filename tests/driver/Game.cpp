@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <string_view>
 
 #include "driver/Screen.h"
@@ -69,6 +70,11 @@ Game::Game(const RunOptions& options, RunState& state)
         LocalServer().ChangeAdminSetting(setting.substr(0, equals), setting.substr(equals + 1));
     }
     if (state.isOffline) LocalServer().SetAnswering(false);
+    if (options.checksDrawing && std::getenv("DISPLAY")) window = std::make_unique<Window>("Wendrel");
+}
+
+Bitmap Game::PhotographWindow(bool takesShortcuts) {
+    return window->Photograph(application->engine(), takesShortcuts);
 }
 
 void Game::NoteFault(const Log::Entry& entry) {

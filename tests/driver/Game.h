@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Photographer.h"
 #include "engine/time/Clock.h"
+#include "engine/window/Window.h"
 
 /// One start of the game on a stepped clock, and the hands that play it. Whatever runs frames throws once the game
 /// has logged a fault.
@@ -37,6 +38,9 @@ public:
 
     /// Throws when the game plays on another server.
     server::GameServer& LocalServer();
+    /// With `--check-drawing` on a display, a window that only shows what it is asked to photograph.
+    bool HasWindow() const { return window != nullptr; }
+    Bitmap PhotographWindow(bool takesShortcuts);
     /// A path as the script means it: relative to its own folder.
     std::filesystem::path Resolve(const std::string& path) const;
 
@@ -60,4 +64,5 @@ private:
     Photographer standInWindow{TileCache::Pace::Smooth};
     SteppedClock clock;
     std::optional<Application> application;
+    std::unique_ptr<Window> window;
 };

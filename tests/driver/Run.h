@@ -14,6 +14,8 @@ struct RunOptions {
     std::string script;
     int64_t seed = 1;
     bool drawsEveryFrame = false;
+    /// Each proofreading also paints the screen with the drawing's shortcuts and without, and compares.
+    bool checksDrawing = false;
     bool hasBadNetwork = false;
     /// Logged faults that hold one of these texts do not end the run.
     std::vector<std::string> toleratedFaults;

@@ -1,3 +1,4 @@
+#include <ranges>
 #include <thread>
 
 #include "engine/assets/PictureLibrary.h"
@@ -24,6 +25,7 @@ protected:
         AddResource("Images/Probe.svg", R"(<svg data-name="{symbol}" fill="#fff">
             <symbol id="Square" viewBox="-50 -50 100 100"><rect x="-50" y="-50" width="100" height="100"/></symbol>
             <symbol id="Wall" viewBox="0 0 900 900"><rect width="900" height="900"/></symbol>
+            <symbol id="Mat" viewBox="0 0 300 300"><rect x="20" y="20" width="260" height="260"/></symbol>
             <symbol id="Frame" viewBox="0 0 30 30" data-slice="10">
               <rect width="30" height="30" fill="#f00"/><rect x="8" y="8" width="14" height="14" fill="#00f"/>
             </symbol></svg>)");
@@ -102,20 +104,81 @@ TEST_F(DrawingTest, ImagesSliceFillAndAreClippedInFewDrawCalls) {
         {49, -251, kWhite}, {50, -300, kBlack}, {0, -250, kBlack},
     };
     for (const auto& [x, y, pixel] : expected) EXPECT_EQ(At(x, y), pixel) << x << " " << y;
-    // The frame's even middle is large enough to be painted without the filter, in a call of its own.
-    EXPECT_EQ(photographer.Compose().DrawCallCount(), 2);
+    // The frame's even middle is opaque and large enough to be painted without the filter or the blending, in a call
+    // of its own between the others.
+    EXPECT_EQ(photographer.Compose().DrawCallCount(), 3);
 }
 
-/// How each draw call asks to be sampled, and of how many triangles.
+/// How each draw call asks to be sampled, and of how many triangles; and whether it is textured and blended.
 class SamplingRecorder : public SoftwareRenderer {
 public:
     std::vector<std::pair<Sampling, size_t>> calls;
+    std::vector<std::pair<bool, Cover>> covers;
 
-    void Draw(int texture, std::span<const Vertex> vertices, Sampling sampling) override {
+    void Draw(int texture, std::span<const Vertex> vertices, Sampling sampling, Cover cover) override {
         calls.emplace_back(sampling, vertices.size() / 3);
-        SoftwareRenderer::Draw(texture, vertices, sampling);
+        covers.emplace_back(texture != 0, cover);
+        SoftwareRenderer::Draw(texture, vertices, sampling, cover);
     }
 };
+
+TEST_F(DrawingTest, OnlyLargeQuadsOfOpaqueTexelsSkipTheBlendingAndOnlyLargeWhiteOnesTheTextureForTheSamePicture) {
+    using enum Cover;
+    using Covers = std::vector<std::pair<bool, Cover>>;
+    SamplingRecorder renderer;
+    TileCache tiles(renderer, TileCache::Pace::Complete);
+    DrawList list(tiles);
+    const Tile& mat = *tiles.OfPicture(*PictureLibrary::Find("Images/Mat"), 1);
+    const Tile& solid = tiles.Solid();
+    struct Case {
+        const char* what;
+        const Tile& tile;
+        Rect rect;
+        Color color;
+        Rect part;
+        Covers expected;
+    };
+    const Color translucent = Color::White().WithAlpha(0.5f);
+    const Case cases[] = {
+        {"a large white quad", solid, {0, 0, 300, 300}, Color(), {0, 0, 1, 1}, {{false, Opaque}}},
+        {"a large translucent white quad", solid, {0, 0, 300, 300}, translucent, {0, 0, 1, 1}, {{false, Blend}}},
+        {"a small white quad", solid, {0, 0, 100, 100}, Color(), {0, 0, 1, 1}, {{true, Blend}}},
+        {"the opaque middle of a mat", mat, {20, 20, 260, 260}, Color(), {0.1f, 0.1f, 0.8f, 0.8f}, {{true, Opaque}}},
+        {"the middle, translucent", mat, {20, 20, 260, 260}, translucent, {0.1f, 0.1f, 0.8f, 0.8f}, {{true, Blend}}},
+        {"the mat, whose clear rim is cut away", mat, {0, 0, 300, 300}, Color(), {0, 0, 1, 1}, {{true, Opaque}}},
+        {"the mat, scaled with its rim", mat, {0, 0, 400, 400}, Color(), {0, 0, 1, 1}, {{true, Blend}}},
+        {"the middle, stretched", mat, {0, 0, 400, 400}, Color(), {0.1f, 0.1f, 0.8f, 0.8f}, {{true, Opaque}}},
+    };
+    for (const Case& test : cases) {
+        // Each paints what it paints without the shortcuts, over a background that a gap would show.
+        const auto paint = [&](bool takesShortcuts) {
+            renderer.covers.clear();
+            renderer.target = Bitmap(720, 1280, Pixel{40, 80, 120, 255});
+            list.TakeShortcuts(takesShortcuts);
+            list.Begin({0, 0, 720, 1280}, 1);
+            list.AddQuad(test.tile, list.ToPixels(), test.rect, test.color, test.part);
+            list.Submit(renderer);
+            return renderer.target;
+        };
+        const Bitmap reference = paint(false);
+        EXPECT_TRUE(paint(true) == reference) << test.what;
+        EXPECT_EQ(renderer.covers, test.expected) << test.what;
+    }
+    list.TakeShortcuts(true);
+    // An exact quad is cut to the texels that are not clear: the mat's clear rim of 20 is left out.
+    list.Begin({0, 0, 720, 1280}, 1);
+    list.AddQuad(mat, list.ToPixels(), {0, 0, 300, 300}, Color());
+    const auto [left, right] = std::ranges::minmax(
+        list.Vertices() | std::views::transform([](const Vertex& vertex) { return vertex.position.x; }));
+    EXPECT_EQ(left, 20);
+    EXPECT_EQ(right, 280);
+    // Quads on either side of one that takes a call of its own do not share one.
+    renderer.covers.clear();
+    list.Begin({0, 0, 720, 1280}, 1);
+    for (float side : {10, 300, 10}) list.AddQuad(solid, list.ToPixels(), {0, 0, side, side}, Color());
+    list.Submit(renderer);
+    EXPECT_EQ(renderer.covers, (Covers{{true, Blend}, {false, Opaque}, {true, Blend}}));
+}
 
 TEST_F(DrawingTest, OnlyQuadsThatShowEachTexelOnOneWholePixelSkipTheFilter) {
     using enum Sampling;

@@ -12,6 +12,40 @@ constexpr float kCrowdedFill = 0.85f;
 constexpr float kLeastGain = 0.3f;
 constexpr int kIdleFrames = 300;
 
+/// Each texel that is not opaque pushes the inset past its distance from the nearest edge.
+int OpaqueInset(const Bitmap& bitmap) {
+    int inset = 0;
+    const int middle = (std::min(bitmap.Width(), bitmap.Height()) - 1) / 2;
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        const int fromTopOrBottom = std::min(y, bitmap.Height() - 1 - y);
+        for (int x = 0; x < bitmap.Width(); ++x) {
+            if (bitmap.At(x, y).a == 255) continue;
+            inset = std::max(inset, std::min(fromTopOrBottom, std::min(x, bitmap.Width() - 1 - x)) + 1);
+            if (inset > middle) return -1;
+        }
+    }
+    return inset;
+}
+
+Rect InkedPart(const Bitmap& bitmap) {
+    int left = bitmap.Width();
+    int right = 0;
+    int top = bitmap.Height();
+    int bottom = 0;
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        for (int x = 0; x < bitmap.Width(); ++x) {
+            if (bitmap.At(x, y) == Pixel()) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y + 1);
+        }
+    }
+    if (right <= left) return {};
+    return Rect::Between({static_cast<float>(left), static_cast<float>(top)},
+                         {static_cast<float>(right), static_cast<float>(bottom)});
+}
+
 }  // namespace
 
 size_t Atlas::KeyHash::operator()(const Key& key) const {
@@ -74,6 +108,10 @@ const Tile& Atlas::Add(const Key& key, const Bitmap& bitmap, Vec2 bearing) {
         entry.bitmap = bitmap.Extruded();
         entry.tile.size = {static_cast<float>(bitmap.Width()), static_cast<float>(bitmap.Height())};
         entry.tile.bearing = bearing;
+        entry.tile.opaqueInset = OpaqueInset(bitmap);
+        entry.tile.inked = InkedPart(bitmap);
+        entry.tile.isWhite =
+            bitmap.Width() == 1 && bitmap.Height() == 1 && bitmap.At(0, 0) == Pixel::From(Color::White());
         entry.isLarge = IsLarge(bitmap.Width(), bitmap.Height());
         if (entry.isLarge) {
             const int texture = renderer.CreateTexture(entry.bitmap.Width(), entry.bitmap.Height());

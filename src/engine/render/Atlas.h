@@ -19,6 +19,12 @@ struct Tile {
     Vec2 bearing;
     /// The texels with a border of copies of their edge, while the atlas keeps them: for small tiles only.
     const Bitmap* texels = nullptr;
+    /// Every texel at least this many texels within each edge is opaque; -1 when not even the middle ones are.
+    int opaqueInset = -1;
+    /// A single white texel, which untextured triangles can stand in for.
+    bool isWhite = false;
+    /// The texels, from the top left, outside which every texel is clear; empty when all are.
+    Rect inked;
 };
 
 /// Packs small tiles into one page, so that a screen takes few draw calls, and gives each large one a texture for as

@@ -96,6 +96,31 @@ bool IsEvenWhereFiltered(const Bitmap& texels, Vec2 from, Vec2 size, const std::
     return true;
 }
 
+bool IsWhole(float value) {
+    return std::abs(value - std::round(value)) < kSlack;
+}
+
+bool IsUpright(std::span<const Corner, 4> corners) {
+    return IsClose(corners[1].position, {corners[2].position.x, corners[0].position.y}) &&
+           IsClose(corners[3].position, {corners[0].position.x, corners[2].position.y});
+}
+
+/// Along which axes an upright quad lies on whole pixels and shows one whole texel to a pixel.
+std::array<bool, 2> ExactAxes(const Tile& tile, std::span<const Corner, 4> corners, const Rect& part) {
+    if (!IsUpright(corners)) return {};
+    const Vec2 topLeft = corners[0].position;
+    const Vec2 bottomRight = corners[2].position;
+    const Vec2 from = tile.size * part.Min();
+    const Vec2 size = tile.size * part.Size();
+    const Vec2 pixels = bottomRight - topLeft;
+    std::array<bool, 2> isExact{};
+    for (int axis : {0, 1}) {
+        isExact[axis] = IsWhole(topLeft[axis]) && IsWhole(bottomRight[axis]) && IsWhole(from[axis]) &&
+                        std::abs(pixels[axis] - size[axis]) < kSlack;
+    }
+    return isExact;
+}
+
 /// Nearest where it gives the same picture as filtering: the quad stands upright, and along each axis it either lies
 /// on whole pixels and shows one whole texel to a pixel, as text and pictures that are neither turned nor scaled do,
 /// or it is stretched over texels that are all alike, as the middle of a sliced frame often is. Clips cut on whole
@@ -103,22 +128,41 @@ bool IsEvenWhereFiltered(const Bitmap& texels, Vec2 from, Vec2 size, const std::
 Sampling SamplingOf(const Tile& tile, std::span<const Corner, 4> corners, const Rect& part) {
     // A tile of one texel, extruded on the page like every other, shows the same colour wherever it is sampled.
     if (tile.size == Vec2{1, 1}) return Sampling::Nearest;
-    const Vec2 topLeft = corners[0].position;
-    const Vec2 bottomRight = corners[2].position;
-    const bool isUpright = IsClose(corners[1].position, {bottomRight.x, topLeft.y}) &&
-                           IsClose(corners[3].position, {topLeft.x, bottomRight.y});
-    if (!isUpright) return Sampling::Linear;
-    const Vec2 from = tile.size * part.Min();
-    const Vec2 size = tile.size * part.Size();
-    const Vec2 pixels = bottomRight - topLeft;
-    std::array<bool, 2> isExact{};
-    for (int axis : {0, 1}) {
-        const auto isWhole = [](float value) { return std::abs(value - std::round(value)) < kSlack; };
-        isExact[axis] = isWhole(topLeft[axis]) && isWhole(bottomRight[axis]) && isWhole(from[axis]) &&
-                        std::abs(pixels[axis] - size[axis]) < kSlack;
-    }
+    if (!IsUpright(corners)) return Sampling::Linear;
+    const std::array<bool, 2> isExact = ExactAxes(tile, corners, part);
     if (isExact[0] && isExact[1]) return Sampling::Nearest;
-    return tile.texels && IsEvenWhereFiltered(*tile.texels, from, size, isExact) ? Sampling::Nearest : Sampling::Linear;
+    return tile.texels && IsEvenWhereFiltered(*tile.texels, tile.size * part.Min(), tile.size * part.Size(), isExact)
+               ? Sampling::Nearest
+               : Sampling::Linear;
+}
+
+/// An exact quad cut to the texels that are not clear, which leaves every pixel as it was; false when none are.
+bool CutToInk(const Tile& tile, std::span<Corner, 4> corners, Rect& part) {
+    const Vec2 from = Rounded(tile.size * part.Min());
+    const Vec2 to = Rounded(tile.size * part.Max());
+    const Vec2 keptFrom{std::max(from.x, tile.inked.x), std::max(from.y, tile.inked.y)};
+    const Vec2 keptTo{std::min(to.x, tile.inked.Max().x), std::min(to.y, tile.inked.Max().y)};
+    if (keptTo.x <= keptFrom.x || keptTo.y <= keptFrom.y) return false;
+    if (keptFrom == from && keptTo == to) return true;
+    const Vec2 topLeft = Rounded(corners[0].position) + (keptFrom - from);
+    const Vec2 bottomRight = topLeft + (keptTo - keptFrom);
+    const auto share = [&](Vec2 texels) { return Vec2{texels.x / tile.size.x, texels.y / tile.size.y}; };
+    part = Rect::Between(share(keptFrom), share(keptTo));
+    corners[0] = {topLeft, part.Min()};
+    corners[1] = {{bottomRight.x, topLeft.y}, {part.Max().x, part.y}};
+    corners[2] = {bottomRight, part.Max()};
+    corners[3] = {{topLeft.x, bottomRight.y}, {part.x, part.Max().y}};
+    return true;
+}
+
+/// Whether the texels that a quad shows, and those that filtering mixes in, are all opaque.
+bool ShowsOpaqueTexels(const Tile& tile, const Rect& part, Sampling sampling) {
+    if (tile.opaqueInset < 0) return false;
+    const float inset = static_cast<float>(tile.opaqueInset) + (sampling == Sampling::Linear ? 1.f : 0.f);
+    const Vec2 from = tile.size * part.Min();
+    const Vec2 to = tile.size * part.Max();
+    return from.x >= inset - kSlack && from.y >= inset - kSlack && to.x <= tile.size.x - inset + kSlack &&
+           to.y <= tile.size.y - inset + kSlack;
 }
 
 }  // namespace
@@ -141,7 +185,7 @@ void DrawList::Begin(const Rect& view, float scale) {
 void DrawList::Submit(Renderer& renderer) {
     SplitExactEnd();
     for (const Batch& batch : batches) {
-        renderer.Draw(batch.texture, Vertices().subspan(batch.first, batch.count), batch.sampling);
+        renderer.Draw(batch.texture, Vertices().subspan(batch.first, batch.count), batch.sampling, batch.cover);
     }
 }
 
@@ -169,14 +213,24 @@ void DrawList::AddQuad(const Tile& tile, const Matrix& place, const Rect& rect, 
     if (rect.IsEmpty()) return;
     const Vec2 min = rect.Min();
     const Vec2 max = rect.Max();
-    const Corner corners[] = {{place * Vec2{min.x, max.y}, part.Min()},
-                              {place * max, {part.Max().x, part.y}},
-                              {place * Vec2{max.x, min.y}, part.Max()},
-                              {place * min, {part.x, part.Max().y}}};
-    Add(tile, corners, paint, SamplingOf(tile, corners, part));
+    std::array<Corner, 4> corners{{{place * Vec2{min.x, max.y}, part.Min()},
+                                   {place * max, {part.Max().x, part.y}},
+                                   {place * Vec2{max.x, min.y}, part.Max()},
+                                   {place * min, {part.x, part.Max().y}}}};
+    const Sampling sampling = takesShortcuts ? SamplingOf(tile, corners, part) : Sampling::Linear;
+    Rect shown = part;
+    // The clear rim of an exact quad with even paint costs painting but changes nothing; with other paint the colours
+    // of new corners would be rounded.
+    const std::array<bool, 2> isExact = ExactAxes(tile, corners, part);
+    if (takesShortcuts && isExact[0] && isExact[1] && paint.top == paint.bottom && !CutToInk(tile, corners, shown)) {
+        return;
+    }
+    const bool isOpaque = paint.top.a == 255 && paint.bottom.a == 255 && ShowsOpaqueTexels(tile, shown, sampling);
+    Add(tile, corners, paint, sampling, isOpaque);
 }
 
-void DrawList::Add(const Tile& tile, std::span<const Corner> corners, const Paint& paint, Sampling sampling) {
+void DrawList::Add(const Tile& tile, std::span<const Corner> corners, const Paint& paint, Sampling sampling,
+                   bool isOpaque) {
     const Rect bounds = BoundsOf(corners);
     if (tile.texture == 0 || !Shows(bounds) || !std::isfinite(bounds.width + bounds.height)) return;
 
@@ -189,14 +243,25 @@ void DrawList::Add(const Tile& tile, std::span<const Corner> corners, const Pain
     }
     if (polygon.count < 3) return;
 
-    if (batches.empty() || batches.back().texture != tile.texture) {
+    const Rect shown = BoundsOf(std::span(polygon.corners).first(polygon.count));
+    // A large white quad is only its colours, and a large opaque one hides what is behind it: each is much cheaper
+    // to paint in a call of its own.
+    const bool isAlone = takesShortcuts && (tile.isWhite || isOpaque) && IsLargeEnoughForACall(shown);
+    const Batch alone{tile.isWhite ? 0 : tile.texture, sampling, isOpaque ? Cover::Opaque : Cover::Blend};
+    const auto isJoinable = [&](const Batch& batch) {
+        return isAlone
+                   ? batch.texture == alone.texture && batch.sampling == alone.sampling && batch.cover == alone.cover
+                   : batch.texture == tile.texture && batch.cover == Cover::Blend;
+    };
+    if (batches.empty() || !isJoinable(batches.back())) {
         SplitExactEnd();
-        batches.push_back({tile.texture, Sampling::Nearest, vertices.size()});
+        batches.push_back(isAlone ? alone : Batch{tile.texture, Sampling::Nearest});
+        batches.back().first = vertices.size();
         exactFrom = vertices.size();
         exactPixels = 0;
     }
-    if (sampling == Sampling::Linear) {
-        if (SplitExactEnd()) batches.push_back({tile.texture, Sampling::Linear, vertices.size()});
+    if (!isAlone && sampling == Sampling::Linear) {
+        if (SplitExactEnd()) batches.push_back({tile.texture, Sampling::Linear, Cover::Blend, vertices.size()});
         batches.back().sampling = Sampling::Linear;
     }
     const auto vertexAt = [&](size_t index) {
@@ -211,11 +276,10 @@ void DrawList::Add(const Tile& tile, std::span<const Corner> corners, const Pain
         vertices.push_back(previous = vertexAt(index));
     }
     batches.back().count = vertices.size() - batches.back().first;
-    if (sampling == Sampling::Linear) {
+    if (isAlone || sampling == Sampling::Linear) {
         exactFrom = vertices.size();
         exactPixels = 0;
     } else {
-        const Rect shown = BoundsOf(std::span(polygon.corners).first(polygon.count));
         exactPixels += shown.width * shown.height;
     }
 }
@@ -226,7 +290,7 @@ bool DrawList::SplitExactEnd() {
     const size_t end = last.first + last.count;
     if (exactFrom > last.first) {
         last.count = exactFrom - last.first;
-        batches.push_back({last.texture, Sampling::Nearest, exactFrom, end - exactFrom});
+        batches.push_back({last.texture, Sampling::Nearest, Cover::Blend, exactFrom, end - exactFrom});
     } else {
         last.sampling = Sampling::Nearest;
     }

@@ -19,7 +19,8 @@ struct Paint {
 };
 
 /// The triangles of one frame, back to front. They are cut to their clips here and additive paint needs no blend mode
-/// of its own, so only a change of texture costs a draw call, or a long run of quads that can skip the filter.
+/// of its own, so only a change of texture costs a draw call, or a long run of quads that can skip the filter, or a
+/// large quad that can skip the blending or the texture.
 class DrawList {
 public:
     /// A place on the target in pixels, and the shares of the tile, from its top left, that show there.
@@ -40,6 +41,10 @@ public:
     void PushClip(const Rect& rect);
     void PopClip();
 
+    /// Without shortcuts every quad is filtered, and only a change of texture splits a batch: the picture that the
+    /// shortcuts must give as well, pixel for pixel.
+    void TakeShortcuts(bool takes) { takesShortcuts = takes; }
+
     TileCache& Tiles() const { return tiles; }
     float Scale() const { return toPixels.xAxis.x; }
     /// From the canvas to the target's pixels, whose y points down.
@@ -53,11 +58,14 @@ public:
                  const Rect& part = {0, 0, 1, 1});
     /// A convex polygon of three or four corners.
     void AddPolygon(const Tile& tile, std::span<const Corner> corners, const Paint& paint) {
-        Add(tile, corners, paint, Sampling::Linear);
+        Add(tile, corners, paint, Sampling::Linear, false);
     }
 
 private:
-    void Add(const Tile& tile, std::span<const Corner> corners, const Paint& paint, Sampling sampling);
+    /// `isOpaque` when the paint and the texels that it shows are.
+    void Add(const Tile& tile, std::span<const Corner> corners, const Paint& paint, Sampling sampling, bool isOpaque);
+    /// Whether a quad this large is worth a draw call of its own that skips the blending or the texture.
+    static bool IsLargeEnoughForACall(const Rect& shown) { return shown.width * shown.height >= kExactPixelsForACall; }
     /// Gives the exact quads at the end of the last batch a draw call of their own, with nearest sampling, when they
     /// cover enough pixels for that to pay; true if it did.
     bool SplitExactEnd();
@@ -65,15 +73,17 @@ private:
     /// An exact quad needs no filter, but is filtered like the rest of its batch unless it is one of a run this large.
     static constexpr float kExactPixelsForACall = 128 * 128;
 
-    /// Triangles that share a texture, and so take one draw call.
+    /// Triangles that share a texture, and so take one draw call. Texture 0 stands for a white tile.
     struct Batch {
         int texture = 0;
         Sampling sampling = Sampling::Linear;
+        Cover cover = Cover::Blend;
         size_t first = 0;
         size_t count = 0;
     };
 
     TileCache& tiles;
+    bool takesShortcuts = true;
     Matrix toPixels;
     std::vector<Rect> clips;
     std::vector<Vertex> vertices;

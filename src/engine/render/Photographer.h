@@ -17,6 +17,7 @@ public:
     /// Builds the draw list of the whole canvas, as a window would, but paints no pixels.
     const DrawList& Compose();
     const DrawList& Compose(const Rect& view, float scale, FunctionRef<void(DrawList&)> draw);
+    void TakeShortcuts(bool takes) { list.TakeShortcuts(takes); }
     void AwaitPictures(std::chrono::steady_clock::time_point deadline) const { tiles.AwaitPictures(deadline); }
 
 private:

@@ -16,6 +16,10 @@ struct Vertex {
 /// where it gives the same picture as `Linear` for less work.
 enum class Sampling { Linear, Nearest };
 
+/// How triangles cover what lies behind them. `Opaque` is only asked for triangles whose every pixel is opaque, where
+/// it gives the same picture as `Blend` without reading the target.
+enum class Cover { Blend, Opaque };
+
 /// Keeps textures and draws triangles with them, filtered and blended as `Pixel` describes.
 class Renderer {
 public:
@@ -24,6 +28,6 @@ public:
     virtual int CreateTexture(int width, int height) = 0;
     virtual void UpdateTexture(int texture, int x, int y, const Bitmap& bitmap) = 0;
     virtual void DestroyTexture(int texture) = 0;
-    /// Every three vertices are a triangle.
-    virtual void Draw(int texture, std::span<const Vertex> vertices, Sampling sampling) = 0;
+    /// Every three vertices are a triangle. Texture 0 is white, and its triangles show their vertices' colours alone.
+    virtual void Draw(int texture, std::span<const Vertex> vertices, Sampling sampling, Cover cover) = 0;
 };

@@ -60,12 +60,16 @@ struct Slope {
 /// Fills the pixels whose centres lie in a triangle, so that neighbours neither overlap nor leave a seam.
 class Triangle {
 public:
-    Triangle(const Bitmap& texture, std::span<const Vertex, 3> vertices, const std::array<Vec2, 3>& corners)
+    /// Without a texture, each texel reads white.
+    Triangle(const Bitmap* texture, std::span<const Vertex, 3> vertices, const std::array<Vec2, 3>& corners,
+             Sampling sampling, Cover cover)
         : texture(texture),
           vertices(vertices),
+          isNearest(sampling == Sampling::Nearest),
+          isOpaque(cover == Cover::Opaque),
           corners(corners),
-          u(TexelSlope(0, texture.Width())),
-          v(TexelSlope(1, texture.Height())),
+          u(TexelSlope(0, texture ? texture->Width() : 1)),
+          v(TexelSlope(1, texture ? texture->Height() : 1)),
           second(corners, 0, 1, 0),
           third(corners, 0, 0, 1) {}
 
@@ -106,35 +110,48 @@ private:
     }
 
     void FillRow(Pixel* row, int y, int from, int to) const {
-        const Pixel* texels = &texture.At(0, 0);
-        const int64_t width = texture.Width();
-        const uint64_t lastX = width - 2;
-        const uint64_t lastY = texture.Height() - 2;
         const uint32_t tint = ColorOf(0);
         const bool isShaded = tint != ColorOf(1) || tint != ColorOf(2);
+        const auto paint = [&](int x, uint32_t texel) {
+            if (texel == 0 && !isOpaque) return;
+            texel = Tint(texel, isShaded ? ShadedColor(x, y) : tint);
+            row[x] = std::bit_cast<Pixel>(isOpaque ? texel : Over(texel, std::bit_cast<uint32_t>(row[x])));
+        };
+        if (!texture) {
+            for (int x = from; x < to; ++x) paint(x, kWhite);
+            return;
+        }
+        const Pixel* texels = &texture->At(0, 0);
+        const int64_t width = texture->Width();
+        // The filter reads a texel to the right and one below as well.
+        const uint64_t lastX = width - (isNearest ? 1 : 2);
+        const uint64_t lastY = texture->Height() - (isNearest ? 1 : 2);
         const int64_t stepS = std::llround(u.perX * kOne);
         const int64_t stepT = std::llround(v.perX * kOne);
-        int64_t s = std::llround(u.AtPixel(from, y) * kOne);
-        int64_t t = std::llround(v.AtPixel(from, y) * kOne);
+        // The nearest texel is the one whose square holds the pixel's centre: half a texel on from where the filter
+        // starts, less the half step that it was given.
+        const int64_t toNearest = isNearest ? std::llround((0.5 - 0.5 / 256) * kOne) : 0;
+        int64_t s = std::llround(u.AtPixel(from, y) * kOne) + toNearest;
+        int64_t t = std::llround(v.AtPixel(from, y) * kOne) + toNearest;
         for (int x = from; x < to; ++x, s += stepS, t += stepT) {
             const uint64_t column = s >> kFractionBits;
             const uint64_t line = t >> kFractionBits;
             if (column > lastX || line > lastY) continue;
             const Pixel* at = texels + line * width + column;
             uint32_t texel = std::bit_cast<uint32_t>(at[0]);
-            if (const uint32_t across = s >> 8 & 0xff, down = t >> 8 & 0xff; across | down) {
+            if (const uint32_t across = s >> 8 & 0xff, down = t >> 8 & 0xff; !isNearest && (across | down)) {
                 const uint32_t below =
                     Mix(std::bit_cast<uint32_t>(at[width]), std::bit_cast<uint32_t>(at[width + 1]), across);
                 texel = Mix(Mix(texel, std::bit_cast<uint32_t>(at[1]), across), below, down);
             }
-            if (texel == 0) continue;
-            texel = Tint(texel, isShaded ? ShadedColor(x, y) : tint);
-            row[x] = std::bit_cast<Pixel>(Over(texel, std::bit_cast<uint32_t>(row[x])));
+            paint(x, texel);
         }
     }
 
-    const Bitmap& texture;
+    const Bitmap* texture;
     std::span<const Vertex, 3> vertices;
+    bool isNearest;
+    bool isOpaque;
     std::array<Vec2, 3> corners;
     Slope u;
     Slope v;
@@ -161,12 +178,12 @@ void SoftwareRenderer::DestroyTexture(int texture) {
     textures.erase(texture);
 }
 
-void SoftwareRenderer::Draw(int texture, std::span<const Vertex> vertices, Sampling) {
-    const Bitmap& texels = textures.at(texture);
+void SoftwareRenderer::Draw(int texture, std::span<const Vertex> vertices, Sampling sampling, Cover cover) {
+    const Bitmap* texels = texture == 0 ? nullptr : &textures.at(texture);
     for (; vertices.size() >= 3; vertices = vertices.subspan(3)) {
         const std::array corners{Snap(vertices[0].position), Snap(vertices[1].position), Snap(vertices[2].position)};
         const Vec2 ab = corners[1] - corners[0];
         const Vec2 ac = corners[2] - corners[0];
-        if (ab.x * ac.y != ab.y * ac.x) Triangle(texels, vertices.first<3>(), corners).Fill(target);
+        if (ab.x * ac.y != ab.y * ac.x) Triangle(texels, vertices.first<3>(), corners, sampling, cover).Fill(target);
     }
 }

@@ -12,8 +12,9 @@ public:
     int CreateTexture(int width, int height) override;
     void UpdateTexture(int texture, int x, int y, const Bitmap& bitmap) override;
     void DestroyTexture(int texture) override;
-    /// Always filters, which for a triangle that may be sampled at the nearest texel gives the same picture.
-    void Draw(int texture, std::span<const Vertex> vertices, Sampling sampling) override;
+    /// Samples and covers as asked, as a graphics card would, so that a triangle wrongly given the nearest texel or no
+    /// blending shows.
+    void Draw(int texture, std::span<const Vertex> vertices, Sampling sampling, Cover cover) override;
 
 private:
     std::map<int, Bitmap> textures;

@@ -30,6 +30,7 @@ public:
     const Tile& OfGlyph(const Font& font, char32_t character, float pixelsPerEm, float shift, float outline);
     /// Waits for the pictures under way, as a window's rest between frames lets them be made.
     void AwaitPictures(std::chrono::steady_clock::time_point deadline) const;
+    bool IsMakingPictures() const { return !underWay.empty(); }
 
 private:
     struct Request {

@@ -37,7 +37,7 @@ public:
             Checked(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
         SDL_SetTextureBlendMode(texture, PremultipliedBlend());
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        textures[++lastTexture] = {texture, Sampling::Linear};
+        textures[++lastTexture] = {texture, Sampling::Linear, Cover::Blend};
         return lastTexture;
     }
     void UpdateTexture(int texture, int x, int y, const Bitmap& bitmap) override {
@@ -45,18 +45,30 @@ public:
         SDL_UpdateTexture(textures.at(texture).texture, &area, &bitmap.At(0, 0), area.w * sizeof(Pixel));
     }
     void DestroyTexture(int texture) override { SDL_DestroyTexture(textures.extract(texture).mapped().texture); }
-    void Draw(int texture, std::span<const Vertex> vertices, Sampling sampling) override {
-        Texture& drawn = textures.at(texture);
-        if (drawn.sampling != sampling) {
-            // The triangles queued so far keep the filter that they were given.
-            SDL_RenderFlush(renderer);
-            SDL_SetTextureScaleMode(drawn.texture,
-                                    sampling == Sampling::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-            drawn.sampling = sampling;
+    void Draw(int texture, std::span<const Vertex> vertices, Sampling sampling, Cover cover) override {
+        const SDL_BlendMode blend = cover == Cover::Opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend();
+        SDL_Texture* drawn = nullptr;
+        if (texture == 0) {
+            SDL_SetRenderDrawBlendMode(renderer, blend);
+        } else {
+            Texture& kept = textures.at(texture);
+            if (kept.sampling != sampling) {
+                // The triangles queued so far keep the filter that they were given.
+                SDL_RenderFlush(renderer);
+                SDL_SetTextureScaleMode(kept.texture,
+                                        sampling == Sampling::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+                kept.sampling = sampling;
+            }
+            if (kept.cover != cover) {
+                SDL_SetTextureBlendMode(kept.texture, blend);
+                kept.cover = cover;
+            }
+            drawn = kept.texture;
         }
         const Vertex& first = vertices.front();
-        SDL_RenderGeometryRaw(renderer, drawn.texture, &first.position.x, sizeof first,
-                              reinterpret_cast<const SDL_Color*>(&first.color), sizeof first, &first.uv.x, sizeof first,
+        SDL_RenderGeometryRaw(renderer, drawn, &first.position.x, sizeof first,
+                              reinterpret_cast<const SDL_Color*>(&first.color), sizeof first,
+                              drawn ? &first.uv.x : nullptr, drawn ? sizeof first : 0,
                               static_cast<int>(vertices.size()), nullptr, 0, 0);
     }
 
@@ -67,10 +79,19 @@ public:
         return {static_cast<float>(width), static_cast<float>(height)};
     }
     void BeginFrame(const Rect& viewport) override {
-        const SDL_Rect area = ToSdl(viewport);
+        area = ToSdl(viewport);
         SDL_RenderSetViewport(renderer, &area);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(renderer);
+    }
+    Bitmap ReadPixels() override {
+        Bitmap frame(area.w, area.h);
+        // Within the viewport.
+        const SDL_Rect whole{0, 0, area.w, area.h};
+        if (SDL_RenderReadPixels(renderer, &whole, SDL_PIXELFORMAT_RGBA32, &frame.At(0, 0), area.w * sizeof(Pixel))) {
+            throw std::runtime_error(fmt::format("cannot read the window's pixels: {}", SDL_GetError()));
+        }
+        return frame;
     }
     void Present() override { SDL_RenderPresent(renderer); }
 
@@ -78,11 +99,13 @@ private:
     struct Texture {
         SDL_Texture* texture;
         Sampling sampling;
+        Cover cover;
     };
 
     SDL_Renderer* renderer;
     std::map<int, Texture> textures;
     int lastTexture = 0;
+    SDL_Rect area{};
 };
 
 /// SDL's own software path neither filters triangles nor blends premultiplied colours.
@@ -95,8 +118,8 @@ public:
         renderer.UpdateTexture(texture, x, y, bitmap);
     }
     void DestroyTexture(int texture) override { renderer.DestroyTexture(texture); }
-    void Draw(int texture, std::span<const Vertex> vertices, Sampling sampling) override {
-        renderer.Draw(texture, vertices, sampling);
+    void Draw(int texture, std::span<const Vertex> vertices, Sampling sampling, Cover cover) override {
+        renderer.Draw(texture, vertices, sampling, cover);
     }
 
     Vec2 PixelSize() const override {
@@ -107,6 +130,7 @@ public:
         area = ToSdl(viewport);
         renderer.target = Bitmap(area.w, area.h, Pixel::From(Color::Black()));
     }
+    Bitmap ReadPixels() override { return renderer.target; }
     void Present() override {
         SDL_Surface* surface = Checked(SDL_GetWindowSurface(window));
         SDL_Surface* frame = Checked(SDL_CreateRGBSurfaceWithFormatFrom(

@@ -15,5 +15,7 @@ public:
     virtual Vec2 PixelSize() const = 0;
     /// Clears the window; vertices are then counted from the top left of `viewport`, a rectangle of whole pixels.
     virtual void BeginFrame(const Rect& viewport) = 0;
+    /// What has been drawn since `BeginFrame`, before it is shown.
+    virtual Bitmap ReadPixels() = 0;
     virtual void Present() = 0;
 };

@@ -160,6 +160,22 @@ void Window::DrawFrame(Engine& engine) {
     parts->display->Present();
 }
 
+Bitmap Window::Photograph(Engine& engine, bool takesShortcuts) {
+    SDL_ShowWindow(parts->window.get());
+    const Vec2 pixels = parts->display->PixelSize();
+    parts->list.TakeShortcuts(takesShortcuts);
+    for (;;) {
+        parts->list.Begin(kCanvasRect, ScaleToFit(pixels));
+        engine.Draw(parts->list);
+        if (!parts->tiles.IsMakingPictures()) break;
+        parts->tiles.AwaitPictures(SteadyClock::now() + std::chrono::seconds(10));
+    }
+    parts->list.TakeShortcuts(true);
+    parts->display->BeginFrame(Letterbox(pixels));
+    parts->list.Submit(*parts->display);
+    return parts->display->ReadPixels();
+}
+
 void Window::SetTextInput(const std::optional<Rect>& field) {
     if (!field) return SDL_StopTextInput();
     const Rect place = ToCanvas().Inverse().Bounds(*field);

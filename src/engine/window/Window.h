@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/assets/Bitmap.h"
 #include "engine/assets/Sprite.h"
 #include "engine/base/Event.h"
 
@@ -25,6 +26,9 @@ public:
     void SetIcon(Sprite icon);
     /// Runs 30 frames a second until the engine is asked to quit, as closing the window does.
     void Run(Engine& engine);
+    /// Shows the window, draws the engine's frame in it once all of its pictures are made, with or without the draw
+    /// list's shortcuts, and reads it back.
+    Bitmap Photograph(Engine& engine, bool takesShortcuts);
 
 private:
     struct Parts;

@@ -14,6 +14,8 @@ int main(int argc, char** argv) try {
     app.add_option("--seed", options.seed)->capture_default_str();
     app.add_option("--lang", options.application.language)->capture_default_str();
     app.add_flag("--draw", options.drawsEveryFrame, "Builds every frame's draw list, as a window would");
+    app.add_flag("--check-drawing", options.checksDrawing,
+                 "Every proofreading fails where the drawing's shortcuts change a pixel of the screen");
     app.add_flag("--bad-network", options.hasBadNetwork,
                  "Frames go on without an overdue reply, and every wait answers the network's dialogs");
     app.add_option("--tolerate", options.toleratedFaults, "A logged fault that holds this text is no failure")

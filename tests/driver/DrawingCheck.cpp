@@ -1,0 +1,49 @@
+#include "driver/DrawingCheck.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+#include "engine/assets/Bitmap.h"
+
+namespace {
+
+int LargestDifference(Pixel a, Pixel b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+}
+
+}  // namespace
+
+std::string CompareShortcuts(FunctionRef<Bitmap(bool takesShortcuts)> paint, int tolerance,
+                             const std::filesystem::path& folder, const std::string& name) {
+    const Bitmap reference = paint(false);
+    const Bitmap quick = paint(true);
+    if (quick.Width() != reference.Width() || quick.Height() != reference.Height()) {
+        return fmt::format("the drawing without shortcuts is {} by {} pixels, with them {} by {}", reference.Width(),
+                           reference.Height(), quick.Width(), quick.Height());
+    }
+    int count = 0;
+    int largest = 0;
+    int left = quick.Width();
+    int right = 0;
+    int top = quick.Height();
+    int bottom = 0;
+    for (int y = 0; y < quick.Height(); ++y) {
+        for (int x = 0; x < quick.Width(); ++x) {
+            const int difference = LargestDifference(quick.At(x, y), reference.At(x, y));
+            if (difference <= tolerance) continue;
+            ++count;
+            largest = std::max(largest, difference);
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (count == 0) return {};
+    reference.SavePng(folder / (name + "-reference.png"));
+    quick.SavePng(folder / (name + "-quick.png"));
+    return fmt::format("{} pixels differ from the drawing without shortcuts by up to {}, from {},{} to {},{}; see {}",
+                       count, largest, left, top, right, bottom, (folder / (name + "-reference.png")).string());
+}
