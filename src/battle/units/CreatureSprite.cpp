@@ -53,7 +53,6 @@ void CreatureSprite::InitObjects() {
     sortingGroup = node().Get<SortingGroup>();
     animator = node().GetInChildren<Animator>();
     spriteRenderers = bodyTransform->GetAllInChildren<SpriteRenderer>();
-    for (const auto& part : spriteRenderers) part->foreseesWash = true;
     throwPart = FindPart("Throw");
 }
 

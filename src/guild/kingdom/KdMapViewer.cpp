@@ -152,8 +152,6 @@ void KdMapViewer::UpdatedDataAction() {
         needInitializePosition = false;
     }
     Draw();
-    ForeseeLabels();
-    ForeseePictures();
 }
 
 void KdMapViewer::ScrollToVector(Vec2 cell) {
