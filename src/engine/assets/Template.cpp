@@ -19,10 +19,26 @@ using Origin = TemplateNode::Origin;
 
 constexpr int kDeepestInclude = 24;
 
-const XmlFile& ReadFile(std::string_view path) {
-    static ResourceCache<std::unique_ptr<XmlFile>> files;
-    return *files.Get(path, [&] { return std::make_unique<XmlFile>(std::string(path) + ".xml"); });
-}
+/// The files read for the templates being expanded. Once a template is expanded its files are forgotten, since
+/// they take far more memory than what was made of them; within one expansion, each is read once.
+class ReadFiles {
+public:
+    ReadFiles() { ++expanding; }
+    ReadFiles(const ReadFiles&) = delete;
+    ~ReadFiles() {
+        if (--expanding == 0) files.clear();
+    }
+
+    static const XmlFile& Read(std::string_view path) {
+        const auto found = files.find(path);
+        if (found != files.end()) return *found->second;
+        return *files.emplace(path, std::make_unique<XmlFile>(std::string(path) + ".xml")).first->second;
+    }
+
+private:
+    static inline std::map<std::string, std::unique_ptr<XmlFile>, std::less<>> files;
+    static inline int expanding = 0;
+};
 
 std::optional<Attribute> Take(Attributes& attributes, std::string_view name) {
     const auto found = std::ranges::find(attributes, name, &Attribute::name);
@@ -130,7 +146,7 @@ private:
                          const Origin& origin) const {
         if (!TemplateExists(path)) origin.Fail(fmt::format("there is no template \"{}\"", path));
         if (depth >= kDeepestInclude) origin.Fail("the template includes itself");
-        return Expansion(ReadFile(path), depth + 1).ExpandRoot(attributes, std::move(children));
+        return Expansion(ReadFiles::Read(path), depth + 1).ExpandRoot(attributes, std::move(children));
     }
 
     std::vector<TemplateNode> ExpandChildren(pugi::xml_node element) {
@@ -193,7 +209,8 @@ bool TemplateExists(std::string_view path) {
 const TemplateNode& LoadTemplate(std::string_view path) {
     static ResourceCache<TemplateNode> templates;
     return templates.Get(path, [&] {
+        const ReadFiles reading;
         Attributes none;
-        return Expansion(ReadFile(path), 0).ExpandRoot(none, {});
+        return Expansion(ReadFiles::Read(path), 0).ExpandRoot(none, {});
     });
 }

@@ -57,7 +57,7 @@ void Atlas::BeginFrame(float scale) {
     ++frame;
     const int side = scale > kLargeScale ? 2 * kPageSide : kPageSide;
     if (side != pageSide || Fill() > std::max(kCrowdedFill, leastFill + kLeastGain)) EmptyPages(side);
-    if (frame % kIdleFrames == 0) DropIdleLargeTiles();
+    if (frame % kIdleFrames == 0) DropIdleTiles();
 }
 
 float Atlas::Fill() const {
@@ -71,7 +71,8 @@ void Atlas::EmptyPages(int side) {
     room = Skyline(pages.empty() ? 0 : side);
     std::erase_if(entries, [this](const auto& each) {
         const Entry& entry = each.second;
-        return !entry.isLarge && (entry.lastUse < packedFrame || IsLarge(entry.bitmap.Width(), entry.bitmap.Height()));
+        return !entry.isLarge && (entry.lastUse < packedFrame || entry.isForgotten ||
+                                  IsLarge(entry.bitmap.Width(), entry.bitmap.Height()));
     });
     for (auto& [key, entry] : entries) {
         if (!entry.isLarge) entry.tile.texture = 0;
@@ -79,13 +80,22 @@ void Atlas::EmptyPages(int side) {
     packedFrame = frame;
 }
 
-void Atlas::DropIdleLargeTiles() {
-    std::erase_if(entries, [this](const auto& each) {
+void Atlas::DropIdleTiles() {
+    const auto isIdle = [this](const Entry& entry) { return frame - entry.lastUse >= kIdleFrames; };
+    // Off the page a small tile would be dropped by the next packing anyway.
+    std::erase_if(entries, [&](const auto& each) {
         const Entry& entry = each.second;
-        if (!entry.isLarge || frame - entry.lastUse < kIdleFrames) return false;
-        renderer.DestroyTexture(entry.tile.texture);
+        if (!isIdle(entry) || (!entry.isLarge && (entry.bitmap.IsEmpty() || entry.tile.texture != 0))) return false;
+        if (entry.isLarge) renderer.DestroyTexture(entry.tile.texture);
         return true;
     });
+    // On the page it can still be drawn without its copy.
+    for (auto& [key, entry] : entries) {
+        if (entry.isLarge || entry.bitmap.IsEmpty() || !isIdle(entry)) continue;
+        entry.bitmap = {};
+        entry.tile.texels = nullptr;
+        entry.isForgotten = true;
+    }
 }
 
 bool Atlas::IsLarge(int width, int height) const {

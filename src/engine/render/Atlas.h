@@ -57,6 +57,8 @@ private:
         Bitmap bitmap;
         int64_t lastUse = 0;
         bool isLarge = false;
+        /// Its copy was let go while it lay idle on the page, which it keeps until the page is packed afresh.
+        bool isForgotten = false;
     };
 
     void Pack(Entry& entry);
@@ -64,7 +66,8 @@ private:
     /// In pages.
     float Fill() const;
     void EmptyPages(int side);
-    void DropIdleLargeTiles();
+    /// Large tiles give back their texture, and small ones their copy, after a while unused.
+    void DropIdleTiles();
 
     Renderer& renderer;
     std::unordered_map<Key, Entry, KeyHash> entries;

@@ -1,5 +1,7 @@
 #include "engine/window/Window.h"
 
+#include <malloc.h>
+
 #include <stdexcept>
 #include <thread>
 
@@ -24,6 +26,8 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr auto kFrame = std::chrono::round<SteadyClock::duration>(std::chrono::duration<float>(Time::kFrameSeconds));
 constexpr int kIdleMilliseconds = 250;
+/// As often as the atlas lets idle tiles go, the heap gives the pages that they held back, in the rest after a frame.
+constexpr int kFramesBetweenTrims = 300;
 /// Leaves room for the title bar.
 constexpr float kShareOfScreen = 0.9f;
 constexpr float kSmallestScale = 0.25f;
@@ -116,6 +120,7 @@ void Window::Run(Engine& engine) {
     const Subscription typing =
         input.TextInputChanged.Subscribe([this](std::optional<Rect> field) { SetTextInput(field); });
 
+    int frames = 0;
     for (auto due = SteadyClock::now(); !engine.IsQuitRequested();) {
         SDL_Event event;
         if (engine.IsBackground()) {
@@ -130,6 +135,7 @@ void Window::Run(Engine& engine) {
         if (engine.IsBackground()) continue;
         engine.RunFrame();
         Log::Contain([&] { DrawFrame(engine); });
+        if (++frames % kFramesBetweenTrims == 0) malloc_trim(0);
     }
 }
 
