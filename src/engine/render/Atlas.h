@@ -48,6 +48,8 @@ public:
     /// Null until it is added, and again once it has been dropped for lack of use.
     const Tile* Find(const Key& key);
     const Tile& Add(const Key& key, const Bitmap& bitmap, Vec2 bearing = {});
+    /// Unlike `Find`, it does not count as a use, which keeps a tile from being dropped.
+    bool Contains(const Key& key) const { return entries.contains(key); }
     bool IsLarge(int width, int height) const;
 
 private:
