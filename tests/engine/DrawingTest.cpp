@@ -308,6 +308,21 @@ TEST_F(DrawingTest, InAWindowASketchStandsInWhileALargePictureIsMade) {
     EXPECT_EQ(nextWidth(), 900);
 }
 
+TEST_F(DrawingTest, AFrameThatDrewASketchLacksThePictureEvenWhenItCameLaterInThatFrame) {
+    SoftwareRenderer renderer;
+    TileCache tiles(renderer, TileCache::Pace::Smooth);
+    const Picture& wall = *PictureLibrary::Find("Images/Wall");
+    tiles.BeginFrame(1);
+    EXPECT_FALSE(tiles.IsLackingPictures());
+    EXPECT_LT(tiles.OfPicture(wall, 1)->size.x, 200);
+    tiles.AwaitPictures(std::chrono::steady_clock::now() + std::chrono::seconds(20));
+    EXPECT_EQ(tiles.OfPicture(wall, 1)->size.x, 900);
+    EXPECT_TRUE(tiles.IsLackingPictures()) << "what the frame drew before the picture came still shows the sketch";
+    tiles.BeginFrame(1);
+    EXPECT_EQ(tiles.OfPicture(wall, 1)->size.x, 900);
+    EXPECT_FALSE(tiles.IsLackingPictures());
+}
+
 TEST_F(DrawingTest, InAWindowAPictureNearTheViewOrForetoldIsMadeAheadAndComesInWhole) {
     std::string stripes;
     for (int x = 0; x < 300; x += 6) stripes += "<rect x=\"" + std::to_string(x) + "\" width=\"3\" height=\"300\"/>";

@@ -93,6 +93,7 @@ void TileCache::Ahead::MakeNext(const std::shared_ptr<Ahead>& ahead, Worker& wor
 void TileCache::BeginFrame(float scale) {
     atlas.BeginFrame(scale);
     spentThisFrame = {};
+    lacksPictures = false;
     const auto deadline = std::chrono::steady_clock::now() + kArrivalsPerFrame;
     for (auto& [key, job] : underWay) {
         if (std::chrono::steady_clock::now() > deadline) break;
@@ -170,6 +171,7 @@ const Tile* TileCache::Make(const Request& request) {
     // What was only foreseen is made as if it had not been, rather than shown later than it would have been.
     const bool isNew = job == underWay.end() || job->second.isForeseen;
     if (isNew && !otherSize && hasTime && request.IsSmall()) return &MakeNow(request);
+    lacksPictures = true;
     if (job == underWay.end()) {
         Post(request, false);
     } else {

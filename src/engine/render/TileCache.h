@@ -40,7 +40,9 @@ public:
     int GlyphsMadeByFrames() const { return glyphsMadeByFrames; }
     /// Waits for the pictures and the glyphs under way, as a window's rest between frames lets them be made.
     void AwaitPictures(std::chrono::steady_clock::time_point deadline) const;
-    bool IsMakingPictures() const { return !underWay.empty(); }
+    /// Whether a picture is still under way, or this frame has drawn something else in place of one: a picture taken
+    /// in later in the frame came too late for what the frame had already drawn.
+    bool IsLackingPictures() const { return lacksPictures || !underWay.empty(); }
 
 private:
     struct GlyphRequest {
@@ -106,4 +108,5 @@ private:
     size_t forecastSeen = 0;
     size_t picturesSeen = 0;
     int glyphsMadeByFrames = 0;
+    bool lacksPictures = false;
 };
