@@ -33,6 +33,10 @@ float Pixels(uint64_t steps) {
     return static_cast<float>(steps) / kStepsPerPixel;
 }
 
+Vec2 BearingOf(const Font::Glyph& glyph) {
+    return {static_cast<float>(glyph.left), static_cast<float>(glyph.top)};
+}
+
 }  // namespace
 
 TileCache::Request::Request(const Picture& picture, float scale, int rim) : picture(&picture), rim(rim) {
@@ -111,7 +115,9 @@ void TileCache::TakeGlyphsAhead(float scale, std::chrono::steady_clock::time_poi
     if (!worker) return;
     const std::lock_guard lock(ahead->mutex);
     while (!ahead->made.empty() && std::chrono::steady_clock::now() < deadline) {
-        AddGlyph(ahead->made.extract(ahead->made.begin()));
+        const auto made = ahead->made.extract(ahead->made.begin());
+        const Font::Glyph& glyph = made.mapped();
+        atlas.Hold(made.key(), glyph.bitmap, BearingOf(glyph));
     }
     for (const ForeseenGlyph& glyph : forecast) {
         const float resolution = scale * glyph.zoom;
@@ -121,7 +127,7 @@ void TileCache::TakeGlyphsAhead(float scale, std::chrono::steady_clock::time_poi
             for (int place = 0; place < positions; ++place) {
                 const GlyphRequest request(*glyph.font, glyph.character, glyph.pixelsPerEm * resolution,
                                            static_cast<float>(place) / static_cast<float>(positions), outline);
-                if (!atlas.Find(request.Key()) && orderedAhead.insert(request.Key()).second) {
+                if (!atlas.Contains(request.Key()) && orderedAhead.insert(request.Key()).second) {
                     ahead->wanted.push_back(request);
                 }
             }
@@ -220,10 +226,10 @@ const Tile& TileCache::OfGlyph(const Font& font, char32_t character, float pixel
     // Never later than the frame that shows it, even when it was ordered ahead.
     const Font::Glyph glyph = request.Make(Font::Lane::Frame);
     ++glyphsMadeByFrames;
-    return atlas.Add(request.Key(), glyph.bitmap, {static_cast<float>(glyph.left), static_cast<float>(glyph.top)});
+    return atlas.Add(request.Key(), glyph.bitmap, BearingOf(glyph));
 }
 
 const Tile& TileCache::AddGlyph(MadeGlyphs::node_type made) {
     const Font::Glyph& glyph = made.mapped();
-    return atlas.Add(made.key(), glyph.bitmap, {static_cast<float>(glyph.left), static_cast<float>(glyph.top)});
+    return atlas.Add(made.key(), glyph.bitmap, BearingOf(glyph));
 }
