@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "guild/GuildManager.h"
 #include "guild/GuildMark.h"
+#include "guild/records/Guild.h"
 #include "screens/Dialogs.h"
 
 REGISTER_COMPONENT(GuildListItem);
@@ -59,7 +60,7 @@ void GuildListItem::UpdateUI() {
     nameText->SetText(guild->name);
     subText->SetText(Localization::Format("레벨 {0}", guild->level) +
                      Localization::Format("  <color=#888888>|</color>  {0}/{1} {2}\n", guild->memberCount,
-                                          guild->memberMax, Localization::Format("길드원")));
+                                          guild->memberMax, Guild::MembersWord()));
     aboutText->SetText(guild->about);
     if (type != Type::JoinRequest) return;
     if (guild->memberCount >= guild->memberMax || guild->waitingSeat <= 0) {

@@ -16,6 +16,7 @@
 #include "guild/GuildMark.h"
 #include "guild/GuildMarkSelectionPanel.h"
 #include "guild/GuildNews.h"
+#include "guild/records/Guild.h"
 #include "model/Jewel.h"
 #include "player/DataManager.h"
 #include "player/Player.h"
@@ -71,8 +72,7 @@ void GuildMainPanel::UpdateUI() {
     expText->SetText(
         FormatText("{0}/{1} P", CurrencyConverter::ToCurrency(guild.exp), CurrencyConverter::ToCurrency(guild.expMax)));
     expImage->SetFillAmount(static_cast<float>(guild.GetProgress()));
-    descriptionText->SetText(
-        FormatText("{0}/{1} {2}\n", guild.memberCount, guild.memberMax, Localization::Format("길드원")));
+    descriptionText->SetText(FormatText("{0}/{1} {2}\n", guild.memberCount, guild.memberMax, Guild::MembersWord()));
     coinText->SetText(ColorExtension::ConvertColorText(CurrencyConverter::ToCurrency(guild.coin),
                                                        Jewel::GetColor(Jewel::Type::WorldCoin)));
     aboutInputField->SetText(guild.about);
@@ -84,6 +84,10 @@ void GuildMainPanel::UpdateUI() {
     const bool isMaster = manager.IsMasterMe();
     aboutInputField->SetInteractable(isMaster);
     noticeInputField->SetInteractable(isMaster);
+    // The hints ask for writing, which only the master may do; a member sees an empty field as empty.
+    const auto hint = [isMaster](const char* text) { return isMaster ? Localization::Format(text) : std::string(); };
+    aboutInputField->SetPlaceholder(hint("길드를 소개해 주세요"));
+    noticeInputField->SetPlaceholder(hint("길드원에게 알릴 내용"));
     autoJoinObject->SetActive(isMaster);
     saveButton->SetVisible(isMaster);
 

@@ -66,6 +66,9 @@ public:
     bool ShowCommonErrorPopup(const NetworkData& reply);
 
     void UpdateGuildInfo(AfterAction afterAction = nullptr);
+    /// Takes in the reply of `UpdateGuildInfo`. One without the member list is of another kind, even when it means
+    /// well: it throws `RecordError` and changes nothing.
+    void AcceptGuildInfo(const NetworkData& reply);
     /// Downloads unless the last download is younger than `refreshSeconds`; asks to retry on a failure.
     void UpdateGuildInfoRetry(float refreshSeconds);
     void UpdateRequestedGuilds(SuccessAction successAction = nullptr);
@@ -93,8 +96,6 @@ private:
     static constexpr DateTime kLongAgo = std::chrono::sys_days(std::chrono::year(2000) / 1 / 1);
     /// The youngest age of `requestedGuilds` that is downloaded again.
     static constexpr float RefreshSeconds = 60;
-
-    void AcceptGuildInfo(const NetworkData& reply);
 
     DateTime requestedGuildsUpdateTime = kLongAgo;
     DateTime guildInfoUpdateTime = kLongAgo;

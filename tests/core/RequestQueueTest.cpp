@@ -137,7 +137,7 @@ TEST_F(RequestQueue, ANewTokenSignsItsOwnReplyAndServesOnlyLaterRequests) {
     EXPECT_EQ(peer.requests[2].headers.at("token"), "fresh");
 }
 
-TEST_F(RequestQueue, TheClockFollowsRepliesThatTellTheTimeAndRunsOnWhilePaused) {
+TEST_F(RequestQueue, TheClockFollowsTheNewestReplyThatTellsTheTimeAndRunsOnWhilePaused) {
     AnswerWith(Reply(R"({"errorCode":300,"now":"2031-05-06T07:08:09Z"})"));
     Ask();
     AnswerWith(Coded(0));
@@ -145,6 +145,17 @@ TEST_F(RequestQueue, TheClockFollowsRepliesThatTellTheTimeAndRunsOnWhilePaused) 
     GameManager::TimePause();
     RunSeconds(10);
     EXPECT_EQ(FormatDate(QZHttpManager::ServerNow(), "s"), "2031-05-06T07:08:19");
+
+    // A reply that arrives late is older than the one before it, and one that arrives again is as old.
+    AnswerWith(Reply(R"({"errorCode":0,"now":"2031-05-06T07:00:00Z"})"));
+    Ask();
+    EXPECT_EQ(FormatDate(QZHttpManager::ServerNow(), "s"), "2031-05-06T07:08:19");
+    AnswerWith(Reply(R"({"errorCode":0,"now":"2031-05-06T07:10:00Z"})"));
+    Ask();
+    EXPECT_EQ(FormatDate(QZHttpManager::ServerNow(), "s"), "2031-05-06T07:10:00");
+    RunSeconds(10);
+    Ask();
+    EXPECT_EQ(FormatDate(QZHttpManager::ServerNow(), "s"), "2031-05-06T07:10:10");
 }
 
 TEST_F(RequestQueue, TimesOutInGameTime) {

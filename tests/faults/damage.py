@@ -134,10 +134,10 @@ class Damage(unittest.TestCase):
             resource.prlimit(game.game_pid(), resource.RLIMIT_FSIZE, (0, room[1]))
             # The save on leaving fails, and then that of the offline expedition.
             game.play("away 1000", 'expect "disk may be full"', "tap 확인", "wait 3", 'expect "disk may be full"',
-                      'absent "Stages cleared"')
+                      'absent "Stages advanced"')
             self.assertEqual(self.stored_saves(), before)
             resource.prlimit(game.game_pid(), resource.RLIMIT_FSIZE, room)
-            game.play("tap 확인", "tap 재시도", 'expect "Stages cleared"')
+            game.play("tap 확인", "tap 재시도", 'expect "Stages advanced"')
             self.assertNotEqual(self.stored_saves(), before)
 
     def test_a_disk_that_is_full_at_the_start_is_reported_and_costs_nothing(self):

@@ -1,7 +1,11 @@
 #include "guild/GuildManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/app/AccountManager.h"
+#include "core/net/NetworkData.h"
 #include "core/net/QZHttpManager.h"
+#include "core/net/RecordType.h"
 #include "guild/GuildDonation.h"
 #include "guild/GuildNews.h"
 #include "model/UpgradeBase.h"
@@ -48,6 +52,22 @@ TEST_F(GuildManagerTest, AFreshPlayerHasNoGuildAndTheLoginDownloadSaysSo) {
     EXPECT_FALSE(guild().IsMasterMe());
     EXPECT_EQ(guild().GetDaysDismissMaster(), 5);
     EXPECT_EQ(guild().GetMemberName(12345), "?");
+}
+
+TEST_F(GuildManagerTest, AReplyOfAnotherKindIsNotTakenForHavingNoGuild) {
+    Fill({Log(1, "CreateGuild", me(), 0)});
+    for (const char* otherKind : {R"({})", R"({"mailDatas": {}})", R"({"info": null})"}) {
+        NetworkData reply;
+        reply.items = JsonMap(nlohmann::ordered_json::parse(otherKind));
+        EXPECT_THROW(guild().AcceptGuildInfo(reply), RecordError) << otherKind;
+        EXPECT_EQ(guild().guild->id, 7) << otherKind;
+        EXPECT_EQ(guild().logs.size(), 1) << otherKind;
+    }
+    NetworkData noGuild;
+    noGuild.items = JsonMap(nlohmann::ordered_json::parse(R"({"members": []})"));
+    guild().AcceptGuildInfo(noGuild);
+    EXPECT_EQ(guild().guild->id, 0);
+    EXPECT_TRUE(guild().logs.empty());
 }
 
 TEST_F(GuildManagerTest, TheNewsTellsOfThisGuildsMembersNewestOnTopAndKeepsNamesFromBeingTags) {

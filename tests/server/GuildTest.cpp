@@ -30,6 +30,8 @@ protected:
         return Reply(client, endpoint, body)["errorCode"];
     }
     Json Info(Client& client) { return Reply(client, "get_guild_info")["items"]; }
+    /// The reply to a player who is in no guild.
+    static Json NoGuild() { return {{"members", Json::array()}}; }
 
     /// Alice's guild, which takes everybody at once, with Bob and Carol in it.
     int64_t FoundWithBobAndCarol() {
@@ -60,7 +62,7 @@ protected:
 };
 
 TEST_F(GuildTest, AGuildIsFoundedOnceItsNameIsFreeAndShowsItsMasterAndRequests) {
-    EXPECT_TRUE(Info(alice).empty());
+    EXPECT_EQ(Info(alice), NoGuild());
     Save(alice, Player({{"topClearStage", 499}, {"userName", "Alice"}}));
     EXPECT_EQ(Code(alice, "create_guild", {{"name", "Lanterns"}}), 120);
     Save(alice, Player({{"topClearStage", 500}, {"userName", "<b>Alice</b>"}}));
@@ -192,7 +194,7 @@ TEST_F(GuildTest, AnotherPlayersTokenOrGuildGetsNothing) {
     EXPECT_EQ(Code(thief, "out_guild", {{"guildId", guildId}, {"playerId", kBob}}), 4);
     EXPECT_EQ(Code(dave, "get_guild_info"), 4);
     LogIn(dave);
-    EXPECT_TRUE(Info(dave).empty());
+    EXPECT_EQ(Info(dave), NoGuild());
     EXPECT_EQ(Code(dave, "set_guild", {{"guildId", guildId}, {"notice", "mine"}}), 110);
     EXPECT_EQ(Code(dave, "attendance_guild", {{"guildId", guildId}, {"localHours", 0}}), 110);
     EXPECT_EQ(Code(dave, "support_coin", {{"guildId", guildId}, {"value", 100}}), 110);
@@ -249,7 +251,7 @@ TEST_F(GuildTest, ComputerGuildsAnswerRequestsEachInItsOwnWay) {
     EXPECT_EQ(request(bob, "accepts-next")["items"]["status"], "W");
     EXPECT_EQ(Code(bob, "join_guild_request_cancel", {{"guildId", SeededGuild("accepts-next")}}), 0);
     EXPECT_EQ(Code(bob, "join_guild_request_cancel", {{"guildId", SeededGuild("accepts-next")}}), 150);
-    EXPECT_TRUE(Info(bob).empty());
+    EXPECT_EQ(Info(bob), NoGuild());
 
     EXPECT_EQ(request(carol, "master-away")["items"]["status"], "M");
     const int64_t master = Info(carol)["members"][0]["playerId"];

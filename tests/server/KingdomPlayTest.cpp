@@ -146,6 +146,36 @@ TEST_F(KingdomPlayTest, ItemsRestoreSprintAndCarryHome) {
         << "a chaotic unit is seen";
 }
 
+TEST_F(KingdomPlayTest, AnActionSentAgainWithItsNumberIsTakenOnce) {
+    JoinBoth();
+    const auto act = [&](const std::string& endpoint, std::pair<int, int> cell, Json body, int64_t actionId) {
+        body["actionId"] = actionId;
+        return Act(alice, endpoint, AtCell(cell, body))["errorCode"].get<int>();
+    };
+    SetUnit(kAlice, "fatigue = 90");
+    for (int arrival = 0; arrival < 2; ++arrival) {
+        EXPECT_EQ(act("set_item_action", castle, {{"action", "Sprint"}, {"value", 0}}, 7), 0);
+        EXPECT_EQ(act("set_item_action", castle, {{"action", "Stamina"}, {"value", 100}}, 8), 0);
+    }
+    EXPECT_EQ(Unit(kAlice, "sprint || ',' || fatigue"), "1,0.0") << "each once, and the potion's again not refused";
+    EXPECT_EQ(act("set_item_action", castle, {{"action", "Sprint"}, {"value", 0}}, 9), 0);
+    EXPECT_EQ(act("set_item_action", castle, {{"action", "Sprint"}, {"value", 0}}, 7), 0) << "late, after a newer one";
+    EXPECT_EQ(Unit(kAlice, "sprint"), "2");
+
+    // A refused action is not taken, and may come again once it is allowed.
+    EXPECT_EQ(act("set_item_action", castle, {{"action", "Stamina"}, {"value", 20}}, 10), 102);
+    SetUnit(kAlice, "fatigue = 50");
+    EXPECT_EQ(act("set_item_action", castle, {{"action", "Stamina"}, {"value", 20}}, 10), 0);
+    EXPECT_EQ(Unit(kAlice, "fatigue"), "30.0");
+
+    const auto [step, next] = LandStep(castle, false);
+    for (int arrival = 0; arrival < 2; ++arrival) {
+        EXPECT_EQ(act("set_user_action", castle, {{"action", "Move"}, {"paths", std::string{step}}}, 11), 0);
+    }
+    EXPECT_EQ(act("set_user_action", castle, {{"action", "Move"}, {"paths", std::string{step}}}, 12), 101)
+        << "a new move while moving";
+}
+
 TEST_F(KingdomPlayTest, ALootIsCarriedHomeAndWaitsForItsCooldown) {
     JoinBoth();
     Sql("DELETE FROM kingdom_resources");

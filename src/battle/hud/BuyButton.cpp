@@ -83,6 +83,8 @@ std::string BuyButton::PriceText(double price) const {
 
 Task BuyButton::CountDown() {
     for (;;) {
+        // A level that is not running has nothing to count: "00:00" beside a ready price reads as a fault.
+        remainTimeText->SetVisible(upgradeBase->IsProgress());
         remainTimeText->SetText(upgradeBase->GetProgressTime());
         co_await Seconds{kCountdownStepSeconds};
     }

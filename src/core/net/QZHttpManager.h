@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <map>
@@ -71,6 +72,11 @@ private:
     ReplyCache cache;
     float loopSeconds = 0;
     DateTime clockBase;
+    /// The server's time in the newest reply that told it. A reply that tells no later time was made before that one,
+    /// or is that one repeated on the way, and must not set the clock back.
+    DateTime newestReplyTime{};
+    /// The developer's shift of the clock, which `clockBase` holds.
+    std::chrono::hours clockOffset{0};
     /// The engine's real time at which the clock stood at `clockBase`.
     double clockSetAt = 0;
 };

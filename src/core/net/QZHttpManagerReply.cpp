@@ -62,7 +62,17 @@ NetworkData QZHttpManager::ReadReply(const RequestInfo& request, const HttpReply
     try {
         NetworkData reply = Parse(text);
         if (needVerifyBody) VerifyReply(http, text);
-        if (reply.now) SetClock(*reply.now + DebugClockOffset());
+        if (reply.now) {
+            const std::chrono::hours offset = DebugClockOffset();
+            if (*reply.now > newestReplyTime) {
+                newestReplyTime = *reply.now;
+                SetClock(*reply.now + offset);
+            } else {
+                // The developer's shift of the clock still takes effect with the reply.
+                clockBase += offset - clockOffset;
+            }
+            clockOffset = offset;
+        }
         if (!reply.errorMessage.empty()) Log::Info(reply.errorMessage);
         if (reply.errorCode == 0) cache.Store(request.cachePolicy, request.url, request.json, text);
         return reply;

@@ -74,8 +74,12 @@ public:
 
     // Talking to the server
     void LoadSeasonMap(int requestedSeason);
+    /// Installs the map and downloads the objects; a reply that cannot be installed offers to download it again.
+    void ReceiveSeasonMap(int requestedSeason, const NetworkData& reply);
     /// Nothing while the last download is at most that many seconds old; -1 downloads at once.
     void UpdateDatas(float periodSeconds);
+    /// Installs the objects; a refusal or a reply without them shows its box.
+    void ReceiveDatas(const NetworkData& reply);
     void RequestStructureAction(const std::string& action, Vec2 actionPos, int targetId, KdStructure::Type targetType);
     void RequestUserAction(const std::string& action, Vec2 actionPos, const std::string& paths);
     void RequestAttackAction(const std::string& action, int targetId, float myBonus, float enemyBonus,
@@ -134,12 +138,18 @@ protected:
     bool loadedSeasonMap = false;
 
 private:
-    void AcceptDatas(const NetworkData& reply);
+    /// False when the reply is a refusal, lacks a part or holds a map that does not fit.
+    bool InstallSeasonMap(const NetworkData& reply);
+    /// False when a part is missing; a box tells of a reply that lacks the player's own unit.
+    bool AcceptDatas(const NetworkData& reply);
     /// The steps that the four actions share; false when the unit may not act.
     bool MayAct(const std::string& action);
+    /// Each action is numbered, and a retry after a lost reply keeps its number, by which the server takes it once.
     void SendAction(const std::string& endpoint, JsonMap data, Vec2 syncCell,
                     std::function<void(const NetworkData&)> completedAction,
                     std::function<void(int)> refusedAction = {});
+    /// Rising, and from the clock, so that no later start of the game numbers another action as an earlier one.
+    static int64_t NextActionId();
     Task StartGoalCheck();
     bool IsAnyGoal() const;
 

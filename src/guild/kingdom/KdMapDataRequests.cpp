@@ -81,24 +81,35 @@ bool KdMapData::IsSoundMap(const Grid& tileIds, const Grid& heights) {
 void KdMapData::LoadSeasonMap(int requestedSeason) {
     loadedSeasonMap = false;
     LoadingPanel::Instance()->StartProcess();
-    const auto onReply = [this](const NetworkData& reply) {
+    const auto onReply = [this, requestedSeason](const NetworkData& reply) {
         EndBusy();
-        if (reply.errorCode != 0) return;
-        // A reply that lacks a part or whose grids do not fit is a failed download, which shows nothing.
-        if (!reply.items.Contains("rankInfo") || !reply.items.Contains("map") || !reply.items.Contains("high")) return;
-        auto newRankInfo = reply.items.Get<std::shared_ptr<RankInfo>>("rankInfo");
-        Grid newMap = reply.items.Get<Grid>("map");
-        Grid newHigh = reply.items.Get<Grid>("high");
-        if (!newRankInfo || !IsSoundMap(newMap, newHigh)) return;
-        rankInfo = newRankInfo;
-        season = rankInfo->num;
-        InitMapData(std::move(newMap), std::move(newHigh));
-        loadedSeasonMap = true;
-        UpdateDatas(-1);
+        ReceiveSeasonMap(requestedSeason, reply);
     };
     QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + "kingdom/get_map.php",
                                        JsonMap().Set("season", requestedSeason), WhileAlive(onReply), true,
                                        QZHttpManager::CachePolicy::None, kMapTimeoutSeconds);
+}
+
+void KdMapData::ReceiveSeasonMap(int requestedSeason, const NetworkData& reply) {
+    if (InstallSeasonMap(reply)) return UpdateDatas(-1);
+    // Without its map the kingdom would stay empty for good, so the player may download it again.
+    GameManager::ShowNetworkRetryPopup(WhileAlive([this, requestedSeason] { LoadSeasonMap(requestedSeason); }));
+}
+
+bool KdMapData::InstallSeasonMap(const NetworkData& reply) {
+    // A reply that lacks a part or whose grids do not fit is a failed download.
+    if (reply.errorCode != 0) return false;
+    if (!reply.items.Contains("rankInfo") || !reply.items.Contains("map") || !reply.items.Contains("high"))
+        return false;
+    auto newRankInfo = reply.items.Get<std::shared_ptr<RankInfo>>("rankInfo");
+    Grid newMap = reply.items.Get<Grid>("map");
+    Grid newHigh = reply.items.Get<Grid>("high");
+    if (!newRankInfo || !IsSoundMap(newMap, newHigh)) return false;
+    rankInfo = newRankInfo;
+    season = rankInfo->num;
+    InitMapData(std::move(newMap), std::move(newHigh));
+    loadedSeasonMap = true;
+    return true;
 }
 
 void KdMapData::UpdateDatas(float periodSeconds) {
@@ -106,18 +117,22 @@ void KdMapData::UpdateDatas(float periodSeconds) {
     LoadingPanel::Instance()->StartProcess();
     const auto onReply = [this](const NetworkData& reply) {
         EndBusy();
-        if (!IsActive()) return;
-        if (reply.errorCode != 0) return ShowCommonErrorPopup(reply.errorCode);
-        AcceptDatas(reply);
+        if (IsActive()) ReceiveDatas(reply);
     };
     QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + "kingdom/get_datas.php",
                                        JsonMap().Set("season", season), WhileAlive(onReply));
 }
 
-void KdMapData::AcceptDatas(const NetworkData& reply) {
+void KdMapData::ReceiveDatas(const NetworkData& reply) {
+    if (reply.errorCode != 0) return ShowCommonErrorPopup(reply.errorCode);
+    // A reply without the objects would leave the map as it was before the player's last action.
+    if (!AcceptDatas(reply)) ShowCommonErrorPopup(QZHttpManager::kUnreadableReply);
+}
+
+bool KdMapData::AcceptDatas(const NetworkData& reply) {
     const JsonMap& items = reply.items;
     for (const char* part : {"resources", "structures", "users", "guild", "logs"}) {
-        if (!items.Contains(part)) return;
+        if (!items.Contains(part)) return false;
     }
     auto users = items.Get<List<KdUser>>("users");
     const int memberId = GuildManager::Instance()->myMemberInfo->id;
@@ -125,7 +140,7 @@ void KdMapData::AcceptDatas(const NetworkData& reply) {
     if (mine == users.end()) {
         QZMsgBox::Show(
             Localization::Format("알수없는 오류가 발생하였습니다. '설정>오류신고'기능으로 문의메일 부탁드립니다"));
-        return;
+        return true;
     }
     GuildManager::Instance()->SetGuild(items.Get<std::shared_ptr<Guild>>("guild"));
     myUserInfo = *mine;
@@ -137,6 +152,7 @@ void KdMapData::AcceptDatas(const NetworkData& reply) {
         goalCheck = StartTask(StartGoalCheck());
     }
     UpdatedDataAction();
+    return true;
 }
 
 bool KdMapData::MayAct(const std::string& action) {
@@ -161,8 +177,17 @@ void KdMapData::SendAction(const std::string& endpoint, JsonMap data, Vec2 syncC
         SendChatCommand(SyncCommand(syncCell));
         if (completedAction) completedAction(reply);
     };
-    QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + "kingdom/" + endpoint, data.Set("season", season),
-                                       WhileAlive(onReply), true);
+    data.Set("season", season).Set("actionId", NextActionId());
+    QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + "kingdom/" + endpoint, data, WhileAlive(onReply),
+                                       true);
+}
+
+int64_t KdMapData::NextActionId() {
+    static int64_t lastActionId = 0;
+    const auto now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(QZHttpManager::ServerNow().time_since_epoch());
+    lastActionId = std::max(lastActionId + 1, static_cast<int64_t>(now.count()));
+    return lastActionId;
 }
 
 void KdMapData::RequestStructureAction(const std::string& action, Vec2 actionPos, int targetId,

@@ -22,6 +22,7 @@ REGISTER_COMPONENT(KdResourceListItem);
 namespace {
 
 constexpr float kPopupWidth = 600;
+constexpr const char* kUsedUpHint = "자원고갈";
 constexpr const char* kLootQuestion =
     "자원을 약탈하시겠습니까? 약탈한 자원은 소속된 길드의 영토로 운반해야 합니다.\n(획득되는 자원의 수는 무작위이며 "
     "일부는 손실됩니다)";
@@ -78,6 +79,9 @@ void KdResourceListItem::UpdateAttackButton() {
     if (resource->status == KdResource::Status::Loot ||
         (resource->IsValidGoal() && resource->GetRemainSecondsToGoal() > 0)) {
         hint(false, resource->GetTimeText());
+    } else if (resource->remain <= 0) {
+        // The server turns away a loot of a used-up resource, so it is not offered.
+        hint(false, Localization::Format(kUsedUpHint));
     } else if (KdParty::IsEmpty()) {
         hint(true, Localization::Format(KdParty::kNeedPartyHint));
     } else if (unit.IsEqualPos(*resource)) {

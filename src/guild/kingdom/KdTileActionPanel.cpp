@@ -55,10 +55,12 @@ void KdTileActionPanel::Bind(Binder& bind) {
     bind.Field("buildPanel", buildPanel);
     bind.Field("buildScrollRect", buildScrollRect);
     bind.Field("itemPanel", itemPanel);
+    bind.Field("backButton", backButton);
     bind.Field("itemScrollRect", itemScrollRect);
     bind.Field("itemCoinText", itemCoinText);
     bind.Field("dim", dim);
     bind.Handler("TouchedCloseButton", &KdTileActionPanel::TouchedCloseButton);
+    bind.Handler("TouchedBackButton", &KdTileActionPanel::TouchedBackButton);
 }
 
 Handle<KdTileActionPanel> KdTileActionPanel::Show(const Handle<KdMapViewer>& viewer, Vec2 touchedPosition,
@@ -74,8 +76,7 @@ Handle<KdTileActionPanel> KdTileActionPanel::Show(const Handle<KdMapViewer>& vie
 void KdTileActionPanel::Init(const Handle<KdMapViewer>& openedBy, Vec2 position, std::function<void()> closeAction) {
     viewer = openedBy;
     CloseAction = std::move(closeAction);
-    buildPanel->SetActive(false);
-    itemPanel->SetActive(false);
+    ShowRows();
     scrollRect->SetNormalizedPosition({0, 1});
     for (const auto& row : userListItems) {
         if (row) row->SetDetailPanelActive(false);
@@ -90,6 +91,26 @@ void KdTileActionPanel::Hide() {
     }
     if (CloseAction) CloseAction();
     node().SetActive(false);
+}
+
+bool KdTileActionPanel::OnPressedBackKey() {
+    if (backButton->IsActiveSelf()) {
+        ShowRows();
+    } else {
+        Hide();
+    }
+    return true;
+}
+
+void KdTileActionPanel::ShowSubPanel(const Handle<Node>& subPanel) {
+    subPanel->SetActive(true);
+    backButton->SetActive(true);
+}
+
+void KdTileActionPanel::ShowRows() {
+    buildPanel->SetActive(false);
+    itemPanel->SetActive(false);
+    backButton->SetActive(false);
 }
 
 void KdTileActionPanel::SetDim(bool active) {
@@ -228,7 +249,7 @@ void KdTileActionPanel::TouchedRestButton() {
 }
 
 void KdTileActionPanel::TouchedBuildButton() {
-    buildPanel->SetActive(true);
+    ShowSubPanel(buildPanel);
 }
 
 void KdTileActionPanel::CreateBuildItems() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/framework/IPressedBackKey.h"
 #include "core/framework/SceneSingleton.h"
 #include "engine/base/Event.h"
 #include "engine/base/Geometry.h"
@@ -28,9 +29,10 @@ class KdUser;
 /// What lies on a touched cell of the kingdom's map, one row each for the tile, its resource, its top structure and
 /// every unit there, and what the player's own unit may do about it: move there, rest, build, use an item. It also
 /// carries the two unit actions that the unit rows ask for, the attack and the kingdom party. Every action goes out
-/// through the map data, and the panel refreshes on each of its change events. KdTileActionUnits.cpp holds the
-/// attack, the party and the items.
-class KdTileActionPanel : public SceneSingleton<KdTileActionPanel> {
+/// through the map data, and the panel refreshes on each of its change events. The build and item lists open over
+/// the rows; the back arrow and the back key return to the rows from them, and else close the panel.
+/// KdTileActionUnits.cpp holds the attack, the party and the items.
+class KdTileActionPanel : public SceneSingleton<KdTileActionPanel>, public IPressedBackKey {
 public:
     Handle<KdMapViewer> viewer;
     Handle<KdTileListItem> tileListItem;
@@ -51,6 +53,8 @@ public:
     Handle<Node> buildPanel;
     Handle<ScrollView> buildScrollRect;
     Handle<Node> itemPanel;
+    /// Shown while the build or item list is open.
+    Handle<Node> backButton;
     Handle<ScrollView> itemScrollRect;
     Handle<Text> itemCoinText;
     std::function<void()> CloseAction;
@@ -75,6 +79,8 @@ public:
     void StartFight(const NetworkData& reply, KdTileBase::Type tileType, int targetId, float myBonus, float enemyBonus);
 
     void TouchedCloseButton() { Hide(); }
+    void TouchedBackButton() { ShowRows(); }
+    bool OnPressedBackKey() override;
     void TouchedBuildButton();
     void TouchedItemButton();
     void TouchedMoveButton();
@@ -87,6 +93,8 @@ protected:
 private:
     KdMapData& MapData() const;
     void UpdatedDataAction();
+    void ShowSubPanel(const Handle<Node>& subPanel);
+    void ShowRows();
     void UpdateRows();
     void UpdateUserRows();
     Handle<KdUserListItem> UserRowFor(const KdUser& unit);

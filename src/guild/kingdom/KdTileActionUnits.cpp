@@ -91,7 +91,7 @@ void KdTileActionPanel::ShowHeroSelectionPanel() {
 }
 
 void KdTileActionPanel::TouchedItemButton() {
-    itemPanel->SetActive(true);
+    ShowSubPanel(itemPanel);
     CreateItems();
 }
 
@@ -124,7 +124,7 @@ void KdTileActionPanel::BuyItem(KdItems::Kind kind, const Handle<Node>& rowNode)
         return;
     }
     const auto before = WhileAlive([this, kind] {
-        if (kind != KdItems::Kind::CastlePortal) return itemPanel->SetActive(false);
+        if (kind != KdItems::Kind::CastlePortal) return ShowRows();
         if (viewer) viewer->needInitializePosition = true;
         Hide();
     });

@@ -1,6 +1,7 @@
 #include "guild/records/Guild.h"
 
 #include "core/net/RecordType.h"
+#include "core/ui/Localization.h"
 
 static const RecordType<Guild> kRecordType("Datas.Guild");
 
@@ -9,6 +10,10 @@ namespace {
 enum ResourceType { Coin = 1, Food = 2, Artifact = 3 };
 
 }  // namespace
+
+std::string Guild::MembersWord() {
+    return Localization::Get("GuildMembers", "길드원");
+}
 
 double Guild::GetResourceValue(int priceType) const {
     switch (priceType) {

@@ -39,6 +39,8 @@ public:
     double GetResourceValue(int priceType) const;
     /// The share of the level that is done; 0 while the level has no size.
     double GetProgress() const { return expMax > 0 ? exp / expMax : 0; }
+    /// The word after the seats, "13/20 길드원": in Korean the members' grade too, in English a plural of its own.
+    static std::string MembersWord();
 
     void Fields(FieldVisitor& visit) override;
 };

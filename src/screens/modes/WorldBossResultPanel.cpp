@@ -1,5 +1,7 @@
 #include "screens/modes/WorldBossResultPanel.h"
 
+#include <algorithm>
+
 #include "core/app/GameManager.h"
 #include "core/app/ResourceManager.h"
 #include "core/framework/ColorExtension.h"
@@ -106,19 +108,32 @@ void WorldBossResultPanel::RequestRankList() {
     JsonMap data;
     data.Set("infoId", worldBossInfo->id);
     const auto onReply = WhileAlive([this](const NetworkData& reply) {
-        const auto read = [&] {
-            worldBossRanks = reply.items.Get<std::vector<std::shared_ptr<WorldBossRank>>>("worldBossRanks");
-        };
-        // A reply that cannot be read counts as lost, and the busy sign still ends.
-        if (reply.errorCode == 0 && Log::Contain(read)) {
-            StartTask(Draw());
-        } else {
-            // Without the list there is no draw to wait for: the panel closes, and its button opens it again.
-            QZMsgBox::ShowNetworkError(WhileAlive([this](bool) { TouchedCloseButton(); }));
-        }
+        ReceiveRankList(reply);
         LoadingPanel::Instance()->EndProcess();
     });
     QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + "get_world_boss_ranks_simple.php", data, onReply);
+}
+
+void WorldBossResultPanel::ReceiveRankList(const NetworkData& reply) {
+    std::vector<std::shared_ptr<WorldBossRank>> ranks;
+    const auto read = [&] { ranks = reply.items.Get<std::vector<std::shared_ptr<WorldBossRank>>>("worldBossRanks"); };
+    // A reply that cannot be read counts as lost, and so does a list of another kind.
+    if (reply.errorCode == 0 && Log::Contain(read)) {
+        if (IsDrawList(ranks)) {
+            worldBossRanks = std::move(ranks);
+            StartTask(Draw());
+            return;
+        }
+        Log::Warning("The list of a gate's draw holds others than its killers");
+    }
+    // Without the list there is no draw to wait for: the panel closes, and its button opens it again.
+    QZMsgBox::ShowNetworkError(WhileAlive([this](bool) { TouchedCloseButton(); }));
+}
+
+bool WorldBossResultPanel::IsDrawList(const std::vector<std::shared_ptr<WorldBossRank>>& ranks) const {
+    const auto ofThisGate = [this](const auto& rank) { return rank->infoId == worldBossInfo->id; };
+    const auto isWinner = [this](const auto& rank) { return rank->playerId == worldBossInfo->winnerId; };
+    return std::ranges::all_of(ranks, ofThisGate) && (ranks.empty() || std::ranges::any_of(ranks, isWinner));
 }
 
 Task WorldBossResultPanel::Draw() {

@@ -7,6 +7,7 @@
 
 class Button;
 class Image;
+class NetworkData;
 class Text;
 inline namespace Datas {
 class WorldBossInfo;
@@ -22,6 +23,9 @@ public:
     void Show(std::shared_ptr<WorldBossInfo> info);
     void UpdateUI(bool containWinner);
     void RequestRankList();
+    /// Starts the draw on the list of the gate's killers. Any other reply counts as lost: a message, and the panel
+    /// closes.
+    void ReceiveRankList(const NetworkData& reply);
     void UpdateWinnerUI(const WorldBossRank& rank);
     void TouchedRewardButton();
     void TouchedCloseButton() { SetVisible(false); }
@@ -31,6 +35,8 @@ private:
     Task Flash();
     /// Null when the list lacks the winner.
     std::shared_ptr<WorldBossRank> Winner() const;
+    /// Of this gate only, and with its winner unless nobody is in it; a gate list's standings, for one, are not.
+    bool IsDrawList(const std::vector<std::shared_ptr<WorldBossRank>>& ranks) const;
 
     Handle<Text> jewelText;
     Handle<Text> winnerText;

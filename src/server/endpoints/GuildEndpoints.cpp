@@ -41,8 +41,9 @@ Json GetGuildInfo(Call& call) {
     GuildComputers::Seed(book);
     if (!FindGuildMembership(call.database, book.me())) GuildComputers::AnswerRequests(book);
     const auto membership = FindGuildMembership(call.database, book.me());
-    // Who only asked to join sees nothing of the guild yet.
-    if (!membership) return Json::object();
+    // Who only asked to join sees nothing of the guild yet. The empty list still tells the game that this is the
+    // guild's reply, which a reply of another kind is not to be taken for.
+    if (!membership) return {{"members", Json::array()}};
 
     GuildComputers::Settle(book, membership->guildId);
     book.RequireMe(membership->guildId);

@@ -22,13 +22,16 @@ int64_t TargetId(const Call& call) {
 
 Json SetStructureAction(Call& call) {
     KingdomPlay play(call);
+    if (play.IsTaken()) return Json::object();
     play.ActOnStructure(CheckedText(call.body, "action", kActionBytes), ActionCell(call), TargetId(call),
                         CheckedText(call.body, "targetType", kActionBytes));
+    play.Took();
     return Json::object();
 }
 
 Json SetUserAction(Call& call) {
     KingdomPlay play(call);
+    if (play.IsTaken()) return Json::object();
     const std::string action = CheckedText(call.body, "action", kActionBytes);
     const KingdomWorld::Cell cell = ActionCell(call);
     if (action == "Move") {
@@ -40,14 +43,17 @@ Json SetUserAction(Call& call) {
     } else {
         throw Refusal(ErrorCode::BadRequest, "unknown unit action");
     }
+    play.Took();
     return Json::object();
 }
 
 Json SetItemAction(Call& call) {
     KingdomPlay play(call);
+    if (play.IsTaken()) return Json::object();
     // The largest potion of the item rows heals a whole unit's fatigue.
     play.UseItem(CheckedText(call.body, "action", kActionBytes), ActionCell(call),
                  CheckedNumber(call.body, "value", 0, KingdomUnit::kFatigueMax));
+    play.Took();
     return Json::object();
 }
 

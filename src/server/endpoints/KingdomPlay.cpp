@@ -26,6 +26,10 @@ int RunningSeason(const Call& call) {
     return current;
 }
 
+int64_t ActionId(const Call& call) {
+    return call.body.contains("actionId") ? CheckedInteger(call.body, "actionId", 0, INT64_MAX) : 0;
+}
+
 }  // namespace
 
 KingdomPlay::KingdomPlay(Call& call)
@@ -40,6 +44,18 @@ KingdomPlay::KingdomPlay(Call& call)
     world.Prepare();
     world.Settle();
     me = *KingdomUnit::Find(call.database, world.RequireUnit(membership.guildId, book.me()));
+}
+
+bool KingdomPlay::IsTaken() const {
+    const int64_t actionId = ActionId(call);
+    return actionId != 0 && actionId <= me.lastActionId;
+}
+
+void KingdomPlay::Took() {
+    if (const int64_t actionId = ActionId(call); actionId != 0) {
+        call.database.Execute("UPDATE kingdom_units SET last_action_id = ? WHERE id = ?", actionId, me.id);
+        me.lastActionId = actionId;
+    }
 }
 
 void KingdomPlay::RequireAt(KingdomWorld::Cell at) const {

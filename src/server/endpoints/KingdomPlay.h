@@ -32,6 +32,13 @@ public:
     /// The caller's membership (else 200) and unit in the season that the body names, which must be running.
     explicit KingdomPlay(Call& call);
 
+    /// The game numbers its actions in the body's "actionId", rising, and sends one again with the same number when its
+    /// reply was lost. True for a number that is not above the unit's last action's: it was taken, or its time has
+    /// passed, and is answered without a change. Without a number, false.
+    bool IsTaken() const;
+    /// Marks the action as the unit's last.
+    void Took();
+
     void Move(KingdomWorld::Cell from, const std::string& paths);
     void Rest(KingdomWorld::Cell at);
     void Loot(KingdomWorld::Cell at);

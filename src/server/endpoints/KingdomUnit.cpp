@@ -25,6 +25,7 @@ std::optional<KingdomUnit> KingdomUnit::Find(Database& database, int64_t id) {
     unit.start = row.getColumn("start").getInt64();
     unit.goal = row.getColumn("goal").getInt64();
     unit.chaotic = row.getColumn("chaotic").getInt64();
+    unit.lastActionId = row.getColumn("last_action_id").getInt64();
     return unit;
 }
 

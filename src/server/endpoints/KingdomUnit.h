@@ -28,6 +28,8 @@ struct KingdomUnit {
     int64_t start = 0;
     int64_t goal = 0;
     int64_t chaotic = 0;
+    /// The game's number of the last action that the unit took; `KingdomPlay::Took` alone writes it.
+    int64_t lastActionId = 0;
 
     static constexpr double kFatigueMax = 100;
 

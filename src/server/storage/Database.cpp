@@ -329,6 +329,10 @@ constexpr const char* kMigrations[] = {
     CREATE INDEX saves_with_checksums ON saves (account_id, id, checksum);
     DROP INDEX saves_by_account;
     )",
+    // The last action that each unit of the kingdom took, which the game sends again when its reply was lost.
+    R"(
+    ALTER TABLE kingdom_units ADD COLUMN last_action_id INTEGER NOT NULL DEFAULT 0;
+    )",
 };
 
 constexpr int kBusyMilliseconds = 2000;

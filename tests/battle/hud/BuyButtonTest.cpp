@@ -23,6 +23,7 @@ protected:
     }
     static void Give(Jewel::Type currency, double amount) { player().AddJewel(amount, currency, "P01", "Test"); }
     std::string Shown(std::string_view label) const { return TextOf(label, &buy->node()); }
+    bool CountsDown() const { return buy->node().Find("remainTimeText")->IsActive(); }
 
     Handle<BuyButton> buy = Instantiate<BuyButton>("Prefabs/UI/WideBuyButton", &Named("popupContainer"));
 };
@@ -112,7 +113,11 @@ TEST_F(PriceButton, TheSavedFlowShowsOnlyWhatWasPaidAndStored) {
 TEST_F(PriceButton, TimedRowsStartFreeAndCountDown) {
     Give(Diamond, 50);
     buy->Init(UpgradeBase::Require("PetBuyRefresh"));
+    RunSeconds(1);
+    EXPECT_FALSE(CountsDown());
     buy->OnTouched();
+    RunSeconds(1);
+    EXPECT_TRUE(CountsDown());
     EXPECT_EQ(player().diamond, 50);
     EXPECT_EQ(Shown("priceText"), "50");
     const std::string atFirst = Shown("remainTimeText");

@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include "core/net/NetworkData.h"
 #include "core/ui/QZMsgBox.h"
 #include "guild/GuildManager.h"
@@ -67,6 +70,27 @@ TEST_F(KdMapDataTest, RefusalsShowTheNewerDataBoxOrReloadTheGuild) {
     mapData->RequestAttackAction("Attack", 5, 0, 0, nullptr);
     EXPECT_EQ(MessageText(), "전투 또는 부활 상태에서 할 수 없는 행동입니다.");
     AnswerMessage(true);
+}
+
+TEST_F(KdMapDataTest, AMapOrObjectsReplyOfAnotherKindOffersToDownloadAgain) {
+    NetworkData otherKind;
+    otherKind.items.Set("mailDatas", JsonMap());
+    const std::vector<std::function<void()>> receipts = {
+        [&] { mapData->ReceiveSeasonMap(0, otherKind); },
+        [&] { mapData->ReceiveDatas(otherKind); },
+    };
+    ASSERT_TRUE(Load());
+    for (const auto& receive : receipts) {
+        int downloads = 0;
+        subscription = mapData->UpdatedDataAction.Subscribe([&downloads] { ++downloads; });
+        receive();
+        EXPECT_EQ(downloads, 0);
+        EXPECT_EQ(MessageText(), "네트웍 오류가 발생하였습니다.\n네트웍 연결상태를 확인하신 후 다시 시도해 주세요.");
+        AnswerMessage(true);
+        ASSERT_TRUE(RunUntil([&] { return downloads > 0; }));
+        EXPECT_TRUE(mapData->isLoadedSeasonMap());
+        EXPECT_EQ(mapData->mapSize(), 30);
+    }
 }
 
 TEST_F(KdMapDataTest, AMapOfTheWrongShapeOrOfUnknownTilesIsNotInstalled) {

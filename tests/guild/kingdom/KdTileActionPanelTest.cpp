@@ -1,4 +1,5 @@
 #include <functional>
+#include <utility>
 
 #include "battle/hud/BuyButton.h"
 #include "battle/hud/BuyListItem.h"
@@ -128,6 +129,32 @@ TEST_F(KdTileActionPanelTest, AnAttackReplyWithoutBothEntriesIsNoFight) {
         EXPECT_EQ(MessageText(), "알수없는 오류가 발생하였습니다. '설정>오류신고'기능으로 문의메일 부탁드립니다");
         AnswerMessage(true);
     }
+}
+
+TEST_F(KdTileActionPanelTest, TheListsGoBackToTheRowsByTheArrowOrTheBackKeyWhichThenClosesThePanel) {
+    const std::pair<const char*, void (KdTileActionPanel::*)()> kLists[] = {
+        {"BuildPanel", &KdTileActionPanel::TouchedBuildButton},
+        {"ItemPanel", &KdTileActionPanel::TouchedItemButton},
+    };
+    const Node& back = Named("Back", &panel->node());
+    EXPECT_FALSE(back.IsActiveSelf());
+    for (const bool byKey : {false, true}) {
+        for (const auto& [list, open] : kLists) {
+            ((*panel).*open)();
+            ASSERT_TRUE(Named(list, &panel->node()).IsActiveSelf()) << list;
+            EXPECT_TRUE(back.IsActiveSelf()) << list;
+            if (byKey) {
+                EXPECT_TRUE(panel->OnPressedBackKey());
+            } else {
+                panel->TouchedBackButton();
+            }
+            EXPECT_FALSE(Named(list, &panel->node()).IsActiveSelf()) << list;
+            EXPECT_FALSE(back.IsActiveSelf()) << list;
+            EXPECT_TRUE(panel->node().IsActiveSelf()) << list;
+        }
+    }
+    EXPECT_TRUE(panel->OnPressedBackKey());
+    EXPECT_FALSE(panel->node().IsActiveSelf());
 }
 
 TEST_F(KdTileActionPanelTest, TheHeroScreensSeeThePanelOpenAndTheUnitInItsCastle) {

@@ -1,3 +1,4 @@
+#include "core/framework/CurrencyConverter.h"
 #include "core/net/QZHttpManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -210,8 +211,8 @@ TEST_F(KdTileRows, OnlyTheMasterDestroysAndTheCastleGoesLast) {
 }
 
 TEST_F(KdTileRows, TheResourceRowLootsOnlyFromItsCellWithAPartyAndARestedUnit) {
-    const auto oasis = [](KdResource::Status status, double seconds) {
-        auto resource = MakeResource(KdResource::Type::Oasis, 3, 3, 10, 0);
+    const auto oasis = [](KdResource::Status status, double seconds, double remain = 50) {
+        auto resource = MakeResource(KdResource::Type::Oasis, 3, 3, 10, remain);
         resource->status = status;
         if (seconds > 0) resource->goal = AddSeconds(QZHttpManager::ServerNow(), seconds);
         return resource;
@@ -235,6 +236,7 @@ TEST_F(KdTileRows, TheResourceRowLootsOnlyFromItsCellWithAPartyAndARestedUnit) {
         {"to a tired unit", oasis(KdResource::Status::Idle, 0), 0, true, {3, 3}, 100, true, false, "휴식필요"},
         {"to a unit on it", oasis(KdResource::Status::Idle, 0), kRival, true, {3, 3}, 99.5f, true, true, ""},
         {"to a unit elsewhere", oasis(KdResource::Status::Idle, 0), 0, true, {2, 3}, 0, true, false, "이동필요"},
+        {"used up", oasis(KdResource::Status::Idle, 0, 0), 0, true, {3, 3}, 0, true, false, "자원고갈"},
     };
     for (const auto& test : cases) {
         GiveParty(test.party);
@@ -246,8 +248,9 @@ TEST_F(KdTileRows, TheResourceRowLootsOnlyFromItsCellWithAPartyAndARestedUnit) {
         const auto row = Instantiate<KdResourceListItem>("Prefabs/Kingdom/KdResourceListItem");
         row->Init(test.resource);
         const KdActionButton& button = row->node().GetInChildren<KdActionButton>().operator*();
-        EXPECT_EQ(TextOf("description", &row->node()),
-                  test.resource->GetDescription() + "\n식량보너스 +10 / 남은자원 0")
+        EXPECT_EQ(TextOf("description", &row->node()), test.resource->GetDescription() +
+                                                           "\n식량보너스 +10 / 남은자원 " +
+                                                           CurrencyConverter::ToCurrency(test.resource->remain))
             << test.what;
         ASSERT_EQ(button.node().IsActiveSelf(), test.shown) << test.what;
         if (test.shown) {

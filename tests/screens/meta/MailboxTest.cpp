@@ -13,6 +13,7 @@ namespace {
 class Mailbox : public ScreenFixture {
 protected:
     static void Show() { MailBoxPanel::Instance()->Show(UIOver::Instance()->popupContainer); }
+    static bool EmptyNoticeShown() { return MailBoxPanel::Instance()->node().Find("emptyNotice")->IsActive(); }
 
     /// A mail of the server's, as the last download left it.
     static std::shared_ptr<MailData> Deliver(std::string rewardType, std::string link = "") {
@@ -36,6 +37,20 @@ TEST_F(Mailbox, ClosingItDuringTheDownloadEndsTheBusyOverlay) {
     RunFrames(3);
     EXPECT_FALSE(LoadingPanel::Instance()->IsVisible());
     EXPECT_FALSE(MailBoxPanel::IsInstanced());
+}
+
+TEST_F(Mailbox, AnEmptyListSaysSoAndAMailTakesItsPlace) {
+    data().mailDatas.clear();
+    data().mailUpdateDateTime = Clock::Get().UtcNow();
+    Show();
+    RunFrames();
+    EXPECT_TRUE(EmptyNoticeShown());
+    MailBoxPanel::Instance()->Hide();
+    Deliver("Notice");
+    Show();
+    RunFrames();
+    EXPECT_FALSE(EmptyNoticeShown());
+    EXPECT_TRUE(Find("Mail42"));
 }
 
 TEST_F(Mailbox, AMailWithoutAnItemShowsNoIconAndIsStillClaimed) {

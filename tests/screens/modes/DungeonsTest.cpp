@@ -1,10 +1,12 @@
 #include "battle/hud/BuyButton.h"
+#include "core/net/NetworkData.h"
 #include "core/net/QZHttpManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Toggle.h"
 #include "model/UpgradeBase.h"
 #include "player/records/WorldBossInfo.h"
+#include "player/records/WorldBossRank.h"
 #include "player/stage/Dungeon.h"
 #include "screens/modes/DungeonTreasureListItem.h"
 #include "screens/modes/DungeonWeekListItem.h"
@@ -261,6 +263,54 @@ TEST_F(WorldBossScreens, ARefusedEntryCostsNothingAndADrawWithNobodyToDrawEndsAt
     EXPECT_EQ(TextOf("rewardButtonText", &*Find("resultPanel")), "추첨중");
     EXPECT_TRUE(RunUntil([] { return TextOf("rewardButtonText", &*Find("resultPanel")) == "보상받기"; }));
     EXPECT_EQ(TextOf("winnerText", &*Find("resultPanel")), "?");
+}
+
+TEST_F(WorldBossScreens, ADrawListOfAnotherKindCountsAsLost) {
+    OpenPage("TreasureTab");
+    const auto gate = LostGate();
+    gate->isCompleted = true;
+    gate->winnerId = 5;
+    gate->completedTime = QZHttpManager::ServerNow() - std::chrono::minutes(10);
+    gate->worldBossRank->point = 10;
+    WorldBossDetailPanel::Instance()->Show(gate);
+    Node& node = Named("resultPanel");
+    auto& panel = *node.Get<WorldBossResultPanel>();
+    panel.Show(gate);
+    ASSERT_TRUE(RunUntil([] { return TextOf("rewardButtonText", &*Find("resultPanel")) == "보상받기"; }));
+
+    const auto rank = [](int64_t gateId, int playerId, std::string name) {
+        auto entry = std::make_shared<WorldBossRank>();
+        entry->infoId = gateId;
+        entry->playerId = playerId;
+        entry->userName = std::move(name);
+        entry->killRate = 3;
+        return entry;
+    };
+    const struct {
+        const char* name;
+        std::vector<std::shared_ptr<WorldBossRank>> ranks;
+        bool isDraw;
+    } cases[] = {
+        {"the player's standings in the gate list", {rank(999, 6, "Me")}, false},
+        {"with another gate's", {rank(999, 5, "Ann"), rank(998, 6, "Me")}, false},
+        {"the draw's", {rank(999, 6, "Me"), rank(999, 5, "Ann")}, true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        panel.UpdateUI(false);
+        NetworkData reply;
+        reply.items = JsonMap().Set("worldBossRanks", test.ranks);
+        panel.ReceiveRankList(reply);
+        if (test.isDraw) {
+            EXPECT_TRUE(RunUntil([] { return TextOf("rewardButtonText", &*Find("resultPanel")) == "보상받기"; }));
+            EXPECT_EQ(TextOf("winnerText", &node), "Ann");
+        } else {
+            EXPECT_EQ(MessageText(), "서버에 접속할 수 없습니다. 네트웍 연결을 확인해 주세요.");
+            AnswerMessage(true);
+            EXPECT_FALSE(panel.IsVisible());
+            panel.SetVisible(true);
+        }
+    }
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ constexpr int kUpdateIntervalMinutes = 5;
 void MailBoxPanel::Bind(Binder& bind) {
     bind.Field("scrollRect", scrollRect);
     bind.Field("mailList", mailList);
+    bind.Field("emptyNotice", emptyNotice);
     bind.Field("mailListDetail", mailListDetail);
     bind.Handler("Hide", &MailBoxPanel::Hide);
 }
@@ -36,6 +37,7 @@ void MailBoxPanel::Show(const Handle<Node>& parent) {
 
 void MailBoxPanel::OnActivated() {
     mailList->DestroyChildren();
+    emptyNotice->SetActive(false);
     mailListDetail->SetVisible(false);
     scrollRect->ScrollToTop();
     if (!AccountManager::Instance()->isLogin) return;
@@ -51,5 +53,7 @@ void MailBoxPanel::OnActivated() {
 void MailBoxPanel::ShowMails(int errorCode) {
     if (errorCode != 0) QZMsgBox::Show(Localization::Format("서버에 접속할 수 없습니다. 네트웍 연결을 확인해 주세요."));
     mailList->DestroyChildren();
-    for (const auto& mail : DataManager::Instance()->mailDatas) MailListItem::Create(mailList, mail, mailListDetail);
+    const auto& mails = DataManager::Instance()->mailDatas;
+    for (const auto& mail : mails) MailListItem::Create(mailList, mail, mailListDetail);
+    emptyNotice->SetActive(mails.empty());
 }

@@ -19,5 +19,7 @@ private:
 
     Handle<ScrollView> scrollRect;
     Handle<Node> mailList;
+    /// Says that the list is empty rather than leaving the popup blank.
+    Handle<Node> emptyNotice;
     Handle<MailListDetail> mailListDetail;
 };
