@@ -1,4 +1,6 @@
+#include <chrono>
 #include <ranges>
+#include <string>
 #include <thread>
 
 #include "engine/assets/PictureLibrary.h"
@@ -9,6 +11,8 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TileCache.h"
+#include "engine/ui/Box.h"
+#include "engine/ui/Image.h"
 #include "support/engine/EngineFixture.h"
 
 namespace {
@@ -302,6 +306,47 @@ TEST_F(DrawingTest, InAWindowASketchStandsInWhileALargePictureIsMade) {
     for (int tries = 0; tries < 2000 && nextWidth() < 200; ++tries)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_EQ(nextWidth(), 900);
+}
+
+TEST_F(DrawingTest, AFrameThatDrewASketchLacksThePictureEvenWhenItCameLaterInThatFrame) {
+    SoftwareRenderer renderer;
+    TileCache tiles(renderer, TileCache::Pace::Smooth);
+    const Picture& wall = *PictureLibrary::Find("Images/Wall");
+    tiles.BeginFrame(1);
+    EXPECT_FALSE(tiles.IsLackingPictures());
+    EXPECT_LT(tiles.OfPicture(wall, 1)->size.x, 200);
+    tiles.AwaitPictures(std::chrono::steady_clock::now() + std::chrono::seconds(20));
+    EXPECT_EQ(tiles.OfPicture(wall, 1)->size.x, 900);
+    EXPECT_TRUE(tiles.IsLackingPictures()) << "what the frame drew before the picture came still shows the sketch";
+    tiles.BeginFrame(1);
+    EXPECT_EQ(tiles.OfPicture(wall, 1)->size.x, 900);
+    EXPECT_FALSE(tiles.IsLackingPictures());
+}
+
+TEST_F(DrawingTest, InAWindowAPictureNearTheViewOrForetoldIsMadeAheadAndComesInWhole) {
+    std::string stripes;
+    for (int x = 0; x < 300; x += 6) stripes += "<rect x=\"" + std::to_string(x) + "\" width=\"3\" height=\"300\"/>";
+    std::string svg = R"(<svg data-name="{symbol}" fill="#fff">)";
+    for (const char* name : {"Near", "Told", "Far"}) {
+        svg += "<symbol id=\"" + std::string(name) + "\" viewBox=\"0 0 300 300\">" + stripes + "</symbol>";
+    }
+    AddResource("Images/Stripes.svg", svg + "</svg>");
+    const Handle<Node> canvas = Build(R"(<Canvas>
+        <Image name="Near" sprite="Images/Near" anchor="center" width="300" height="300" pos="570 200"/>
+        <Image name="Told" sprite="Images/Told" anchor="center" width="300" height="300" pos="900 200"/>
+        <Image name="Far" sprite="Images/Far" anchor="center" width="300" height="300" pos="-900 -200"/>
+      </Canvas>)");
+    Photographer window(TileCache::Pace::Smooth);
+    Box::LayoutNow();
+    canvas->Find("Told")->Get<Image>()->Foresee();
+    window.Compose();
+    window.AwaitPictures(std::chrono::steady_clock::now() + std::chrono::seconds(20));
+
+    canvas->Find("Near")->Get<Box>()->SetAnchoredPosition({100, 200});
+    canvas->Find("Told")->Get<Box>()->SetAnchoredPosition({-100, 200});
+    EXPECT_TRUE(window.Shoot() == Photographer().Shoot()) << "made ahead, so no sketch stands in";
+    canvas->Find("Far")->Get<Box>()->SetAnchoredPosition({-100, -200});
+    EXPECT_FALSE(window.Shoot() == Photographer().Shoot()) << "too far to be made ahead";
 }
 
 TEST_F(DrawingTest, ParticlesLiveTheirTimeWithoutTouchingTheSharedDice) {

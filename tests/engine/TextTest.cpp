@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include <chrono>
+
 #include "engine/render/Photographer.h"
 #include "support/engine/EngineFixture.h"
 
@@ -99,6 +101,37 @@ TEST_F(TextTest, LabelsGrowWithTheirTextOrShrinkIntoTheirBox) {
     EXPECT_NEAR(photographer.Compose().Vertices().back().position.x, 87, 6) << "the left edge of the last digit";
     price->SetText("123,456,789,012,345");
     EXPECT_TRUE(price->Overflows());
+}
+
+TEST_F(TextTest, InAWindowForeseenGlyphsAreMadeAheadAndDrawAsTheyWouldAtOnce) {
+    const Handle<Node> canvas = Build(R"(<Canvas>
+        <Text name="Name" anchor="top-left" pos="13.4 -20" width="150" height="30" fontSize="18" outline="3"
+              literal="true"/>
+        <Text name="Number" anchor="center" fontSize="26" outline="2"/>
+      </Canvas>)");
+    const Handle<Text> name = canvas->Find("Name")->Get<Text>();
+    const Handle<Text> number = canvas->Find("Number")->Get<Text>();
+    number->node().SetLocalScale({1.6f, 1.6f});
+    Photographer window(TileCache::Pace::Smooth);
+    window.Compose();
+    name->Foresee("<b>용사</b> 7");
+    number->Foresee("12.5만", SteppedZooms(0.8f, 1.6f));
+    window.Compose();
+    window.AwaitPictures(std::chrono::steady_clock::now() + std::chrono::seconds(20));
+
+    // Digits on whole pixels at any of their places within one, and the scaled number at the zoom it is drawn at.
+    const std::pair<const char*, int> cases[] = {{"<b>용사</b> 77", 0}, {"7<b>사용", 0}, {"<b>용사</b>가", 2}};
+    for (const auto& [shown, madeAtOnce] : cases) {
+        for (float x : {13.f, 13.4f, 13.7f}) {
+            name->box().SetAnchoredPosition({x, -20});
+            name->SetText(shown);
+            number->SetText("5.2만");
+            const int before = window.Tiles().GlyphsMadeByFrames();
+            const Bitmap smooth = window.Shoot();
+            EXPECT_EQ(window.Tiles().GlyphsMadeByFrames() - before, x == 13 ? madeAtOnce : 0) << shown << " " << x;
+            EXPECT_TRUE(smooth == Photographer().Shoot()) << shown << " " << x;
+        }
+    }
 }
 
 TEST_F(TextTest, OnlyTemplateTextsAreTranslatedWithTheirLineBreaksInPlace) {

@@ -6,6 +6,7 @@
 #include "core/ui/Floater.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Text.h"
 #include "model/Creature.h"
@@ -21,6 +22,10 @@ constexpr Color RightSideDamageColor = Color::FromBytes(255, 195, 0);
 constexpr Color HealColor = Color::FromBytes(52, 168, 83);
 
 constexpr float kLifeSeconds = 2;
+/// The least and the most that the animations scale a text by.
+constexpr float kShrunk = 0.3f;
+constexpr float kGrown = 1.8f;
+constexpr const char* kNumberCharacters = "0123456789.+";
 constexpr float kHealSpeed = 0.7f;
 constexpr float kLargestScale = 1.3f;
 /// Canvas pixels, at scale 1, that a plain number needs above its point to rise for as long as it shows and to make way
@@ -68,6 +73,9 @@ void DamageText::StartAnimation(const Creature& creature, double damage, bool is
 }
 
 void DamageText::StartAnimation(std::string textString, Color color, float speed, float scale, bool isCritical) {
+    // The numbers that follow mostly share their characters with this one, and each shows at every step of its
+    // animation's zoom.
+    text->Foresee(textString + kNumberCharacters, SteppedZooms(kShrunk * scale, kGrown * scale));
     node().SetLocalScale({scale, scale});
     text->SetText(std::move(textString));
     text->SetColor(color);

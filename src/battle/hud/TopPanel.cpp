@@ -139,6 +139,8 @@ void TopPanel::TouchedFoldingInformationButton() {
 void TopPanel::ArrivedStageEvent(const std::shared_ptr<Stage>& stage) {
     bossCreature = nullptr;
     bossHpBar->SetVisible(false);
+    // Its boss wakes up later, and its bar's title is then ready to show.
+    bossHpBarText->Foresee(stage->GetBossTitle());
     HideResultNotice();
     if (!Player::main().IsEquipSpace(1)) Drop::ShowBagFull();
 

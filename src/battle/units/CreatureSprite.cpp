@@ -53,6 +53,7 @@ void CreatureSprite::InitObjects() {
     sortingGroup = node().Get<SortingGroup>();
     animator = node().GetInChildren<Animator>();
     spriteRenderers = bodyTransform->GetAllInChildren<SpriteRenderer>();
+    for (const auto& part : spriteRenderers) part->foreseesWash = true;
     throwPart = FindPart("Throw");
 }
 

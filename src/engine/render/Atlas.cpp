@@ -112,6 +112,15 @@ const Tile* Atlas::Find(const Key& key) {
 }
 
 const Tile& Atlas::Add(const Key& key, const Bitmap& bitmap, Vec2 bearing) {
+    Enter(key, bitmap, bearing);
+    return *Find(key);
+}
+
+void Atlas::Hold(const Key& key, const Bitmap& bitmap, Vec2 bearing) {
+    Enter(key, bitmap, bearing).lastUse = frame;
+}
+
+Atlas::Entry& Atlas::Enter(const Key& key, const Bitmap& bitmap, Vec2 bearing) {
     const auto [added, isNew] = entries.try_emplace(key);
     Entry& entry = added->second;
     if (isNew && !bitmap.IsEmpty()) {
@@ -131,7 +140,7 @@ const Tile& Atlas::Add(const Key& key, const Bitmap& bitmap, Vec2 bearing) {
             entry.tile.texels = &entry.bitmap;
         }
     }
-    return *Find(key);
+    return entry;
 }
 
 void Atlas::Pack(Entry& entry) {

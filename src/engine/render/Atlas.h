@@ -48,6 +48,11 @@ public:
     /// Null until it is added, and again once it has been dropped for lack of use.
     const Tile* Find(const Key& key);
     const Tile& Add(const Key& key, const Bitmap& bitmap, Vec2 bearing = {});
+    /// Keeps a small tile, as used by this frame, for the first `Find` to pack: what is made ahead takes no room in the
+    /// pages, and so packs them afresh no sooner, until a frame shows it.
+    void Hold(const Key& key, const Bitmap& bitmap, Vec2 bearing = {});
+    /// Unlike `Find`, it does not count as a use, which keeps a tile from being dropped.
+    bool Contains(const Key& key) const { return entries.contains(key); }
     bool IsLarge(int width, int height) const;
 
 private:
@@ -61,6 +66,7 @@ private:
         bool isForgotten = false;
     };
 
+    Entry& Enter(const Key& key, const Bitmap& bitmap, Vec2 bearing);
     void Pack(Entry& entry);
     void Upload(Entry& entry, int texture, Vec2 textureSize, int x, int y);
     /// In pages.

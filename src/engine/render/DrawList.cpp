@@ -14,6 +14,8 @@ constexpr float kLargestZoom = 4;
 constexpr float kStepsPerDoubling = 2;
 /// The part of a step by which a tile may be magnified before the next is taken.
 constexpr float kZoomSlack = 0.3f;
+/// Canvas units around the clip: about a tile of a map that is dragged, or a few rows of a list.
+constexpr float kLookAhead = 128;
 
 /// Each of a clip's four edges can add one corner to a quad.
 struct Polygon {
@@ -209,6 +211,14 @@ bool DrawList::Shows(const Rect& pixels) const {
            pixels.y < clip.y + clip.height && pixels.y + pixels.height > clip.y;
 }
 
+bool DrawList::IsNearView(const Rect& pixels) const {
+    // In view counts as near.
+    const Rect& clip = clips.back();
+    const float reach = kLookAhead * Scale();
+    return !clip.IsEmpty() && pixels.x < clip.x + clip.width + reach && pixels.x + pixels.width > clip.x - reach &&
+           pixels.y < clip.y + clip.height + reach && pixels.y + pixels.height > clip.y - reach;
+}
+
 void DrawList::AddQuad(const Tile& tile, const Matrix& place, const Rect& rect, const Paint& paint, const Rect& part) {
     if (rect.IsEmpty()) return;
     const Vec2 min = rect.Min();
@@ -299,12 +309,30 @@ bool DrawList::SplitExactEnd() {
     return true;
 }
 
+namespace {
+
+float StepOf(float zoom) {
+    return std::ceil(std::log2(zoom) * kStepsPerDoubling - kZoomSlack);
+}
+
+float ZoomOf(float step) {
+    return std::min(std::exp2(step / kStepsPerDoubling), kLargestZoom);
+}
+
+}  // namespace
+
 float SteppedZoom(const Matrix& toCanvas) {
     const float zoom = std::sqrt(std::max(toCanvas.xAxis.SquaredLength(), toCanvas.yAxis.SquaredLength()));
     if (zoom == 1) return 1;
     if (!(zoom > kSmallestZoom)) return kSmallestZoom;
-    const float step = std::ceil(std::log2(zoom) * kStepsPerDoubling - kZoomSlack);
-    return std::min(std::exp2(step / kStepsPerDoubling), kLargestZoom);
+    return ZoomOf(StepOf(zoom));
+}
+
+std::vector<float> SteppedZooms(float smallest, float largest) {
+    std::vector<float> zooms;
+    const float last = StepOf(std::min(largest, kLargestZoom));
+    for (float step = StepOf(std::max(smallest, kSmallestZoom)); step <= last; ++step) zooms.push_back(ZoomOf(step));
+    return zooms;
 }
 
 bool OnlyMoves(const Matrix& map) {

@@ -51,6 +51,9 @@ public:
     const Matrix& ToPixels() const { return toPixels; }
     /// Whether any of a rectangle of pixels lies within the clip.
     bool Shows(const Rect& pixels) const;
+    /// Whether a rectangle lies in the clip or so near it that a scroll or a step may bring it in within a few frames,
+    /// so that its pictures are best made ahead.
+    bool IsNearView(const Rect& pixels) const;
 
     /// Stretches a part of the tile (shares from its top left) over `rect`, whose y points up; `place` maps it to
     /// pixels.
@@ -96,5 +99,7 @@ private:
 /// The scale to rasterise at for something magnified by `toCanvas`. It moves in steps, so that what grows and shrinks
 /// smoothly needs only a few tiles.
 float SteppedZoom(const Matrix& toCanvas);
+/// The steps that magnifications from `smallest` to `largest` take.
+std::vector<float> SteppedZooms(float smallest, float largest);
 /// True when the map only moves, so that what it shows can be set on whole pixels.
 bool OnlyMoves(const Matrix& map);

@@ -19,6 +19,7 @@ public:
     const DrawList& Compose(const Rect& view, float scale, FunctionRef<void(DrawList&)> draw);
     void TakeShortcuts(bool takes) { list.TakeShortcuts(takes); }
     void AwaitPictures(std::chrono::steady_clock::time_point deadline) const { tiles.AwaitPictures(deadline); }
+    const TileCache& Tiles() const { return tiles; }
 
 private:
     SoftwareRenderer renderer;

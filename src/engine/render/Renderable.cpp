@@ -24,22 +24,39 @@ void Renderable::Bind(Binder& bind) {
     bind.Value("onPixels", isOnPixels);
 }
 
+Renderable::Placement Renderable::Place(const DrawList& list, const Picture& picture, const Matrix& toCanvas,
+                                        float rimPixels) const {
+    const Matrix fromPicture{toCanvas.xAxis / kPixelsPerUnit, toCanvas.yAxis / kPixelsPerUnit, toCanvas.origin};
+    const Matrix place = list.ToPixels() * fromPicture;
+    const float zoom = SteppedZoom(fromPicture);
+    const bool isSmall = std::max(picture.bounds.width, picture.bounds.height) * zoom <= kLargestOversampledSide;
+    const float scale = list.Scale() * zoom * (isSmall ? kOversampling : 1);
+    return {place, place.Bounds(picture.bounds), scale, CeilToInt(rimPixels * scale)};
+}
+
+void Renderable::ForeseeSprite(DrawList& list, Sprite sprite, const Matrix& toCanvas, float rimPixels) const {
+    if (!sprite) return;
+    const Placement placed = Place(list, *sprite.GetPicture(), toCanvas, rimPixels);
+    const std::tuple wanted{&list.Tiles(), sprite.GetPicture(), placed.scale};
+    if (wanted == foreseen || !list.IsNearView(placed.bounds)) return;
+    list.Tiles().Foresee(*sprite.GetPicture(), placed.scale, placed.rim);
+    foreseen = wanted;
+}
+
 void Renderable::DrawSprite(DrawList& list, Sprite sprite, const Matrix& toCanvas, Color color, float rimPixels) const {
     const Paint paint(color, additive);
     if (!sprite || paint.IsInvisible()) return;
     const Picture& picture = *sprite.GetPicture();
-    const Matrix fromPicture{toCanvas.xAxis / kPixelsPerUnit, toCanvas.yAxis / kPixelsPerUnit, toCanvas.origin};
-    Matrix place = list.ToPixels() * fromPicture;
-    if (!list.Shows(place.Bounds(picture.bounds))) return;
+    auto [place, bounds, scale, rim] = Place(list, picture, toCanvas, rimPixels);
+    if (!list.Shows(bounds)) {
+        if (list.IsNearView(bounds)) list.Tiles().Foresee(picture, scale, rim);
+        return;
+    }
     if (isOnPixels && IsNear(place.xAxis, {1, 0}) && IsNear(place.yAxis, {0, -1})) {
         const Vec2 corner = place * picture.bounds.Min();
         place = {{1, 0}, {0, -1}, place.origin + Vec2{std::round(corner.x), std::round(corner.y)} - corner};
     }
 
-    const float zoom = SteppedZoom(fromPicture);
-    const bool isSmall = std::max(picture.bounds.width, picture.bounds.height) * zoom <= kLargestOversampledSide;
-    const float scale = list.Scale() * zoom * (isSmall ? kOversampling : 1);
-    const int rim = CeilToInt(rimPixels * scale);
     if (const Tile* tile = list.Tiles().OfPicture(picture, scale, rim)) {
         const Vec2 margin = Vec2{1, 1} * (rim / scale);
         list.AddQuad(*tile, place, Rect::Between(picture.bounds.Min() - margin, picture.bounds.Max() + margin), paint);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <tuple>
+
 #include "engine/assets/Sprite.h"
 #include "engine/base/Color.h"
 #include "engine/base/EnumNames.h"
 #include "engine/scene/Component.h"
 
 class DrawList;
+class TileCache;
 
 enum class SortingLayer { Back, Ground, Main, Front, Cover };
 BOOST_DESCRIBE_ENUM(SortingLayer, Back, Ground, Main, Front, Cover)
@@ -32,6 +35,21 @@ public:
 protected:
     /// Draws a picture with its pivot at the origin of `toCanvas`, whose unit is the world's.
     void DrawSprite(DrawList& list, Sprite sprite, const Matrix& toCanvas, Color color, float rimPixels = 0) const;
+    /// Has what `DrawSprite` would show made ahead, in view or near it, for a frame that will soon draw it.
+    void ForeseeSprite(DrawList& list, Sprite sprite, const Matrix& toCanvas, float rimPixels) const;
+
+private:
+    /// Where and at what size a picture is drawn.
+    struct Placement {
+        Matrix place;
+        Rect bounds;
+        float scale;
+        int rim;
+    };
+    Placement Place(const DrawList& list, const Picture& picture, const Matrix& toCanvas, float rimPixels) const;
+
+    /// What `ForeseeSprite` last had made, and by which cache, which it need not look up again.
+    mutable std::tuple<const TileCache*, const Picture*, float> foreseen{};
 };
 
 /// Adds its order to that of everything below it, so that a figure's parts keep their own layering.

@@ -22,7 +22,11 @@ void SpriteRenderer::Bind(Binder& bind) {
 
 void SpriteRenderer::Draw(DrawList& list, const Matrix& toCanvas, float alpha) const {
     DrawSprite(list, sprite, toCanvas, color.WithAlpha(color.a * alpha));
-    if (wash.a > 0) DrawSprite(list, sprite, toCanvas, wash.WithAlpha(wash.a * color.a * alpha), kWashRimPixels);
+    if (wash.a > 0) {
+        DrawSprite(list, sprite, toCanvas, wash.WithAlpha(wash.a * color.a * alpha), kWashRimPixels);
+    } else if (foreseesWash) {
+        ForeseeSprite(list, sprite, toCanvas, kWashRimPixels);
+    }
 }
 
 void SpriteRenderer::DrawRim(DrawList& list, const Matrix& toCanvas, float alpha) const {

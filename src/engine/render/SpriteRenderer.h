@@ -13,6 +13,8 @@ public:
     Color outline = Color::Clear();
     /// Painted over the picture's shape. Unlike `color`, it can lighten.
     Color wash = Color::Clear();
+    /// For a figure that will be hit: its washed silhouette is made ahead while it has no wash.
+    bool foreseesWash = false;
 
     void Bind(Binder& bind) override;
     void Draw(DrawList& list, const Matrix& toCanvas, float alpha) const override;

@@ -140,15 +140,15 @@ Font::Font(const std::string& family) {
     const FontFile file = FindFontFile(family);
     contents = std::make_unique<MappedFile>(file.path);
     ruler = Open(*contents, file.index);
-    brush = Open(*contents, file.index);
-    if (!ruler || !brush) {
+    for (Brush& brush : brushes) brush.face = Open(*contents, file.index);
+    if (!ruler || !brushes[0].face || !brushes[1].face) {
         throw std::runtime_error(fmt::format("the font \"{}\" is not installed (package fonts-noto-cjk)", family));
     }
 }
 
 Font::~Font() {
     TTF_CloseFont(ruler);
-    TTF_CloseFont(brush);
+    for (Brush& brush : brushes) TTF_CloseFont(brush.face);
 }
 
 float Font::Advance(char32_t character) const {
@@ -161,28 +161,30 @@ float Font::Advance(char32_t character) const {
     return entry->second;
 }
 
-bool Font::SetBrush(int size, int outline) const {
+bool Font::Brush::Set(int newSize, int newOutline) {
     // Either change empties the face's cache of glyphs, and a label's glyphs mostly share both.
-    if (size != brushSize) {
-        if (TTF_SetFontSize(brush, size) != 0) return false;
-        brushSize = size;
+    if (newSize != size) {
+        if (TTF_SetFontSize(face, newSize) != 0) return false;
+        size = newSize;
     }
-    if (outline != brushOutline) {
-        TTF_SetFontOutline(brush, outline);
-        brushOutline = outline;
+    if (newOutline != outline) {
+        TTF_SetFontOutline(face, newOutline);
+        outline = newOutline;
     }
     return true;
 }
 
-Font::Glyph Font::Rasterise(char32_t character, float pixelsPerEm, float shift, float outline) const {
+Font::Glyph Font::Rasterise(char32_t character, float pixelsPerEm, float shift, float outline, Lane lane) const {
     // Drawn larger and then reduced, since sizes, shifts and outlines come in parts of a pixel.
     constexpr float kLargeEm = 48;
     const int factor = pixelsPerEm > kLargeEm ? 2 : 4;
     int left = 0, right = 0, bottom = 0, top = 0;
     const int size = std::max(RoundToInt(pixelsPerEm * factor), 1);
-    if (!SetBrush(size, 0) || TTF_GlyphMetrics32(brush, character, &left, &right, &bottom, &top, nullptr) != 0) {
+    Brush& brush = brushes[static_cast<int>(lane)];
+    if (!brush.Set(size, 0) || TTF_GlyphMetrics32(brush.face, character, &left, &right, &bottom, &top, nullptr) != 0) {
         return {};
     }
-    SetBrush(size, RoundToInt(outline * factor));
-    return Reduce(Shading(brush, character), {(left + right) / 2.f + shift * factor, -(top + bottom) / 2.f}, factor);
+    brush.Set(size, RoundToInt(outline * factor));
+    return Reduce(Shading(brush.face, character), {(left + right) / 2.f + shift * factor, -(top + bottom) / 2.f},
+                  factor);
 }

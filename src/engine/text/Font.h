@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +21,9 @@ public:
         int top = 0;
     };
 
+    /// The frame's thread and the one thread that makes glyphs ahead each draw with a brush of their own.
+    enum class Lane { Frame, Ahead };
+
     static constexpr float kLineHeight = 1.25f;
     /// From the top of a line; it centres capitals, digits and East Asian characters alike.
     static constexpr float kBaseline = 1.0f;
@@ -37,17 +41,23 @@ public:
     float Advance(char32_t character) const;
     /// `shift` moves the glyph right by a part of a pixel; with `outline`, it is only a band that reaches that many
     /// pixels to both sides of the glyph's edge.
-    Glyph Rasterise(char32_t character, float pixelsPerEm, float shift, float outline) const;
+    Glyph Rasterise(char32_t character, float pixelsPerEm, float shift, float outline, Lane lane = Lane::Frame) const;
 
 private:
+    /// The face resized for each glyph, with the size and outline that it has now.
+    struct Brush {
+        _TTF_Font* face = nullptr;
+        int size = 0;
+        int outline = 0;
+
+        bool Set(int newSize, int newOutline);
+    };
+
     Font(const std::string& family);
-    bool SetBrush(int size, int outline) const;
 
     std::unique_ptr<MappedFile> contents;
-    /// The same face twice: one keeps its size for measuring, the other is resized for each glyph.
+    /// The same face three times: one keeps its size for measuring, the others are the lanes' brushes.
     _TTF_Font* ruler = nullptr;
-    _TTF_Font* brush = nullptr;
-    mutable int brushSize = 0;
-    mutable int brushOutline = 0;
+    mutable std::array<Brush, 2> brushes;
     mutable std::unordered_map<char32_t, float> advances;
 };

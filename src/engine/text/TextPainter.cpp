@@ -8,9 +8,8 @@ namespace {
 
 /// In ems: where a gradient starts above the baseline, on which it ends.
 constexpr float kCapitalHeight = 0.74f;
-// Narrow letters would be spaced unevenly on whole pixels, so they are rasterised at three positions within one.
 constexpr char32_t kFirstWideCharacter = 0x1100;
-constexpr float kPositionsPerPixel = 3;
+constexpr int kNarrowPositions = 3;
 
 template <class Alignment>
 float ShareBefore(Alignment alignment) {
@@ -58,7 +57,7 @@ void TextPainter::DrawLine(const TextLayout::Line& line, Vec2 start, const Pass&
 
         float shift = 0;
         if (isOnPixels) {
-            const float positions = letter.character < kFirstWideCharacter ? kPositionsPerPixel : 1;
+            const auto positions = static_cast<float>(PositionsPerPixel(letter.character));
             shift = std::modf(std::round(pen * positions) / positions, &pen);
         }
         const float em = layout.SizeOf(letter) * resolution;
@@ -66,6 +65,10 @@ void TextPainter::DrawLine(const TextLayout::Line& line, Vec2 start, const Pass&
         const Rect rect{pen + tile.bearing.x, tile.bearing.y - tile.size.y, tile.size.x, tile.size.y};
         list.AddQuad(tile, place, rect, PaintOf(letter, pass, tile.bearing.y / em, rect.y / em));
     }
+}
+
+int TextPainter::PositionsPerPixel(char32_t character) {
+    return character < kFirstWideCharacter ? kNarrowPositions : 1;
 }
 
 Paint TextPainter::PaintOf(const Letter& letter, const Pass& pass, float top, float bottom) const {

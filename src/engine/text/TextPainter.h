@@ -32,6 +32,9 @@ public:
 
     /// `tint` also reaches the outline and the colours that tags give.
     void Draw(const Rect& box, Color color, Color tint) const;
+    /// The places within a pixel at which a text on whole pixels sets the character: narrow letters would be spaced
+    /// unevenly on whole pixels alone.
+    static int PositionsPerPixel(char32_t character);
 
 private:
     struct Pass {

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Picture.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Forecast.h"
 #include "engine/render/TileCache.h"
 #include "engine/scene/Binder.h"
 
@@ -115,13 +116,53 @@ void Image::Draw(DrawList& list, const Matrix& toCanvas, Color tint) const {
     const Color shade = color * tint;
     const Rect rect = box().LocalRect();
     if ((!sprite && !solid) || shade.a <= 0 || fillAmount <= 0 || rect.IsEmpty()) return;
-    if (!list.Shows((list.ToPixels() * toCanvas).Bounds(rect))) return;
-    const bool isSwept = fill == Fill::Radial && fillAmount < 1;
-    if (sprite && sprite.GetPicture()->slice && !isSwept) {
+    const bool isSliced = IsSliced();
+    if (const Rect bounds = (list.ToPixels() * toCanvas).Bounds(rect); !list.Shows(bounds)) {
+        if (sprite && list.IsNearView(bounds)) {
+            list.Tiles().Foresee(*sprite.GetPicture(), PictureScale(list, toCanvas, isSliced));
+        }
+        return;
+    }
+    if (isSliced) {
         DrawSliced(list, toCanvas, shade);
     } else {
         DrawWhole(list, toCanvas, shade);
     }
+}
+
+float Image::Fit(bool isSliced) const {
+    const Picture& picture = *sprite.GetPicture();
+    const Rect rect = box().LocalRect();
+    if (isSliced) {
+        // In a box too small for the borders the whole picture shrinks, so that round corners stay round.
+        const Insets& borders = *picture.slice;
+        return std::min({1.f, rect.width / borders.Total().x, rect.height / borders.Total().y});
+    }
+    const Vec2 ratio{rect.width / picture.bounds.width, rect.height / picture.bounds.height};
+    return KeepsProportions() ? std::min(ratio.x, ratio.y) : std::min(std::max(ratio.x, ratio.y), kLargestStretch);
+}
+
+bool Image::IsSliced() const {
+    return sprite && sprite.GetPicture()->slice && !(fill == Fill::Radial && fillAmount < 1);
+}
+
+void Image::Foresee() const {
+    if (!sprite || box().LocalRect().IsEmpty()) return;
+    PictureForecast::Add({sprite.GetPicture(), PictureScale(Matrix{}, IsSliced())});
+}
+
+bool Image::KeepsProportions() const {
+    return !stretch && !sprite.GetPicture()->slice;
+}
+
+float Image::PictureScale(const DrawList& list, const Matrix& toCanvas, bool isSliced) const {
+    return list.Scale() * PictureScale(toCanvas, isSliced);
+}
+
+float Image::PictureScale(const Matrix& toCanvas, bool isSliced) const {
+    const float fit = Fit(isSliced);
+    if (isSliced) return SteppedZoom(toCanvas * Matrix{{fit, 0}, {0, fit}, {}});
+    return fit * SteppedZoom(toCanvas);
 }
 
 void Image::DrawSliced(DrawList& list, const Matrix& toCanvas, Color shade) const {
@@ -129,10 +170,8 @@ void Image::DrawSliced(DrawList& list, const Matrix& toCanvas, Color shade) cons
     const Vec2 size = picture.bounds.Size();
     const Insets& borders = *picture.slice;
     const Rect rect = box().LocalRect();
-    // In a box too small for the borders the whole picture shrinks, so that round corners stay round.
-    const float fit = std::min({1.f, rect.width / borders.Total().x, rect.height / borders.Total().y});
-    const float zoom = SteppedZoom(toCanvas * Matrix{{fit, 0}, {0, fit}, {}});
-    const Tile* tile = list.Tiles().OfPicture(picture, list.Scale() * zoom);
+    const float fit = Fit(true);
+    const Tile* tile = list.Tiles().OfPicture(picture, PictureScale(list, toCanvas, true));
     if (!tile) return;
 
     // A bar is shortened rather than cut off, so that it keeps both ends.
@@ -160,15 +199,12 @@ void Image::DrawWhole(DrawList& list, const Matrix& toCanvas, Color shade) const
     bool keepsProportions = false;
     if (sprite) {
         const Picture& picture = *sprite.GetPicture();
-        const Vec2 ratio{rect.width / picture.bounds.width, rect.height / picture.bounds.height};
-        keepsProportions = !stretch && !picture.slice;
-        float fit = std::min(std::max(ratio.x, ratio.y), kLargestStretch);
+        keepsProportions = KeepsProportions();
         if (keepsProportions) {
-            fit = std::min(ratio.x, ratio.y);
-            const Vec2 half = picture.bounds.Size() * fit / 2;
+            const Vec2 half = picture.bounds.Size() * Fit(false) / 2;
             rect = Rect::Between(rect.Center() - half, rect.Center() + half);
         }
-        tile = list.Tiles().OfPicture(picture, list.Scale() * fit * SteppedZoom(toCanvas));
+        tile = list.Tiles().OfPicture(picture, PictureScale(list, toCanvas, false));
     } else {
         tile = &list.Tiles().Solid();
     }

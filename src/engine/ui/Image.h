@@ -17,6 +17,9 @@ public:
 
     Sprite GetSprite() const { return sprite; }
     void SetSprite(Sprite value);
+    /// Has its picture made ahead at the size at which this box shows it, as a window's tile cache can (see
+    /// `Forecast`), once it is laid out. Its canvas is taken to be unzoomed.
+    void Foresee() const;
     void SetFill(Fill origin) { fill = origin; }
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float amount);
@@ -28,6 +31,14 @@ public:
 private:
     /// The part of `rect` that an edge fill leaves.
     Rect Filled(const Rect& rect) const;
+    /// The picture's scale in the box: sliced, or whole.
+    float Fit(bool isSliced) const;
+    bool IsSliced() const;
+    bool KeepsProportions() const;
+    /// The pixels to a unit of the picture at which it is made.
+    float PictureScale(const DrawList& list, const Matrix& toCanvas, bool isSliced) const;
+    /// The same on a canvas at its own size.
+    float PictureScale(const Matrix& toCanvas, bool isSliced) const;
     void DrawSliced(DrawList& list, const Matrix& toCanvas, Color shade) const;
     void DrawWhole(DrawList& list, const Matrix& toCanvas, Color shade) const;
 

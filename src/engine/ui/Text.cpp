@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/Engine.h"
+#include "engine/render/Forecast.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Font.h"
@@ -82,27 +83,31 @@ std::string Text::PlainText() const {
 }
 
 const std::vector<Letter>& Text::Letters() const {
-    if (!measures.letters) measures.letters = literal ? ReadLiteralText(text) : ReadRichText(text);
+    if (!measures.letters) measures.letters = ReadLetters(text);
     return *measures.letters;
 }
 
-TextLayout Text::LayOut(float size, float width) const {
-    return {Letters(), {fontSize, size / fontSize, wrap ? width : kUnlimited, lineSpacing}};
+std::vector<Letter> Text::ReadLetters(std::string_view value) const {
+    return literal ? ReadLiteralText(value) : ReadRichText(value);
+}
+
+TextLayout Text::LayOut(std::span<const Letter> letters, float size, float width) const {
+    return {letters, {fontSize, size / fontSize, wrap ? width : kUnlimited, lineSpacing}};
 }
 
 float Text::WidthOf(std::string_view line) const {
-    return TextLayout(literal ? ReadLiteralText(line) : ReadRichText(line), {fontSize}).size.x;
+    return TextLayout(ReadLetters(line), {fontSize}).size.x;
 }
 
 float Text::PreferredWidth() const {
-    if (!measures.naturalSize) measures.naturalSize = LayOut(fontSize, kUnlimited).size;
+    if (!measures.naturalSize) measures.naturalSize = LayOut(Letters(), fontSize, kUnlimited).size;
     return std::ceil(measures.naturalSize->x);
 }
 
 float Text::PreferredHeight(float width) const {
     if (PreferredWidth() <= width || !wrap || width <= 0) return std::ceil(measures.naturalSize->y);
     if (!measures.wrappedSize || measures.wrappedSize->x != width) {
-        measures.wrappedSize = Vec2{width, LayOut(fontSize, width).size.y};
+        measures.wrappedSize = Vec2{width, LayOut(Letters(), fontSize, width).size.y};
     }
     return std::ceil(measures.wrappedSize->y);
 }
@@ -113,26 +118,46 @@ bool Text::Fits(const TextLayout& layout, Vec2 room) const {
     return layout.size.x <= room.x + kFitSlack && layout.size.y - air <= room.y + kFitSlack;
 }
 
-const TextLayout& Text::Fitted() const {
-    const Vec2 room = box().Size();
-    if (measures.fittedRoom == room) return measures.fitted;
-    measures.fittedRoom = room;
+TextLayout Text::Fit(std::span<const Letter> letters, Vec2 room) const {
     const float smallest = minFontSize.value_or(fontSize * kDefaultShrinkLimit);
     std::optional<TextLayout> largestWithSplitWord;
+    TextLayout layout;
     for (float size = fontSize;; size = std::max(size - 1, smallest)) {
-        measures.fitted = LayOut(size, room.x);
-        if (Fits(measures.fitted, room)) {
-            if (!measures.fitted.splitsWord) return measures.fitted;
-            if (!largestWithSplitWord) largestWithSplitWord = measures.fitted;
+        layout = LayOut(letters, size, room.x);
+        if (Fits(layout, room)) {
+            if (!layout.splitsWord) return layout;
+            if (!largestWithSplitWord) largestWithSplitWord = layout;
         }
         if (size <= std::max(smallest, 1.f)) break;
     }
-    if (largestWithSplitWord) measures.fitted = std::move(*largestWithSplitWord);
+    return largestWithSplitWord ? std::move(*largestWithSplitWord) : layout;
+}
+
+const TextLayout& Text::Fitted() const {
+    const Vec2 room = box().Size();
+    if (measures.fittedRoom != room) {
+        measures.fittedRoom = room;
+        measures.fitted = Fit(Letters(), room);
+    }
     return measures.fitted;
 }
 
 bool Text::Overflows() const {
     return !text.empty() && !Fits(Fitted(), box().Size());
+}
+
+void Text::Foresee(std::string_view value, std::span<const float> zooms) const {
+    const std::vector<Letter> letters = ReadLetters(value);
+    if (letters.empty()) return;
+    // A box that its text sizes has no room yet: the text will have its natural size.
+    const Vec2 room = box().Size();
+    const TextLayout layout = room.x > 0 && room.y > 0 ? Fit(letters, room) : LayOut(letters, fontSize, kUnlimited);
+    for (const Letter& letter : letters) {
+        if (TextLayout::IsBlank(letter.character)) continue;
+        for (float zoom : zooms) {
+            GlyphForecast::Add({&Font::Current(), letter.character, layout.SizeOf(letter), style.outline, zoom});
+        }
+    }
 }
 
 void Text::Draw(DrawList& list, const Matrix& toCanvas, Color tint) const {

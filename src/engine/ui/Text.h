@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/text/TextPainter.h"
@@ -14,6 +15,8 @@
 /// `outlineColor`.
 class Text : public Graphic {
 public:
+    static constexpr float kUnzoomed[] = {1};
+
     /// Sets what a template's `text` goes through when it is bound; texts set by code are shown as they are.
     static void SetTranslator(std::function<std::string(const std::string&)> translate);
     /// Chooses the font of all labels by its resource name.
@@ -36,6 +39,9 @@ public:
     float WidthOf(std::string_view line) const;
     /// True when it does not fit its box even at its smallest size.
     bool Overflows() const;
+    /// Has the glyphs that this label would show for `value` made before it shows them, for each stepped zoom at which
+    /// it will be drawn (see `GlyphForecast`).
+    void Foresee(std::string_view value, std::span<const float> zooms = kUnzoomed) const;
 
     float PreferredWidth() const override;
     float PreferredHeight(float width) const override;
@@ -50,9 +56,11 @@ private:
 
     void Invalidate();
     const std::vector<Letter>& Letters() const;
-    TextLayout LayOut(float size, float width) const;
+    std::vector<Letter> ReadLetters(std::string_view value) const;
+    TextLayout LayOut(std::span<const Letter> letters, float size, float width) const;
     bool Fits(const TextLayout& layout, Vec2 room) const;
-    /// The layout at the largest size that fits the box.
+    /// The layout at the largest size that fits the room.
+    TextLayout Fit(std::span<const Letter> letters, Vec2 room) const;
     const TextLayout& Fitted() const;
 
     std::string text;

@@ -173,7 +173,7 @@ Bitmap Window::Photograph(Engine& engine, bool takesShortcuts) {
     for (;;) {
         parts->list.Begin(kCanvasRect, ScaleToFit(pixels));
         engine.Draw(parts->list);
-        if (!parts->tiles.IsMakingPictures()) break;
+        if (!parts->tiles.IsLackingPictures()) break;
         parts->tiles.AwaitPictures(SteadyClock::now() + std::chrono::seconds(10));
     }
     parts->list.TakeShortcuts(true);

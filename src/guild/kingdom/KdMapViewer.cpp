@@ -152,6 +152,8 @@ void KdMapViewer::UpdatedDataAction() {
         needInitializePosition = false;
     }
     Draw();
+    ForeseeLabels();
+    ForeseePictures();
 }
 
 void KdMapViewer::ScrollToVector(Vec2 cell) {

@@ -74,6 +74,13 @@ private:
     Task CheckOpenAttack();
     Handle<Node> Place(std::string_view pool, const Handle<Box>& layer, Vec2 position);
     void DrawCell(int x, int y, const std::vector<Vec2>& path);
+    /// Has the glyphs made of every label that scrolling can bring into view, before the first scroll needs them.
+    void ForeseeLabels();
+    /// The same for the pictures of the tiles, resources and structures, whose views are placed only as their cells
+    /// come into view.
+    void ForeseePictures();
+    template <class View, class Foresee>
+    void ForeseeWith(std::string_view pool, Foresee foresee);
     /// The part of the content whose cells have views: the visible rectangle, widened by half a tile on each side.
     Rect VisibleWindow() const;
     /// Gives the views of the tiles and path markers outside `window` back to their pools.

@@ -1,6 +1,7 @@
 // How the map viewer culls and draws the cells of its visible window.
 
 #include <algorithm>
+#include <set>
 
 #include "engine/ui/Box.h"
 #include "engine/ui/ScrollView.h"
@@ -101,6 +102,45 @@ void KdMapViewer::Restack(const std::vector<Handle<KdTileView>>& inOrder) {
         for (const Handle<KdObjectView>& object : tile->objectViews) {
             if (object) object->node().SetAsLastSibling();
         }
+    }
+}
+
+template <class View, class Foresee>
+void KdMapViewer::ForeseeWith(std::string_view poolName, Foresee foresee) {
+    // A view in use has its labels' boxes laid out; without one, a view out of the pool stands in for a moment.
+    const std::vector<Handle<Node>> inUse = poolManager.GetPool(poolName)->GetWorkers();
+    const Handle<Node> view = inUse.empty() ? Place(poolName, uiTransform, {}) : inUse.front();
+    foresee(*view->Get<View>());
+    if (inUse.empty()) poolManager.Deactive(*view);
+}
+
+void KdMapViewer::ForeseeLabels() {
+    ForeseeWith<KdUserView>("KdUserView", [this](const KdUserView& view) { view.ForeseeLabels(mapData->userDatas); });
+    ForeseeWith<KdStructureUIView>("KdStructureUIView", [](const KdStructureUIView& view) { view.ForeseeLabels(); });
+}
+
+void KdMapViewer::ForeseePictures() {
+    // Views out of the pool, shown each object in turn; their boxes take their sizes before they show any.
+    const Handle<KdTileView> tile = Place("KdTileView", tileTransform, {})->Get<KdTileView>();
+    const Handle<KdObjectView> resource = Place("KdResourceView", tileTransform, {})->Get<KdResourceView>();
+    const Handle<KdObjectView> structure = Place("KdStructureView", tileTransform, {})->Get<KdStructureView>();
+    Box::LayoutNow();
+    std::set<int> tileIds;
+    for (const auto& column : mapData->map) tileIds.insert(column.begin(), column.end());
+    for (const int id : tileIds) {
+        tile->Init(id, -1, -1, {});
+        tile->ForeseePicture();
+    }
+    for (const auto& each : mapData->resourceDatas) {
+        resource->Init(each);
+        resource->ForeseePicture();
+    }
+    for (const auto& each : mapData->structureDatas) {
+        structure->Init(each);
+        structure->ForeseePicture();
+    }
+    for (const Handle<KdObjectView>& view : {Handle<KdObjectView>(tile), resource, structure}) {
+        poolManager.Deactive(view->node());
     }
 }
 

@@ -23,6 +23,10 @@ std::string KdObject::ConvertSecondsToText(double seconds) {
     return Localization::Format("{0}분", minutes);
 }
 
+std::string KdObject::TimeTextCharacters() {
+    return Localization::Format("완료중") + Localization::Format("{0}분", "0123456789");
+}
+
 Color KdObject::GetFlagColor() const {
     return Color::FromHex("#" + flagColor + "FF").value_or(Color::White());
 }

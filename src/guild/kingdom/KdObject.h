@@ -28,6 +28,8 @@ public:
 
     /// "완료중" for no minutes left, else the minutes rounded up.
     static std::string ConvertSecondsToText(double seconds);
+    /// Every character that those texts can hold.
+    static std::string TimeTextCharacters();
 
     Vec2 GetVector() const { return {static_cast<float>(x), static_cast<float>(y)}; }
     bool IsEqualPos(const KdObject& other) const { return x == other.x && y == other.y; }

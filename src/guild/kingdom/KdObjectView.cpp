@@ -23,6 +23,10 @@ void KdObjectView::Init(std::shared_ptr<KdObject> object) {
     UpdateUI();
 }
 
+void KdObjectView::ForeseePicture() const {
+    if (objectImage && objectImage->node().IsActiveSelf()) objectImage->Foresee();
+}
+
 void KdObjectView::SetObjectColor(Color color) {
     if (objectImage) objectImage->SetColor(color);
 }

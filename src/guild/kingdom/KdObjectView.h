@@ -20,6 +20,8 @@ public:
     virtual void UpdateUI() {}
     virtual void SetObjectColor(Color color);
     void SetObjectDark(bool isDark) { SetObjectColor(isDark ? kDarkColor : Color::White()); }
+    /// Has the picture that it shows now made ahead (see `Forecast`).
+    void ForeseePicture() const;
 
 protected:
     void OnCreated() override;

@@ -47,6 +47,10 @@ void KdStructureUIView::UpdateTime() {
     if (workTimeText) workTimeText->SetText(structure->GetTimeText());
 }
 
+void KdStructureUIView::ForeseeLabels() const {
+    if (workTimeText) workTimeText->Foresee(KdObject::TimeTextCharacters());
+}
+
 Task KdStructureUIView::RefreshEverySecond() {
     while (true) {
         co_await Seconds{1};

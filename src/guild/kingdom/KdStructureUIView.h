@@ -18,6 +18,8 @@ public:
     void Init(std::shared_ptr<KdObject> object) override { KdObjectView::Init(std::move(object)); }
     void UpdateUI() override;
     void UpdateTime();
+    /// Has the glyphs of its time texts made ahead (see `GlyphForecast`).
+    void ForeseeLabels() const;
 
 protected:
     void OnActivated() override;

@@ -103,6 +103,14 @@ void KdUserView::UpdateUI() {
     if (nameText) nameText->SetText(first.name);
 }
 
+void KdUserView::ForeseeLabels(const std::vector<std::shared_ptr<KdUser>>& units) const {
+    if (nameText) {
+        nameText->Foresee("0123456789");
+        for (const auto& unit : units) nameText->Foresee(unit->name);
+    }
+    if (workTimeText) workTimeText->Foresee(KdObject::TimeTextCharacters());
+}
+
 Task KdUserView::RefreshProgress() {
     while (true) {
         co_await Seconds{1};

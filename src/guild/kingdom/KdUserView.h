@@ -30,6 +30,8 @@ public:
     void Init(std::shared_ptr<KdObject> object) override;
     void Init(std::vector<std::shared_ptr<KdUser>> units);
     void UpdateUI() override;
+    /// Has the glyphs made ahead of what the views of these units can show (see `GlyphForecast`).
+    void ForeseeLabels(const std::vector<std::shared_ptr<KdUser>>& units) const;
 
 private:
     Task RefreshProgress();
