@@ -25,25 +25,17 @@ std::string CompareShortcuts(FunctionRef<Bitmap(bool takesShortcuts)> paint, int
     }
     int count = 0;
     int largest = 0;
-    int left = quick.Width();
-    int right = 0;
-    int top = quick.Height();
-    int bottom = 0;
-    for (int y = 0; y < quick.Height(); ++y) {
-        for (int x = 0; x < quick.Width(); ++x) {
-            const int difference = LargestDifference(quick.At(x, y), reference.At(x, y));
-            if (difference <= tolerance) continue;
-            ++count;
-            largest = std::max(largest, difference);
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
+    const PixelBox box = BoxAround(quick.Width(), quick.Height(), [&](int x, int y) {
+        const int difference = LargestDifference(quick.At(x, y), reference.At(x, y));
+        if (difference <= tolerance) return false;
+        ++count;
+        largest = std::max(largest, difference);
+        return true;
+    });
     if (count == 0) return {};
     reference.SavePng(folder / (name + "-reference.png"));
     quick.SavePng(folder / (name + "-quick.png"));
     return fmt::format("{} pixels differ from the drawing without shortcuts by up to {}, from {},{} to {},{}; see {}",
-                       count, largest, left, top, right, bottom, (folder / (name + "-reference.png")).string());
+                       count, largest, box.left, box.top, box.right - 1, box.bottom - 1,
+                       (folder / (name + "-reference.png")).string());
 }

@@ -126,12 +126,18 @@ public:
     }
 };
 
+/// A draw list over a recording renderer, which makes every picture at once.
+struct RecordedDrawing {
+    SamplingRecorder renderer;
+    TileCache tiles{renderer, TileCache::Pace::Complete};
+    DrawList list{tiles};
+};
+
 TEST_F(DrawingTest, OnlyLargeQuadsOfOpaqueTexelsSkipTheBlendingAndOnlyLargeWhiteOnesTheTextureForTheSamePicture) {
     using enum Cover;
     using Covers = std::vector<std::pair<bool, Cover>>;
-    SamplingRecorder renderer;
-    TileCache tiles(renderer, TileCache::Pace::Complete);
-    DrawList list(tiles);
+    RecordedDrawing drawing;
+    auto& [renderer, tiles, list] = drawing;
     const Tile& mat = *tiles.OfPicture(*PictureLibrary::Find("Images/Mat"), 1);
     const Tile& solid = tiles.Solid();
     struct Case {
@@ -187,9 +193,8 @@ TEST_F(DrawingTest, OnlyLargeQuadsOfOpaqueTexelsSkipTheBlendingAndOnlyLargeWhite
 TEST_F(DrawingTest, OnlyQuadsThatShowEachTexelOnOneWholePixelSkipTheFilter) {
     using enum Sampling;
     using Calls = std::vector<std::pair<Sampling, size_t>>;
-    SamplingRecorder renderer;
-    TileCache tiles(renderer, TileCache::Pace::Complete);
-    DrawList list(tiles);
+    RecordedDrawing drawing;
+    auto& [renderer, tiles, list] = drawing;
     const Tile& wall = *tiles.OfPicture(*PictureLibrary::Find("Images/Wall"), 1 / 3.f);
     const auto sampled = [&](std::initializer_list<Rect> rects, const Tile& tile) {
         renderer.calls.clear();

@@ -57,3 +57,17 @@ void Bitmap::SavePng(const std::filesystem::path& file) const {
     SDL_FreeSurface(surface);
     if (!isSaved) throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
 }
+
+PixelBox BoxAround(int width, int height, FunctionRef<bool(int x, int y)> isChosen) {
+    PixelBox box{width, height, 0, 0};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (!isChosen(x, y)) continue;
+            box.left = std::min(box.left, x);
+            box.right = std::max(box.right, x + 1);
+            box.top = std::min(box.top, y);
+            box.bottom = std::max(box.bottom, y + 1);
+        }
+    }
+    return box.IsEmpty() ? PixelBox{} : box;
+}

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/Color.h"
+#include "engine/base/FunctionRef.h"
 
 /// A colour that has been multiplied by its opacity. With no opacity left it only adds light.
 struct Pixel {
@@ -44,3 +45,16 @@ private:
     int height = 0;
     std::vector<Pixel> pixels;
 };
+
+/// A box of whole pixels; `right` and `bottom` lie just outside it.
+struct PixelBox {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    bool IsEmpty() const { return right <= left; }
+};
+
+/// The smallest box around the pixels of a `width` by `height` area at which `isChosen` holds.
+PixelBox BoxAround(int width, int height, FunctionRef<bool(int x, int y)> isChosen);

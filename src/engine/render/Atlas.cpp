@@ -28,22 +28,11 @@ int OpaqueInset(const Bitmap& bitmap) {
 }
 
 Rect InkedPart(const Bitmap& bitmap) {
-    int left = bitmap.Width();
-    int right = 0;
-    int top = bitmap.Height();
-    int bottom = 0;
-    for (int y = 0; y < bitmap.Height(); ++y) {
-        for (int x = 0; x < bitmap.Width(); ++x) {
-            if (bitmap.At(x, y) == Pixel()) continue;
-            left = std::min(left, x);
-            right = std::max(right, x + 1);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y + 1);
-        }
-    }
-    if (right <= left) return {};
-    return Rect::Between({static_cast<float>(left), static_cast<float>(top)},
-                         {static_cast<float>(right), static_cast<float>(bottom)});
+    const PixelBox box =
+        BoxAround(bitmap.Width(), bitmap.Height(), [&](int x, int y) { return bitmap.At(x, y) != Pixel(); });
+    if (box.IsEmpty()) return {};
+    return Rect::Between({static_cast<float>(box.left), static_cast<float>(box.top)},
+                         {static_cast<float>(box.right), static_cast<float>(box.bottom)});
 }
 
 }  // namespace

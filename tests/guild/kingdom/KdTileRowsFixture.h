@@ -44,15 +44,6 @@ protected:
         if (any) entry->heroList.push_back(GiveHero("Knight"));
         DataManager::Instance()->ranks[RankInfo::Type::Kingdom] = entry;
     }
-    static std::shared_ptr<KdResource> MakeResource(KdResource::Type type, int x, int y, double bonus, double remain) {
-        auto resource = std::make_shared<KdResource>();
-        resource->type = type;
-        resource->x = x;
-        resource->y = y;
-        resource->bonus = bonus;
-        resource->remain = remain;
-        return resource;
-    }
     Handle<KdStructureListItem> StructureRow(std::shared_ptr<KdStructure> structure) {
         const auto row = Instantiate<KdStructureListItem>("Prefabs/Kingdom/KdStructureListItem");
         row->Init(std::move(structure), *mapData, [this](const std::string& name) { actions.push_back(name); });

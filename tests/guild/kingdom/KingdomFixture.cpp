@@ -33,22 +33,27 @@ void KingdomFixture::SetGuildStock(double amount) {
 
 std::shared_ptr<KdStructure> KingdomFixture::MakeStructure(KdStructure::Type type, int guildId, int x, int y,
                                                            KdStructure::Status status) {
-    auto structure = std::make_shared<KdStructure>();
+    auto structure = MakeAt<KdStructure>(x, y);
     structure->type = type;
     structure->guildId = guildId;
-    structure->x = x;
-    structure->y = y;
     structure->status = status;
     return structure;
 }
 
 std::shared_ptr<KdUser> KingdomFixture::MakeUnit(int id, int guildId, int x, int y) {
-    auto unit = std::make_shared<KdUser>();
+    auto unit = MakeAt<KdUser>(x, y);
     unit->id = id;
     unit->guildId = guildId;
-    unit->x = x;
-    unit->y = y;
     return unit;
+}
+
+std::shared_ptr<KdResource> KingdomFixture::MakeResource(KdResource::Type type, int x, int y, double bonus,
+                                                         double remain) {
+    auto resource = MakeAt<KdResource>(x, y);
+    resource->type = type;
+    resource->bonus = bonus;
+    resource->remain = remain;
+    return resource;
 }
 
 void KingdomFixture::Install(std::shared_ptr<KdUser> mine, KdMapData::List<KdStructure> structures,
