@@ -18,24 +18,29 @@ int LargestDifference(Pixel a, Pixel b) {
 std::string CompareShortcuts(FunctionRef<Bitmap(bool takesShortcuts)> paint, int tolerance,
                              const std::filesystem::path& folder, const std::string& name) {
     const Bitmap reference = paint(false);
-    const Bitmap quick = paint(true);
-    if (quick.Width() != reference.Width() || quick.Height() != reference.Height()) {
-        return fmt::format("the drawing without shortcuts is {} by {} pixels, with them {} by {}", reference.Width(),
-                           reference.Height(), quick.Width(), quick.Height());
+    // The same frame painted again shows its layers from the textures that they were painted into.
+    for (const char* time : {"", " again"}) {
+        const Bitmap quick = paint(true);
+        if (quick.Width() != reference.Width() || quick.Height() != reference.Height()) {
+            return fmt::format("the drawing without shortcuts is {} by {} pixels, with them{} {} by {}",
+                               reference.Width(), reference.Height(), time, quick.Width(), quick.Height());
+        }
+        int count = 0;
+        int largest = 0;
+        const PixelBox box = BoxAround(quick.Width(), quick.Height(), [&](int x, int y) {
+            const int difference = LargestDifference(quick.At(x, y), reference.At(x, y));
+            if (difference <= tolerance) return false;
+            ++count;
+            largest = std::max(largest, difference);
+            return true;
+        });
+        if (count == 0) continue;
+        reference.SavePng(folder / (name + "-reference.png"));
+        quick.SavePng(folder / (name + "-quick.png"));
+        return fmt::format(
+            "{} pixels differ from the drawing without shortcuts{} by up to {}, from {},{} to {},{}; see {}", count,
+            time, largest, box.left, box.top, box.right - 1, box.bottom - 1,
+            (folder / (name + "-reference.png")).string());
     }
-    int count = 0;
-    int largest = 0;
-    const PixelBox box = BoxAround(quick.Width(), quick.Height(), [&](int x, int y) {
-        const int difference = LargestDifference(quick.At(x, y), reference.At(x, y));
-        if (difference <= tolerance) return false;
-        ++count;
-        largest = std::max(largest, difference);
-        return true;
-    });
-    if (count == 0) return {};
-    reference.SavePng(folder / (name + "-reference.png"));
-    quick.SavePng(folder / (name + "-quick.png"));
-    return fmt::format("{} pixels differ from the drawing without shortcuts by up to {}, from {},{} to {},{}; see {}",
-                       count, largest, box.left, box.top, box.right - 1, box.bottom - 1,
-                       (folder / (name + "-reference.png")).string());
+    return {};
 }

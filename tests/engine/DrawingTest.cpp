@@ -190,6 +190,63 @@ TEST_F(DrawingTest, OnlyLargeQuadsOfOpaqueTexelsSkipTheBlendingAndOnlyLargeWhite
     EXPECT_EQ(renderer.covers, (Covers{{true, Blend}, {false, Opaque}, {true, Blend}}));
 }
 
+TEST_F(DrawingTest, ALayerIsShownFromItsTextureWhileItStaysAlikeAndOnlyWhereThatGivesTheSamePicture) {
+    RecordedDrawing drawing;
+    auto& [renderer, tiles, list] = drawing;
+    const Tile& mat = *tiles.OfPicture(*PictureLibrary::Find("Images/Mat"), 1);
+    const int key = 0;
+    struct Case {
+        const char* what;
+        Rect cover;
+        Color color;
+        Rect content;
+        int kept;
+        int repainted;
+    };
+    const Rect cover{0, 200, 720, 500};
+    const Color slate = Color::FromBytes(50, 60, 70);
+    // Scaled and off whole pixels, so that it is filtered.
+    const Rect inside{100.5f, 300, 333, 333};
+    const Rect moved{101.5f, 300, 333, 333};
+    const Rect pokingOut{0, 100, 300, 300};
+    const Case frames[] = {
+        {"first drawn", cover, slate, inside, 0, 0},
+        {"drawn alike: painted into its texture", cover, slate, inside, 1, 1},
+        {"drawn alike again", cover, slate, inside, 1, 0},
+        {"changed", cover, slate, moved, 0, 0},
+        {"alike after the change", cover, slate, moved, 1, 1},
+        {"over a translucent first quad", cover, slate.WithAlpha(0.9f), moved, 0, 0},
+        {"the same again", cover, slate.WithAlpha(0.9f), moved, 0, 0},
+        {"reaching out of the first quad", cover, slate, pokingOut, 0, 0},
+        {"the same again", cover, slate, pokingOut, 0, 0},
+        {"with a first quad off whole pixels", {0, 200.5f, 720, 500}, slate, inside, 0, 0},
+        {"the same again", {0, 200.5f, 720, 500}, slate, inside, 0, 0},
+        {"as it was kept, after all that", cover, slate, moved, 1, 0},
+    };
+    float step = 0;
+    for (const Case& frame : frames) {
+        // What lies behind the layer and in front of it moves in every frame.
+        step += 7;
+        const auto paint = [&](bool takesShortcuts) {
+            renderer.target = Bitmap(720, 1280, Pixel{40, 80, 120, 255});
+            list.TakeShortcuts(takesShortcuts);
+            list.Begin({0, 0, 720, 1280}, 1);
+            list.AddQuad(mat, list.ToPixels(), {step, 0, 400, 400}, Color());
+            list.BeginLayer(&key);
+            list.AddQuad(tiles.Solid(), list.ToPixels(), frame.cover, frame.color);
+            list.AddQuad(mat, list.ToPixels(), frame.content, Color::White().WithAlpha(0.7f));
+            list.EndLayer();
+            list.AddQuad(mat, list.ToPixels(), {step, 600, 100, 100}, Color::FromBytes(255, 0, 0));
+            list.Submit(renderer);
+            return renderer.target;
+        };
+        const Bitmap reference = paint(false);
+        EXPECT_TRUE(paint(true) == reference) << frame.what;
+        EXPECT_EQ(list.KeptLayerCount(), frame.kept) << frame.what;
+        EXPECT_EQ(list.RepaintedLayerCount(), frame.repainted) << frame.what;
+    }
+}
+
 TEST_F(DrawingTest, OnlyQuadsThatShowEachTexelOnOneWholePixelSkipTheFilter) {
     using enum Sampling;
     using Calls = std::vector<std::pair<Sampling, size_t>>;

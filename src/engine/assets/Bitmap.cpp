@@ -23,6 +23,12 @@ void Bitmap::Paste(const Bitmap& source, int x, int y) {
     for (int row = 0; row < source.height; ++row) std::copy_n(&source.At(0, row), source.width, &At(x, y + row));
 }
 
+Bitmap Bitmap::Cut(int x, int y, int cutWidth, int cutHeight) const {
+    Bitmap result(cutWidth, cutHeight);
+    for (int row = 0; row < cutHeight; ++row) std::copy_n(&At(x, y + row), cutWidth, &result.At(0, row));
+    return result;
+}
+
 Bitmap Bitmap::Extruded() const {
     Bitmap result(width + 2, height + 2);
     for (int y = 0; y < result.height; ++y) {

@@ -33,6 +33,8 @@ public:
 
     /// Copies a bitmap that fits, with its top left corner at that pixel.
     void Paste(const Bitmap& source, int x, int y);
+    /// The part that lies within it from that pixel.
+    Bitmap Cut(int x, int y, int cutWidth, int cutHeight) const;
     /// One pixel larger on each side, the edge repeated, so that filtering never reads a neighbour in an atlas.
     Bitmap Extruded() const;
     /// The white silhouette, grown by `radius` pixels on each side.

@@ -67,6 +67,7 @@ void Atlas::EmptyPages(int side) {
         if (!entry.isLarge) entry.tile.texture = 0;
     }
     packedFrame = frame;
+    ++packings;
 }
 
 void Atlas::DropIdleTiles() {

@@ -54,6 +54,8 @@ public:
     /// Unlike `Find`, it does not count as a use, which keeps a tile from being dropped.
     bool Contains(const Key& key) const { return entries.contains(key); }
     bool IsLarge(int width, int height) const;
+    /// How often the pages have been packed afresh, which can put another tile where one was drawn before.
+    int64_t Packings() const { return packings; }
 
 private:
     struct Entry {
@@ -85,4 +87,5 @@ private:
     float leastFill = 0;
     int64_t frame = 0;
     int64_t packedFrame = 0;
+    int64_t packings = 0;
 };

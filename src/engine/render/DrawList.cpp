@@ -1,6 +1,8 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "engine/base/Numbers.h"
 #include "engine/render/TileCache.h"
@@ -176,6 +178,10 @@ Paint::Paint(Color color, bool isAdditive) : top(Pixel::From(color)) {
 
 void DrawList::Begin(const Rect& view, float scale) {
     tiles.BeginFrame(scale);
+    ++frame;
+    layers.clear();
+    layerDepth = 0;
+    isBatchEnded = false;
     toPixels = {{scale, 0}, {0, -scale}, Vec2{-view.x, view.Max().y} * scale};
     clips = {Rect::Between({}, Rounded(view.Size() * scale))};
     vertices.clear();
@@ -186,9 +192,117 @@ void DrawList::Begin(const Rect& view, float scale) {
 
 void DrawList::Submit(Renderer& renderer) {
     SplitExactEnd();
-    for (const Batch& batch : batches) {
+    keptLayerCount = 0;
+    repaintedLayerCount = 0;
+    size_t drawn = 0;
+    for (const Layer& layer : layers) {
+        DrawBatches(renderer, drawn, layer.firstBatch);
+        if (!DrawKept(renderer, layer)) DrawBatches(renderer, layer.firstBatch, layer.endBatch);
+        drawn = layer.endBatch;
+    }
+    DrawBatches(renderer, drawn, batches.size());
+    DropUnusedLayers(renderer);
+}
+
+void DrawList::DrawBatches(Renderer& renderer, size_t first, size_t end) const {
+    for (const Batch& batch : std::span(batches).subspan(first, end - first)) {
         renderer.Draw(batch.texture, Vertices().subspan(batch.first, batch.count), batch.sampling, batch.cover);
     }
+}
+
+void DrawList::BeginLayer(const void* key) {
+    if (layerDepth++ > 0) return;
+    EndBatch();
+    layers.push_back({.key = key, .firstBatch = batches.size()});
+}
+
+void DrawList::EndLayer() {
+    if (--layerDepth > 0) return;
+    EndBatch();
+    layers.back().endBatch = batches.size();
+}
+
+void DrawList::EndBatch() {
+    SplitExactEnd();
+    isBatchEnded = true;
+}
+
+void DrawList::CoverLayer(const Rect& shown, std::span<const Corner> polygon, bool isOpaque) {
+    Layer& layer = layers.back();
+    if (!std::exchange(layer.hasFirstQuad, true)) {
+        const auto isOnCorner = [&](const Corner& corner) {
+            const auto isAtEdge = [&](int axis) {
+                return std::abs(corner.position[axis] - shown.Min()[axis]) < kSlack ||
+                       std::abs(corner.position[axis] - shown.Max()[axis]) < kSlack;
+            };
+            return isAtEdge(0) && isAtEdge(1);
+        };
+        const bool isWholeRect = polygon.size() == 4 && std::ranges::all_of(polygon, isOnCorner) && IsWhole(shown.x) &&
+                                 IsWhole(shown.y) && IsWhole(shown.Max().x) && IsWhole(shown.Max().y);
+        if (takesShortcuts && isOpaque && isWholeRect)
+            layer.area = Rect::Between(Rounded(shown.Min()), Rounded(shown.Max()));
+        return;
+    }
+    if (!layer.area) return;
+    const Rect& area = *layer.area;
+    if (shown.x < area.x - kSlack || shown.y < area.y - kSlack || shown.Max().x > area.Max().x + kSlack ||
+        shown.Max().y > area.Max().y + kSlack) {
+        layer.area.reset();
+    }
+}
+
+bool DrawList::DrawKept(Renderer& renderer, const Layer& layer) {
+    if (!layer.area || layer.firstBatch == layer.endBatch) {
+        // Its texture stays for when it can be kept again, as when it has faded in.
+        if (const auto found = keptLayers.find(layer.key); found != keptLayers.end()) found->second.lastFrame = frame;
+        return false;
+    }
+    KeptLayer& kept = keptLayers[layer.key];
+    kept.lastFrame = frame;
+    const std::span<const Batch> drawn =
+        std::span(batches).subspan(layer.firstBatch, layer.endBatch - layer.firstBatch);
+    const size_t firstVertex = drawn.front().first;
+    const std::span<const Vertex> added =
+        Vertices().subspan(firstVertex, drawn.back().first + drawn.back().count - firstVertex);
+    const bool isAlike = kept.area == *layer.area && kept.packings == tiles.Packings() &&
+                         std::ranges::equal(kept.batches, drawn, &Batch::IsLike) &&
+                         kept.vertices.size() == added.size() &&
+                         std::memcmp(kept.vertices.data(), added.data(), added.size_bytes()) == 0;
+    if (!isAlike) {
+        if (kept.texture != 0 && kept.area != *layer.area) renderer.DestroyTexture(std::exchange(kept.texture, 0));
+        kept.vertices.assign(added.begin(), added.end());
+        kept.batches.assign(drawn.begin(), drawn.end());
+        kept.area = *layer.area;
+        kept.packings = tiles.Packings();
+        kept.isPainted = false;
+        return false;
+    }
+    if (!kept.isPainted) {
+        if (kept.texture == 0) kept.texture = renderer.CreateTarget(kept.area);
+        renderer.DrawInto(kept.texture);
+        DrawBatches(renderer, layer.firstBatch, layer.endBatch);
+        renderer.DrawInto(0);
+        kept.isPainted = true;
+        ++repaintedLayerCount;
+    }
+    const Rect& area = kept.area;
+    const Pixel white = Pixel::From(Color::White());
+    const Vertex topLeft{area.Min(), white, {0, 0}};
+    const Vertex bottomRight{area.Max(), white, {1, 1}};
+    const std::array<Vertex, 6> quad{topLeft,     {{area.Max().x, area.y}, white, {1, 0}}, bottomRight, topLeft,
+                                     bottomRight, {{area.x, area.Max().y}, white, {0, 1}}};
+    renderer.Draw(kept.texture, quad, Sampling::Nearest, Cover::Opaque);
+    ++keptLayerCount;
+    return true;
+}
+
+void DrawList::DropUnusedLayers(Renderer& renderer) {
+    std::erase_if(keptLayers, [&](const auto& each) {
+        const KeptLayer& kept = each.second;
+        if (kept.lastFrame == frame) return false;
+        if (kept.texture != 0) renderer.DestroyTexture(kept.texture);
+        return true;
+    });
 }
 
 int DrawList::DrawCallCount() const {
@@ -263,7 +377,9 @@ void DrawList::Add(const Tile& tile, std::span<const Corner> corners, const Pain
                    ? batch.texture == alone.texture && batch.sampling == alone.sampling && batch.cover == alone.cover
                    : batch.texture == tile.texture && batch.cover == Cover::Blend;
     };
-    if (batches.empty() || !isJoinable(batches.back())) {
+    if (layerDepth > 0) CoverLayer(shown, std::span(polygon.corners).first(polygon.count), isOpaque);
+    const bool startsBatch = std::exchange(isBatchEnded, false) || batches.empty() || !isJoinable(batches.back());
+    if (startsBatch) {
         SplitExactEnd();
         batches.push_back(isAlone ? alone : Batch{tile.texture, Sampling::Nearest});
         batches.back().first = vertices.size();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -40,6 +43,16 @@ public:
     /// Until the matching `PopClip`, nothing shows outside this canvas rectangle.
     void PushClip(const Rect& rect);
     void PopClip();
+
+    /// What is added until the matching `EndLayer` is painted into a texture of its own once it has been added twice
+    /// alike, and shown from there while it stays so. That is done only where it gives the same picture: when the
+    /// first quad is opaque and lies on whole pixels, and the rest lie within it. `key` tells layers apart from one
+    /// frame to the next; within a layer, others count as part of it.
+    void BeginLayer(const void* key);
+    void EndLayer();
+    /// How many layers this frame showed from their textures, and how many of those were painted into them.
+    int KeptLayerCount() const { return keptLayerCount; }
+    int RepaintedLayerCount() const { return repaintedLayerCount; }
 
     /// Without shortcuts every quad is filtered, and only a change of texture splits a batch: the picture that the
     /// shortcuts must give as well, pixel for pixel.
@@ -83,7 +96,42 @@ private:
         Cover cover = Cover::Blend;
         size_t first = 0;
         size_t count = 0;
+
+        bool IsLike(const Batch& other) const {
+            return texture == other.texture && sampling == other.sampling && cover == other.cover &&
+                   count == other.count;
+        }
     };
+
+    /// A layer of this frame: its batches, and the pixels that its first quad covers when it can be kept.
+    struct Layer {
+        const void* key = nullptr;
+        size_t firstBatch = 0;
+        size_t endBatch = 0;
+        std::optional<Rect> area;
+        bool hasFirstQuad = false;
+    };
+    /// What a layer added the last time that it was drawn, and the texture that it is kept in.
+    struct KeptLayer {
+        std::vector<Vertex> vertices;
+        std::vector<Batch> batches;
+        Rect area;
+        /// The atlas's packings when it was added.
+        int64_t packings = 0;
+        int texture = 0;
+        bool isPainted = false;
+        int64_t lastFrame = 0;
+    };
+
+    /// Ends the last batch, so that what is added next starts one.
+    void EndBatch();
+    /// Notes whether the layer's first quad could be kept, and afterwards whether the others stay within it.
+    void CoverLayer(const Rect& shown, std::span<const Corner> polygon, bool isOpaque);
+    /// Shows the layer from its texture, painting that first if needed; false when it has to be drawn as it is.
+    bool DrawKept(Renderer& renderer, const Layer& layer);
+    void DrawBatches(Renderer& renderer, size_t first, size_t end) const;
+    /// Lets the textures of layers that were not drawn in this frame go.
+    void DropUnusedLayers(Renderer& renderer);
 
     TileCache& tiles;
     bool takesShortcuts = true;
@@ -94,6 +142,14 @@ private:
     /// The run of exact quads that ends the last batch: where it starts among the vertices, and its pixels.
     size_t exactFrom = 0;
     float exactPixels = 0;
+    bool isBatchEnded = false;
+    std::vector<Layer> layers;
+    /// Of layers within layers.
+    int layerDepth = 0;
+    std::unordered_map<const void*, KeptLayer> keptLayers;
+    int64_t frame = 0;
+    int keptLayerCount = 0;
+    int repaintedLayerCount = 0;
 };
 
 /// The scale to rasterise at for something magnified by `toCanvas`. It moves in steps, so that what grows and shrinks

@@ -28,6 +28,12 @@ public:
     virtual int CreateTexture(int width, int height) = 0;
     virtual void UpdateTexture(int texture, int x, int y, const Bitmap& bitmap) = 0;
     virtual void DestroyTexture(int texture) = 0;
+    /// A texture that keeps what is drawn into `area` of the frame, a rectangle of whole pixels, to be shown there
+    /// again one texel to a pixel. Until something is drawn into it, its texels are undefined.
+    virtual int CreateTarget(const Rect& area) = 0;
+    /// Until the next call, triangles, still placed in the frame's pixels, land in that target instead, or in the frame
+    /// again with 0.
+    virtual void DrawInto(int target) = 0;
     /// Every three vertices are a triangle. Texture 0 is white, and its triangles show their vertices' colours alone.
     virtual void Draw(int texture, std::span<const Vertex> vertices, Sampling sampling, Cover cover) = 0;
 };

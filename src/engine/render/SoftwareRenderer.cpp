@@ -4,6 +4,8 @@
 #include <array>
 #include <bit>
 
+#include "engine/base/Numbers.h"
+
 namespace {
 
 static_assert(std::endian::native == std::endian::little, "a packed pixel has its opacity in the top byte");
@@ -176,6 +178,29 @@ void SoftwareRenderer::UpdateTexture(int texture, int x, int y, const Bitmap& bi
 
 void SoftwareRenderer::DestroyTexture(int texture) {
     textures.erase(texture);
+    areas.erase(texture);
+}
+
+int SoftwareRenderer::CreateTarget(const Rect& area) {
+    const int texture = CreateTexture(RoundToInt(area.width), RoundToInt(area.height));
+    areas[texture] = area;
+    return texture;
+}
+
+void SoftwareRenderer::DrawInto(int drawn) {
+    if (drawn == drawnInto) return;
+    // A target is drawn as large as the frame, so that each triangle covers exactly the pixels that it would there.
+    if (drawnInto != 0) {
+        const Rect& area = areas.at(drawnInto);
+        textures.at(drawnInto) =
+            target.Cut(RoundToInt(area.x), RoundToInt(area.y), RoundToInt(area.width), RoundToInt(area.height));
+        target = std::move(frame);
+    }
+    if (drawn != 0) {
+        frame = std::move(target);
+        target = Bitmap(frame.Width(), frame.Height());
+    }
+    drawnInto = drawn;
 }
 
 void SoftwareRenderer::Draw(int texture, std::span<const Vertex> vertices, Sampling sampling, Cover cover) {

@@ -36,6 +36,7 @@ public:
     void Foresee(const Picture& picture, float scale, int rim = 0);
     /// `shift` is the part of a pixel by which the pen lies right of a whole one.
     const Tile& OfGlyph(const Font& font, char32_t character, float pixelsPerEm, float shift, float outline);
+    int64_t Packings() const { return atlas.Packings(); }
     /// How many glyphs the frames have had to make themselves: those not ordered ahead, or not yet made.
     int GlyphsMadeByFrames() const { return glyphsMadeByFrames; }
     /// Waits for the pictures and the glyphs under way, as a window's rest between frames lets them be made.

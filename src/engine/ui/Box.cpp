@@ -49,6 +49,7 @@ void Box::Bind(Binder& bind) {
     bind.Value("float", floats);
     bind.Value("blocks", blocks);
     bind.Value("clips", clips);
+    bind.Value("layer", isLayer);
 }
 
 void Box::OnAttached() {

@@ -28,6 +28,9 @@ public:
     bool blocks = false;
     /// Hides, and makes untouchable, whatever of its descendants lies outside it.
     bool clips = false;
+    /// Drawn with its descendants into a texture of its own and shown from there while it looks the same, where that
+    /// gives the same picture: see `DrawList::BeginLayer`.
+    bool isLayer = false;
     /// Narrows the touchable area: given a point in the node's space, says whether it counts.
     std::function<bool(Vec2)> hitShape;
 

@@ -61,8 +61,15 @@ private:
         }
         if (list && view.tint.a <= 0) return;
         if (list && box && box->control) box->control->Restyle(view.toCanvas, view.tint);
+        const bool isLayer = list && box && box->isLayer;
+        if (isLayer) list->BeginLayer(&node);
         if (box) visit(*box, view);
+        EnterChildren(node, view);
+        if (isLayer) list->EndLayer();
+    }
 
+    void EnterChildren(const Node& node, View view) const {
+        const Box* box = node.PeekBox();
         const bool clips = box && box->clips;
         if (clips) view.clip = view.VisiblePart(*box);
         if (view.clip.IsEmpty()) return;

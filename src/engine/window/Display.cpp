@@ -44,7 +44,32 @@ public:
         const SDL_Rect area{x, y, bitmap.Width(), bitmap.Height()};
         SDL_UpdateTexture(textures.at(texture).texture, &area, &bitmap.At(0, 0), area.w * sizeof(Pixel));
     }
-    void DestroyTexture(int texture) override { SDL_DestroyTexture(textures.extract(texture).mapped().texture); }
+    void DestroyTexture(int texture) override {
+        SDL_DestroyTexture(textures.extract(texture).mapped().texture);
+        targetAreas.erase(texture);
+    }
+    int CreateTarget(const Rect& area) override {
+        const SDL_Rect place = ToSdl(area);
+        SDL_Texture* texture =
+            Checked(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, place.w, place.h));
+        SDL_SetTextureBlendMode(texture, PremultipliedBlend());
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        textures[++lastTexture] = {texture, Sampling::Linear, Cover::Blend};
+        targetAreas[lastTexture] = place;
+        return lastTexture;
+    }
+    void DrawInto(int target) override {
+        if (target == 0) {
+            SDL_SetRenderTarget(renderer, nullptr);
+            SDL_RenderSetViewport(renderer, &area);
+            return;
+        }
+        SDL_SetRenderTarget(renderer, textures.at(target).texture);
+        // The frame's viewport, moved so that the target's area lands on its texels.
+        const SDL_Rect& place = targetAreas.at(target);
+        const SDL_Rect shifted{-place.x, -place.y, area.w, area.h};
+        SDL_RenderSetViewport(renderer, &shifted);
+    }
     void Draw(int texture, std::span<const Vertex> vertices, Sampling sampling, Cover cover) override {
         const SDL_BlendMode blend = cover == Cover::Opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend();
         SDL_Texture* drawn = nullptr;
@@ -104,6 +129,7 @@ private:
 
     SDL_Renderer* renderer;
     std::map<int, Texture> textures;
+    std::map<int, SDL_Rect> targetAreas;
     int lastTexture = 0;
     SDL_Rect area{};
 };
@@ -118,6 +144,8 @@ public:
         renderer.UpdateTexture(texture, x, y, bitmap);
     }
     void DestroyTexture(int texture) override { renderer.DestroyTexture(texture); }
+    int CreateTarget(const Rect& area) override { return renderer.CreateTarget(area); }
+    void DrawInto(int target) override { renderer.DrawInto(target); }
     void Draw(int texture, std::span<const Vertex> vertices, Sampling sampling, Cover cover) override {
         renderer.Draw(texture, vertices, sampling, cover);
     }
