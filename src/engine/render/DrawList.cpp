@@ -296,6 +296,13 @@ bool DrawList::DrawKept(Renderer& renderer, const Layer& layer) {
     return true;
 }
 
+void DrawList::ForgetLayers(Renderer& renderer) {
+    for (const auto& [key, kept] : keptLayers) {
+        if (kept.texture != 0) renderer.DestroyTexture(kept.texture);
+    }
+    keptLayers.clear();
+}
+
 void DrawList::DropUnusedLayers(Renderer& renderer) {
     std::erase_if(keptLayers, [&](const auto& each) {
         const KeptLayer& kept = each.second;

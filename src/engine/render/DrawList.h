@@ -50,6 +50,8 @@ public:
     /// frame to the next; within a layer, others count as part of it.
     void BeginLayer(const void* key);
     void EndLayer();
+    /// Lets the layers' textures go, to be painted again when next drawn.
+    void ForgetLayers(Renderer& renderer);
     /// How many layers this frame showed from their textures, and how many of those were painted into them.
     int KeptLayerCount() const { return keptLayerCount; }
     int RepaintedLayerCount() const { return repaintedLayerCount; }

@@ -26,8 +26,9 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr auto kFrame = std::chrono::round<SteadyClock::duration>(std::chrono::duration<float>(Time::kFrameSeconds));
 constexpr int kIdleMilliseconds = 250;
-/// As often as the atlas lets idle tiles go, the heap gives the pages that they held back, in the rest after a frame.
-constexpr int kFramesBetweenTrims = 300;
+/// Every few seconds, in the rest after a frame, the heap gives back the pages that it no longer uses: those of the
+/// tiles that the atlas let go, and those that the frames' passing work leaves free. It takes under a millisecond.
+constexpr int kFramesBetweenTrims = 100;
 /// Leaves room for the title bar.
 constexpr float kShareOfScreen = 0.9f;
 constexpr float kSmallestScale = 0.25f;
@@ -149,6 +150,8 @@ void Window::Handle(const SDL_Event& event, Engine& engine) {
         isAway ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
         // The release of a held button never reaches a hidden window, and the button would go on repeating.
         if (Input::Get().IsPointerHeld()) Input::Get().Post({InputEvent::Kind::PointerUp, kOutsideCanvas});
+        // Nothing is drawn until it is back, so the layers' textures would only take memory.
+        if (isAway) parts->list.ForgetLayers(*parts->display);
         engine.SetBackground(isAway);
     } else if (std::optional<InputEvent> translated = TranslateInput(event, ToCanvas())) {
         Input::Get().Post(std::move(*translated));
