@@ -104,6 +104,18 @@ bool IsWhole(float value) {
     return std::abs(value - std::round(value)) < kSlack;
 }
 
+/// Whether a polygon is an upright rectangle, `bounds`, with its edges on whole pixels.
+bool IsRectOnWholePixels(std::span<const Corner> polygon, const Rect& bounds) {
+    const auto isAtEdge = [&](const Corner& corner, int axis) {
+        return std::abs(corner.position[axis] - bounds.Min()[axis]) < kSlack ||
+               std::abs(corner.position[axis] - bounds.Max()[axis]) < kSlack;
+    };
+    return polygon.size() == 4 &&
+           std::ranges::all_of(polygon,
+                               [&](const Corner& corner) { return isAtEdge(corner, 0) && isAtEdge(corner, 1); }) &&
+           IsWhole(bounds.x) && IsWhole(bounds.y) && IsWhole(bounds.Max().x) && IsWhole(bounds.Max().y);
+}
+
 bool IsUpright(std::span<const Corner, 4> corners) {
     return IsClose(corners[1].position, {corners[2].position.x, corners[0].position.y}) &&
            IsClose(corners[3].position, {corners[0].position.x, corners[2].position.y});
@@ -230,17 +242,9 @@ void DrawList::EndBatch() {
 void DrawList::CoverLayer(const Rect& shown, std::span<const Corner> polygon, bool isOpaque) {
     Layer& layer = layers.back();
     if (!std::exchange(layer.hasFirstQuad, true)) {
-        const auto isOnCorner = [&](const Corner& corner) {
-            const auto isAtEdge = [&](int axis) {
-                return std::abs(corner.position[axis] - shown.Min()[axis]) < kSlack ||
-                       std::abs(corner.position[axis] - shown.Max()[axis]) < kSlack;
-            };
-            return isAtEdge(0) && isAtEdge(1);
-        };
-        const bool isWholeRect = polygon.size() == 4 && std::ranges::all_of(polygon, isOnCorner) && IsWhole(shown.x) &&
-                                 IsWhole(shown.y) && IsWhole(shown.Max().x) && IsWhole(shown.Max().y);
-        if (takesShortcuts && isOpaque && isWholeRect)
+        if (takesShortcuts && isOpaque && IsRectOnWholePixels(polygon, shown)) {
             layer.area = Rect::Between(Rounded(shown.Min()), Rounded(shown.Max()));
+        }
         return;
     }
     if (!layer.area) return;
