@@ -190,51 +190,6 @@ TEST_F(DrawingTest, OnlyLargeQuadsOfOpaqueTexelsSkipTheBlendingAndOnlyLargeWhite
     EXPECT_EQ(renderer.covers, (Covers{{true, Blend}, {false, Opaque}, {true, Blend}}));
 }
 
-TEST_F(DrawingTest, AFilteredQuadIsCutToItsInkAndTheTexelAroundItWhichLeavesThePictureAsItWas) {
-    RecordedDrawing drawing;
-    auto& [renderer, tiles, list] = drawing;
-    // The mat's ink leaves a clear rim of 20 texels of its 300.
-    const Tile& mat = *tiles.OfPicture(*PictureLibrary::Find("Images/Mat"), 1);
-    const Rect rect{-150.25f, -150, 300, 300};
-    const Color paint = Color::White().WithAlpha(0.8f);
-    for (const float degrees : {0.f, 17.f, 63.f}) {
-        const Matrix place = list.ToPixels() * Matrix::From({360, 640}, degrees, {1.37f, 1.37f});
-        const auto draw = [&](auto add) {
-            renderer.target = Bitmap(720, 1280, Pixel{40, 80, 120, 255});
-            list.Begin({0, 0, 720, 1280}, 1);
-            add();
-            list.Submit(renderer);
-            return renderer.target;
-        };
-        // A polygon is drawn as it is given.
-        const Bitmap whole = draw([&] {
-            const std::array<DrawList::Corner, 4> corners{{{place * Vec2{rect.x, rect.Max().y}, {0, 0}},
-                                                           {place * rect.Max(), {1, 0}},
-                                                           {place * Vec2{rect.Max().x, rect.y}, {1, 1}},
-                                                           {place * rect.Min(), {0, 1}}}};
-            list.AddPolygon(mat, corners, paint);
-        });
-        const Bitmap cut = draw([&] { list.AddQuad(mat, place, rect, paint); });
-        // Texture coordinates interpolated from other corners round differently by at most 1 in a channel.
-        int largest = 0;
-        for (int y = 0; y < whole.Height(); ++y) {
-            for (int x = 0; x < whole.Width(); ++x) {
-                const Pixel a = cut.At(x, y);
-                const Pixel b = whole.At(x, y);
-                largest = std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-            }
-        }
-        EXPECT_LE(largest, 1) << degrees;
-        EXPECT_FALSE(cut == Bitmap(720, 1280, Pixel{40, 80, 120, 255})) << degrees;
-        if (degrees == 0) {
-            const auto [left, right] = std::ranges::minmax(
-                list.Vertices() | std::views::transform([](const Vertex& vertex) { return vertex.position.x; }));
-            // The ink's 260 texels and one on either side.
-            EXPECT_NEAR(right - left, 262 * 1.37f, 0.01f);
-        }
-    }
-}
-
 TEST_F(DrawingTest, ALayerIsShownFromItsTextureWhileItStaysAlikeAndOnlyWhereThatGivesTheSamePicture) {
     RecordedDrawing drawing;
     auto& [renderer, tiles, list] = drawing;

@@ -171,27 +171,6 @@ bool CutToInk(const Tile& tile, std::span<Corner, 4> corners, Rect& part) {
     return true;
 }
 
-/// Cuts a quad that is filtered wherever it lies to the part of the tile that its filter can find ink in: a pixel
-/// beyond the inked texels and the one texel around them that the filter reaches mixes only clear ones, and paints
-/// nothing. `rect` has its y up, the part's shares point down.
-void CutToFilteredInk(const Tile& tile, Rect& rect, Rect& part) {
-    if (tile.size.x <= 0 || tile.size.y <= 0 || part.width <= 0 || part.height <= 0) return;
-    if (tile.inked.IsEmpty()) {
-        rect = {};
-        return;
-    }
-    const Vec2 from{tile.inked.x - 1, tile.inked.y - 1};
-    const Vec2 to = tile.inked.Max() + Vec2{1, 1};
-    const Rect reached =
-        Rect::Between({from.x / tile.size.x, from.y / tile.size.y}, {to.x / tile.size.x, to.y / tile.size.y});
-    const Rect kept = part.Intersection(reached);
-    if (kept.width <= 0 || kept.height <= 0 || kept == part) return;
-    const auto across = [&](float share) { return rect.x + (share - part.x) / part.width * rect.width; };
-    const auto down = [&](float share) { return rect.Max().y - (share - part.y) / part.height * rect.height; };
-    rect = Rect::Between({across(kept.x), down(kept.Max().y)}, {across(kept.Max().x), down(kept.y)});
-    part = kept;
-}
-
 /// Whether the texels that a quad shows, and those that filtering mixes in, are all opaque.
 bool ShowsOpaqueTexels(const Tile& tile, const Rect& part, Sampling sampling) {
     if (tile.opaqueInset < 0) return false;
@@ -365,33 +344,19 @@ bool DrawList::IsNearView(const Rect& pixels) const {
            pixels.y < clip.y + clip.height + reach && pixels.y + pixels.height > clip.y - reach;
 }
 
-void DrawList::AddQuad(const Tile& tile, const Matrix& place, const Rect& wholeRect, const Paint& paint,
-                       const Rect& wholePart) {
-    if (wholeRect.IsEmpty()) return;
-    const auto cornersOf = [&](const Rect& rect, const Rect& part) {
-        const Vec2 min = rect.Min();
-        const Vec2 max = rect.Max();
-        return std::array<Corner, 4>{{{place * Vec2{min.x, max.y}, part.Min()},
-                                      {place * max, {part.Max().x, part.y}},
-                                      {place * Vec2{max.x, min.y}, part.Max()},
-                                      {place * min, {part.x, part.Max().y}}}};
-    };
-    Rect rect = wholeRect;
-    Rect part = wholePart;
-    std::array<Corner, 4> corners = cornersOf(rect, part);
-    // A quad that is filtered however it is drawn leaves out the clear texels around its ink, with or without the
-    // shortcuts, so that both paint the same triangles.
-    std::array<bool, 2> isExact = ExactAxes(tile, corners, part);
-    if (paint.top == paint.bottom && !isExact[0] && !isExact[1]) {
-        CutToFilteredInk(tile, rect, part);
-        if (rect.IsEmpty()) return;
-        corners = cornersOf(rect, part);
-        isExact = ExactAxes(tile, corners, part);
-    }
+void DrawList::AddQuad(const Tile& tile, const Matrix& place, const Rect& rect, const Paint& paint, const Rect& part) {
+    if (rect.IsEmpty()) return;
+    const Vec2 min = rect.Min();
+    const Vec2 max = rect.Max();
+    std::array<Corner, 4> corners{{{place * Vec2{min.x, max.y}, part.Min()},
+                                   {place * max, {part.Max().x, part.y}},
+                                   {place * Vec2{max.x, min.y}, part.Max()},
+                                   {place * min, {part.x, part.Max().y}}}};
     const Sampling sampling = takesShortcuts ? SamplingOf(tile, corners, part) : Sampling::Linear;
     Rect shown = part;
     // The clear rim of an exact quad with even paint costs painting but changes nothing; with other paint the colours
     // of new corners would be rounded.
+    const std::array<bool, 2> isExact = ExactAxes(tile, corners, part);
     if (takesShortcuts && isExact[0] && isExact[1] && paint.top == paint.bottom && !CutToInk(tile, corners, shown)) {
         return;
     }
