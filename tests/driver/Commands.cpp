@@ -130,11 +130,13 @@ void CheckDrawing(Game& game) {
         game.photographer.TakeShortcuts(true);
         return shot;
     };
-    const std::string differences = CompareShortcuts(shoot, 0, folder, name);
+    const std::string differences = CompareShortcuts(
+        shoot, [&] { return game.photographer.Tiles().Packings(); }, 0, folder, name);
     Require(differences.empty(), "in a screenshot, " + differences);
     if (!game.HasWindow()) return;
     const auto photograph = [&](bool takesShortcuts) { return game.PhotographWindow(takesShortcuts); };
-    const std::string inWindow = CompareShortcuts(photograph, kWindowTolerance, folder, name + "-window");
+    const std::string inWindow = CompareShortcuts(
+        photograph, [&] { return game.WindowPackings(); }, kWindowTolerance, folder, name + "-window");
     Require(inWindow.empty(), "in the window, " + inWindow);
 }
 

@@ -77,6 +77,10 @@ Bitmap Game::PhotographWindow(bool takesShortcuts) {
     return window->Photograph(application->engine(), takesShortcuts);
 }
 
+int64_t Game::WindowPackings() const {
+    return window->Packings();
+}
+
 void Game::NoteFault(const Log::Entry& entry) {
     const auto isHeld = [&](const std::string& text) { return entry.message.find(text) != std::string::npos; };
     if (!entry.IsFault() || std::ranges::any_of(options.toleratedFaults, isHeld)) return;

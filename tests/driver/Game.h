@@ -41,6 +41,7 @@ public:
     /// With `--check-drawing` on a display, a window that only shows what it is asked to photograph.
     bool HasWindow() const { return window != nullptr; }
     Bitmap PhotographWindow(bool takesShortcuts);
+    int64_t WindowPackings() const;
     /// A path as the script means it: relative to its own folder.
     std::filesystem::path Resolve(const std::string& path) const;
 

@@ -247,6 +247,61 @@ TEST_F(DrawingTest, ALayerIsShownFromItsTextureWhileItStaysAlikeAndOnlyWhereThat
     }
 }
 
+TEST_F(DrawingTest, AQuadIsCutToWhatTheFilterTakesFromTheTexelsThatAreNotClearAndShowsAsBefore) {
+    RecordedDrawing drawing;
+    auto& [renderer, tiles, list] = drawing;
+    // Its clear rim is 20 texels wide.
+    const Tile& mat = *tiles.OfPicture(*PictureLibrary::Find("Images/Mat"), 1);
+    const Rect whole{0, 0, 300, 300};
+    struct Case {
+        const char* what;
+        Matrix place;
+        /// Of the quad as it is cut, in pixels.
+        std::optional<float> left;
+    };
+    // The filter takes from a texel beyond the ink, which at four pixels to three texels is 25 1/3 pixels in.
+    const Case cases[] = {
+        {"scaled", Matrix::From({100.25f, 300.5f}, 0, {4 / 3.f, 4 / 3.f}), 100.25f + 19 * 4 / 3.f},
+        {"turned", Matrix::From({300.5f, 300}, 20, {1, 1}), {}},
+        {"scaled in one way", Matrix::From({10, 10}, 0, {2.5f, 1}), 10 + 19 * 2.5f},
+    };
+    for (const Case& test : cases) {
+        const Matrix place = list.ToPixels() * test.place;
+        const auto paint = [&](bool isCut) {
+            renderer.target = Bitmap(720, 1280, Pixel{40, 80, 120, 255});
+            list.Begin({0, 0, 720, 1280}, 1);
+            if (isCut) {
+                list.AddQuad(mat, place, whole, Color());
+            } else {
+                const std::array<DrawList::Corner, 4> corners{{{place * Vec2{0, 300}, {0, 0}},
+                                                               {place * Vec2{300, 300}, {1, 0}},
+                                                               {place * Vec2{300, 0}, {1, 1}},
+                                                               {place * Vec2{0, 0}, {0, 1}}}};
+                list.AddPolygon(mat, corners, Color());
+            }
+            list.Submit(renderer);
+            return renderer.target;
+        };
+        const Bitmap uncut = paint(false);
+        const Bitmap cut = paint(true);
+        // New corners change the rounding of the texture coordinates between them, and nothing more: the cut leaves no
+        // pixel unpainted.
+        int largest = 0;
+        for (int y = 0; y < cut.Height(); ++y) {
+            for (int x = 0; x < cut.Width(); ++x) {
+                const Pixel a = cut.At(x, y);
+                const Pixel b = uncut.At(x, y);
+                largest = std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            }
+        }
+        EXPECT_LE(largest, 1) << test.what;
+        const float left = std::ranges::min(
+            list.Vertices() | std::views::transform([](const Vertex& vertex) { return vertex.position.x; }));
+        EXPECT_NEAR(left, test.left.value_or(left), 1e-3) << test.what;
+        EXPECT_GT(left, place.Bounds(whole).x + 10) << test.what;
+    }
+}
+
 TEST_F(DrawingTest, OnlyQuadsThatShowEachTexelOnOneWholePixelSkipTheFilter) {
     using enum Sampling;
     using Calls = std::vector<std::pair<Sampling, size_t>>;

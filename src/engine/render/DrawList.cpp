@@ -152,6 +152,29 @@ Sampling SamplingOf(const Tile& tile, std::span<const Corner, 4> corners, const 
                : Sampling::Linear;
 }
 
+/// A quad, `rect` on the canvas showing `part` of the tile, cut to the reach of the filter from the texels that are not
+/// clear: more than a texel beyond them it mixes only clear ones, which change nothing. False when nothing is left.
+bool CutToFilterReach(const Tile& tile, Rect& rect, Rect& part) {
+    if (tile.inked.IsEmpty()) return false;
+    if (part.IsEmpty()) return true;
+    const Vec2 from = tile.size * part.Min();
+    const Vec2 to = tile.size * part.Max();
+    const Vec2 keptFrom{std::max(from.x, tile.inked.x - 1), std::max(from.y, tile.inked.y - 1)};
+    const Vec2 keptTo{std::min(to.x, tile.inked.Max().x + 1), std::min(to.y, tile.inked.Max().y + 1)};
+    if (keptTo.x <= keptFrom.x || keptTo.y <= keptFrom.y) return false;
+    if (keptFrom == from && keptTo == to) return true;
+    // Across the canvas the texels run right and down, while its y points up.
+    const auto along = [](float texel, float first, float last) { return (texel - first) / (last - first); };
+    const float left = rect.x + rect.width * along(keptFrom.x, from.x, to.x);
+    const float right = rect.x + rect.width * along(keptTo.x, from.x, to.x);
+    const float top = rect.Max().y - rect.height * along(keptFrom.y, from.y, to.y);
+    const float bottom = rect.Max().y - rect.height * along(keptTo.y, from.y, to.y);
+    rect = Rect::Between({left, bottom}, {right, top});
+    part = Rect::Between({keptFrom.x / tile.size.x, keptFrom.y / tile.size.y},
+                         {keptTo.x / tile.size.x, keptTo.y / tile.size.y});
+    return true;
+}
+
 /// An exact quad cut to the texels that are not clear, which leaves every pixel as it was; false when none are.
 bool CutToInk(const Tile& tile, std::span<Corner, 4> corners, Rect& part) {
     const Vec2 from = Rounded(tile.size * part.Min());
@@ -344,8 +367,13 @@ bool DrawList::IsNearView(const Rect& pixels) const {
            pixels.y < clip.y + clip.height + reach && pixels.y + pixels.height > clip.y - reach;
 }
 
-void DrawList::AddQuad(const Tile& tile, const Matrix& place, const Rect& rect, const Paint& paint, const Rect& part) {
-    if (rect.IsEmpty()) return;
+void DrawList::AddQuad(const Tile& tile, const Matrix& place, const Rect& whole, const Paint& paint,
+                       const Rect& wholePart) {
+    if (whole.IsEmpty()) return;
+    // Drawn so with or without shortcuts. With other paint the colours of new corners would be rounded.
+    Rect rect = whole;
+    Rect part = wholePart;
+    if (paint.top == paint.bottom && !CutToFilterReach(tile, rect, part)) return;
     const Vec2 min = rect.Min();
     const Vec2 max = rect.Max();
     std::array<Corner, 4> corners{{{place * Vec2{min.x, max.y}, part.Min()},

@@ -185,6 +185,10 @@ Bitmap Window::Photograph(Engine& engine, bool takesShortcuts) {
     return parts->display->ReadPixels();
 }
 
+int64_t Window::Packings() const {
+    return parts->tiles.Packings();
+}
+
 void Window::SetTextInput(const std::optional<Rect>& field) {
     if (!field) return SDL_StopTextInput();
     const Rect place = ToCanvas().Inverse().Bounds(*field);

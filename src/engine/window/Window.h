@@ -29,6 +29,8 @@ public:
     /// Shows the window, draws the engine's frame in it once all of its pictures are made, with or without the draw
     /// list's shortcuts, and reads it back.
     Bitmap Photograph(Engine& engine, bool takesShortcuts);
+    /// How often the window's tiles have been packed afresh, which can put one where another was drawn before.
+    int64_t Packings() const;
 
 private:
     struct Parts;
