@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -25,6 +26,16 @@ struct Tile {
     bool isWhite = false;
     /// The texels, from the top left, outside which every texel is clear; empty when all are.
     Rect inked;
+
+    /// A part of the texels, from the top left, and whether those that a filter would mix there are alike, along the
+    /// axes that are not shown one texel to a pixel: found once for the parts that are drawn again and again.
+    struct Evenness {
+        Vec2 from;
+        Vec2 size;
+        std::array<bool, 2> isExact;
+        bool isEven;
+    };
+    mutable std::vector<Evenness> evenness;
 };
 
 /// Packs small tiles into one page, so that a screen takes few draw calls, and gives each large one a texture for as

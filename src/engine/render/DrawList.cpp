@@ -100,6 +100,17 @@ bool IsEvenWhereFiltered(const Bitmap& texels, Vec2 from, Vec2 size, const std::
     return true;
 }
 
+/// The same for a part of a tile's texels, which are kept, remembered for the parts that it is drawn with most.
+bool IsEvenWhereFiltered(const Tile& tile, Vec2 from, Vec2 size, const std::array<bool, 2>& isExact) {
+    constexpr size_t kMostRemembered = 16;
+    for (const Tile::Evenness& known : tile.evenness) {
+        if (known.from == from && known.size == size && known.isExact == isExact) return known.isEven;
+    }
+    const bool isEven = IsEvenWhereFiltered(*tile.texels, from, size, isExact);
+    if (tile.evenness.size() < kMostRemembered) tile.evenness.push_back({from, size, isExact, isEven});
+    return isEven;
+}
+
 bool IsWhole(float value) {
     return std::abs(value - std::round(value)) < kSlack;
 }
@@ -141,13 +152,13 @@ std::array<bool, 2> ExactAxes(const Tile& tile, std::span<const Corner, 4> corne
 /// on whole pixels and shows one whole texel to a pixel, as text and pictures that are neither turned nor scaled do,
 /// or it is stretched over texels that are all alike, as the middle of a sliced frame often is. Clips cut on whole
 /// pixels, so they keep that true.
-Sampling SamplingOf(const Tile& tile, std::span<const Corner, 4> corners, const Rect& part) {
+Sampling SamplingOf(const Tile& tile, std::span<const Corner, 4> corners, const Rect& part,
+                    const std::array<bool, 2>& isExact) {
     // A tile of one texel, extruded on the page like every other, shows the same colour wherever it is sampled.
     if (tile.size == Vec2{1, 1}) return Sampling::Nearest;
     if (!IsUpright(corners)) return Sampling::Linear;
-    const std::array<bool, 2> isExact = ExactAxes(tile, corners, part);
     if (isExact[0] && isExact[1]) return Sampling::Nearest;
-    return tile.texels && IsEvenWhereFiltered(*tile.texels, tile.size * part.Min(), tile.size * part.Size(), isExact)
+    return tile.texels && IsEvenWhereFiltered(tile, tile.size * part.Min(), tile.size * part.Size(), isExact)
                ? Sampling::Nearest
                : Sampling::Linear;
 }
@@ -380,11 +391,11 @@ void DrawList::AddQuad(const Tile& tile, const Matrix& place, const Rect& whole,
                                    {place * max, {part.Max().x, part.y}},
                                    {place * Vec2{max.x, min.y}, part.Max()},
                                    {place * min, {part.x, part.Max().y}}}};
-    const Sampling sampling = takesShortcuts ? SamplingOf(tile, corners, part) : Sampling::Linear;
+    const std::array<bool, 2> isExact = ExactAxes(tile, corners, part);
+    const Sampling sampling = takesShortcuts ? SamplingOf(tile, corners, part, isExact) : Sampling::Linear;
     Rect shown = part;
     // The clear rim of an exact quad with even paint costs painting but changes nothing; with other paint the colours
     // of new corners would be rounded.
-    const std::array<bool, 2> isExact = ExactAxes(tile, corners, part);
     if (takesShortcuts && isExact[0] && isExact[1] && paint.top == paint.bottom && !CutToInk(tile, corners, shown)) {
         return;
     }
