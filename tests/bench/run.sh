@@ -22,9 +22,11 @@ time_rebuild() {
     { time CCACHE_DISABLE=1 cmake --build "$build" --target wendrel >/dev/null; } 2>&1
 }
 
-# figure LINE_NAME COUNTER: a counter of a line printed so far.
+# figure LINE_NAME COUNTER: a counter of a line printed so far, the mean where the line was printed more than once.
 figure() {
-    awk -v name="$1" -v key="$2" '$1 == name { for (i = 2; i < NF; ++i) if ($i == key) print $(i + 1) }' "$scratch/figures"
+    awk -v name="$1" -v key="$2" '
+        $1 == name { for (i = 2; i < NF; ++i) if ($i == key) { sum += $(i + 1); ++count } }
+        END { if (count) print sum / count }' "$scratch/figures"
 }
 
 # beside NAME LINE COUNTER ANCHOR_LINE ANCHOR_COUNTER: the ratio of a figure to its yardstick from the same run.
@@ -54,6 +56,11 @@ for name in $("$programs/wendrel-bench" --benchmark_list_tests --benchmark_filte
         wrapper=(env SDL_AUDIODRIVER=dummy xvfb-run --auto-servernum --server-args "-screen 0 1600x1440x24")
     fi
     "${wrapper[@]}" "$programs/wendrel-bench" --benchmark_filter="^$name\$" | tee -a "$scratch/figures"
+    if [[ $name == RealWindow/iterations* ]] && grep -q '^RealWindow/bareSdl ' "$scratch/figures"; then
+        # The bare program again after the game, which it is measured against, since a core's speed can drift within
+        # the minute that they take.
+        "${wrapper[@]}" "$programs/wendrel-bench" --benchmark_filter='^RealWindow/bareSdl/' | tee -a "$scratch/figures"
+    fi
     if [[ $name == Save/read ]]; then compare_with_node | tee -a "$scratch/figures"; fi
 done
 beside "Save/read beside Node" Save/read ms Node/JSON.parse ms
