@@ -381,7 +381,8 @@ bool DrawList::IsNearView(const Rect& pixels) const {
 void DrawList::AddQuad(const Tile& tile, const Matrix& place, const Rect& whole, const Paint& paint,
                        const Rect& wholePart) {
     if (whole.IsEmpty()) return;
-    // Drawn so with or without shortcuts. With other paint the colours of new corners would be rounded.
+    // Every quad of one colour is cut to what its filter can take from the ink, with the shortcuts or without; with a
+    // gradient the colours of new corners would be rounded.
     Rect rect = whole;
     Rect part = wholePart;
     if (paint.top == paint.bottom && !CutToFilterReach(tile, rect, part)) return;
