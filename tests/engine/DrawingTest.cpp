@@ -247,6 +247,59 @@ TEST_F(DrawingTest, ALayerIsShownFromItsTextureWhileItStaysAlikeAndOnlyWhereThat
     }
 }
 
+TEST_F(DrawingTest, AFrameCoversItsTargetOnlyWhereOpaqueUprightQuadsOnWholePixelsPaintEveryPixel) {
+    RecordedDrawing drawing;
+    auto& [renderer, tiles, list] = drawing;
+    const Tile& mat = *tiles.OfPicture(*PictureLibrary::Find("Images/Mat"), 1);
+    const Tile& solid = tiles.Solid();
+    struct Quad {
+        const Tile& tile;
+        Rect rect;
+        Color color;
+        Rect part;
+    };
+    const Color slate = Color::FromBytes(50, 60, 70);
+    const Color translucent = slate.WithAlpha(0.5f);
+    const Rect whole{0, 0, 1, 1};
+    const Rect middle{0.1f, 0.1f, 0.8f, 0.8f};
+    struct Case {
+        const char* what;
+        std::vector<Quad> quads;
+        bool covers;
+    };
+    const Case cases[] = {
+        {"one quad", {{solid, {0, 0, 720, 1280}, slate, whole}}, true},
+        {"two halves, the lower drawn last",
+         {{solid, {0, 640, 720, 640}, slate, whole}, {solid, {0, 0, 720, 640}, slate, whole}},
+         true},
+        {"two halves a row apart",
+         {{solid, {0, 641, 720, 639}, slate, whole}, {solid, {0, 0, 720, 640}, slate, whole}},
+         false},
+        {"one quad beyond the view, cut to it", {{solid, {-100, -50, 920, 1400}, slate, whole}}, true},
+        {"under a translucent quad",
+         {{solid, {0, 0, 720, 1280}, slate, whole}, {mat, {10, 10, 300, 300}, translucent, whole}},
+         true},
+        {"a translucent quad alone", {{solid, {0, 0, 720, 1280}, translucent, whole}}, false},
+        {"the opaque middle of a mat, stretched", {{mat, {0, 0, 720, 1280}, Color(), middle}}, true},
+        {"the whole mat with its clear rim", {{mat, {0, 0, 720, 1280}, Color(), whole}}, false},
+        {"off whole pixels by half a pixel", {{solid, {0, 0.5f, 720, 1280}, slate, whole}}, false},
+    };
+    for (const Case& test : cases) {
+        const auto paint = [&](Pixel background) {
+            renderer.target = Bitmap(720, 1280, background);
+            list.Begin({0, 0, 720, 1280}, 1);
+            for (const Quad& quad : test.quads)
+                list.AddQuad(quad.tile, list.ToPixels(), quad.rect, quad.color, quad.part);
+            list.Submit(renderer);
+            return renderer.target;
+        };
+        const Bitmap overBlue = paint(kBlue);
+        EXPECT_EQ(list.Covers({720, 1280}), test.covers) << test.what;
+        EXPECT_EQ(paint(kRed) == overBlue, test.covers) << test.what;
+        EXPECT_FALSE(list.Covers({720, 1281})) << test.what;
+    }
+}
+
 TEST_F(DrawingTest, AQuadIsCutToWhatTheFilterTakesFromTheTexelsThatAreNotClearAndShowsAsBefore) {
     RecordedDrawing drawing;
     auto& [renderer, tiles, list] = drawing;

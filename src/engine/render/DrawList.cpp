@@ -232,6 +232,7 @@ void DrawList::Begin(const Rect& view, float scale) {
     clips = {Rect::Between({}, Rounded(view.Size() * scale))};
     vertices.clear();
     batches.clear();
+    opaqueAreas.clear();
     exactFrom = 0;
     exactPixels = 0;
 }
@@ -350,6 +351,32 @@ void DrawList::DropUnusedLayers(Renderer& renderer) {
     });
 }
 
+bool DrawList::Covers(Vec2 size) const {
+    // Strips between the areas' left and right edges, each of which they must cover from top to bottom.
+    std::vector<float> edges{0, size.x};
+    for (const Rect& area : opaqueAreas) {
+        edges.push_back(std::clamp(area.x, 0.f, size.x));
+        edges.push_back(std::clamp(area.Max().x, 0.f, size.x));
+    }
+    std::ranges::sort(edges);
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<std::pair<float, float>> spans;
+    for (size_t strip = 0; strip + 1 < edges.size(); ++strip) {
+        spans.clear();
+        for (const Rect& area : opaqueAreas) {
+            if (area.x <= edges[strip] && area.Max().x >= edges[strip + 1]) spans.emplace_back(area.y, area.Max().y);
+        }
+        std::ranges::sort(spans);
+        float reached = 0;
+        for (const auto& [top, bottom] : spans) {
+            if (top > reached) break;
+            reached = std::max(reached, bottom);
+        }
+        if (reached < size.y) return false;
+    }
+    return true;
+}
+
 int DrawList::DrawCallCount() const {
     const bool splitsAtTheEnd = exactPixels >= kExactPixelsForACall && exactFrom > batches.back().first;
     return static_cast<int>(batches.size()) + (splitsAtTheEnd ? 1 : 0);
@@ -419,6 +446,10 @@ void DrawList::Add(const Tile& tile, std::span<const Corner> corners, const Pain
     if (polygon.count < 3) return;
 
     const Rect shown = BoundsOf(std::span(polygon.corners).first(polygon.count));
+    if (isOpaque && shown.width * shown.height >= kLeastCoveringPixels && opaqueAreas.size() < kMostCoveringAreas &&
+        IsRectOnWholePixels(std::span(polygon.corners).first(polygon.count), shown)) {
+        opaqueAreas.push_back(Rect::Between(Rounded(shown.Min()), Rounded(shown.Max())));
+    }
     // A large white quad is only its colours, and a large opaque one hides what is behind it: each is much cheaper
     // to paint in a call of its own.
     const bool isAlone = takesShortcuts && (tile.isWhite || isOpaque) && IsLargeEnoughForACall(shown);

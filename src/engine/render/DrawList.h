@@ -39,6 +39,9 @@ public:
     void Submit(Renderer& renderer);
     std::span<const Vertex> Vertices() const { return vertices; }
     int DrawCallCount() const;
+    /// Whether the frame paints every pixel of a target of `size` with opaque colours, so that nothing that the target
+    /// held before shows through. Only large upright quads on whole pixels count.
+    bool Covers(Vec2 size) const;
 
     /// Until the matching `PopClip`, nothing shows outside this canvas rectangle.
     void PushClip(const Rect& rect);
@@ -90,6 +93,9 @@ private:
 
     /// An exact quad needs no filter, but is filtered like the rest of its batch unless it is one of a run this large.
     static constexpr float kExactPixelsForACall = 128 * 128;
+    /// Smaller opaque quads are not counted towards covering the frame, nor more than this many.
+    static constexpr float kLeastCoveringPixels = 16 * 16;
+    static constexpr size_t kMostCoveringAreas = 256;
 
     /// Triangles that share a texture, and so take one draw call. Texture 0 stands for a white tile.
     struct Batch {
@@ -144,6 +150,8 @@ private:
     /// The run of exact quads that ends the last batch: where it starts among the vertices, and its pixels.
     size_t exactFrom = 0;
     float exactPixels = 0;
+    /// What the opaque upright quads on whole pixels paint, of those large enough to count.
+    std::vector<Rect> opaqueAreas;
     bool isBatchEnded = false;
     std::vector<Layer> layers;
     /// Of layers within layers.

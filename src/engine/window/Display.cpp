@@ -103,10 +103,13 @@ public:
         SDL_GetRendererOutputSize(renderer, &width, &height);
         return {static_cast<float>(width), static_cast<float>(height)};
     }
-    void BeginFrame(const Rect& viewport) override {
+    void BeginFrame(const Rect& viewport, std::optional<Color> background) override {
         area = ToSdl(viewport);
         SDL_RenderSetViewport(renderer, &area);
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        // A clear costs llvmpipe about a millisecond for a tall window.
+        if (!background) return;
+        const Pixel color = Pixel::From(*background);
+        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
         SDL_RenderClear(renderer);
     }
     Bitmap ReadPixels() override {
@@ -154,9 +157,10 @@ public:
         const SDL_Surface* surface = Checked(SDL_GetWindowSurface(window));
         return {static_cast<float>(surface->w), static_cast<float>(surface->h)};
     }
-    void BeginFrame(const Rect& viewport) override {
+    void BeginFrame(const Rect& viewport, std::optional<Color> background) override {
         area = ToSdl(viewport);
-        renderer.target = Bitmap(area.w, area.h, Pixel::From(Color::Black()));
+        if (!background && renderer.target.Width() == area.w && renderer.target.Height() == area.h) return;
+        renderer.target = Bitmap(area.w, area.h, Pixel::From(background.value_or(Color::Black())));
     }
     Bitmap ReadPixels() override { return renderer.target; }
     void Present() override {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/render/Renderer.h"
 
@@ -13,8 +14,9 @@ public:
     static std::unique_ptr<Display> Open(SDL_Window* window);
 
     virtual Vec2 PixelSize() const = 0;
-    /// Clears the window; vertices are then counted from the top left of `viewport`, a rectangle of whole pixels.
-    virtual void BeginFrame(const Rect& viewport) = 0;
+    /// Clears the window to `background`, or leaves it as it is for a frame that paints every pixel; vertices are then
+    /// counted from the top left of `viewport`, a rectangle of whole pixels.
+    virtual void BeginFrame(const Rect& viewport, std::optional<Color> background) = 0;
     /// What has been drawn since `BeginFrame`, before it is shown.
     virtual Bitmap ReadPixels() = 0;
     virtual void Present() = 0;

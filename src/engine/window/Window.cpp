@@ -63,6 +63,12 @@ Rect Letterbox(Vec2 room) {
     return {std::floor(margin.x), std::floor(margin.y), std::round(size.x), std::round(size.y)};
 }
 
+/// What a frame is painted over: nothing when it paints every pixel of the window anyway.
+std::optional<Color> Background(const DrawList& list, const Rect& viewport, Vec2 pixels) {
+    if (viewport == Rect{0, 0, pixels.x, pixels.y} && list.Covers(pixels)) return std::nullopt;
+    return Color::Black();
+}
+
 SDL_Window* OpenWindow(const std::string& title) {
     float scale = 1;
     if (SDL_Rect screen; SDL_GetDisplayUsableBounds(0, &screen) == 0) {
@@ -164,7 +170,7 @@ void Window::DrawFrame(Engine& engine) {
     if (viewport.IsEmpty()) return;
     parts->list.Begin(kCanvasRect, ScaleToFit(pixels));
     engine.Draw(parts->list);
-    parts->display->BeginFrame(viewport);
+    parts->display->BeginFrame(viewport, Background(parts->list, viewport, pixels));
     parts->list.Submit(*parts->display);
     parts->display->Present();
 }
@@ -180,7 +186,11 @@ Bitmap Window::Photograph(Engine& engine, bool takesShortcuts) {
         parts->tiles.AwaitPictures(SteadyClock::now() + std::chrono::seconds(10));
     }
     parts->list.TakeShortcuts(true);
-    parts->display->BeginFrame(Letterbox(pixels));
+    const Rect viewport = Letterbox(pixels);
+    // Where the frame takes it that it paints every pixel, a loud colour beneath shows those that it misses.
+    const Color unpainted = Color::FromBytes(255, 0, 255);
+    const std::optional<Color> background = Background(parts->list, viewport, pixels);
+    parts->display->BeginFrame(viewport, takesShortcuts ? background.value_or(unpainted) : Color::Black());
     parts->list.Submit(*parts->display);
     return parts->display->ReadPixels();
 }
