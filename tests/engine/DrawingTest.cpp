@@ -446,6 +446,27 @@ TEST_F(DrawingTest, AtlasThatOverflowsStaysRightAndShrinksBackToOnePage) {
     EXPECT_EQ(picture.At(15, 15), kBlue);
 }
 
+TEST_F(DrawingTest, ATileIdleForTenSecondsLetsItsCopyGoWithinASecondAndStillShowsFromThePage) {
+    RecordedDrawing drawing;
+    auto& [renderer, tiles, list] = drawing;
+    const Picture& mat = *PictureLibrary::Find("Images/Mat");
+    const auto paint = [&](bool showsMat) {
+        renderer.target = Bitmap(720, 1280, kBlack);
+        list.Begin({0, 0, 720, 1280}, 1);
+        list.AddQuad(tiles.Solid(), list.ToPixels(), {0, 0, 10, 10}, Color());
+        if (showsMat) list.AddQuad(*tiles.OfPicture(mat, 1), list.ToPixels(), {100.5f, 100, 300, 300}, Color());
+        list.Submit(renderer);
+        return renderer.target;
+    };
+    const Bitmap before = paint(true);
+    const Tile& tile = *tiles.OfPicture(mat, 1);
+    for (int frame = 1; frame < 300; ++frame) paint(false);
+    EXPECT_NE(tile.texels, nullptr) << "used 299 frames ago";
+    for (int frame = 0; frame < 30; ++frame) paint(false);
+    EXPECT_EQ(tile.texels, nullptr) << "used 329 frames ago";
+    EXPECT_TRUE(paint(true) == before);
+}
+
 TEST(SkylineTest, PacksMixedSizesTightlyAndWithoutOverlap) {
     constexpr int kSide = 512;
     Skyline room(kSide);

@@ -11,6 +11,8 @@ constexpr float kLargeScale = 1.3f;
 constexpr float kCrowdedFill = 0.85f;
 constexpr float kLeastGain = 0.3f;
 constexpr int kIdleFrames = 300;
+/// How often the idle tiles are looked for, so that one goes within a second of its time.
+constexpr int kFramesBetweenIdleChecks = 30;
 
 /// Each texel that is not opaque pushes the inset past its distance from the nearest edge.
 int OpaqueInset(const Bitmap& bitmap) {
@@ -46,7 +48,7 @@ void Atlas::BeginFrame(float scale) {
     ++frame;
     const int side = scale > kLargeScale ? 2 * kPageSide : kPageSide;
     if (side != pageSide || Fill() > std::max(kCrowdedFill, leastFill + kLeastGain)) EmptyPages(side);
-    if (frame % kIdleFrames == 0) DropIdleTiles();
+    if (frame % kFramesBetweenIdleChecks == 0) DropIdleTiles();
 }
 
 float Atlas::Fill() const {
