@@ -56,9 +56,16 @@ def main():
 
     def run(case):
         name, number = case
-        with Relay(faults[name], number) as relay:
-            assert len(take_tour(options.program, relay)) >= number, "the fault never struck"
-        return name
+        # Counted among the requests to its endpoint, since how often the game asks for the time or saves between
+        # them varies from one tour to the next; and a tour that never came to it tested nothing, so it is taken again.
+        endpoint = requests[number - 1]
+        occurrence = requests[:number].count(endpoint)
+        for _ in range(3):
+            with Relay(faults[name], occurrence, endpoint) as relay:
+                take_tour(options.program, relay)
+            if relay.has_struck:
+                return name
+        raise AssertionError("the fault never struck")
 
     run_trials(run, cases, options.jobs)
 

@@ -111,15 +111,17 @@ FAULTS = [Exchange.drop_request, Exchange.drop_reply, Exchange.slow_reply, Excha
 
 
 class Relay(socketserver.ThreadingTCPServer):
-    """Applies `fault` to request number `victim`, counted from 1."""
+    """Applies `fault` to request number `victim`, counted from 1: of all requests, or of those to `endpoint`."""
 
     daemon_threads = True
 
-    def __init__(self, fault=None, victim=0):
+    def __init__(self, fault=None, victim=0, endpoint=None):
         super().__init__(("127.0.0.1", 0), Connection)
         self.url = f"http://127.0.0.1:{self.server_address[1]}"
         self.fault = fault
         self.victim = victim
+        self.victim_endpoint = endpoint
+        self.has_struck = False
         self.upstream = None
         self.endpoints = []
         self.last_reply = None
@@ -148,11 +150,17 @@ class Relay(socketserver.ThreadingTCPServer):
         self.is_saving = False
         return reply
 
+    def is_victim(self, endpoint):
+        if self.victim_endpoint is None:
+            return len(self.endpoints) == self.victim
+        return endpoint == self.victim_endpoint and self.endpoints.count(endpoint) == self.victim
+
     def answer(self, request, client):
         self.endpoints.append(request.endpoint())
         self.on_request(request.endpoint())
         exchange = Exchange(self, request, client)
-        if len(self.endpoints) == self.victim:
+        if self.is_victim(request.endpoint()):
+            self.has_struck = True
             return self.fault(exchange)
         reply = exchange.sound()
         if self.straggler and self.straggler.endpoint() == request.endpoint():
