@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,6 +13,11 @@
 #include "server/storage/Accounts.h"
 
 namespace server {
+
+/// Thrown by a call whose catch-up work (the kingdom, the gates, the leagues settled up to its moment) is not done
+/// within its slice: what it settled so far is committed, other requests are served, and the call runs again from its
+/// start. Thrown only before the call has changed anything but the settling.
+struct MoreToSettle {};
 
 /// One request as an endpoint sees it: unpacked, verified, and inside a transaction.
 struct Call {
@@ -34,6 +40,11 @@ struct Call {
     /// Commands for the games that watch the kingdom ("KdSync" and a cell), sent on the command rooms once the call's
     /// changes are stored.
     std::vector<std::string> relayed;
+    /// When this run of the call has had its share of the serving thread.
+    std::chrono::steady_clock::time_point sliceEnd = std::chrono::steady_clock::time_point::max();
+
+    /// Whether this call has had its share of the serving thread; catch-up work checks it between steps.
+    bool IsPastSlice() const { return std::chrono::steady_clock::now() >= sliceEnd; }
 
     /// Members as a record of the game's data model.
     Json Record(std::string_view typeName, const Json& members) const {

@@ -16,6 +16,8 @@ constexpr std::string_view kApiPath = "/wendrel/json/";
 /// Nothing that comes before the login is large, and strangers should not keep the server busy.
 constexpr size_t kMaxAnonymousBodyBytes = 64 << 10;
 constexpr size_t kGzipFromBytes = 1000;
+/// How long one run of a call may hold the serving thread with catch-up work before others are served.
+constexpr std::chrono::milliseconds kSlice{15};
 constexpr char kStorageFailed[] =
     "서버가 데이터를 읽거나 저장하지 못했습니다. 디스크가 가득 찼을 수 있습니다. 저장된 진행 상황은 바뀌지 않았습니다.";
 
@@ -83,11 +85,21 @@ public:
         }
     }
 
-    WebReply Run() {
+    /// None when a slice of catch-up work was committed and the call must run again.
+    std::optional<WebReply> Run() {
         try {
             Json items;
-            call.database.Transact([&] { items = RunEndpoint(); });
-            RelayCommands(backend, call.relayed);
+            bool isSettling = false;
+            call.sliceEnd = std::chrono::steady_clock::now() + kSlice;
+            call.database.Transact([&] {
+                try {
+                    items = RunEndpoint();
+                } catch (const MoreToSettle&) {
+                    isSettling = true;
+                }
+            });
+            RelayCommands(backend, std::exchange(call.relayed, {}));
+            if (isSettling) return std::nullopt;
             if (call.issuedToken) token = *call.issuedToken;
             return Reply(ErrorCode::None, "", std::move(items));
         } catch (const Refusal& refusal) {
@@ -217,7 +229,7 @@ void Answer::Prepare() {
     if (exchange) exchange->Prepare();
 }
 
-WebReply Answer::Finish() {
+std::optional<WebReply> Answer::Finish() {
     return exchange ? exchange->Run() : std::move(page);
 }
 

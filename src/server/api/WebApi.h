@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 #include "server/net/WebMessage.h"
 
@@ -36,7 +37,8 @@ public:
 
     /// Reads nothing that the server's thread changes.
     void Prepare();
-    WebReply Finish();
+    /// None when the call has settled a slice of catch-up work and must run again once others have been served.
+    std::optional<WebReply> Finish();
 
 private:
     std::unique_ptr<class Exchange> exchange;

@@ -187,13 +187,24 @@ private:
         asio::post(preparers, [self = shared_from_this(), answer]() mutable {
             answer->Prepare();
             asio::post(self->socket().get_executor(), [self, answer = std::move(answer)]() mutable {
-                WebReply reply = answer->Finish();
-                // The request, and the body in it, end here, before their memory is given back.
-                answer.reset();
-                self->ReleaseBody();
-                self->WriteReply(std::move(reply), self->parser->keep_alive());
+                self->Finish(std::move(answer));
             });
         });
+    }
+
+    /// A call with catch-up work left goes behind the others that are waiting, and runs again.
+    void Finish(std::shared_ptr<Answer> answer) {
+        std::optional<WebReply> reply = answer->Finish();
+        if (!reply) {
+            return asio::post(socket().get_executor(),
+                              [self = shared_from_this(), answer = std::move(answer)]() mutable {
+                                  self->Finish(std::move(answer));
+                              });
+        }
+        // The request, and the body in it, end here, before their memory is given back.
+        answer.reset();
+        ReleaseBody();
+        WriteReply(std::move(*reply), parser->keep_alive());
     }
 
     void WriteReply(WebReply answer, bool keepAlive) {
