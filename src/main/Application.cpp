@@ -35,6 +35,8 @@ std::unique_ptr<server::GameServer> StartLocalServer(const std::filesystem::path
     server::ServerOptions options = server::ServerOptions::Shipped(dataFolder / "server");
     options.now = [&clock] { return clock.UtcNow(); };
     options.reportFault = Log::Error;
+    // One player sends one request at a time.
+    options.preparers = 1;
     return std::make_unique<server::GameServer>(std::move(options));
 }
 

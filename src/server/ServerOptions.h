@@ -26,6 +26,9 @@ struct ServerOptions {
     /// Below this much free space on the data folder's disk the server takes no new accounts and no new journal
     /// entries, so that what is left keeps the players' saves possible.
     uint64_t diskReserveBytes = uint64_t{128} << 20;
+    /// Threads that unpack, check and parse requests before their transactions; none says one fewer than the cores,
+    /// at most 8. A server that serves one player needs one.
+    size_t preparers = 0;
 
     bool IsShortOfDisk() const;
 

@@ -108,9 +108,10 @@ protected:
         return std::ranges::count_if(peers, [](const auto& peer) { return !peer->Received(); });
     }
 
-    /// Begins the largest bodies as a stranger and as a player, and gives the number of the player's that were let in.
+    /// Begins the largest bodies as a stranger and as a player, sending a part of each, and gives the number of the
+    /// player's that were let in.
     size_t BeginLargeBodies() const {
-        const std::string part(1 << 20, ' ');
+        const std::string part(kLargeBodyPart, ' ');
         std::vector<std::unique_ptr<RawPeer>> strangers, players;
         for (int peer = 0; peer < 15; ++peer) {
             strangers.push_back(Attacker());
@@ -121,6 +122,63 @@ protected:
         for (const auto& peer : strangers) EXPECT_THAT(peer->Received().value_or(""), HasSubstr("413"));
         return std::ranges::count_if(players, [](const auto& peer) { return !peer->Received(); });
     }
+
+    /// Opens a WebSocket for the realtime channel and says nothing more.
+    std::unique_ptr<RawPeer> SilentSocket(const std::string& address) const {
+        auto peer = Attacker(address);
+        peer->Send(
+            "GET /socket.io/?EIO=4&transport=websocket HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\n"
+            "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+        return peer;
+    }
+
+    /// A socket signed in as the client, which it stays while it is let be.
+    std::unique_ptr<RawPeer> SignedSocket(const std::string& address, const Client& client) const {
+        auto peer = SilentSocket(address);
+        const std::string signature =
+            options.cipher.Sign(Cipher::RequestText("token", client.token), client.deviceId, client.token);
+        peer->Send(ClientFrame("40") +
+                   ClientFrame(Json::array({"token", client.token, signature}).dump().insert(0, "42")));
+        return peer;
+    }
+
+    /// A WebSocket text frame as a client sends it, masked with a key of zeros.
+    static std::string ClientFrame(const std::string& text) {
+        std::string frame = "\x81";
+        if (text.size() < 126) {
+            frame += static_cast<char>(0x80 | text.size());
+        } else {
+            frame += "\xfe";
+            frame += static_cast<char>(text.size() >> 8);
+            frame += static_cast<char>(text.size() & 0xff);
+        }
+        return frame + std::string(4, '\0') + text;
+    }
+
+    /// How long alice waits for her mail.
+    std::chrono::milliseconds TimeAliceWaits() const {
+        const auto start = Clock::now();
+        const HttpReply reply = PostAndWait(SignedRequest(alice, "get_mail_v2.php", "{}"));
+        EXPECT_EQ(reply.status, 200);
+        EXPECT_THAT(reply.body, HasSubstr(R"("errorCode":0)"));
+        return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+    }
+
+    /// Legal bodies that unpack to the largest size, of values so small that each takes the server a second to read.
+    HttpRequest CostlyToUnpack(const Client& client) const {
+        std::string values;
+        values.reserve(kMaxBodyBytes);
+        values = R"({"list":[)";
+        while (values.size() + 3 < kMaxBodyBytes) values += "0,";
+        values.back() = ']';
+        values += "}";
+        HttpRequest request = SignedRequest(client, "set_email.php", values);
+        request.body = Gzip(values);
+        request.headers["Content-Encoding"] = "gzip";
+        return request;
+    }
+
+    static constexpr size_t kLargeBodyPart = 4 << 20;
 
     /// Wide objects that, read one member at a time, would take the server seconds.
     HttpRequest CostlyObjects() {
@@ -176,10 +234,10 @@ TEST_F(AbuseTest, IdleConnectionsTakeOnlyTheirAddresssShareAndMakeRoomForOthers)
     ServeFromProcess();
     Bystander bystander = Watch();
     std::vector<std::unique_ptr<RawPeer>> peers;
-    EXPECT_EQ(FillConnections(peers), Admission::kMaxConnectionsPerAddress);
+    EXPECT_EQ(FillConnections(peers), Admission::kMaxConnectionsPerNetwork);
     // Enough other addresses to take every connection there is.
-    for (size_t address = 0; address < Admission::kMaxConnections / Admission::kMaxConnectionsPerAddress; ++address) {
-        for (size_t peer = 0; peer < Admission::kMaxConnectionsPerAddress; ++peer) {
+    for (size_t address = 0; address < Admission::kMaxConnections / Admission::kMaxConnectionsPerNetwork; ++address) {
+        for (size_t peer = 0; peer < Admission::kMaxConnectionsPerNetwork; ++peer) {
             peers.push_back(Attacker(fmt::format("127.0.1.{}", address + 1)));
         }
     }
@@ -187,11 +245,118 @@ TEST_F(AbuseTest, IdleConnectionsTakeOnlyTheirAddresssShareAndMakeRoomForOthers)
     bystander.Finish();
 }
 
-TEST_F(AbuseTest, BodiesAreRefusedBeforeTheyAreHeldAndTheirMemoryIsGivenBack) {
+TEST(AdmissionTest, ANetworkIsAnIpv4AddressOrAnIpv6Slash64) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"127.0.0.2", "127.0.0.2"},
+        {"::ffff:10.1.2.3", "10.1.2.3"},
+        {"2001:db8:1:2:3:4:5:6", "2001:db8:1:2::/64"},
+        {"2001:db8:1:2:ffff::1", "2001:db8:1:2::/64"},
+        {"2001:db8:1:3::1", "2001:db8:1:3::/64"},
+        {"::1", "::/64"},
+    };
+    for (const auto& [address, network] : cases) EXPECT_EQ(NetworkOf(address), network) << address;
+}
+
+TEST(SocketRosterTest, NoAccountOrNetworkHoldsMoreThanItsShareOfTheSockets) {
+    SocketRoster roster;
+    std::vector<int> closed;
+    const auto admit = [&](int socket, int64_t account, const std::string& network) {
+        roster.Admit(account, network, [&closed, socket] { closed.push_back(socket); });
+    };
+    // One account on one network, then many accounts on that network, then one each on many networks.
+    for (int socket = 0; socket < 5; ++socket) admit(socket, 1, "a");
+    EXPECT_THAT(closed, ElementsAre(0));
+    for (int socket = 5; socket < 10; ++socket) admit(socket, socket, "a");
+    EXPECT_THAT(closed, ElementsAre(0, 1));
+    closed.clear();
+    for (int socket = 10; socket < 10 + static_cast<int>(SocketRoster::kMaxSockets); ++socket) {
+        admit(socket, socket, fmt::format("n{}", socket));
+    }
+    EXPECT_EQ(roster.size(), SocketRoster::kMaxSockets);
+    // The network that had the most gave up its oldest.
+    EXPECT_THAT(closed, ElementsAre(2, 3, 4, 5, 6, 7, 8, 9));
+}
+
+TEST_F(AbuseTest, BodiesAnnouncedAndNeverSentHoldNothing) {
+    std::vector<std::unique_ptr<RawPeer>> peers;
+    for (int peer = 0; peer < 8; ++peer) {
+        peers.push_back(Attacker(fmt::format("127.0.2.{}", peer / 2 + 1)));
+        peers.back()->Send(Header(mallory, "save_player_v2.php", kMaxBodyBytes));
+    }
+    for (const auto& peer : peers) EXPECT_FALSE(peer->Received());
+    EXPECT_EQ(Save(alice, aliceSave)["errorCode"], 0);
+}
+
+TEST_F(AbuseTest, ABodyOverTheLimitHearsWhyAndTheGameIsNotAskedToSendItAgain) {
+    const auto peer = Attacker();
+    peer->Send(Header(mallory, "save_player_v2.php", kMaxBodyBytes + 1));
+    EXPECT_THAT(peer->Received().value_or(""), HasSubstr(R"("errorCode":413)"));
+}
+
+TEST_F(AbuseTest, ConnectionsThatServeNoPlayerMakeRoomForOne) {
+    ServeFromProcess();
+    std::vector<Client> accounts;
+    for (int account = 0; account < 136; ++account) {
+        accounts.push_back({fmt::format("filler-{}", account)});
+        LogIn(accounts.back());
+    }
+    using Filler = std::function<std::unique_ptr<RawPeer>(const std::string& address, int peer)>;
+    const std::pair<const char*, Filler> fillers[] = {
+        {"a stalled body",
+         [&](const std::string& address, int) {
+             auto peer = Attacker(address);
+             peer->Send(Header(mallory, "save_player_v2.php", 1000) + "{");
+             return peer;
+         }},
+        {"a socket that never signs in", [&](const std::string& address, int) { return SilentSocket(address); }},
+        {"a signed-in socket",
+         [&](const std::string& address, int peer) { return SignedSocket(address, accounts[peer % accounts.size()]); }},
+    };
+    for (const auto& [name, fill] : fillers) {
+        SCOPED_TRACE(name);
+        Bystander bystander = Watch();
+        std::vector<std::unique_ptr<RawPeer>> peers;
+        for (size_t address = 0; address < 16; ++address) {
+            for (size_t peer = 0; peer < Admission::kMaxConnectionsPerNetwork; ++peer) {
+                peers.push_back(fill(fmt::format("127.0.1.{}", address + 1), peers.size()));
+            }
+        }
+        std::this_thread::sleep_for(1s);
+        EXPECT_LT(TimeAliceWaits(), kAnswerLimit);
+        bystander.Finish();
+    }
+}
+
+TEST_F(AbuseTest, BodiesCostlyToReadTakeTurnsWithOthersAndGiveTheirMemoryBack) {
+    ServeFromProcess();
+    const HttpRequest costly = CostlyToUnpack(mallory);
+    // The first round fills what a server in use holds anyway.
+    EXPECT_EQ(Send(mallory, costly)["errorCode"], 400);
+    const size_t before = process->ResidentBytes();
+    Bystander bystander = Watch();
+    std::atomic<bool> isDone = false;
+    std::vector<std::thread> attackers;
+    for (int attacker = 0; attacker < 4; ++attacker) {
+        attackers.emplace_back([&] {
+            while (!isDone) PostAndWait(costly);
+        });
+    }
+    std::this_thread::sleep_for(5s);
+    isDone = true;
+    for (std::thread& attacker : attackers) attacker.join();
+    bystander.Finish();
+    // Served after whatever of the attacker's the server still had.
+    Call(mallory, "get_mail_v2.php");
+    if (kMeasuresMemory) {
+        EXPECT_LT(process->ResidentBytes(), before * 11 / 10) << before;
+    }
+}
+
+TEST_F(AbuseTest, BodiesAreChargedAsTheyArriveAndTheirMemoryIsGivenBack) {
     ServeFromProcess();
     const size_t before = process->ResidentBytes();
     Bystander bystander = Watch();
-    EXPECT_EQ(BeginLargeBodies(), Admission::kMaxBodyBytesPerAddress / kMaxBodyBytes);
+    EXPECT_EQ(BeginLargeBodies(), Admission::kMaxBodyBytesPerNetwork / kLargeBodyPart);
     // The connections that were let in have ended with the attacker's.
     Call(alice, "get_mail_v2.php");
     if (kMeasuresMemory) {
@@ -253,9 +418,9 @@ TEST_F(AbuseTest, DISABLED_TheServerHoldsThroughAMinuteOfAttacks) {
     double slowestSaveMs = 0;
     const auto attack = [&] {
         std::vector<std::unique_ptr<RawPeer>> idle;
-        EXPECT_EQ(FillConnections(idle), Admission::kMaxConnectionsPerAddress);
+        EXPECT_EQ(FillConnections(idle), Admission::kMaxConnectionsPerNetwork);
         idle.clear();
-        EXPECT_EQ(BeginLargeBodies(), Admission::kMaxBodyBytesPerAddress / kMaxBodyBytes);
+        EXPECT_EQ(BeginLargeBodies(), Admission::kMaxBodyBytesPerNetwork / kLargeBodyPart);
         EXPECT_EQ(Send(mallory, costly)["errorCode"], 400);
         FloodStageLogs(socket, stageLogId, 100);
         stageLogId += 100;

@@ -20,24 +20,25 @@ bool IsContainer(JsonValue value) {
 }
 
 /// Adds what reading the container into an ordered tree would take, as `Limits::kMaxWork` counts it; false as soon
-/// as an object is too wide or the work too much. Only containers are visited, since a simple value costs one.
-bool AddWork(JsonValue container, size_t& work) {
+/// as an object is too wide or the work more than `maxWork`. Only containers are visited, since a simple value costs
+/// one.
+bool AddWork(JsonValue container, size_t& work, size_t maxWork) {
     size_t count = 0;
     if (container.type() == element_type::ARRAY) {
         for (const JsonValue entry : simdjson::dom::array(container)) {
-            if (IsContainer(entry) && !AddWork(entry, work)) return false;
+            if (IsContainer(entry) && !AddWork(entry, work, maxWork)) return false;
             ++count;
         }
     } else {
         for (const auto member : simdjson::dom::object(container)) {
             if (++count > Limits::kMaxMembers) return false;
             work += count;
-            if (IsContainer(member.value) && !AddWork(member.value, work)) return false;
+            if (IsContainer(member.value) && !AddWork(member.value, work, maxWork)) return false;
         }
     }
     // The commas between the entries.
     if (count > 1) work += count - 1;
-    return work <= Limits::kMaxWork;
+    return work <= maxWork;
 }
 
 void Build(JsonValue value, Json& out) {
@@ -72,15 +73,17 @@ std::shared_ptr<JsonParser> JsonParser::Borrow() {
     idle.pop_back();
     return std::shared_ptr<JsonParser>(parser, [](JsonParser* returned) {
         std::unique_ptr<JsonParser> kept(returned);
-        if (kept->parser.capacity() > kKeptCapacity && kept->parser.allocate(0, Limits::kMaxDepth)) return;
+        // A smaller capacity would shrink only the parser's indexes; its document would keep the tape of the
+        // largest text. So such a parser goes whole.
+        if (kept->parser.capacity() > kKeptCapacity) return;
         idle.push_back(std::move(kept));
     });
 }
 
-std::optional<JsonValue> JsonParser::Parse(std::string_view text) {
+std::optional<JsonValue> JsonParser::Parse(std::string_view text, size_t maxWork) {
     JsonValue root;
     size_t work = 1;
-    if (parser.parse(text.data(), text.size()).get(root) || (IsContainer(root) && !AddWork(root, work))) {
+    if (parser.parse(text.data(), text.size()).get(root) || (IsContainer(root) && !AddWork(root, work, maxWork))) {
         return std::nullopt;
     }
     return root;

@@ -6,9 +6,9 @@
 
 using Json = nlohmann::ordered_json;
 
-std::optional<Json> ParseUntrustedJson(std::string_view text) {
+std::optional<Json> ParseUntrustedJson(std::string_view text, size_t maxWork) {
     const auto parser = JsonParser::Borrow();
-    const auto value = parser->Parse(text);
+    const auto value = parser->Parse(text, maxWork);
     if (!value) return std::nullopt;
     return ToOrderedJson(*value);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,8 +18,9 @@ struct UntrustedJsonLimits {
 };
 
 /// Parses what a peer sent. None when it is not JSON, passes one of the `UntrustedJsonLimits`, or has an integer
-/// beyond 64 bits.
-std::optional<nlohmann::ordered_json> ParseUntrustedJson(std::string_view text);
+/// beyond 64 bits; `maxWork` may be lower than the limit, for a reader that expects little.
+std::optional<nlohmann::ordered_json> ParseUntrustedJson(std::string_view text,
+                                                         size_t maxWork = UntrustedJsonLimits::kMaxWork);
 
 /// Compact JSON in which broken UTF-8 is replaced, so that writing never throws.
 std::string ToCompactJson(const nlohmann::ordered_json& value);

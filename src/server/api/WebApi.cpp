@@ -16,6 +16,10 @@ constexpr std::string_view kApiPath = "/wendrel/json/";
 /// Nothing that comes before the login is large, and strangers should not keep the server busy.
 constexpr size_t kMaxAnonymousBodyBytes = 64 << 10;
 constexpr size_t kGzipFromBytes = 1000;
+/// A body's members are few, and a save travels as one text member, so a body of many small values is an attack
+/// whose tree would take hundreds of megabytes and a second to build. The late game's save, read as a tree, costs
+/// 80,000.
+constexpr size_t kMaxBodyWork = size_t{1} << 18;
 /// How long one run of a call may hold the serving thread with catch-up work before others are served.
 constexpr std::chrono::milliseconds kSlice{15};
 constexpr char kStorageFailed[] =
@@ -50,8 +54,14 @@ public:
     /// Only the login of the endpoints that need one unlocks the largest bodies.
     Admitted Admit() {
         if (!NeedsLogin()) return {.bodyLimit = kMaxAnonymousBodyBytes};
-        return {.bodyLimit = HasLogin() ? kMaxBodyBytes : kMaxAnonymousBodyBytes, .hasLogin = HasLogin()};
+        const auto account = Accounts(call.database).FindByToken(token);
+        hasLogin = account.has_value();
+        return {.bodyLimit = *hasLogin ? kMaxBodyBytes : kMaxAnonymousBodyBytes,
+                .hasLogin = *hasLogin,
+                .accountId = account ? account->id : 0};
     }
+
+    size_t HeldBytes() const { return std::max(request.body.size(), unpackedBytes); }
 
     /// For a body over that limit, which is not read. A game whose login has ended must hear that, not of the size.
     WebReply RefuseBody() {
@@ -70,8 +80,9 @@ public:
         }
         try {
             const std::string text = Unpack(needsLogin ? kMaxBodyBytes : kMaxAnonymousBodyBytes);
+            unpackedBytes = text.size();
             Verify(text, endpoint->access);
-            auto body = text.empty() ? Json::object() : ParseUntrustedJson(text);
+            auto body = text.empty() ? Json::object() : ParseUntrustedJson(text, kMaxBodyWork);
             if (body && body->is_object()) {
                 call.body = std::move(*body);
                 if (endpoint->prepare) endpoint->prepare(call);
@@ -203,6 +214,7 @@ private:
     /// Refusals found before the transaction: a body that was not unpacked or not signed, or is no JSON object.
     std::exception_ptr unsoundBody;
     std::exception_ptr unreadableBody;
+    size_t unpackedBytes = 0;
     /// The caller's, until a login has been committed.
     std::string token;
     const std::string subToken;
@@ -231,6 +243,10 @@ void Answer::Prepare() {
 
 std::optional<WebReply> Answer::Finish() {
     return exchange ? exchange->Run() : std::move(page);
+}
+
+size_t Answer::HeldBytes() const {
+    return exchange ? exchange->HeldBytes() : 0;
 }
 
 Admitted Admit(Backend& backend, const WebRequest& header) {

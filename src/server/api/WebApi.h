@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -19,6 +20,8 @@ struct Admitted {
     size_t bodyLimit = 0;
     /// Whether the token was a login's when the header came. The transaction asks again.
     bool hasLogin = false;
+    /// The login's account, for whom the request's preparing takes its turn.
+    int64_t accountId = 0;
 };
 
 /// Looks the token up once for all that comes before the transaction.
@@ -39,6 +42,8 @@ public:
     void Prepare();
     /// None when the call has settled a slice of catch-up work and must run again once others have been served.
     std::optional<WebReply> Finish();
+    /// The most bytes that the request's body took, sent or unpacked.
+    size_t HeldBytes() const;
 
 private:
     std::unique_ptr<class Exchange> exchange;

@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <boost/asio/ip/address.hpp>
+
 namespace server {
 namespace {
 
@@ -9,6 +11,7 @@ namespace {
 /// for good.
 constexpr size_t kTrimFromBytes = 1 << 20;
 constexpr int kMappedFromBytes = 256 << 10;
+constexpr size_t kNetworkBytesOfIpv6 = 8;
 
 }  // namespace
 
@@ -18,10 +21,10 @@ Admission::Admission() {
     mallopt(M_MMAP_THRESHOLD, kMappedFromBytes);
 }
 
-bool Admission::Enter(const std::string& address) {
-    Holding& holding = holdings[address];
-    if (total.connections >= kMaxConnections || holding.connections >= kMaxConnectionsPerAddress) {
-        ForgetIfEmpty(holdings.find(address));
+bool Admission::Enter(const std::string& network) {
+    Holding& holding = holdings[network];
+    if (total.connections >= kMaxConnections || holding.connections >= kMaxConnectionsPerNetwork) {
+        ForgetIfEmpty(holdings.find(network));
         return false;
     }
     ++holding.connections;
@@ -29,36 +32,57 @@ bool Admission::Enter(const std::string& address) {
     return true;
 }
 
-void Admission::Leave(const std::string& address) {
-    const auto holding = holdings.find(address);
+void Admission::Leave(const std::string& network) {
+    const auto holding = holdings.find(network);
     if (holding == holdings.end()) return;
     --total.connections;
     --holding->second.connections;
     ForgetIfEmpty(holding);
 }
 
+bool Admission::IsFull(const std::string& network) const {
+    return ConnectionsOf(network) >= kMaxConnectionsPerNetwork;
+}
+
+size_t Admission::ConnectionsOf(const std::string& network) const {
+    const auto holding = holdings.find(network);
+    return holding == holdings.end() ? 0 : holding->second.connections;
+}
+
 void Admission::ForgetIfEmpty(std::map<std::string, Holding>::iterator holding) {
     if (holding->second.connections == 0 && holding->second.bodyBytes == 0) holdings.erase(holding);
 }
 
-bool Admission::Reserve(const std::string& address, size_t bytes) {
-    const auto holding = holdings.find(address);
-    if (holding == holdings.end() || total.bodyBytes + bytes > kMaxBodyBytes ||
-        holding->second.bodyBytes + bytes > kMaxBodyBytesPerAddress) {
-        return false;
-    }
+bool Admission::Charge(const std::string& network, size_t bytes, size_t bodyBytes) {
+    const auto holding = holdings.find(network);
+    if (holding == holdings.end() || holding->second.bodyBytes + bytes > kMaxBodyBytesPerNetwork) return false;
+    if (bodyBytes > kSmallBodyBytes && total.bodyBytes + bytes > kMaxBodyBytes) return false;
     holding->second.bodyBytes += bytes;
     total.bodyBytes += bytes;
     return true;
 }
 
-void Admission::Release(const std::string& address, size_t bytes) {
-    const auto holding = holdings.find(address);
-    if (holding == holdings.end()) return;
-    holding->second.bodyBytes -= bytes;
-    total.bodyBytes -= bytes;
-    ForgetIfEmpty(holding);
-    if (bytes >= kTrimFromBytes) malloc_trim(0);
+void Admission::Release(const std::string& network, size_t bytes, size_t largestBytes) {
+    const auto holding = holdings.find(network);
+    if (holding != holdings.end()) {
+        holding->second.bodyBytes -= bytes;
+        total.bodyBytes -= bytes;
+        ForgetIfEmpty(holding);
+    }
+    if (largestBytes >= kTrimFromBytes) malloc_trim(0);
+}
+
+std::string NetworkOf(const std::string& address) {
+    boost::system::error_code error;
+    auto parsed = boost::asio::ip::make_address(address, error);
+    if (error) return address;
+    if (parsed.is_v6() && parsed.to_v6().is_v4_mapped()) {
+        parsed = boost::asio::ip::make_address_v4(boost::asio::ip::v4_mapped, parsed.to_v6());
+    }
+    if (parsed.is_v4()) return parsed.to_string();
+    auto bytes = parsed.to_v6().to_bytes();
+    std::fill(bytes.begin() + kNetworkBytesOfIpv6, bytes.end(), 0);
+    return boost::asio::ip::address_v6(bytes).to_string() + "/64";
 }
 
 }  // namespace server

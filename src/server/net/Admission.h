@@ -6,28 +6,37 @@
 
 namespace server {
 
-/// What the clients of one address, and all of them together, may hold of the server: connections, and memory for
-/// the bodies that are being read. One player's game needs one connection and a socket; several players may share an
-/// address.
+/// What the clients of one network, and all of them together, may hold of the server: connections, and memory for
+/// the bodies that are arriving. A network is an IPv4 address or an IPv6 /64, as one household or office would have;
+/// one player's game needs one connection and a socket, and several players may share a network.
 class Admission {
 public:
     static constexpr size_t kMaxConnections = 512;
-    static constexpr size_t kMaxConnectionsPerAddress = 32;
-    /// Room for the largest body once from each of several addresses, and twice from one.
+    static constexpr size_t kMaxConnectionsPerNetwork = 32;
+    /// Bytes of bodies that have arrived and are not yet answered: room for the largest body from each of several
+    /// networks, and twice from one.
     static constexpr size_t kMaxBodyBytes = 128 << 20;
-    static constexpr size_t kMaxBodyBytesPerAddress = 32 << 20;
+    static constexpr size_t kMaxBodyBytesPerNetwork = 32 << 20;
+    /// A body up to this size, as large as the late game's save several times over, is held even when large ones
+    /// have taken everything else, so that nobody's large bodies can refuse an ordinary request.
+    static constexpr size_t kSmallBodyBytes = 1 << 20;
 
     Admission();
 
-    /// False when the address, or the server, has all the connections that it may.
-    bool Enter(const std::string& address);
-    void Leave(const std::string& address);
+    /// False when the network, or the server, has all the connections that it may.
+    bool Enter(const std::string& network);
+    void Leave(const std::string& network);
     bool IsFull() const { return total.connections >= kMaxConnections; }
+    /// Whether the network has all the connections that it may.
+    bool IsFull(const std::string& network) const;
+    size_t ConnectionsOf(const std::string& network) const;
 
-    /// False when the address, or the server, cannot hold so many more bytes of bodies now.
-    bool Reserve(const std::string& address, size_t bytes);
-    /// Gives a large reservation's memory back to the system as well.
-    void Release(const std::string& address, size_t bytes);
+    /// Charges a body's bytes as they arrive, `bodyBytes` being how many of it have come so far. False when the
+    /// network, or the server, cannot hold so many more now.
+    bool Charge(const std::string& network, size_t bytes, size_t bodyBytes);
+    /// Gives a large body's memory back to the system as well; `largestBytes` is the most that the request ever
+    /// held, unpacked or not.
+    void Release(const std::string& network, size_t bytes, size_t largestBytes);
 
 private:
     struct Holding {
@@ -41,5 +50,9 @@ private:
     std::map<std::string, Holding> holdings;
     Holding total;
 };
+
+/// The network that an address belongs to, written as a text: the address itself for IPv4 (also when mapped into
+/// IPv6), the first 64 bits for IPv6.
+std::string NetworkOf(const std::string& address);
 
 }  // namespace server

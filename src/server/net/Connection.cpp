@@ -2,6 +2,8 @@
 
 #include <deque>
 
+#include <fmt/format.h>
+
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
@@ -10,6 +12,7 @@
 
 #include "server/api/WebApi.h"
 #include "server/net/Admission.h"
+#include "server/net/Preparers.h"
 #include "server/realtime/RealtimeSession.h"
 
 namespace asio = boost::asio;
@@ -27,6 +30,9 @@ constexpr std::chrono::seconds kHeaderLimit{10};
 /// A body may take this long, and a second more for every `kSlowestBytesPerSecond`.
 constexpr std::chrono::seconds kBodyLimit{20};
 constexpr size_t kSlowestBytesPerSecond = 128 << 10;
+/// A body that has sent nothing for this long may make room for a new client: a player's game sends its body at
+/// once, and one on a poor link that pauses is only asked to send it again.
+constexpr std::chrono::milliseconds kStalledAfter{250};
 /// For a whole reply to leave, and for the work in between.
 constexpr std::chrono::seconds kTransferLimit{60};
 constexpr uint32_t kMaxHeaderBytes = 8 << 10;
@@ -53,6 +59,9 @@ bool AsksForSocketIo(const WebRequest& request) {
 }
 
 class BeastConnection final : public Connection, public std::enable_shared_from_this<BeastConnection> {
+    /// What the connection is doing, which decides whether it may make room for a new client.
+    enum class Stage { AwaitingRequest, ReadingBody, Serving, Draining, Realtime, Closed };
+
     tcp::socket& socket() { return stream.next_layer(); }
 
     /// A completion handler that goes on with `next`. An error, or an exception from `next`, closes the connection.
@@ -70,19 +79,20 @@ class BeastConnection final : public Connection, public std::enable_shared_from_
     }
 
 public:
-    BeastConnection(Backend& backend, Admission& admission, asio::thread_pool& preparers, std::string address,
+    BeastConnection(Backend& backend, Admission& admission, Preparers& preparers, std::string network,
                     tcp::socket accepted)
-        : backend(backend),
+        : Connection(std::move(network)),
+          backend(backend),
           admission(admission),
           preparers(preparers),
-          address(std::move(address)),
           stream(std::move(accepted)),
           timer(stream.get_executor()) {}
 
     ~BeastConnection() override {
-        // What the reservation stood for must be freed before it is given back.
+        // What the charge stood for must be freed before it is given back.
+        const size_t heldBytes = chargedBytes;
         parser.reset();
-        ReleaseBody();
+        ReleaseBody(heldBytes);
         LeaveAdmission();
     }
 
@@ -101,16 +111,28 @@ public:
         socket().shutdown(tcp::socket::shutdown_both, ignored);
         socket().close(ignored);
         timer.cancel();
-        isIdle = false;
+        stage = Stage::Closed;
         LeaveAdmission();
     }
 
-    bool IsIdle() const override { return isIdle; }
+    std::optional<Clock::time_point> IdleSince() const override {
+        switch (stage) {
+            case Stage::AwaitingRequest:
+            case Stage::Draining: return since;
+            case Stage::ReadingBody:
+                if (Clock::now() - since >= kStalledAfter) return since;
+                return std::nullopt;
+            case Stage::Realtime:
+                if (!realtime->IsSignedIn()) return since;
+                return std::nullopt;
+            default: return std::nullopt;
+        }
+    }
 
 private:
     void LeaveAdmission() {
         if (std::exchange(hasLeft, true)) return;
-        admission.Leave(address);
+        admission.Leave(network());
     }
 
     void CloseAfter(std::chrono::seconds limit) {
@@ -118,35 +140,59 @@ private:
         timer.async_wait(Then([this] { Close(); }));
     }
 
+    void Enter(Stage next) {
+        stage = next;
+        since = Clock::now();
+    }
+
     /// Within the time that the header was given.
     void ReadRequest() {
-        isIdle = true;
+        Enter(Stage::AwaitingRequest);
         parser.emplace();
         parser->header_limit(kMaxHeaderBytes);
-        parser->body_limit(kMaxBodyBytes);
+        // The body's size is judged once the header has said who sends it, so that a large one hears why.
+        parser->body_limit(boost::none);
         http::async_read_header(socket(), buffer, *parser, Then([this](size_t) { ReadBody(); }));
     }
 
-    /// Nothing of a body is held before its size has been allowed, for this caller and at this time.
+    /// A body is allowed its size for this caller and at this time, and is charged as it arrives, so that a body
+    /// announced and never sent holds nothing.
     void ReadBody() {
-        isIdle = false;
+        Enter(Stage::ReadingBody);
         const WebRequest header = ToWebRequest(parser->get());
         admitted = Admit(backend, header);
         const size_t limit = admitted.bodyLimit;
         const size_t size = parser->content_length().value_or(parser->chunked() ? limit : 0);
         if (size > limit) return Refuse(AnswerTooLarge(backend, header, admitted));
-        if (!admission.Reserve(address, size)) {
-            return Refuse({.status = 503, .headers = {{"Retry-After", "5"}, {"Content-Type", "text/plain"}}});
-        }
-        reservedBytes = size;
         parser->body_limit(limit);
         CloseAfter(kBodyLimit + std::chrono::seconds(size / kSlowestBytesPerSecond));
-        AllowBody([this] { http::async_read(socket(), buffer, *parser, Then([this](size_t) { Dispatch(); })); });
+        AllowBody([this] { ReadSomeBody(); });
+    }
+
+    void ReadSomeBody() {
+        if (!ChargeArrivedBody()) {
+            return Refuse({.status = 503, .headers = {{"Retry-After", "5"}, {"Content-Type", "text/plain"}}});
+        }
+        if (parser->is_done()) return Dispatch();
+        http::async_read_some(socket(), buffer, *parser, Then([this](size_t) {
+                                  since = Clock::now();
+                                  ReadSomeBody();
+                              }));
+    }
+
+    bool ChargeArrivedBody() {
+        const size_t arrived = parser->get().body().size();
+        if (arrived <= chargedBytes) return true;
+        if (!admission.Charge(network(), arrived - chargedBytes, arrived)) return false;
+        chargedBytes = arrived;
+        return true;
     }
 
     /// Answers without reading the body, and closes the connection after the answer.
     void Refuse(WebReply answer) {
+        Enter(Stage::Serving);
         CloseAfter(kTransferLimit);
+        ReleaseBody(chargedBytes);
         isRefused = true;
         WriteReply(std::move(answer), false);
     }
@@ -154,6 +200,7 @@ private:
     /// Closing with a body unread would reset the connection, and the client could lose the answer: so the rest is
     /// read and dropped until the client closes, for a while.
     void Drain() {
+        Enter(Stage::Draining);
         CloseAfter(kHeaderLimit);
         beast::error_code ignored;
         socket().shutdown(tcp::socket::shutdown_send, ignored);
@@ -175,20 +222,22 @@ private:
         http::async_write(socket(), continueReply, Then([next](size_t) { next(); }));
     }
 
-    void ReleaseBody() { admission.Release(address, std::exchange(reservedBytes, 0)); }
+    /// `heldBytes`, the most that the request took, tells whether to give the memory back to the system.
+    void ReleaseBody(size_t heldBytes) { admission.Release(network(), std::exchange(chargedBytes, 0), heldBytes); }
 
     void Dispatch() {
+        Enter(Stage::Serving);
         CloseAfter(kTransferLimit);
         if (websocket::is_upgrade(parser->get()) && AsksForSocketIo(ToWebRequest(parser->get()))) {
-            ReleaseBody();
+            ReleaseBody(0);
             return stream.async_accept(parser->get(), Then([this] { StartRealtime(); }));
         }
         auto answer = std::make_shared<Answer>(backend, ToWebRequest(parser->get()), admitted);
-        asio::post(preparers, [self = shared_from_this(), answer]() mutable {
+        const std::string caller = admitted.hasLogin ? fmt::format("account {}", admitted.accountId) : network();
+        preparers.Post(caller, [self = shared_from_this(), answer]() mutable {
             answer->Prepare();
-            asio::post(self->socket().get_executor(), [self, answer = std::move(answer)]() mutable {
-                self->Finish(std::move(answer));
-            });
+            asio::post(self->socket().get_executor(),
+                       [self, answer = std::move(answer)]() mutable { self->Finish(std::move(answer)); });
         });
     }
 
@@ -196,14 +245,14 @@ private:
     void Finish(std::shared_ptr<Answer> answer) {
         std::optional<WebReply> reply = answer->Finish();
         if (!reply) {
-            return asio::post(socket().get_executor(),
-                              [self = shared_from_this(), answer = std::move(answer)]() mutable {
-                                  self->Finish(std::move(answer));
-                              });
+            return asio::post(
+                socket().get_executor(),
+                [self = shared_from_this(), answer = std::move(answer)]() mutable { self->Finish(std::move(answer)); });
         }
         // The request, and the body in it, end here, before their memory is given back.
+        const size_t heldBytes = answer->HeldBytes();
         answer.reset();
-        ReleaseBody();
+        ReleaseBody(heldBytes);
         WriteReply(std::move(*reply), parser->keep_alive());
     }
 
@@ -224,8 +273,9 @@ private:
     void StartRealtime() {
         buffer.clear();
         stream.read_message_max(RealtimeSession::kMaxMessageBytes);
+        Enter(Stage::Realtime);
         realtime.emplace(
-            backend, [this](std::string message) { Queue(std::move(message)); }, [this] { Close(); });
+            backend, network(), [this](std::string message) { Queue(std::move(message)); }, [this] { Close(); });
         realtime->Open();
         AwaitHeartbeat();
         ReadMessage();
@@ -259,10 +309,9 @@ private:
 
     Backend& backend;
     Admission& admission;
-    asio::thread_pool& preparers;
-    const std::string address;
+    Preparers& preparers;
     /// Of the admission's bodies, for the request under way.
-    size_t reservedBytes = 0;
+    size_t chargedBytes = 0;
     Admitted admitted;
     /// HTTP uses the socket beneath it until the upgrade.
     websocket::stream<tcp::socket, false> stream;
@@ -273,7 +322,9 @@ private:
     http::response<http::string_body> reply;
     http::response<http::empty_body> continueReply;
     bool isRefused = false;
-    bool isIdle = true;
+    Stage stage = Stage::AwaitingRequest;
+    /// When the stage began, or for a body when its last bytes came.
+    Clock::time_point since = Clock::now();
     bool hasLeft = false;
     std::optional<RealtimeSession> realtime;
     std::deque<std::string> outbox;
@@ -281,10 +332,10 @@ private:
 
 }  // namespace
 
-std::shared_ptr<Connection> Connection::Start(Backend& backend, Admission& admission, asio::thread_pool& preparers,
-                                              std::string address, tcp::socket socket) {
+std::shared_ptr<Connection> Connection::Start(Backend& backend, Admission& admission, Preparers& preparers,
+                                              std::string network, tcp::socket socket) {
     const auto connection =
-        std::make_shared<BeastConnection>(backend, admission, preparers, std::move(address), std::move(socket));
+        std::make_shared<BeastConnection>(backend, admission, preparers, std::move(network), std::move(socket));
     connection->ReadFirstBytes();
     return connection;
 }

@@ -1,30 +1,41 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/thread_pool.hpp>
 
 namespace server {
 
 class Admission;
 struct Backend;
+class Preparers;
 
 /// A client's socket, which speaks HTTP and may turn into a WebSocket. Its pending operations keep it alive. It has
-/// entered the admission under its address, and leaves it when it ends.
+/// entered the admission under its network, and leaves it when it ends.
 class Connection {
 public:
+    using Clock = std::chrono::steady_clock;
+
     /// `preparers` do the part of each request's work that comes before its transaction.
-    static std::shared_ptr<Connection> Start(Backend& backend, Admission& admission,
-                                             boost::asio::thread_pool& preparers, std::string address,
-                                             boost::asio::ip::tcp::socket socket);
+    static std::shared_ptr<Connection> Start(Backend& backend, Admission& admission, Preparers& preparers,
+                                             std::string network, boost::asio::ip::tcp::socket socket);
     virtual ~Connection() = default;
 
     /// Also leaves the admission at once.
     virtual void Close() = 0;
-    /// Waiting for a request's header, which a new client may take the place of.
-    virtual bool IsIdle() const = 0;
+    /// Since when it has done nothing for a player, so that a new client may take its place: it waits for a request,
+    /// a body that stopped coming, or a socket that has not signed in. None while it serves a player.
+    virtual std::optional<Clock::time_point> IdleSince() const = 0;
+    const std::string& network() const { return networkName; }
+
+protected:
+    explicit Connection(std::string network) : networkName(std::move(network)) {}
+
+private:
+    const std::string networkName;
 };
 
 }  // namespace server

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <future>
 #include <thread>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "server/Backend.h"
 #include "server/net/Admission.h"
 #include "server/net/Connection.h"
+#include "server/net/Preparers.h"
 
 namespace asio = boost::asio;
 using asio::ip::tcp;
@@ -23,8 +25,13 @@ namespace {
 
 /// Accepting fails when the process has no descriptors left, and would fail again at once.
 constexpr std::chrono::milliseconds kPauseAfterFailure{100};
-/// One is enough for the preparing to overlap the commits; each more keeps memory of its own for the largest bodies.
-constexpr size_t kPreparers = 1;
+constexpr size_t kMostPreparers = 8;
+
+size_t PreparerCount(size_t asked) {
+    if (asked > 0) return asked;
+    const size_t cores = std::thread::hardware_concurrency();
+    return std::clamp<size_t>(cores > 1 ? cores - 1 : 1, 1, kMostPreparers);
+}
 
 tcp::acceptor Bind(asio::io_context& io, const std::string& address, uint16_t port) {
     try {
@@ -47,7 +54,10 @@ std::string HostOf(const tcp::endpoint& endpoint) {
 class Listener::Acceptor {
 public:
     Acceptor(Backend& backend, const std::string& address, uint16_t port)
-        : backend(backend), socket(Bind(io, address, port)), host(HostOf(socket.local_endpoint())) {
+        : backend(backend),
+          preparers(PreparerCount(backend.options.preparers)),
+          socket(Bind(io, address, port)),
+          host(HostOf(socket.local_endpoint())) {
         Accept();
         thread = std::thread(&Acceptor::Serve, this);
     }
@@ -55,8 +65,6 @@ public:
     ~Acceptor() {
         io.stop();
         thread.join();
-        // What they still finish is posted to the stopped context, and ends with it.
-        preparers.join();
     }
 
     void SetAnswering(bool value) {
@@ -71,8 +79,9 @@ public:
     /// Outlives the connections, which the context's end destroys.
     Admission admission;
     asio::io_context io{1};
-    /// They only unpack, check and parse, each request of its own, and so need no lock either.
-    asio::thread_pool preparers{kPreparers};
+    /// They only unpack, check and parse, each request of its own, and so need no lock either. What they still
+    /// finish is posted to the stopped context, and ends with it.
+    Preparers preparers;
     tcp::acceptor socket;
     const std::string host;
 
@@ -104,23 +113,34 @@ private:
         error_code error;
         const auto peer = accepted.remote_endpoint(error);
         if (error || !isAnswering) return;
-        const std::string address = peer.address().to_string();
-        if (!admission.Enter(address) && !(admission.IsFull() && CloseAnIdleOne() && admission.Enter(address))) return;
+        const std::string network = NetworkOf(peer.address().to_string());
+        if (!admission.Enter(network) && !(MakeRoomFor(network) && admission.Enter(network))) return;
         accepted.set_option(tcp::no_delay(true), error);
-        connections.push_back(Connection::Start(backend, admission, preparers, address, std::move(accepted)));
+        connections.push_back(Connection::Start(backend, admission, preparers, network, std::move(accepted)));
     }
 
-    /// The oldest connection that waits for a request makes room, so that idle clients from many addresses cannot
-    /// keep out a new one.
-    bool CloseAnIdleOne() {
+    /// A connection that does nothing for a player makes room: the network's own when it has all that it may, or
+    /// else one of the network that holds the most connections, the one idle the longest. So idle, stalled or silent
+    /// clients from many addresses cannot keep out a new one.
+    bool MakeRoomFor(const std::string& network) {
+        const bool isNetworkFull = admission.IsFull(network);
+        std::shared_ptr<Connection> chosen;
+        size_t chosenCount = 0;
+        Connection::Clock::time_point chosenSince;
         for (const auto& entry : connections) {
             const auto connection = entry.lock();
-            if (connection && connection->IsIdle()) {
-                connection->Close();
-                return true;
+            const auto since = connection ? connection->IdleSince() : std::nullopt;
+            if (!since || (isNetworkFull && connection->network() != network)) continue;
+            const size_t count = admission.ConnectionsOf(connection->network());
+            if (!chosen || count > chosenCount || (count == chosenCount && *since < chosenSince)) {
+                chosen = connection;
+                chosenCount = count;
+                chosenSince = *since;
             }
         }
-        return false;
+        if (!chosen) return false;
+        chosen->Close();
+        return true;
     }
 
     asio::steady_timer pause{io};

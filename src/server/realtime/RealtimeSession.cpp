@@ -11,8 +11,9 @@ namespace server {
 
 using Type = SocketIoPacket::Type;
 
-RealtimeSession::RealtimeSession(Backend& backend, std::function<void(std::string)> send, std::function<void()> close)
-    : backend(backend), send(std::move(send)), close(std::move(close)) {}
+RealtimeSession::RealtimeSession(Backend& backend, std::string network, std::function<void(std::string)> send,
+                                 std::function<void()> close)
+    : backend(backend), network(std::move(network)), send(std::move(send)), close(std::move(close)) {}
 
 RealtimeSession::~RealtimeSession() {
     LeaveRoster();
@@ -20,7 +21,7 @@ RealtimeSession::~RealtimeSession() {
 }
 
 void RealtimeSession::LeaveRoster() {
-    if (rosterEntry) backend.sockets.Remove(rosterEntry->first, rosterEntry->second);
+    if (rosterEntry) backend.sockets.Remove(*rosterEntry);
     rosterEntry.reset();
 }
 
@@ -81,7 +82,7 @@ bool RealtimeSession::Authenticate(const std::string& newToken, const std::strin
     if (!account || !signer || !account->BelongsTo(*signer)) return false;
 
     token = newToken;
-    rosterEntry = {account->id, backend.sockets.Admit(account->id, close)};
+    rosterEntry = backend.sockets.Admit(account->id, network, close);
     return true;
 }
 

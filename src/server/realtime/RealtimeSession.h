@@ -21,8 +21,10 @@ public:
     static constexpr std::chrono::milliseconds kHeartbeat{25'000};
     static constexpr size_t kMaxMessageBytes = 256 << 10;
 
-    /// `close` ends the connection; the session is destroyed with it, maybe later.
-    RealtimeSession(Backend& backend, std::function<void(std::string message)> send, std::function<void()> close);
+    /// `close` ends the connection; the session is destroyed with it, maybe later. `network` is the peer's, as
+    /// `Admission` counts it.
+    RealtimeSession(Backend& backend, std::string network, std::function<void(std::string message)> send,
+                    std::function<void()> close);
     ~RealtimeSession();
     RealtimeSession(const RealtimeSession&) = delete;
     RealtimeSession& operator=(const RealtimeSession&) = delete;
@@ -34,6 +36,8 @@ public:
     bool Beat();
     /// A message of a room that this session is in. A guild's room stops reaching a player who has left it.
     void Deliver(const std::string& room, const Json& arguments);
+    /// Whether a token has been proved, so that the socket serves a player.
+    bool IsSignedIn() const { return rosterEntry.has_value(); }
 
 private:
     using Room = ChatRooms::Room;
@@ -52,12 +56,13 @@ private:
     void Send(const SocketIoPacket& packet);
 
     Backend& backend;
+    const std::string network;
     std::function<void(std::string)> send;
     std::function<void()> close;
     /// Looked up for every event, so that a newer login ends this one's rights at once.
     std::string token;
-    /// The account and number under which the roster knows this socket.
-    std::optional<std::pair<int64_t, uint64_t>> rosterEntry;
+    /// The number under which the roster knows this socket.
+    std::optional<uint64_t> rosterEntry;
     bool isConnected = false;
     bool awaitsPong = false;
 };
