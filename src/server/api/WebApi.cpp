@@ -109,7 +109,8 @@ public:
                     isSettling = true;
                 }
             });
-            RelayCommands(backend, std::exchange(call.relayed, {}));
+            relayed.insert(relayed.end(), call.relayed.begin(), call.relayed.end());
+            call.relayed.clear();
             if (isSettling) return std::nullopt;
             if (call.issuedToken) token = *call.issuedToken;
             return Reply(ErrorCode::None, "", std::move(items));
@@ -117,13 +118,22 @@ public:
             if (call.keptAfterRefusal) call.database.Transact(call.keptAfterRefusal);
             return Refuse(refusal);
         } catch (const SQLite::Exception& error) {
-            call.options.reportFault(fmt::format("{} failed in the server's file: {}", name, error.what()));
-            return Reply(ErrorCode::ShowMessage, fmt::format("{}\n({})", Translate(kStorageFailed), error.what()));
+            return Unstored(error);
         } catch (const std::exception& error) {
             call.options.reportFault(fmt::format("{} failed: {}", name, error.what()));
             return Reply(ErrorCode::BadRequest, "The request could not be carried out");
         }
     }
+
+    /// The answer instead of the reply, when what the call changed could not be stored.
+    WebReply Unstored(const SQLite::Exception& error) {
+        relayed.clear();
+        call.options.reportFault(fmt::format("{} failed in the server's file: {}", name, error.what()));
+        return Reply(ErrorCode::ShowMessage, fmt::format("{}\n({})", Translate(kStorageFailed), error.what()));
+    }
+
+    /// Once what the call changed is on the disk.
+    void Stored() { RelayCommands(backend, std::exchange(relayed, {})); }
 
 private:
     bool NeedsLogin() const {
@@ -215,6 +225,8 @@ private:
     std::exception_ptr unsoundBody;
     std::exception_ptr unreadableBody;
     size_t unpackedBytes = 0;
+    /// Commands for the games that watch the kingdom, sent once the call's changes are on the disk.
+    std::vector<std::string> relayed;
     /// The caller's, until a login has been committed.
     std::string token;
     const std::string subToken;
@@ -243,6 +255,14 @@ void Answer::Prepare() {
 
 std::optional<WebReply> Answer::Finish() {
     return exchange ? exchange->Run() : std::move(page);
+}
+
+WebReply Answer::Unstored(const SQLite::Exception& error) {
+    return exchange ? exchange->Unstored(error) : std::move(page);
+}
+
+void Answer::Stored() {
+    if (exchange) exchange->Stored();
 }
 
 size_t Answer::HeldBytes() const {

@@ -7,6 +7,10 @@
 
 #include "server/net/WebMessage.h"
 
+namespace SQLite {
+class Exception;
+}
+
 namespace server {
 
 struct Backend;
@@ -40,8 +44,13 @@ public:
 
     /// Reads nothing that the server's thread changes.
     void Prepare();
-    /// None when the call has settled a slice of catch-up work and must run again once others have been served.
+    /// Runs the call inside a transaction that the caller commits. None when the call has settled a slice of
+    /// catch-up work and must run again once others have been served.
     std::optional<WebReply> Finish();
+    /// Once the transaction is on the disk.
+    void Stored();
+    /// Instead of what `Finish` gave, when the transaction could not be committed.
+    WebReply Unstored(const SQLite::Exception& error);
     /// The most bytes that the request's body took, sent or unpacked.
     size_t HeldBytes() const;
 

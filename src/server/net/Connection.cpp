@@ -10,6 +10,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include "server/api/CommitGroup.h"
 #include "server/api/WebApi.h"
 #include "server/net/Admission.h"
 #include "server/net/Preparers.h"
@@ -79,12 +80,13 @@ class BeastConnection final : public Connection, public std::enable_shared_from_
     }
 
 public:
-    BeastConnection(Backend& backend, Admission& admission, Preparers& preparers, std::string network,
-                    tcp::socket accepted)
+    BeastConnection(Backend& backend, Admission& admission, Preparers& preparers, CommitGroup& commits,
+                    std::string network, tcp::socket accepted)
         : Connection(std::move(network)),
           backend(backend),
           admission(admission),
           preparers(preparers),
+          commits(commits),
           stream(std::move(accepted)),
           timer(stream.get_executor()) {}
 
@@ -236,24 +238,13 @@ private:
         const std::string caller = admitted.hasLogin ? fmt::format("account {}", admitted.accountId) : network();
         preparers.Post(caller, [self = shared_from_this(), answer]() mutable {
             answer->Prepare();
-            asio::post(self->socket().get_executor(),
-                       [self, answer = std::move(answer)]() mutable { self->Finish(std::move(answer)); });
+            asio::post(self->socket().get_executor(), [self, answer = std::move(answer)]() mutable {
+                self->commits.Add(std::move(answer), [self](WebReply reply, size_t heldBytes) {
+                    self->ReleaseBody(heldBytes);
+                    self->WriteReply(std::move(reply), self->parser->keep_alive());
+                });
+            });
         });
-    }
-
-    /// A call with catch-up work left goes behind the others that are waiting, and runs again.
-    void Finish(std::shared_ptr<Answer> answer) {
-        std::optional<WebReply> reply = answer->Finish();
-        if (!reply) {
-            return asio::post(
-                socket().get_executor(),
-                [self = shared_from_this(), answer = std::move(answer)]() mutable { self->Finish(std::move(answer)); });
-        }
-        // The request, and the body in it, end here, before their memory is given back.
-        const size_t heldBytes = answer->HeldBytes();
-        answer.reset();
-        ReleaseBody(heldBytes);
-        WriteReply(std::move(*reply), parser->keep_alive());
     }
 
     void WriteReply(WebReply answer, bool keepAlive) {
@@ -310,6 +301,7 @@ private:
     Backend& backend;
     Admission& admission;
     Preparers& preparers;
+    CommitGroup& commits;
     /// Of the admission's bodies, for the request under way.
     size_t chargedBytes = 0;
     Admitted admitted;
@@ -333,9 +325,9 @@ private:
 }  // namespace
 
 std::shared_ptr<Connection> Connection::Start(Backend& backend, Admission& admission, Preparers& preparers,
-                                              std::string network, tcp::socket socket) {
-    const auto connection =
-        std::make_shared<BeastConnection>(backend, admission, preparers, std::move(network), std::move(socket));
+                                              CommitGroup& commits, std::string network, tcp::socket socket) {
+    const auto connection = std::make_shared<BeastConnection>(backend, admission, preparers, commits,
+                                                              std::move(network), std::move(socket));
     connection->ReadFirstBytes();
     return connection;
 }

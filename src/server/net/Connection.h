@@ -11,6 +11,7 @@ namespace server {
 
 class Admission;
 struct Backend;
+class CommitGroup;
 class Preparers;
 
 /// A client's socket, which speaks HTTP and may turn into a WebSocket. Its pending operations keep it alive. It has
@@ -19,9 +20,10 @@ class Connection {
 public:
     using Clock = std::chrono::steady_clock;
 
-    /// `preparers` do the part of each request's work that comes before its transaction.
+    /// `preparers` do the part of each request's work that comes before its transaction, and `commits` the rest.
     static std::shared_ptr<Connection> Start(Backend& backend, Admission& admission, Preparers& preparers,
-                                             std::string network, boost::asio::ip::tcp::socket socket);
+                                             CommitGroup& commits, std::string network,
+                                             boost::asio::ip::tcp::socket socket);
     virtual ~Connection() = default;
 
     /// Also leaves the admission at once.

@@ -12,6 +12,7 @@
 #include <boost/asio/steady_timer.hpp>
 
 #include "server/Backend.h"
+#include "server/api/CommitGroup.h"
 #include "server/net/Admission.h"
 #include "server/net/Connection.h"
 #include "server/net/Preparers.h"
@@ -56,6 +57,7 @@ public:
     Acceptor(Backend& backend, const std::string& address, uint16_t port)
         : backend(backend),
           preparers(PreparerCount(backend.options.preparers)),
+          commits(backend.database, io),
           socket(Bind(io, address, port)),
           host(HostOf(socket.local_endpoint())) {
         Accept();
@@ -82,6 +84,7 @@ public:
     /// They only unpack, check and parse, each request of its own, and so need no lock either. What they still
     /// finish is posted to the stopped context, and ends with it.
     Preparers preparers;
+    CommitGroup commits;
     tcp::acceptor socket;
     const std::string host;
 
@@ -116,7 +119,7 @@ private:
         const std::string network = NetworkOf(peer.address().to_string());
         if (!admission.Enter(network) && !(MakeRoomFor(network) && admission.Enter(network))) return;
         accepted.set_option(tcp::no_delay(true), error);
-        connections.push_back(Connection::Start(backend, admission, preparers, network, std::move(accepted)));
+        connections.push_back(Connection::Start(backend, admission, preparers, commits, network, std::move(accepted)));
     }
 
     /// A connection that does nothing for a player makes room: the network's own when it has all that it may, or

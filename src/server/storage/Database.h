@@ -57,14 +57,38 @@ public:
     /// Gives the number of rows changed.
     int Execute(const char* sql, const auto&... values) { return Query(sql, values...).exec(); }
 
-    /// Keeps everything that `work` changed, or nothing when it throws.
+    /// Keeps everything that `work` changed, or nothing when it throws. Inside another transaction it is a savepoint
+    /// of that one, which is on the disk only once the outer one has been committed.
     void Transact(const auto& work) {
+        if (depth > 0) return TransactWithin(work);
         SQLite::Transaction transaction(connection);
+        Nesting nesting(depth);
         work();
         transaction.commit();
     }
 
 private:
+    /// Counts the transactions that are open for as long as it lives.
+    struct Nesting {
+        explicit Nesting(int& depth) : depth(++depth) {}
+        ~Nesting() { --depth; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+        int& depth;
+    };
+
+    void TransactWithin(const auto& work) {
+        connection.exec("SAVEPOINT nested");
+        Nesting nesting(depth);
+        try {
+            work();
+        } catch (...) {
+            connection.exec("ROLLBACK TO nested; RELEASE nested");
+            throw;
+        }
+        connection.exec("RELEASE nested");
+    }
+
     struct TextHash : std::hash<std::string_view> {
         using is_transparent = void;
     };
@@ -77,6 +101,7 @@ private:
     PreparedStatement Prepare(const char* sql);
 
     SQLite::Database connection;
+    int depth = 0;
     /// After the connection, so that its statements are finalised before it closes.
     std::unordered_map<std::string, Kept, TextHash, std::equal_to<>> statements;
 };

@@ -1,0 +1,56 @@
+#include "server/api/CommitGroup.h"
+
+#include <boost/asio/post.hpp>
+
+#include "server/api/WebApi.h"
+#include "server/storage/Database.h"
+
+namespace server {
+namespace {
+
+/// A group stops taking calls after this long, so that the sockets and the next group are not kept waiting.
+constexpr std::chrono::milliseconds kGroupTime{20};
+
+}  // namespace
+
+CommitGroup::CommitGroup(Database& database, boost::asio::io_context& io) : database(database), io(io) {}
+
+void CommitGroup::Add(std::shared_ptr<Answer> answer, Delivery deliver) {
+    waiting.push_back({std::move(answer), std::move(deliver)});
+    if (waiting.size() == 1) boost::asio::post(io, [this] { Commit(); });
+}
+
+void CommitGroup::Commit() {
+    using Clock = std::chrono::steady_clock;
+    std::vector<Waiting> group = std::exchange(waiting, {});
+    std::vector<std::optional<WebReply>> replies(group.size());
+    size_t finished = 0;
+    const auto start = Clock::now();
+    try {
+        database.Transact([&] {
+            for (; finished < group.size() && Clock::now() - start < kGroupTime; ++finished) {
+                const auto callStart = Clock::now();
+                replies[finished] = group[finished].answer->Finish();
+                longest = std::max(longest, Clock::now() - callStart);
+            }
+        });
+        for (size_t call = 0; call < finished; ++call) group[call].answer->Stored();
+    } catch (const SQLite::Exception& error) {
+        for (size_t call = 0; call < finished; ++call) replies[call] = group[call].answer->Unstored(error);
+    }
+
+    // What did not fit, and the calls with more to settle, go behind those that came meanwhile.
+    std::vector<Waiting> again;
+    for (size_t call = 0; call < group.size(); ++call) {
+        if (call < finished && replies[call]) {
+            const size_t heldBytes = group[call].answer->HeldBytes();
+            group[call].answer.reset();
+            group[call].deliver(std::move(*replies[call]), heldBytes);
+        } else {
+            again.push_back(std::move(group[call]));
+        }
+    }
+    for (Waiting& call : again) Add(std::move(call.answer), std::move(call.deliver));
+}
+
+}  // namespace server

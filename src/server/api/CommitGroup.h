@@ -1,0 +1,46 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <boost/asio/io_context.hpp>
+
+#include "server/net/WebMessage.h"
+
+namespace server {
+
+class Answer;
+class Database;
+
+/// Finishes the requests whose preparing is done, those that are ready together in one transaction, so that they
+/// share one sync of the disk. Each call is a savepoint of its own, so that a refusal undoes only its own changes, and
+/// no reply leaves before the whole group is on the disk. Lives on the server's thread.
+class CommitGroup {
+public:
+    /// Called with the reply once the request, and the body in it, have ended, and with the most bytes that it held.
+    using Delivery = std::function<void(WebReply reply, size_t heldBytes)>;
+
+    CommitGroup(Database& database, boost::asio::io_context& io);
+
+    void Add(std::shared_ptr<Answer> answer, Delivery deliver);
+    /// The longest that one call has held the serving thread, for the benchmarks.
+    std::chrono::steady_clock::duration longestCall() const { return longest; }
+
+private:
+    struct Waiting {
+        std::shared_ptr<Answer> answer;
+        Delivery deliver;
+    };
+
+    void Commit();
+
+    Database& database;
+    boost::asio::io_context& io;
+    std::vector<Waiting> waiting;
+    std::chrono::steady_clock::duration longest{};
+};
+
+}  // namespace server
