@@ -38,6 +38,10 @@ std::string GameServer::url() const {
     return "http://" + host();
 }
 
+std::chrono::steady_clock::duration GameServer::LongestCall() const {
+    return running->listener.LongestCall();
+}
+
 void GameServer::SetAnswering(bool isAnswering) {
     running->listener.SetAnswering(isAnswering);
 }

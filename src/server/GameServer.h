@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,9 @@ public:
     /// The operator's way to make the device's account a developer's, which the login reply marks as a debug account.
     /// Makes the account if need be.
     void MakeDeveloper(const std::string& deviceId);
+
+    /// The longest that one request has held the serving thread so far, for the benchmarks.
+    std::chrono::steady_clock::duration LongestCall() const;
 
     /// Sends the logins from now on this admin setting, as if the operator had changed it.
     void ChangeAdminSetting(const std::string& name, const std::string& value);

@@ -24,7 +24,48 @@ Device Device::Numbered(int index) {
     return device;
 }
 
-LoadedServer::LoadedServer() : options(server::ServerOptions::Shipped(folder.path())), server(options) {}
+namespace {
+
+/// The first or the second half of the cores in `all`.
+cpu_set_t HalfOf(const cpu_set_t& all, bool isFirst) {
+    std::vector<int> members;
+    for (int core = 0; core < CPU_SETSIZE; ++core) {
+        if (CPU_ISSET(core, &all)) members.push_back(core);
+    }
+    cpu_set_t half;
+    CPU_ZERO(&half);
+    const size_t middle = (members.size() + 1) / 2;
+    for (size_t index = 0; index < members.size(); ++index) {
+        if (members.size() == 1 || (index < middle) == isFirst) CPU_SET(members[index], &half);
+    }
+    return half;
+}
+
+}  // namespace
+
+LoadedServer::Cores::Cores() {
+    sched_getaffinity(0, sizeof all, &all);
+    const cpu_set_t servers = HalfOf(all, true);
+    sched_setaffinity(0, sizeof servers, &servers);
+}
+
+LoadedServer::LoadedServer() : options(server::ServerOptions::Shipped(folder.path())), server(options) {
+    const cpu_set_t clients = HalfOf(cores.all, false);
+    sched_setaffinity(0, sizeof clients, &clients);
+}
+
+LoadedServer::~LoadedServer() {
+    sched_setaffinity(0, sizeof cores.all, &cores.all);
+}
+
+uint16_t LoadedServer::port() const {
+    const std::string host = server.host();
+    return static_cast<uint16_t>(std::stoi(host.substr(host.rfind(':') + 1)));
+}
+
+double LoadedServer::LongestCallMs() const {
+    return std::chrono::duration<double, std::milli>(server.LongestCall()).count();
+}
 
 HttpRequest LoadedServer::Request(const Device& device, const std::string& endpoint, const std::string& body) const {
     // The game signs the file name of an endpoint, also of one in a folder.

@@ -2,6 +2,8 @@
 
 // The server in the benchmark's own process, on the shipped content, and the game's side of talking to it.
 
+#include <sched.h>
+
 #include <string>
 #include <vector>
 
@@ -22,9 +24,13 @@ struct Device {
     static Device Numbered(int index);
 };
 
+/// The server of a benchmark, whose threads run on the first half of the cores that the process may use, while the
+/// thread that made it, and the clients' threads that it makes afterwards, run on the second: so that the figures
+/// are the server's, and not of the clients that share its cores.
 class LoadedServer {
 public:
     LoadedServer();
+    ~LoadedServer();
 
     /// Signed and packed as the game sends it.
     HttpRequest Request(const Device& device, const std::string& endpoint, const std::string& body) const;
@@ -34,7 +40,19 @@ public:
     static server::Json Envelope(HttpClient& client, HttpRequest request);
     void LogIn(HttpClient& client, Device& device) const;
 
+    const server::ServerOptions& serverOptions() const { return options; }
+    uint16_t port() const;
+    /// The longest that one request has held the serving thread, in milliseconds.
+    double LongestCallMs() const;
+
 private:
+    /// The cores that the process could use before.
+    struct Cores {
+        Cores();
+        cpu_set_t all{};
+    };
+
+    Cores cores;
     TemporaryFolder folder;
     server::ServerOptions options;
     server::GameServer server;

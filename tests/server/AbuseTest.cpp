@@ -10,6 +10,7 @@
 #include "server/storage/Journal.h"
 #include "support/platform/Network.h"
 #include "support/platform/RawPeer.h"
+#include "support/server/Attacks.h"
 
 namespace server {
 namespace {
@@ -97,9 +98,8 @@ protected:
         EXPECT_EQ(LogIn(alice)["saveData"], aliceSave);
     }
 
-    std::string Header(const Client& client, const std::string& endpoint, size_t bodyBytes) const {
-        return fmt::format("POST /wendrel/json/{} HTTP/1.1\r\nHost: x\r\ntoken: {}\r\nContent-Length: {}\r\n\r\n",
-                           endpoint, client.token, bodyBytes);
+    static std::string Header(const Client& client, const std::string& endpoint, size_t bodyBytes) {
+        return attacks::Header(client.token, endpoint, bodyBytes);
     }
 
     /// Opens connections that say nothing and gives the number that the server kept open.
@@ -126,33 +126,15 @@ protected:
     /// Opens a WebSocket for the realtime channel and says nothing more.
     std::unique_ptr<RawPeer> SilentSocket(const std::string& address) const {
         auto peer = Attacker(address);
-        peer->Send(
-            "GET /socket.io/?EIO=4&transport=websocket HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\n"
-            "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+        peer->Send(attacks::SocketOpening());
         return peer;
     }
 
     /// A socket signed in as the client, which it stays while it is let be.
     std::unique_ptr<RawPeer> SignedSocket(const std::string& address, const Client& client) const {
         auto peer = SilentSocket(address);
-        const std::string signature =
-            options.cipher.Sign(Cipher::RequestText("token", client.token), client.deviceId, client.token);
-        peer->Send(ClientFrame("40") +
-                   ClientFrame(Json::array({"token", client.token, signature}).dump().insert(0, "42")));
+        peer->Send(attacks::SigningIn(options.cipher, client.deviceId, client.token));
         return peer;
-    }
-
-    /// A WebSocket text frame as a client sends it, masked with a key of zeros.
-    static std::string ClientFrame(const std::string& text) {
-        std::string frame = "\x81";
-        if (text.size() < 126) {
-            frame += static_cast<char>(0x80 | text.size());
-        } else {
-            frame += "\xfe";
-            frame += static_cast<char>(text.size() >> 8);
-            frame += static_cast<char>(text.size() & 0xff);
-        }
-        return frame + std::string(4, '\0') + text;
     }
 
     /// How long alice waits for her mail.
@@ -164,14 +146,9 @@ protected:
         return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
     }
 
-    /// Legal bodies that unpack to the largest size, of values so small that each takes the server a second to read.
+    /// Legal bodies that unpack to the largest size, of values so small that each would take the server a second.
     HttpRequest CostlyToUnpack(const Client& client) const {
-        std::string values;
-        values.reserve(kMaxBodyBytes);
-        values = R"({"list":[)";
-        while (values.size() + 3 < kMaxBodyBytes) values += "0,";
-        values.back() = ']';
-        values += "}";
+        const std::string values = attacks::CostlyBody(kMaxBodyBytes);
         HttpRequest request = SignedRequest(client, "set_email.php", values);
         request.body = Gzip(values);
         request.headers["Content-Encoding"] = "gzip";

@@ -165,6 +165,12 @@ void Listener::SetAnswering(bool isAnswering) {
     Run([&] { acceptor->SetAnswering(isAnswering); });
 }
 
+std::chrono::steady_clock::duration Listener::LongestCall() {
+    std::chrono::steady_clock::duration longest{};
+    Run([&] { longest = acceptor->commits.longestCall(); });
+    return longest;
+}
+
 void Listener::Run(std::function<void()> work) {
     const auto task = std::make_shared<std::packaged_task<void()>>(std::move(work));
     std::future<void> done = task->get_future();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,6 +23,8 @@ public:
     void SetAnswering(bool isAnswering);
     /// Runs `work` on the serving thread and waits for it. What it throws is thrown here.
     void Run(std::function<void()> work);
+    /// The longest that one call has held the serving thread so far.
+    std::chrono::steady_clock::duration LongestCall();
 
 private:
     class Acceptor;
