@@ -74,7 +74,8 @@ public:
 
     // Talking to the server
     void LoadSeasonMap(int requestedSeason);
-    /// Installs the map and downloads the objects; a reply that cannot be installed offers to download it again.
+    /// Installs the map and downloads the objects. A refusal goes to `ShowCommonErrorPopup`; any other reply that
+    /// cannot be installed offers to download it again.
     void ReceiveSeasonMap(int requestedSeason, const NetworkData& reply);
     /// Nothing while the last download is at most that many seconds old; -1 downloads at once.
     void UpdateDatas(float periodSeconds);

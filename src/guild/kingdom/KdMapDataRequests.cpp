@@ -91,6 +91,9 @@ void KdMapData::LoadSeasonMap(int requestedSeason) {
 }
 
 void KdMapData::ReceiveSeasonMap(int requestedSeason, const NetworkData& reply) {
+    // A refusal would only be given again, so it takes the refusals' way, such as a guild download for a player who
+    // has left the guild.
+    if (reply.errorCode > 0) return ShowCommonErrorPopup(reply.errorCode);
     if (InstallSeasonMap(reply)) return UpdateDatas(-1);
     // Without its map the kingdom would stay empty for good, so the player may download it again.
     GameManager::ShowNetworkRetryPopup(WhileAlive([this, requestedSeason] { LoadSeasonMap(requestedSeason); }));
@@ -139,7 +142,7 @@ bool KdMapData::AcceptDatas(const NetworkData& reply) {
     const auto mine = std::ranges::find(users, memberId, &KdUser::memberId);
     if (mine == users.end()) {
         QZMsgBox::Show(
-            Localization::Format("알수없는 오류가 발생하였습니다. '설정>오류신고'기능으로 문의메일 부탁드립니다"));
+            Localization::Format("알수없는 오류가 발생하였습니다. '설정>오류신고'기능으로 문의메일 부탁드립니다"), "");
         return true;
     }
     GuildManager::Instance()->SetGuild(items.Get<std::shared_ptr<Guild>>("guild"));
@@ -157,7 +160,7 @@ bool KdMapData::AcceptDatas(const NetworkData& reply) {
 
 bool KdMapData::MayAct(const std::string& action) {
     if (action == "Win" || action == "Lose" || myUserInfo->CanActionStatus()) return true;
-    QZMsgBox::Show(Localization::Format("전투 또는 부활 상태에서 할 수 없는 행동입니다."), std::nullopt,
+    QZMsgBox::Show(Localization::Format("전투 또는 부활 상태에서 할 수 없는 행동입니다."), "",
                    WhileAlive([this](bool) { UpdateDatas(-1); }));
     return false;
 }
@@ -248,8 +251,8 @@ void KdMapData::SendChatCommand(const std::string& text) const {
 void KdMapData::ShowCommonErrorPopup(int errorCode) {
     if (errorCode >= 100 && errorCode <= 199) {
         QZMsgBox::Show(
-            Localization::Format("최신 데이터를 발견하였습니다. 확인 후 다시 시도해 주세요.({0})", errorCode),
-            std::nullopt, WhileAlive([this](bool) { UpdateDatas(-1); }));
+            Localization::Format("최신 데이터를 발견하였습니다. 확인 후 다시 시도해 주세요.({0})", errorCode), "",
+            WhileAlive([this](bool) { UpdateDatas(-1); }));
     } else if (errorCode == 200) {
         GuildManager::Instance()->UpdateGuildInfoRetry(0);
     } else if (errorCode != 0) {

@@ -89,6 +89,7 @@ TEST_F(KdMapDataTest, AnActionOnDataThatHasChangedShowsTheNewerDataBoxAndReloads
     mapData->RequestUserAction("Move", mapData->myUserInfo->GetVector(), "");
     ASSERT_TRUE(RunUntil([] { return !MessageText().empty(); }));
     EXPECT_EQ(MessageText(), "최신 데이터를 발견하였습니다. 확인 후 다시 시도해 주세요.(101)");
+    EXPECT_EQ(MessageTitle(), "");
     RunSeconds(1);
     EXPECT_EQ(downloads, 1) << "nothing is downloaded while the box is open";
     AnswerMessage(true);
@@ -110,6 +111,7 @@ TEST_F(KdMapDataTest, AFightingOrRespawningUnitIsRefusedBeforeAnythingIsSent) {
         mapData->myUserInfo->status = KdUser::Status::Respawn;
         test.request();
         EXPECT_EQ(MessageText(), "전투 또는 부활 상태에서 할 수 없는 행동입니다.") << test.what;
+        EXPECT_EQ(MessageTitle(), "") << test.what;
         AnswerMessage(true);
         ASSERT_TRUE(Reloads()) << test.what;
         // Had it been sent, the server would have taken the rest, or refused the attack with a box.
@@ -122,7 +124,7 @@ TEST_F(KdMapDataTest, AFightingOrRespawningUnitIsRefusedBeforeAnythingIsSent) {
     EXPECT_EQ(mapData->myUserInfo->status, KdUser::Status::Rest) << "a unit that may act sends it";
 }
 
-TEST_F(KdMapDataTest, AnActionRefusedToAPlayerWhoHasLeftTheGuildDownloadsTheGuild) {
+TEST_F(KdMapDataTest, AMapOrActionRefusedToAPlayerWhoHasLeftTheGuildDownloadsTheGuild) {
     ASSERT_TRUE(Load());
     GuildManager& guilds = *GuildManager::Instance();
     const auto guild = guilds.guild;
@@ -137,6 +139,7 @@ TEST_F(KdMapDataTest, AnActionRefusedToAPlayerWhoHasLeftTheGuildDownloadsTheGuil
         std::function<void()> request;
     } refused[] = {
         {"an action", [&] { mapData->RequestUserAction("Rest", mine, ""); }},
+        {"the map", [&] { mapData->LoadSeasonMap(0); }},
     };
     for (const auto& test : refused) {
         guilds.guild = guild;
@@ -160,6 +163,7 @@ TEST_F(KdMapDataTest, ObjectsWithoutThePlayersUnitShowTheUnknownErrorAndKeepTheM
                                                        {"logs", none}});
     mapData->ReceiveDatas(withoutMine);
     EXPECT_EQ(MessageText(), "알수없는 오류가 발생하였습니다. '설정>오류신고'기능으로 문의메일 부탁드립니다");
+    EXPECT_EQ(MessageTitle(), "");
     AnswerMessage(true);
     EXPECT_EQ(mapData->userDatas, units);
     EXPECT_EQ(mapData->lastUpdatedTime, loaded);

@@ -22,6 +22,11 @@ std::string MessageText() {
     return boxes.empty() ? "" : TextOf("contentText", &boxes.back()->node());
 }
 
+std::string MessageTitle() {
+    const auto boxes = Scene::Get().FindAll<QZMsgBox>();
+    return TextOf("titleText", &boxes.at(boxes.size() - 1)->node());
+}
+
 void AnswerMessage(bool ok) {
     const auto boxes = Scene::Get().FindAll<QZMsgBox>();
     Named(ok ? "okButton" : "cancelButton", &boxes.at(boxes.size() - 1)->node()).Get<Button>()->Click();

@@ -12,5 +12,7 @@ std::string TextOf(std::string_view name, const Node* within = nullptr);
 
 /// What the newest message box says; empty when none is open.
 std::string MessageText();
+/// The title of the newest message box.
+std::string MessageTitle();
 /// Presses OK or Cancel in the newest message box.
 void AnswerMessage(bool ok);
