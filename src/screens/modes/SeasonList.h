@@ -15,8 +15,9 @@
 class Text;
 
 /// What the lists of a season share, the ranking and the rewards alike: a row of type buttons, each named after its
-/// type and showing its child "Active" when chosen; a list of pooled rows that follows the chosen type; a title; and a
-/// place in front of the popups, which is where the arena's pages send it.
+/// type and showing its child "Active" when chosen, which is hidden for a type that has none; a list of pooled rows
+/// that follows the chosen type; a title; and a place in front of the popups, which is where the arena's pages send
+/// it.
 template <class T>
 class SeasonList : public SceneSingleton<T>, public IPressedBackKey {
 public:
@@ -29,9 +30,15 @@ public:
 
     void SelectTypeButton(RankInfo::Type type) {
         rankType = type;
+        bool isOffered = false;
         for (const auto& button : typeButtons) {
-            if (const auto active = button->Find("Active")) active->SetActive(button->name == EnumName(type));
+            const bool isChosen = button->name == EnumName(type);
+            isOffered = isOffered || isChosen;
+            if (const auto active = button->Find("Active")) active->SetActive(isChosen);
         }
+        // A season of a type without a button, such as the kingdom's, is shown alone: the buttons would lead away
+        // from it to the leagues.
+        if (!typeButtons.empty()) typeButtons.front()->Parent()->SetActive(isOffered);
         UpdateUI();
     }
 
