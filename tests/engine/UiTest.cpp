@@ -170,6 +170,31 @@ TEST_F(UiTest, ADragScrollsInsteadOfClickingAndGlidesToTheEnd) {
     EXPECT_EQ(RectOf("row").Max().y, RectOf("view").Max().y);
 }
 
+TEST_F(UiTest, AScrollIntoViewMovesOnlyAsFarAsTheBoxNeeds) {
+    Show(R"(<ScrollView name="view" anchor="bottom-left" width="300" height="400">
+              <Column><Panel name="a" height="300"/><Panel name="b" height="200"/><Panel name="c" height="600"/>
+              </Column>
+            </ScrollView>)");
+    const auto view = Find<ScrollView>("view");
+    const struct {
+        const char* box;
+        float from;
+        float to;
+    } cases[] = {
+        {"a", 0, 0},      // already in view
+        {"b", 0, 100},    // below: its bottom comes to the view's bottom
+        {"a", 250, 0},    // above: its top comes to the view's top
+        {"c", 0, 500},    // taller than the view: its top
+        {"c", 700, 500},  // taller, seen from within: its top again
+        {"b", 700, 300},
+    };
+    for (const auto& test : cases) {
+        view->SetOffset({0, test.from});
+        view->ScrollIntoView(*Find<Box>(test.box));
+        EXPECT_EQ(view->Offset().y, test.to) << test.box << " from " << test.from;
+    }
+}
+
 TEST_F(UiTest, TabsShowOnePageAtATime) {
     Show(
         R"(<Tabs><Tab name="a" page="pageA" isOn="true"/><Tab name="b" page="pageB"/></Tabs><Node name="pageA"/><Node name="pageB"/>)");

@@ -1,5 +1,6 @@
 #include "engine/ui/ScrollView.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/scene/Binder.h"
@@ -51,6 +52,31 @@ void ScrollView::MoveTo(Vec2 target) {
     const Vec2 travel = Travel();
     offset = {std::clamp(target.x, 0.f, travel.x), std::clamp(target.y, 0.f, travel.y)};
     Content().SetAnchoredPosition({-offset.x, offset.y});
+}
+
+void ScrollView::ScrollIntoView(const Box& shown) {
+    const Rect view = box().CanvasRect();
+    const Rect wanted = shown.CanvasRect();
+    Vec2 target = offset;
+    if (vertical) {
+        const float overTop = wanted.Max().y - view.Max().y;
+        const float underBottom = view.y - wanted.y;
+        if (overTop > 0) {
+            target.y -= overTop;
+        } else if (underBottom > 0) {
+            target.y += std::min(underBottom, -overTop);
+        }
+    }
+    if (horizontal) {
+        const float pastLeft = view.x - wanted.x;
+        const float pastRight = wanted.Max().x - view.Max().x;
+        if (pastLeft > 0) {
+            target.x -= pastLeft;
+        } else if (pastRight > 0) {
+            target.x += std::min(pastRight, -pastLeft);
+        }
+    }
+    SetOffset(target);
 }
 
 Vec2 ScrollView::NormalizedPosition() const {

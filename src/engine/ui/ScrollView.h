@@ -19,6 +19,9 @@ public:
     Vec2 NormalizedPosition() const;
     void SetNormalizedPosition(Vec2 position);
     void ScrollToTop() { SetOffset({offset.x, 0}); }
+    /// Scrolls as little as it can so that a box of its content lies in the view; one larger than the view shows its
+    /// top or its left edge.
+    void ScrollIntoView(const Box& shown);
     /// Ends the glide that a released drag leaves behind.
     void StopMovement() { velocity = {}; }
 

@@ -18,6 +18,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Box.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "guild/GuildManager.h"
 #include "guild/kingdom/KdActionButton.h"
@@ -146,7 +147,7 @@ void KdUserListItem::TouchedDetailButton() {
     if (!kdUser) return;
     if (IsMine()) {
         pvpRank = KdParty::Entry();
-        SetDetailPanelActive(true);
+        OpenDetail();
         return;
     }
     LoadingPanel::Instance()->StartProcess();
@@ -163,14 +164,20 @@ void KdUserListItem::ReceivedRank(const NetworkData& reply) {
     LoadingPanel::Instance()->EndProcess();
     if (reply.errorCode == kNoEntry) {
         pvpRank = nullptr;
-        SetDetailPanelActive(true);
+        OpenDetail();
     } else if (reply.errorCode != 0) {
         QZMsgBox::ShowNetworkError();
     } else {
         pvpRank = reply.items.Get<std::shared_ptr<Rank>>("rank");
         if (pvpRank) pvpRank->InitFromServer();
-        SetDetailPanelActive(true);
+        OpenDetail();
     }
+}
+
+void KdUserListItem::OpenDetail() {
+    SetDetailPanelActive(true);
+    // The detail grows the row downwards, where the list ends above the panel's buttons.
+    if (const auto list = node().GetInParents<ScrollView>()) list->ScrollIntoView(box());
 }
 
 void KdUserListItem::UpdatedRank() {

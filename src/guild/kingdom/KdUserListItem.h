@@ -37,6 +37,8 @@ protected:
 
 private:
     void TouchedHideDetailButton() { SetDetailPanelActive(false); }
+    /// Shows the detail that the player asked for, scrolled into the list's view.
+    void OpenDetail();
     void TouchedBattleBonus();
     void ReceivedRank(const NetworkData& reply);
     void UpdatedRank();
