@@ -3,6 +3,7 @@
 #include "core/app/GameDataTables.h"
 #include "guild/GuildManager.h"
 #include "guild/kingdom/KdMapData.h"
+#include "guild/kingdom/KdMapEditor.h"
 #include "guild/kingdom/KdStructureBase.h"
 #include "guild/kingdom/KdTileActionPanel.h"
 #include "guild/kingdom/KdTileBase.h"
@@ -42,4 +43,8 @@ void GuildScreens::LockKingdomBases(JsonMap& gameData) {
 void GuildScreens::SetKingdomBases(const JsonMap& gameData) {
     GameDataTables::Install<KdTileBase>(gameData, "kdTileBases");
     GameDataTables::Install<KdStructureBase>(gameData, "kdStructureBases");
+}
+
+void GuildScreens::ShowMapEditor() {
+    KdMapEditor::Show();
 }

@@ -13,4 +13,5 @@ public:
     bool IsInMyCastle() const override;
     void LockKingdomBases(JsonMap& gameData) override;
     void SetKingdomBases(const JsonMap& gameData) override;
+    void ShowMapEditor() override;
 };

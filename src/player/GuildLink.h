@@ -33,4 +33,6 @@ public:
     virtual void LockKingdomBases(JsonMap& /*gameData*/) {}
     /// Installs "kdTileBases" and "kdStructureBases" from the items of the game data.
     virtual void SetKingdomBases(const JsonMap& /*gameData*/) {}
+    /// The developer's preview of the kingdom's map generator, over the kingdom's map.
+    virtual void ShowMapEditor() {}
 };

@@ -1,6 +1,9 @@
 #include "guild/kingdom/KdMapEditor.h"
 
+#include "core/ui/Localization.h"
+#include "core/ui/QZMsgBox.h"
 #include "engine/scene/Binder.h"
+#include "engine/scene/Scene.h"
 #include "guild/kingdom/KdMapData.h"
 #include "guild/kingdom/KdMapViewer.h"
 #include "guild/kingdom/KdTileView.h"
@@ -17,13 +20,51 @@ static_assert(static_cast<int>(Generator::Bonus::AncientRuin) == static_cast<int
 
 }  // namespace
 
-void KdMapEditor::Bind(Binder& bind) {
-    bind.Field("mapViewer", mapViewer);
-    bind.Value("season", season);
+void KdMapEditor::Show() {
+    const auto viewers = Scene::Get().FindAll<KdMapViewer>();
+    if (viewers.empty()) {
+        QZMsgBox::Show(Localization::Format("왕국 지도를 연 후에 사용할 수 있습니다."), "");
+        return;
+    }
+    const Handle<KdMapViewer> viewer = viewers.front();
+    Handle<KdMapEditor> editor = viewer->node().GetInChildren<KdMapEditor>();
+    if (!editor) {
+        editor = Instantiate<KdMapEditor>("Prefabs/Kingdom/KdMapEditor", &viewer->node(), false);
+        editor->mapViewer = viewer;
+        // It begins where the view is: its season, at its size.
+        editor->season = viewer->mapData->season;
+        if (viewer->mapData->mapSize() > 0) editor->tool.mapSize = viewer->mapData->mapSize();
+        editor->ShowSettings();
+    }
+    editor->node().SetAsLastSibling();
+    editor->node().SetActive(true);
+}
+
+bool KdMapEditor::OnPressedBackKey() {
+    Hide();
+    return true;
+}
+
+void KdMapEditor::Hide() {
+    if (hasChangedMap && mapViewer) {
+        KdMapData& data = *mapViewer->mapData;
+        data.isPlayMode = true;
+        data.LoadSeasonMap(0);
+        hasChangedMap = false;
+    }
+    node().SetActive(false);
+}
+
+void KdMapEditor::TouchedGenerateMap() {
+    InitTileSet();
+    GenerateMap();
 }
 
 void KdMapEditor::InitTileSet() {
-    tool = Generator(static_cast<uint64_t>(season));
+    ReadSeason();
+    ReadSettings();
+    ReadTileSets();
+    Reseed();
     std::vector<Generator::TileDefinition> definitions;
     for (int kind = 0; kind <= static_cast<int>(KdTileBase::Type::Stone); ++kind) {
         for (const auto& row : KdTileBase::GetBases(static_cast<KdTileBase::Type>(kind))) {
@@ -40,10 +81,12 @@ void KdMapEditor::GenerateMap() {
     data.isPlayMode = false;
     data.InitMapData(std::move(made.map), std::move(made.high));
     data.season = season;
+    hasChangedMap = true;
     data.UpdateDatas(-1);
 }
 
 void KdMapEditor::GenerateResources() {
+    ReadSettings();
     tool.genResourceTarget = genResourceTarget;
     tool.genResourceType = genResourceType;
     std::vector<Generator::PlacedResource> placed;
@@ -55,6 +98,7 @@ void KdMapEditor::GenerateResources() {
 }
 
 void KdMapEditor::GenerateResourceWithArguments() {
+    ReadSettings();
     Install(tool.GenerateResourceWithArguments(mapViewer->mapData->map));
 }
 

@@ -26,6 +26,7 @@
 #include "model/EquipBase.h"
 #include "model/UpgradeBase.h"
 #include "player/DataManager.h"
+#include "player/GuildLink.h"
 #include "player/Player.h"
 #include "screens/heroes/equipment/EquipCard.h"
 #include "screens/meta/quests/AttendenceList.h"
@@ -79,6 +80,7 @@ void DebugPanel::Bind(Binder& bind) {
     bind.Handler("TouchedStageUpButton", &DebugPanel::TouchedStageUpButton);
     bind.Handler("TouchedStageJumpButton", &DebugPanel::TouchedStageJumpButton);
     bind.Handler("TouchedDebugSimulationButton", &DebugPanel::TouchedDebugSimulationButton);
+    bind.Handler("TouchedMapEditorButton", &DebugPanel::TouchedMapEditorButton);
     bind.Handler("CreateCard", &DebugPanel::CreateCard);
 }
 
@@ -207,6 +209,10 @@ void DebugPanel::TouchedStageJumpButton() {
 
 void DebugPanel::TouchedDebugSimulationButton() {
     Simulate(simulation, [](const std::string& line) { GameManager::DebugLog(line); });
+}
+
+void DebugPanel::TouchedMapEditorButton() {
+    GuildLink::Get().ShowMapEditor();
 }
 
 void DebugPanel::CreateCard(int grade) {

@@ -79,6 +79,7 @@ private:
     void TouchedStageUpButton();
     void TouchedStageJumpButton();
     void TouchedDebugSimulationButton();
+    void TouchedMapEditorButton();
     void CreateCard(int grade);
 
     /// The template of the log console.

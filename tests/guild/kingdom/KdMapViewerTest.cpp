@@ -1,3 +1,10 @@
+#include <functional>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
 #include "guild/kingdom/KdMapData.h"
 #include "guild/kingdom/KdMapEditor.h"
@@ -150,6 +157,105 @@ TEST_F(KdMapViewerTest, ThePreviewOfASeasonIsTheServersMapOfIt) {
     EXPECT_EQ(data.high, high);
     editor.GenerateResourceWithArguments();
     EXPECT_EQ(data.resourceDatas.size(), resources);
+}
+
+/// The map editor's panel over the kingdom's page, as the developer panel opens it.
+class KdMapEditorTest : public KdMapViewerTest {
+protected:
+    KdMapEditor& OpenEditor() {
+        Open();
+        AnswerMessage(true);
+        KdMapEditor::Show();
+        const auto editor = page->GetInChildren<KdMapEditor>();
+        if (!editor || !editor->node().IsActive()) throw std::logic_error("the editor did not open");
+        return *editor;
+    }
+    /// The fields of that name, in the panel's order.
+    static std::vector<Handle<InputField>> Fields(const KdMapEditor& editor, std::string_view name) {
+        auto fields = editor.node().GetAllInChildren<InputField>();
+        std::erase_if(fields, [&](const auto& field) { return field->node().name != name; });
+        return fields;
+    }
+    static void Type(const KdMapEditor& editor, std::string_view name, const std::string& text) {
+        Fields(editor, name).at(0)->SetText(text);
+    }
+};
+
+TEST_F(KdMapEditorTest, EverySettingOfTheGeneratorIsOneOfThePanelsFields) {
+    KdMapEditor& editor = OpenEditor();
+    const KdMapGenerator& made = editor.generator();
+    const struct {
+        const char* field;
+        const char* typed;
+        double expected;
+        std::function<double()> setting;
+    } settings[] = {
+        {"seasonField", "7", 7, [&] { return editor.season; }},
+        {"mapSizeField", "12", 12, [&] { return made.mapSize; }},
+        {"deathLimitField", "2", 2, [&] { return made.deathLimit; }},
+        {"birthLimitField", "6", 6, [&] { return made.birthLimit; }},
+        {"initWaterChanceField", "0.25", 0.25, [&] { return made.initWaterChance; }},
+        {"numberOfStepsField", "3", 3, [&] { return made.numberOfSteps; }},
+        {"heightLimitField", "4", 4, [&] { return made.heightLimit; }},
+        {"initHeightChanceField", "0.5", 0.5, [&] { return made.initHeightChance; }},
+        {"heightBirthLimitField", "7", 7, [&] { return made.heightBirthLimit; }},
+        {"genResourceAreaSizeField", "11", 11, [&] { return made.genResourceAreaSize; }},
+        {"genResourceMinDistanceField", "8", 8, [&] { return made.genResourceMinDistance; }},
+        {"genResourceTargetField", "Snow", 1, [&] { return static_cast<int>(editor.genResourceTarget); }},
+        {"genResourceTypeField", "AncientRuin", 1, [&] { return static_cast<int>(editor.genResourceType); }},
+    };
+    for (const auto& each : settings) Type(editor, each.field, each.typed);
+    const auto bands = Fields(editor, "tileSetFields");
+    for (const auto& band : bands) band->SetText("");
+    bands.at(0)->SetText("Water 0 0");
+    bands.at(1)->SetText("Lava  0.5 0.25");
+    const auto rules = Fields(editor, "ruleFields");
+    for (const auto& rule : rules) rule->SetText("");
+    rules.at(3)->SetText("Grass MonsterTower 9 2");
+    editor.InitTileSet();
+    for (const auto& each : settings) EXPECT_EQ(each.setting(), each.expected) << each.field;
+    ASSERT_EQ(made.tileSets.size(), 2);
+    EXPECT_EQ(made.tileSets[1].type, KdMapGenerator::Terrain::Lava);
+    EXPECT_FLOAT_EQ(made.tileSets[1].fillRate, 0.5f);
+    EXPECT_FLOAT_EQ(made.tileSets[1].transRate, 0.25f);
+    EXPECT_FALSE(made.tileSets[1].tileBases.empty()) << "the band has the table's lava tiles";
+    EXPECT_EQ(made.genResourceArguments, "Grass\tMonsterTower\t9\t2\n");
+
+    // What cannot be read keeps the setting: a word for a number, an unknown terrain, a band of one terrain twice.
+    Type(editor, "mapSizeField", "twelve");
+    Type(editor, "genResourceTargetField", "Moon");
+    bands.at(2)->SetText("Lava 0.1 0.1");
+    editor.InitTileSet();
+    EXPECT_EQ(made.mapSize, 12);
+    EXPECT_EQ(editor.genResourceTarget, KdMapGenerator::Terrain::Snow);
+    EXPECT_EQ(made.tileSets.size(), 2);
+}
+
+TEST_F(KdMapEditorTest, AMapOfTheEditorsStaysUntilThePanelClosesAndTheSeasonsMapComesBack) {
+    KdMapEditor& editor = OpenEditor();
+    KdMapData& data = *viewer->mapData;
+    const auto seasonMap = data.map;
+    EXPECT_EQ(Fields(editor, "mapSizeField").at(0)->GetText(), "30") << "it begins at the size of the map in view";
+    Type(editor, "mapSizeField", "12");
+    int downloads = 0;
+    const Subscription counting = data.UpdatedDataAction.Subscribe([&] { ++downloads; });
+    Tap(*Named("GenerateMapButton", &editor.node()).Get<Button>());
+    ASSERT_TRUE(RunUntil([&] { return downloads > 0; }));
+    EXPECT_EQ(data.mapSize(), 12);
+    EXPECT_EQ(viewer->mapScrPos.size(), 12) << "the view is laid out again for the new map";
+
+    // The fixture's page fills the screen, so that the panel's top lies beyond it.
+    Named("Close", &editor.node()).Get<Button>()->Click();
+    EXPECT_FALSE(editor.node().IsActive());
+    ASSERT_TRUE(RunUntil([&] { return data.map == seasonMap; }));
+    EXPECT_TRUE(data.isPlayMode);
+}
+
+TEST_F(KdMapEditorTest, WithoutTheKingdomsMapInViewTheEditorSaysSo) {
+    KdMapEditor::Show();
+    EXPECT_EQ(MessageText(), "왕국 지도를 연 후에 사용할 수 있습니다.");
+    EXPECT_EQ(MessageTitle(), "");
+    EXPECT_TRUE(Scene::Get().FindAll<KdMapEditor>(true).empty());
 }
 
 }  // namespace
