@@ -1,5 +1,9 @@
 // The server taking uploads of the late-game save from many players at once, each waiting for its reply before it
-// sends the next, as the game does.
+// sends the next, as the game does; and beside it the disk, which can keep at most as many uploads a second as it can
+// sync appends of their size.
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <thread>
@@ -66,5 +70,30 @@ void Uploads(benchmark::State& state) {
     state.counters["wallMsP99"] = Percentile(all, 0.99);
 }
 BENCHMARK(Uploads)->Name("Server/uploads")->Arg(1)->Arg(10)->Arg(100)->Apply(Once);
+
+/// Appends of a save's size, each synced, for a while, in the folder where the server keeps its file.
+void DiskSyncs(benchmark::State& state) {
+    constexpr auto kWhile = std::chrono::seconds(3);
+    const TemporaryFolder folder;
+    const std::string save = LateGameSave();
+    const int file = open((folder.path() / "syncs").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    if (file < 0) throw std::runtime_error("The file for the syncs cannot be made");
+    int syncs = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        const Stopwatch all;
+        while (all.WallMilliseconds() < std::chrono::milliseconds(kWhile).count()) {
+            if (write(file, save.data(), save.size()) != static_cast<ssize_t>(save.size()) || fdatasync(file) != 0) {
+                throw std::runtime_error("An append could not be synced");
+            }
+            ++syncs;
+        }
+        seconds = all.WallMilliseconds() / 1000;
+    }
+    close(file);
+    state.counters["perSecond"] = syncs / seconds;
+    state.counters["saveBytes"] = static_cast<double>(save.size());
+}
+BENCHMARK(DiskSyncs)->Name("Server/uploads/disk")->Apply(Once);
 
 }  // namespace

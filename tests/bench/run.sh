@@ -65,6 +65,8 @@ for name in $("$programs/wendrel-bench" --benchmark_list_tests --benchmark_filte
 done
 beside "Save/read beside Node" Save/read ms Node/JSON.parse ms
 beside "RealWindow beside bare SDL" RealWindow cpuMsPerFrame RealWindow/bareSdl cpuMsPerFrame
-against "Uploads at 10 beside 200 a second" Server/uploads/10 perSecond 200
-against "p99 at 10 beside 50 ms" Server/uploads/10 wallMsP99 50
+beside "Uploads at 10 beside the disk" Server/uploads/10 perSecond Server/uploads/disk perSecond
+against "p99 at 10 beside 20 ms" Server/uploads/10 wallMsP99 20
+against "Besieged p99 beside 250 ms" Server/siege/200/60 wallMsP99 250
+against "Longest call beside 50 ms" Server/crowd/200/180 longestCallMs 50
 if [[ Rebuild =~ $pattern ]]; then time_rebuild; fi

@@ -67,5 +67,22 @@ TEST_F(DatabaseTest, AFailedTransactionLeavesItsStatementsUsable) {
     EXPECT_THAT(Texts(4), ElementsAre("d"));
 }
 
+TEST_F(DatabaseTest, ATransactionInsideAnotherUndoesOnlyItsOwnChangesAndIsKeptOnlyWithIt) {
+    EXPECT_THROW(database.Transact([&] {
+        database.Execute("INSERT INTO notes (text) VALUES (?)", "d");
+        EXPECT_THROW(database.Transact([&] {
+            database.Execute("INSERT INTO notes (text) VALUES (?)", "refused");
+            throw std::runtime_error("refused");
+        }),
+                     std::runtime_error);
+        database.Transact([&] { database.Execute("INSERT INTO notes (text) VALUES (?)", "e"); });
+        EXPECT_THAT(Texts(4), ElementsAre("d", "e"));
+        throw std::runtime_error("the whole group fails");
+    }),
+                 std::runtime_error);
+    EXPECT_THAT(Texts(1), ElementsAre("a", "b", "c"));
+    EXPECT_FALSE(database.IsInTransaction());
+}
+
 }  // namespace
 }  // namespace server

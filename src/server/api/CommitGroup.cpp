@@ -1,5 +1,7 @@
 #include "server/api/CommitGroup.h"
 
+#include <SQLiteCpp/Exception.h>
+#include <sqlite3.h>
 #include <boost/asio/post.hpp>
 
 #include "server/api/WebApi.h"
@@ -25,6 +27,8 @@ void CommitGroup::Commit() {
     std::vector<Waiting> group = std::exchange(waiting, {});
     std::vector<std::optional<WebReply>> replies(group.size());
     size_t finished = 0;
+    // The call that SQLite rolled the group back in, which has answered so already.
+    std::optional<size_t> failed;
     const auto start = Clock::now();
     try {
         database.Transact([&] {
@@ -32,11 +36,19 @@ void CommitGroup::Commit() {
                 const auto callStart = Clock::now();
                 replies[finished] = group[finished].answer->Finish();
                 longest = std::max(longest, Clock::now() - callStart);
+                // As after a full disk: none of the group is stored, and a call after it must not run outside it.
+                if (!database.IsInTransaction()) {
+                    failed = finished++;
+                    throw SQLite::Exception("the disk refused a write, and all of its group was rolled back",
+                                            SQLITE_ABORT);
+                }
             }
         });
         for (size_t call = 0; call < finished; ++call) group[call].answer->Stored();
     } catch (const SQLite::Exception& error) {
-        for (size_t call = 0; call < finished; ++call) replies[call] = group[call].answer->Unstored(error);
+        for (size_t call = 0; call < finished; ++call) {
+            if (call != failed) replies[call] = group[call].answer->Unstored(error);
+        }
     }
 
     // What did not fit, and the calls with more to settle, go behind those that came meanwhile.

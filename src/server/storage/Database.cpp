@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include "platform/files/Folders.h"
+#include "server/storage/Checkpointer.h"
 
 namespace fs = std::filesystem;
 
@@ -379,7 +380,8 @@ SQLite::Database Open(const fs::path& file) {
         if (!fs::exists(file)) Create(file);
         Check(file);
         SQLite::Database connection(file.string(), SQLite::OPEN_READWRITE, kBusyMilliseconds);
-        connection.exec("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+        // The checkpointer copies the log into the file, on a thread of its own.
+        connection.exec("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA wal_autocheckpoint = 0");
         Migrate(connection);
         return connection;
     } catch (const SQLite::Exception& error) {
@@ -390,7 +392,17 @@ SQLite::Database Open(const fs::path& file) {
 
 }  // namespace
 
-Database::Database(const fs::path& file) : connection(Open(file)) {}
+Database::Database(const fs::path& file) : connection(Open(file)), checkpointer(std::make_unique<Checkpointer>(file)) {}
+
+Database::~Database() = default;
+
+bool Database::IsInTransaction() const {
+    return sqlite3_get_autocommit(connection.getHandle()) == 0;
+}
+
+void Database::ExpectTransaction() const {
+    if (!IsInTransaction()) throw SQLite::Exception("the transaction around it has ended", SQLITE_ABORT);
+}
 
 PreparedStatement Database::Prepare(const char* sql) {
     auto kept = statements.find(std::string_view(sql));

@@ -11,6 +11,8 @@
 
 namespace server {
 
+class Checkpointer;
+
 /// A statement of the connection's, with its values bound, for as long as it is used. A statement that is already in
 /// use, as when a query runs again while its rows are still being read, is prepared anew and not kept.
 class PreparedStatement {
@@ -46,6 +48,7 @@ public:
     /// Creates the file or brings its schema up to date. A damaged file is left as it is, and is reported by a
     /// `std::runtime_error` that names it.
     explicit Database(const std::filesystem::path& file);
+    ~Database();
 
     PreparedStatement Query(const char* sql, const auto&... values) {
         PreparedStatement statement = Prepare(sql);
@@ -56,6 +59,9 @@ public:
 
     /// Gives the number of rows changed.
     int Execute(const char* sql, const auto&... values) { return Query(sql, values...).exec(); }
+
+    /// False also when SQLite has ended a transaction of its own accord, as it does on a full disk.
+    bool IsInTransaction() const;
 
     /// Keeps everything that `work` changed, or nothing when it throws. Inside another transaction it is a savepoint
     /// of that one, which is on the disk only once the outer one has been committed.
@@ -78,16 +84,22 @@ private:
     };
 
     void TransactWithin(const auto& work) {
+        ExpectTransaction();
         connection.exec("SAVEPOINT nested");
         Nesting nesting(depth);
         try {
             work();
         } catch (...) {
-            connection.exec("ROLLBACK TO nested; RELEASE nested");
+            // A full disk or a failed write ends the whole transaction at once, savepoints and all.
+            if (IsInTransaction()) connection.exec("ROLLBACK TO nested; RELEASE nested");
             throw;
         }
         connection.exec("RELEASE nested");
     }
+
+    /// Outside a transaction that has ended, a savepoint would begin one of its own and keep what it changes without
+    /// the rest: so that throws.
+    void ExpectTransaction() const;
 
     struct TextHash : std::hash<std::string_view> {
         using is_transparent = void;
@@ -101,6 +113,7 @@ private:
     PreparedStatement Prepare(const char* sql);
 
     SQLite::Database connection;
+    std::unique_ptr<Checkpointer> checkpointer;
     int depth = 0;
     /// After the connection, so that its statements are finalised before it closes.
     std::unordered_map<std::string, Kept, TextHash, std::equal_to<>> statements;
