@@ -1,11 +1,24 @@
+#include <optional>
+
 #include "server/endpoints/Endpoints.h"
 #include "server/endpoints/GuildBook.h"
+#include "server/endpoints/KingdomWorld.h"
 
 namespace server {
 namespace {
 
 constexpr int kOfficersAtMost = 5;
 constexpr double kSecondsPerDay = 86400;
+/// A unit of another guild this many steps away, or nearer, stands beside the member.
+constexpr int kApartSteps = 1;
+
+Refusal NotWithMaster() {
+    return {static_cast<ErrorCode>(101), "The member stands neither on the master's cell nor on the guild's land"};
+}
+
+Refusal NotApart() {
+    return {static_cast<ErrorCode>(102), "The member stands beside another guild's member"};
+}
 
 int64_t PlayerIdOf(const Call& call) {
     return CheckedInteger(call.body, "playerId", 1, INT32_MAX);
@@ -14,6 +27,35 @@ int64_t PlayerIdOf(const Call& call) {
 /// How long the master must have been away before a member of this rank may take over.
 int DaysBeforeTakeOver(int rank) {
     return rank >= GuildRank::kSubMaster ? 3 : rank >= GuildRank::kOfficer ? 4 : 5;
+}
+
+std::optional<KingdomWorld::Cell> UnitCell(Call& call, int season, int64_t playerId) {
+    auto row =
+        call.database.Query("SELECT x, y FROM kingdom_units WHERE season = ? AND player_id = ?", season, playerId);
+    if (!row.executeStep()) return std::nullopt;
+    return KingdomWorld::Cell{row.getColumn(0).getInt(), row.getColumn(1).getInt()};
+}
+
+/// A rank is handed over on the kingdom's map: the member stands on the master's cell or on the guild's land, and
+/// apart from the members of other guilds. A member without a unit in the running season is not on the map.
+void RequireKingdomPlace(Call& call, GuildBook& book, int64_t guildId, int64_t playerId) {
+    const int season = KingdomWorld::CurrentSeason(call.now);
+    if (!UnitCell(call, season, playerId)) return;
+    KingdomWorld world(call, book, season);
+    world.Prepare();
+    world.Settle();
+    const KingdomWorld::Cell member = *UnitCell(call, season, playerId);
+    const auto master = UnitCell(call, season, book.me());
+    const bool isWithMaster = master && master->StepsTo(member) == 0;
+    if (!isWithMaster && world.TerritoryOwner(member) != guildId) throw NotWithMaster();
+    // Only the units that the map shows: those of a guild's members.
+    auto others = call.database.Query(
+        "SELECT COUNT(*) FROM kingdom_units u JOIN guild_members m ON m.guild_id = u.guild_id AND "
+        "m.player_id = u.player_id AND m.rank > 0 WHERE u.season = ? AND u.guild_id != ? AND "
+        "max(abs(u.x - ?), abs(u.y - ?)) <= ?",
+        season, guildId, member.x, member.y, kApartSteps);
+    others.executeStep();
+    if (others.getColumn(0).getInt() > 0) throw NotApart();
 }
 
 /// The master hands a rank to a member; handing over the mastership makes the old master a member.
@@ -31,6 +73,7 @@ Json AppointMemberRank(Call& call) {
         (rank == GuildRank::kOfficer && book.CountRank(guildId, rank) >= kOfficersAtMost)) {
         throw GuildRefusal::Full();
     }
+    RequireKingdomPlace(call, book, guildId, member.playerId);
     if (rank == GuildRank::kMaster) book.SetRank(guildId, book.me(), GuildRank::kMember);
     book.SetRank(guildId, member.playerId, rank);
     book.Log(guildId, fmt::format("MemberRank_{}", rank), book.me(), member.playerId);
