@@ -157,6 +157,18 @@ TEST_F(GuildTest, TheServerKeepsTheRulesOfRanks) {
     EXPECT_EQ(Code(carol, "join_guild_request", {{"guildId", guildId}}), 0);
 }
 
+TEST_F(GuildTest, AStaleRequestIsWithdrawnThoughItsAcceptanceIsRefused) {
+    EXPECT_EQ(Code(alice, "create_guild", {{"name", "Lanterns"}}), 0);
+    const int64_t guildId = Info(alice)["info"]["id"];
+    ASSERT_EQ(Reply(bob, "join_guild_request", {{"guildId", guildId}})["items"]["status"], "W");
+    // Bob has found his way into another guild without the request being withdrawn.
+    Sql(fmt::format("INSERT INTO guild_members (guild_id, player_id, name, rank, active_at) VALUES ({}, {}, 'Bob', 1, 0)",
+                    SeededGuild("open"), kBob));
+    EXPECT_EQ(Code(alice, "join_guild_accept", {{"guildId", guildId}, {"playerId", kBob}}), 150);
+    EXPECT_TRUE(Sql(fmt::format("SELECT id FROM guild_members WHERE guild_id = {} AND player_id = {}", guildId, kBob))
+                    .empty());
+}
+
 TEST_F(GuildTest, PresentsGoToOtherMembersFiveADayAndPayEachReceiverOnce) {
     const int64_t guildId = FoundWithBobAndCarol();
     const int64_t applicant = Info(alice)["members"].back()["playerId"];

@@ -83,7 +83,10 @@ Json JoinGuildAccept(Call& call) {
     const GuildMemberRow request = RequireRequest(book);
     book.CheckMemberSeat(request.guildId);
     if (FindGuildMembership(call.database, request.playerId)) {
-        call.database.Execute("DELETE FROM guild_members WHERE id = ?", request.id);
+        // The player has joined another guild meanwhile: the request goes, although the answer is a refusal.
+        call.keptAfterRefusal = [&database = call.database, id = request.id] {
+            database.Execute("DELETE FROM guild_members WHERE id = ?", id);
+        };
         throw GuildRefusal::Stale();
     }
     book.Join(request.guildId, request.playerId, request.name);
