@@ -57,13 +57,47 @@ protected:
 
 TEST_F(GuildChatTest, OnlyTheCallersOwnGuildChannelIsReadOrWritten) {
     for (const char* channel : {"G2", "G3", "Global1", ""}) {
-        EXPECT_EQ(Call(alice, "guild/set_guild_chat.php", {{"channel", channel}, {"message", "hello"}})["errorCode"],
-                  110);
+        if (std::string_view(channel) != "Global1") {
+            EXPECT_EQ(
+                Call(alice, "guild/set_guild_chat.php", {{"channel", channel}, {"message", "hello"}})["errorCode"],
+                110);
+        }
         EXPECT_EQ(Call(alice, "guild/get_guild_chat_history.php", {{"channel", channel}})["errorCode"], 110);
         EXPECT_EQ(Call(alice, "guild/get_guild_exist_new_chat.php", {{"channel", channel}, {"lastId", 0}})["errorCode"],
                   110);
     }
     EXPECT_THAT(Sql("SELECT COUNT(*) FROM guild_chats"), ElementsAre("0"));
+}
+
+TEST_F(GuildChatTest, TheServersChannelTakesAnyMembersLinesApartFromTheGuilds) {
+    Client carol{"carol-device"};
+    LogIn(carol);
+    EXPECT_EQ(Call(carol, "guild/set_guild_chat.php", {{"channel", "Global1"}, {"message", "hello"}})["errorCode"], 110)
+        << "a member's only";
+    const int64_t guildLine = Say(alice, "G1", "guild")["chatId"];
+    const Json line = Call(alice, "guild/set_guild_chat.php", {{"channel", "Global1"}, {"message", "<b>hello</b>"}});
+    ASSERT_EQ(line["errorCode"], 0);
+    const int64_t id = line["items"]["chatId"];
+    EXPECT_GT(id, guildLine) << "one row of ids for every channel";
+    const Json history = Call(alice, "guild/get_guild_chat_history.php", {{"channel", "G1"}})["items"]["chats"];
+    EXPECT_EQ(std::ranges::count_if(history, [](const Json& chat) { return chat["message"] == "hello"; }), 0);
+    const Json newer = Call(alice, "guild/get_guild_exist_new_chat.php", {{"channel", "G1"}, {"lastId", guildLine}});
+    EXPECT_EQ(newer["items"]["isExist"], false);
+
+    SocketIoClient aliceSocket, bobSocket;
+    Connect(aliceSocket, alice);
+    Connect(bobSocket, bob);
+    for (SocketIoClient* socket : {&aliceSocket, &bobSocket}) EXPECT_EQ(Ask(*socket, "join", "Channel@Global1"), true);
+    EXPECT_EQ(Ask(aliceSocket, "join", "Channel@G1"), true);
+    std::vector<Json> heard;
+    bobSocket.On("Channel@Global1", [&](const Json& arguments) { heard.push_back(arguments.at(1)); });
+    const auto text = [](int64_t chatId) { return fmt::format("2099-01-01T00:00:00Z|Chat|forged|{}", chatId); };
+    EXPECT_EQ(Ask(bobSocket, "Channel@Global1", text(id)), false) << "another's line";
+    EXPECT_EQ(Ask(aliceSocket, "Channel@G1", text(id)), false) << "not the guild's";
+    EXPECT_EQ(Ask(aliceSocket, "Channel@Global1", text(guildLine)), false) << "not the server's";
+    EXPECT_EQ(Ask(aliceSocket, "Channel@Global1", text(id)), true);
+    ASSERT_TRUE(PollUntil(bobSocket, [&] { return heard.size() == 1; }));
+    EXPECT_EQ(heard[0], Json({{"sender", "Alice"}, {"text", fmt::format("2024-03-06T09:00:00Z|Chat|hello|{}", id)}}));
 }
 
 TEST_F(GuildChatTest, LinesAreStrippedSignedByTheTokenAndListedNewestFirst) {

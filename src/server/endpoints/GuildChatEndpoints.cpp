@@ -16,11 +16,14 @@ int64_t RequireOwnChannel(Call& call) {
     return membership->guildId;
 }
 
-/// A text that is nothing once stripped of markup is not stored, and gets the chat id 0.
+/// A text that is nothing once stripped of markup is not stored, and gets the chat id 0. The server's own channel
+/// takes the lines of any guild's member.
 Json SetGuildChat(Call& call) {
-    const int64_t guildId = RequireOwnChannel(call);
+    const bool isWorld = TextOf(call.body, "channel") == kServerName;
+    const auto membership = FindGuildMembership(call.database, call.account.playerId());
+    const int64_t guildId = isWorld && membership ? membership->guildId : RequireOwnChannel(call);
     const std::string message = CheckedText(call.body, "message", GuildChats::kMaxMessageBytes);
-    const auto line = GuildChats(call.database, call.now).Post(guildId, call.account.playerId(), message);
+    const auto line = GuildChats(call.database, call.now).Post(guildId, call.account.playerId(), message, isWorld);
     return {{"chatId", line ? line->id : 0}};
 }
 

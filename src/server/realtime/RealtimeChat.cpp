@@ -41,6 +41,20 @@ std::string HostedText(Time time, std::string_view kind, std::string text, int64
     return chattext::Join(ToText(time), kind, std::move(text), id);
 }
 
+/// A line goes out on the hosted service's texts as it was stored, which the sender did before through the web API.
+bool SpeakStored(Backend& backend, const Account& account, const std::string& roomName, int64_t guildId, bool isWorld,
+                 const std::string& text) {
+    const std::vector<std::string> fields = chattext::Fields(text);
+    if (fields.size() != chattext::kFieldCount || fields[1] != "Chat") return false;
+    const auto id = ParseId(fields[3]);
+    const auto line =
+        id ? GuildChats(backend.database, backend.now()).Find(guildId, account.playerId(), *id, isWorld) : std::nullopt;
+    if (!line) return false;
+    backend.rooms.Broadcast(
+        roomName, {{"sender", line->userName}, {"text", HostedText(line->created, "Chat", line->message, line->id)}});
+    return true;
+}
+
 }  // namespace
 
 bool RealtimeSession::IsAllowedIn(const Account& account, const Room& room) const {
@@ -84,21 +98,15 @@ bool RealtimeSession::Speak(const Account& account, const std::string& roomName,
             backend.rooms.Broadcast(roomName, ToRecord(line, roomName, backend.options.assemblyName));
             return true;
         }
-        case Kind::GuildTexts: {
-            // A line goes out as it was stored, which the sender did before through the web API.
-            const std::vector<std::string> fields = chattext::Fields(text);
-            if (fields.size() != chattext::kFieldCount || fields[1] != "Chat") return false;
-            const auto id = ParseId(fields[3]);
-            const auto line = id ? chats.Find(room.guildId, account.playerId(), *id) : std::nullopt;
-            if (!line) return false;
-            backend.rooms.Broadcast(roomName, {{"sender", line->userName},
-                                               {"text", HostedText(line->created, "Chat", line->message, line->id)}});
-            return true;
-        }
+        case Kind::GuildTexts: return SpeakStored(backend, account, roomName, room.guildId, false, text);
         case Kind::WorldTexts: {
             const std::vector<std::string> fields = chattext::Fields(text);
-            if (text.size() > kMaxCommandBytes || fields.size() != chattext::kFieldCount || fields[1] != "Cmd")
-                return false;
+            if (fields.size() != chattext::kFieldCount) return false;
+            // A line of the server's own chat channel, stored as a guild's are; otherwise a kingdom command.
+            if (fields[1] == "Chat") {
+                return SpeakStored(backend, account, roomName, GuildIdOf(database, account), true, text);
+            }
+            if (text.size() > kMaxCommandBytes || fields[1] != "Cmd") return false;
             const std::string command = StripMarkup(fields[2]);
             if (command.empty()) return false;
             backend.rooms.Broadcast(roomName, {{"sender", SenderName(database, account)},

@@ -334,6 +334,10 @@ constexpr const char* kMigrations[] = {
     R"(
     ALTER TABLE kingdom_units ADD COLUMN last_action_id INTEGER NOT NULL DEFAULT 0;
     )",
+    // Lines of the server's own chat channel, which every guild's members share, each under its speaker's guild.
+    R"(
+    ALTER TABLE guild_chats ADD COLUMN is_world INTEGER NOT NULL DEFAULT 0;
+    )",
 };
 
 constexpr int kBusyMilliseconds = 2000;

@@ -62,23 +62,24 @@ Json ToRecord(const GuildChatLine& line, const std::string& channel, std::string
                                                      {"created", ToText(line.created)}});
 }
 
-std::optional<GuildChatLine> GuildChats::Post(int64_t guildId, int64_t playerId, const std::string& text) {
+std::optional<GuildChatLine> GuildChats::Post(int64_t guildId, int64_t playerId, const std::string& text,
+                                              bool isWorld) {
     const std::string message = StripMarkup(text);
     if (message.empty()) return std::nullopt;
     auto member = database.Query("SELECT name FROM guild_members WHERE guild_id = ? AND player_id = ? AND rank > 0",
                                  guildId, playerId);
     if (!member.executeStep()) return std::nullopt;
     SettleComputerMembers(guildId);
-    Insert(guildId, playerId, member.getColumn(0).getString(), message, now);
+    Insert(guildId, playerId, member.getColumn(0).getString(), message, now, isWorld);
     auto id = database.Query("SELECT last_insert_rowid()");
     id.executeStep();
-    return Find(guildId, playerId, id.getColumn(0).getInt64());
+    return Find(guildId, playerId, id.getColumn(0).getInt64(), isWorld);
 }
 
 std::vector<GuildChatLine> GuildChats::History(int64_t guildId) {
     SettleComputerMembers(guildId);
-    auto row = database.Query("SELECT * FROM guild_chats WHERE guild_id = ? ORDER BY id DESC LIMIT ?", guildId,
-                              kHistoryLength);
+    auto row = database.Query("SELECT * FROM guild_chats WHERE guild_id = ? AND is_world = 0 ORDER BY id DESC LIMIT ?",
+                              guildId, kHistoryLength);
     std::vector<GuildChatLine> lines;
     while (row.executeStep()) lines.push_back(LineOf(row));
     return lines;
@@ -86,12 +87,14 @@ std::vector<GuildChatLine> GuildChats::History(int64_t guildId) {
 
 bool GuildChats::HasNewerThan(int64_t guildId, int64_t lastId) {
     SettleComputerMembers(guildId);
-    return database.Query("SELECT 1 FROM guild_chats WHERE guild_id = ? AND id > ?", guildId, lastId).executeStep();
+    return database.Query("SELECT 1 FROM guild_chats WHERE guild_id = ? AND id > ? AND is_world = 0", guildId, lastId)
+        .executeStep();
 }
 
-std::optional<GuildChatLine> GuildChats::Find(int64_t guildId, int64_t playerId, int64_t id) {
-    auto row = database.Query("SELECT * FROM guild_chats WHERE id = ? AND guild_id = ? AND player_id = ?", id, guildId,
-                              playerId);
+std::optional<GuildChatLine> GuildChats::Find(int64_t guildId, int64_t playerId, int64_t id, bool isWorld) {
+    auto row =
+        database.Query("SELECT * FROM guild_chats WHERE id = ? AND guild_id = ? AND player_id = ? AND is_world = ?", id,
+                       guildId, playerId, isWorld ? 1 : 0);
     if (!row.executeStep()) return std::nullopt;
     return LineOf(row);
 }
@@ -123,10 +126,11 @@ void GuildChats::SettleComputerMembers(int64_t guildId) {
 }
 
 void GuildChats::Insert(int64_t guildId, int64_t playerId, const std::string& userName, const std::string& message,
-                        Time created) {
+                        Time created, bool isWorld) {
     database.Execute(
-        "INSERT INTO guild_chats (guild_id, player_id, user_name, message, created_at) VALUES (?, ?, ?, ?, ?)", guildId,
-        playerId, userName, message, Seconds(created));
+        "INSERT INTO guild_chats (guild_id, player_id, user_name, message, created_at, is_world) "
+        "VALUES (?, ?, ?, ?, ?, ?)",
+        guildId, playerId, userName, message, Seconds(created), isWorld ? 1 : 0);
 }
 
 }  // namespace server

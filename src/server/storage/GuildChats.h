@@ -37,19 +37,20 @@ public:
     GuildChats(Database& database, Time now) : database(database), now(now) {}
 
     /// Stores a member's line and gives it back with its id. The text is stripped of markup first; none when
-    /// nothing is left of it.
-    std::optional<GuildChatLine> Post(int64_t guildId, int64_t playerId, const std::string& text);
+    /// nothing is left of it. A line of the server's own channel (`isWorld`) is kept under its speaker's guild, apart
+    /// from the guild's own.
+    std::optional<GuildChatLine> Post(int64_t guildId, int64_t playerId, const std::string& text, bool isWorld = false);
     /// The newest lines first.
     std::vector<GuildChatLine> History(int64_t guildId);
     bool HasNewerThan(int64_t guildId, int64_t lastId);
     /// A line that its guild's member posted, if it is that.
-    std::optional<GuildChatLine> Find(int64_t guildId, int64_t playerId, int64_t id);
+    std::optional<GuildChatLine> Find(int64_t guildId, int64_t playerId, int64_t id, bool isWorld = false);
 
 private:
     /// Writes the computer members' lines that are due by now.
     void SettleComputerMembers(int64_t guildId);
     void Insert(int64_t guildId, int64_t playerId, const std::string& userName, const std::string& message,
-                Time created);
+                Time created, bool isWorld = false);
 
     Database& database;
     const Time now;
