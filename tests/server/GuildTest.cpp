@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "platform/files/Files.h"
 #include "platform/files/Folders.h"
@@ -298,6 +300,43 @@ TEST_F(GuildTest, TheLastMemberToLeaveDissolvesTheGuildAndLeavingEndsTheKingdomE
     EXPECT_TRUE(Sql("SELECT * FROM entries WHERE league = 'Kingdom'").empty());
     EXPECT_TRUE(Sql(fmt::format("SELECT * FROM guild_members WHERE guild_id = {}", guildId)).empty());
     EXPECT_EQ(Code(alice, "create_guild", {{"name", "Lanterns"}}), 105);
+}
+
+TEST_F(GuildTest, ComputerMembersAreLastSeenWhenTheyCameByToAttend) {
+    EXPECT_EQ(Info(alice), NoGuild());
+    const int64_t guildId = SeededGuild("open");
+    EXPECT_EQ(Reply(alice, "join_guild_request", {{"guildId", guildId}})["items"]["status"], "M");
+    const auto computers = [&] {
+        std::map<int64_t, std::string> seen;
+        for (const Json& member : Info(alice)["members"]) {
+            if (member["playerId"] != kAlice) seen[member["playerId"]] = member["activeTime"];
+        }
+        return seen;
+    };
+    std::map<int64_t, Time> first;
+    for (const std::string& row : Sql(fmt::format(
+             "SELECT player_id || ' ' || active_at FROM guild_members WHERE guild_id = {} AND player_id != {}",
+             guildId, kAlice))) {
+        first[std::stoll(row)] = TimeOfSeconds(std::stoll(row.substr(row.find(' ') + 1)));
+    }
+    std::set<Time> times;
+    for (const auto& [playerId, time] : first) {
+        times.insert(time);
+        EXPECT_LE(time, now.load()) << playerId;
+        EXPECT_GT(time, now.load() - 24h) << playerId;
+    }
+    EXPECT_GT(times.size(), first.size() / 2) << "each at its own moment of the day";
+
+    // A day later each has come by once more, at the same moment, and the news says so then.
+    now = now.load() + 24h;
+    const Json items = Info(alice);
+    for (const auto& [playerId, time] : computers()) {
+        const std::string next = ToText(first.at(playerId) + 24h);
+        EXPECT_EQ(time, next) << playerId;
+        EXPECT_TRUE(std::ranges::any_of(items["logs"], [&](const Json& log) {
+            return log["code"] == "Attendance" && log["senderId"] == playerId && log["created"] == next;
+        })) << playerId;
+    }
 }
 
 TEST_F(GuildTest, ComputerMembersOfAPlayersGuildAttendDonateAndSendPresentsEachDay) {

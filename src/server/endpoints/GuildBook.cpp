@@ -134,11 +134,11 @@ void GuildBook::CheckMemberSeat(int64_t guildId) const {
 }
 
 int64_t GuildBook::Log(int64_t guildId, const std::string& code, int64_t senderId, int64_t receiverId, double coin,
-                       double exp) {
+                       double exp, std::optional<Time> at) {
     auto row = call.database.Query(
         "INSERT INTO guild_logs (guild_id, sender_id, receiver_id, code, exp, coin, created_at) "
         "VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING id",
-        guildId, senderId, receiverId, code, exp, coin, Seconds(call.now));
+        guildId, senderId, receiverId, code, exp, coin, Seconds(at.value_or(call.now)));
     row.executeStep();
     return row.getColumn(0).getInt64();
 }
@@ -146,10 +146,12 @@ int64_t GuildBook::Log(int64_t guildId, const std::string& code, int64_t senderI
 void GuildBook::Join(int64_t guildId, int64_t playerId, const std::string& name) {
     call.database.Execute("DELETE FROM guild_members WHERE player_id = ? AND rank = ? AND guild_id != ?", playerId,
                           GuildRank::kWaiting, guildId);
+    // A player taken in on its request was last seen when it asked, unless it is the caller.
     call.database.Execute(
-        "INSERT INTO guild_members (guild_id, player_id, name, rank, active_at) VALUES (?, ?, ?, ?, ?) "
-        "ON CONFLICT DO UPDATE SET name = excluded.name, rank = excluded.rank, active_at = excluded.active_at",
-        guildId, playerId, name, GuildRank::kMember, Seconds(call.now));
+        "INSERT INTO guild_members (guild_id, player_id, name, rank, active_at) VALUES (?1, ?2, ?3, ?4, ?5) "
+        "ON CONFLICT DO UPDATE SET name = excluded.name, rank = excluded.rank, "
+        "active_at = CASE WHEN ?2 = ?6 THEN excluded.active_at ELSE active_at END",
+        guildId, playerId, name, GuildRank::kMember, Seconds(call.now), me());
     Log(guildId, "MemberJoin", 0, playerId);
 }
 
@@ -196,10 +198,11 @@ void GuildBook::AddMemberExp(int64_t guildId, int64_t playerId, double exp) {
                           playerId);
 }
 
-void GuildBook::Credit(int64_t guildId, int64_t playerId, const std::string& code, double coin, double exp) {
+void GuildBook::Credit(int64_t guildId, int64_t playerId, const std::string& code, double coin, double exp,
+                       std::optional<Time> at) {
     Gain(guildId, coin, exp);
     AddMemberExp(guildId, playerId, exp);
-    Log(guildId, code, playerId, 0, coin, exp);
+    Log(guildId, code, playerId, 0, coin, exp, at);
 }
 
 double GuildBook::Coin(int64_t guildId) const {

@@ -83,8 +83,9 @@ public:
     /// Refuses 130 when the guild has no free member seat.
     void CheckMemberSeat(int64_t guildId) const;
 
+    /// Logged at the call's time unless `at` says otherwise.
     int64_t Log(int64_t guildId, const std::string& code, int64_t senderId, int64_t receiverId, double coin = 0,
-                double exp = 0);
+                double exp = 0, std::optional<Time> at = std::nullopt);
     /// Turns a request into a membership, or adds a member, and withdraws the player's other requests.
     void Join(int64_t guildId, int64_t playerId, const std::string& name);
     void Request(int64_t guildId, int64_t playerId, const std::string& name);
@@ -96,7 +97,8 @@ public:
     void AddMemberExp(int64_t guildId, int64_t playerId, double exp);
     /// A member's deed, logged under `code`, that pays the guild coin and experience and the member the same
     /// experience.
-    void Credit(int64_t guildId, int64_t playerId, const std::string& code, double coin, double exp);
+    void Credit(int64_t guildId, int64_t playerId, const std::string& code, double coin, double exp,
+                std::optional<Time> at = std::nullopt);
     double Coin(int64_t guildId) const;
     /// The numbers of the marks that the guild owns of the item "NormalMark" or "ColorMark".
     std::vector<int> MarkNumbers(int64_t guildId, std::string_view itemCode) const;

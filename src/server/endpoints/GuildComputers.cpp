@@ -1,9 +1,11 @@
 #include "server/endpoints/GuildComputers.h"
 
+#include <algorithm>
 #include <array>
 
 #include <fmt/format.h>
 
+#include "mapgen/MapRandom.h"
 #include "server/endpoints/GuildBook.h"
 
 namespace server {
@@ -17,6 +19,7 @@ constexpr double kAttendanceExp = 20;
 constexpr double kDonation = 100;
 constexpr double kPresentCoin = 10;
 constexpr int kApplicantsWaitingForPlayers = 2;
+constexpr int64_t kSecondsPerDay = 86400;
 
 /// What a seeded guild does, in its `behaviour`.
 namespace Behaviour {
@@ -69,12 +72,27 @@ int64_t NextComputerPlayerId(GuildBook& book) {
     return row.getColumn(0).isNull() ? kFirstComputerPlayerId : row.getColumn(0).getInt64() + 1;
 }
 
-int64_t AddComputer(GuildBook& book, int64_t guildId, int rank, Time activeAt) {
+/// The second of the day (UTC) at which the computer player comes by and attends, the same every day.
+int64_t AttendanceSecond(int64_t playerId) {
+    MapRandom random(static_cast<uint64_t>(playerId));
+    return random.Range(0, static_cast<int>(kSecondsPerDay));
+}
+
+/// The computer player's last attendance up to `now`: when it was last seen.
+Time LastAttendance(int64_t playerId, Time now) {
+    const int64_t at = GuildBook::LocalDay(now, 0) * kSecondsPerDay + AttendanceSecond(playerId);
+    return TimeOfSeconds(at <= Seconds(now) ? at : at - kSecondsPerDay);
+}
+
+/// A member last seen at its last attendance, or an applicant who has just asked, unless `activeAt` says otherwise.
+int64_t AddComputer(GuildBook& book, int64_t guildId, int rank, std::optional<Time> activeAt = std::nullopt) {
     const int64_t playerId = NextComputerPlayerId(book);
+    const Time seen =
+        activeAt.value_or(rank == GuildRank::kWaiting ? book.call.now : LastAttendance(playerId, book.call.now));
     book.call.database.Execute(
         "INSERT INTO guild_members (guild_id, player_id, name, rank, exp, scroll, active_at) VALUES (?, ?, ?, ?, ?, ?, ?)",
         guildId, playerId, ComputerName(playerId), rank, static_cast<double>(playerId % 50 * 40),
-        static_cast<double>(playerId % 70 * 1500), Seconds(activeAt));
+        static_cast<double>(playerId % 70 * 1500), Seconds(seen));
     return playerId;
 }
 
@@ -89,9 +107,10 @@ int64_t FoundSeeded(GuildBook& book, const SeededGuild& seeded) {
     const int64_t guildId = row.getColumn(0).getInt64();
     book.AddItems(guildId, seeded.markCode);
     const bool away = std::string_view(seeded.behaviour) == Behaviour::kMasterAway;
-    const int64_t master = AddComputer(book, guildId, GuildRank::kMaster, away ? now - 6 * 24h : now);
-    for (int member = 1; member < seeded.members; ++member) AddComputer(book, guildId, GuildRank::kMember, now);
-    for (int waiting = 0; waiting < seeded.waiting; ++waiting) AddComputer(book, guildId, GuildRank::kWaiting, now);
+    const int64_t master =
+        AddComputer(book, guildId, GuildRank::kMaster, away ? std::optional<Time>(now - 6 * 24h) : std::nullopt);
+    for (int member = 1; member < seeded.members; ++member) AddComputer(book, guildId, GuildRank::kMember);
+    for (int waiting = 0; waiting < seeded.waiting; ++waiting) AddComputer(book, guildId, GuildRank::kWaiting);
     book.Log(guildId, "CreateGuild", master, 0);
     return guildId;
 }
@@ -101,15 +120,18 @@ std::string BehaviourOf(GuildBook& book, int64_t guildId) {
     return row.executeStep() ? row.getColumn(0).getString() : "";
 }
 
-/// One day of a computer member: it attends, every third day it donates, and in a player's guild it sends a
-/// present to one of the players.
-void SettleDay(GuildBook& book, int64_t guildId, const std::vector<int64_t>& players, int64_t day, size_t index,
-               int64_t computer) {
-    book.Credit(guildId, computer, "Attendance", kAttendanceCoin, kAttendanceExp);
-    if ((computer + day) % 3 == 0) book.Credit(guildId, computer, "SupportCoin", kDonation, kDonation);
+/// A computer member's visit of the day, at its own moment: it attends, every third day it donates, and in a
+/// player's guild it sends a present to one of the players.
+void Visit(GuildBook& book, int64_t guildId, const std::vector<int64_t>& players, int64_t day, size_t index,
+           int64_t computer, Time at) {
+    book.Credit(guildId, computer, "Attendance", kAttendanceCoin, kAttendanceExp, at);
+    if ((computer + day) % 3 == 0) book.Credit(guildId, computer, "SupportCoin", kDonation, kDonation, at);
     if (!players.empty()) {
-        book.Log(guildId, "SendDaily", computer, players[(day + index) % players.size()], kPresentCoin);
+        book.Log(guildId, "SendDaily", computer, players[(day + index) % players.size()], kPresentCoin, 0, at);
     }
+    book.call.database.Execute(
+        "UPDATE guild_members SET active_at = max(active_at, ?) WHERE guild_id = ? AND player_id = ?", Seconds(at),
+        guildId, computer);
 }
 
 }  // namespace
@@ -124,10 +146,10 @@ void Seed(GuildBook& book) {
 void Settle(GuildBook& book, int64_t guildId) {
     auto row = book.call.database.Query("SELECT settled_at FROM guilds WHERE id = ?", guildId);
     if (!row.executeStep()) return;
-    const int64_t settledDay = GuildBook::LocalDay(TimeOfSeconds(row.getColumn(0).getInt64()), 0);
-    const int64_t today = GuildBook::LocalDay(book.call.now, 0);
-    if (today <= settledDay) return;
-    book.call.database.Execute("UPDATE guilds SET settled_at = ? WHERE id = ?", Seconds(book.call.now), guildId);
+    const int64_t settledAt = row.getColumn(0).getInt64();
+    const int64_t now = Seconds(book.call.now);
+    if (now <= settledAt) return;
+    book.call.database.Execute("UPDATE guilds SET settled_at = ? WHERE id = ?", now, guildId);
 
     const bool away = BehaviourOf(book, guildId) == Behaviour::kMasterAway;
     std::vector<int64_t> players, computers;
@@ -141,16 +163,22 @@ void Settle(GuildBook& book, int64_t guildId) {
             computers.push_back(playerId);
         }
     }
-    for (int64_t day = std::max(settledDay + 1, today - kDaysSettledAtMost + 1); day <= today; ++day) {
+    const int64_t settledDay = GuildBook::LocalDay(TimeOfSeconds(settledAt), 0);
+    const int64_t today = GuildBook::LocalDay(book.call.now, 0);
+    for (int64_t day = std::max(settledDay, today - kDaysSettledAtMost + 1); day <= today; ++day) {
+        // The visits that fell since the last look, in the order of their moments.
+        std::vector<std::pair<int64_t, size_t>> visits;
         for (size_t index = 0; index < computers.size(); ++index) {
-            SettleDay(book, guildId, players, day, index, computers[index]);
+            const int64_t at = day * kSecondsPerDay + AttendanceSecond(computers[index]);
+            if (at > settledAt && at <= now) visits.emplace_back(at, index);
         }
-        if (!players.empty() && book.CountRank(guildId, GuildRank::kWaiting) < kApplicantsWaitingForPlayers)
+        std::ranges::sort(visits);
+        for (const auto& [at, index] : visits) {
+            Visit(book, guildId, players, day, index, computers[index], TimeOfSeconds(at));
+        }
+        if (day > settledDay && !players.empty() &&
+            book.CountRank(guildId, GuildRank::kWaiting) < kApplicantsWaitingForPlayers)
             AddApplicant(book, guildId);
-    }
-    for (const int64_t computer : computers) {
-        book.call.database.Execute("UPDATE guild_members SET active_at = ? WHERE guild_id = ? AND player_id = ?",
-                                   Seconds(book.call.now), guildId, computer);
     }
 }
 
@@ -164,7 +192,7 @@ void AnswerRequests(GuildBook& book) {
 }
 
 void AddApplicant(GuildBook& book, int64_t guildId) {
-    AddComputer(book, guildId, GuildRank::kWaiting, book.call.now);
+    AddComputer(book, guildId, GuildRank::kWaiting);
 }
 
 }  // namespace GuildComputers
