@@ -88,13 +88,22 @@ TEST_F(GuildTest, AGuildIsFoundedOnceItsNameIsFreeAndShowsItsMasterAndRequests) 
 }
 
 TEST_F(GuildTest, ANicknameChosenLaterIsTheNameThatTheGuildShows) {
-    FoundWithBobAndCarol();
+    const int64_t guildId = FoundWithBobAndCarol();
+    const std::string channel = fmt::format("G{}", guildId);
+    ASSERT_EQ(Code(bob, "set_guild_chat", {{"channel", channel}, {"message", "before"}}), 0);
     ASSERT_EQ(Call(bob, "set_player_name.php", {{"userName", "Bobbin"}})["errorCode"], 0);
     const Json members = Info(alice)["members"];
     std::vector<std::string> names;
     for (const Json& member : members) names.push_back(member["name"]);
     EXPECT_EQ(std::ranges::count(names, "Bobbin"), 1);
     EXPECT_EQ(std::ranges::count(names, "Bob"), 0);
+    const Json chats = Reply(alice, "get_guild_chat_history", {{"channel", channel}})["items"]["chats"];
+    ASSERT_FALSE(chats.empty());
+    for (const Json& chat : chats) {
+        if (chat["playerId"] == kBob) {
+            EXPECT_EQ(chat["userName"], "Bobbin") << chat["message"];
+        }
+    }
 }
 
 TEST_F(GuildTest, TheServerKeepsTheRulesOfRanks) {

@@ -116,6 +116,16 @@ TEST_F(WorldBossTest, EachStartTakesOneResultAndTheLastKillDrawsTheWinner) {
     EXPECT_TRUE(std::ranges::any_of(draw, [&](const Json& rank) { return rank["playerId"] == ended["winnerId"]; }));
 }
 
+TEST_F(WorldBossTest, ANicknameChosenAfterTheFightIsTheNameThatTheGateShows) {
+    const int64_t gate = Find(alice, 5);
+    Save(alice, Player({{"topClearStage", 500}}));
+    ASSERT_EQ(Start(alice, gate), 0);
+    ASSERT_EQ(End(alice, gate, 0.5), 0);
+    ASSERT_EQ(Call(alice, "set_player_name.php", {{"userName", "Alicia"}})["errorCode"], 0);
+    EXPECT_EQ(Ranks(bob, gate)[0]["userName"], "Alicia");
+    EXPECT_EQ(Listed(alice)["worldBossInfos"][0]["finderName"], "Alicia");
+}
+
 class ComputerFightersTest : public WorldBossTest {
 protected:
     ComputerFightersTest() {

@@ -66,6 +66,7 @@ std::string GuildBook::MyName() const {
 
 void GuildBook::RenameMe(const std::string& name) {
     call.database.Execute("UPDATE guild_members SET name = ? WHERE player_id = ?", name, me());
+    call.database.Execute("UPDATE guild_chats SET user_name = ? WHERE player_id = ?", name, me());
 }
 
 std::optional<GuildMemberRow> GuildBook::FindRow(int64_t guildId, int64_t playerId) const {

@@ -54,7 +54,7 @@ public:
     int64_t me() const { return call.account.playerId(); }
     /// The caller's name as its save has it, without markup.
     std::string MyName() const;
-    /// Gives the caller's membership and requests the nickname that it has just claimed.
+    /// Gives the caller's membership, requests and chat lines the nickname that it has just claimed.
     void RenameMe(const std::string& name);
 
     std::optional<GuildMemberRow> FindRow(int64_t guildId, int64_t playerId) const;

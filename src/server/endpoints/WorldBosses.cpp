@@ -62,8 +62,10 @@ int64_t WorldBosses::Open(const std::string& code, int rewardType, int grade, in
 }
 
 std::optional<WorldBosses::Gate> WorldBosses::Find(int64_t gateId) {
+    // Names are shown as their players hold them now, so that a nickname chosen later reaches the gate too.
     auto row = call.database.Query(
-        "SELECT id, code, level, limit_level, total, kill_tenths, finder, finder_name, winner_id, point_rate, "
+        "SELECT id, code, level, limit_level, total, kill_tenths, finder, "
+        "coalesce((SELECT name FROM player_names WHERE player_id = finder), finder_name), winner_id, point_rate, "
         "jewel_type, jewel_rate, reward_type, equip_grade, equip_level, start_time, end_time, completed_time, "
         "computer_fights FROM world_boss_gates WHERE id = ?",
         gateId);
@@ -145,8 +147,9 @@ Json WorldBosses::RecordOf(const Gate& gate) {
 
 Json WorldBosses::Standings(const Gate& gate, const char* order, bool onlyKillers) {
     const std::string sql = std::string(
-                                "SELECT player_id, user_name, battle, kill_tenths, save_time "
-                                "FROM world_boss_standings WHERE gate_id = ?") +
+                                "SELECT player_id, coalesce((SELECT name FROM player_names n WHERE "
+                                "n.player_id = s.player_id), user_name), battle, kill_tenths, save_time "
+                                "FROM world_boss_standings s WHERE gate_id = ?") +
                             (onlyKillers ? " AND kill_tenths > 0" : "") + " ORDER BY " + order + ", player_id";
     auto rows = call.database.Query(sql.c_str(), gate.id);
     Json standings = Json::array();
