@@ -7,7 +7,7 @@ class ChatLink : public Link<ChatLink> {
 public:
     enum class Transport { Hosted, Socket };
 
-    /// Without a chat, its button is hidden.
+    /// Whether the game has a chat at all; without one, its button is hidden.
     virtual bool HasChat() const { return false; }
     /// Activates the chat manager of that transport and deactivates the other.
     virtual void UseTransport(Transport) {}

@@ -4,6 +4,7 @@
 #include "core/net/NetworkData.h"
 #include "core/net/QZHttpManager.h"
 #include "core/net/QZSocketIo.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "guild/GuildManager.h"
 #include "guild/chat/ChatManager.h"
@@ -79,7 +80,13 @@ TEST_F(GuildChatTest, OverTheRoomsAMemberReadsTheGuildAndHearsItsOwnLineOnce) {
     LeaveGuild();
     EXPECT_FALSE(chat.IsShown());
     EXPECT_TRUE(chat.CurrentRoomName().empty());
-    EXPECT_FALSE(ChatLink::Get().HasChat());
+
+    // Outside a guild the button stays, faded, and says how to chat.
+    EXPECT_TRUE(Find("chatButton")->IsActive());
+    EXPECT_EQ(Find("chatIcon")->Get<Image>()->GetColor().a, 0.5f);
+    Click("chatButton");
+    EXPECT_EQ(MessageText(), "길드에 가입하신 후에 채팅기능을 사용하실 수 있습니다");
+    EXPECT_FALSE(chat.IsShown());
 }
 
 TEST_F(GuildChatTest, OverTheHostedServiceAMemberReadsTheGuildAndHearsItsOwnLineOnce) {

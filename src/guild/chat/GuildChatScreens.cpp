@@ -5,7 +5,8 @@
 #include "guild/chat/ChatSocketManager.h"
 
 bool GuildChatScreens::HasChat() const {
-    return GuildManager::IsInstanced() && GuildManager::Instance()->guild->id != 0;
+    // Outside a guild too: the button then says how to chat.
+    return GuildManager::IsInstanced();
 }
 
 namespace {

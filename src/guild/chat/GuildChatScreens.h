@@ -2,7 +2,7 @@
 
 #include "battle/ChatLink.h"
 
-/// Gives the HUD's chat button to the members of a guild, and opens the chat of the transport in use.
+/// Gives the HUD its chat button, which the members of a guild use, and opens the chat of the transport in use.
 class GuildChatScreens : public ChatLink {
 public:
     bool HasChat() const override;
