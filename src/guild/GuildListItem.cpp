@@ -1,6 +1,7 @@
 #include "guild/GuildListItem.h"
 
 #include "core/net/NetworkData.h"
+#include "core/ui/GuildMark.h"
 #include "core/ui/Localization.h"
 #include "core/ui/QZMsgBox.h"
 #include "engine/scene/Binder.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "guild/GuildManager.h"
-#include "guild/GuildMark.h"
 #include "guild/records/Guild.h"
 #include "screens/Dialogs.h"
 

@@ -219,6 +219,12 @@ TEST_F(KingdomPlayTest, TheServerOpensTheFightAndReadsOnlyItsResult) {
     const Json items = Act(alice, "set_attack_action", attack)["items"];
     EXPECT_EQ(items["limitTime"], 180);
     EXPECT_EQ(items["enemyRank"]["heroes"], "[]");
+    // Each side's card wears its guild's mark.
+    EXPECT_EQ(items["myRank"].value("guildName", ""), "Dawnbreak");
+    EXPECT_EQ(items["myRank"].value("guildCode", ""), "N_12");
+    EXPECT_EQ(items["enemyRank"].value("guildName", ""), "HollowOak");
+    EXPECT_EQ(items["enemyRank"].value("guildCode", ""), "N_40");
+    EXPECT_EQ(items["enemyRank"].value("guildLevel", 0), 3);
     // On a running castle of its guild and the territory under it: 0.5 + 0.3 - 0.57; Bob on a foreign castle: 0.
     EXPECT_NEAR(items["myRank"]["battleBonus"].get<double>(), 0.23, 1e-5);
     EXPECT_NEAR(items["enemyRank"]["battleBonus"].get<double>(), 0, 1e-5);

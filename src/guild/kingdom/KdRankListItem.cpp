@@ -1,12 +1,12 @@
 #include "guild/kingdom/KdRankListItem.h"
 
 #include "core/framework/CurrencyConverter.h"
+#include "core/ui/GuildMark.h"
 #include "core/ui/Localization.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "guild/GuildManager.h"
-#include "guild/GuildMark.h"
 
 REGISTER_COMPONENT(KdRankListItem);
 

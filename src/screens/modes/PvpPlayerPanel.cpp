@@ -6,6 +6,7 @@
 #include "core/framework/ColorExtension.h"
 #include "core/framework/CurrencyConverter.h"
 #include "core/net/TextMap.h"
+#include "core/ui/GuildMark.h"
 #include "core/ui/Localization.h"
 #include "engine/assets/Theme.h"
 #include "engine/scene/Binder.h"
@@ -94,7 +95,10 @@ void PvpPlayerPanel::Bind(Binder& bind) {
 void PvpPlayerPanel::UpdateUI(const Rank& rank, bool showRate) {
     ShowName(rank);
     const bool isKingdom = rank.type == Type::Kingdom;
-    if (guildMark) guildMark->SetActive(isKingdom);
+    if (guildMark) {
+        guildMark->SetVisible(isKingdom);
+        if (isKingdom) guildMark->UpdateUI("", rank.guildCode, rank.guildLevel);
+    }
     rankBadge->SetVisible(!isKingdom);
     rankText->SetVisible(!isKingdom);
     previousRanksText->SetVisible(!isKingdom);

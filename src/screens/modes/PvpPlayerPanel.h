@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 
+class GuildMark;
 class Image;
 class SimpleHeroItem;
 class Text;
@@ -11,8 +12,9 @@ inline namespace Datas {
 class Rank;
 }
 
-/// The record card of one ranking entry: name, rank, the badges of earlier seasons, the record of its kind (league,
-/// sky tower or kingdom) and the party. Names are players' own texts and are shown as they are.
+/// The record card of one ranking entry: name, rank, the badges of earlier seasons (or, for the kingdom, the guild's
+/// mark), the record of its kind (league, sky tower or kingdom) and the party. Names are players' own texts and are
+/// shown as they are.
 class PvpPlayerPanel : public Component {
 public:
     void Bind(Binder& bind) override;
@@ -27,7 +29,7 @@ private:
     void ShowParty(const Rank& rank);
 
     Handle<Image> rankBadge;
-    Handle<Node> guildMark;
+    Handle<GuildMark> guildMark;
     Handle<Text> guildNameText;
     Handle<Text> userNameText;
     Handle<Text> rankText;

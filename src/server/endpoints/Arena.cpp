@@ -2,6 +2,7 @@
 
 #include "platform/codec/JsonText.h"
 #include "server/endpoints/ComputerPlayers.h"
+#include "server/endpoints/GuildBook.h"
 #include "server/endpoints/PlayerNames.h"
 #include "server/endpoints/SeasonRewards.h"
 #include "server/storage/Database.h"
@@ -128,6 +129,8 @@ Json Arena::RecordOf(const Entry& entry) {
     for (const auto& [member, value] : lineUp.items()) {
         if (member != "userName") rankRecord[member] = value;
     }
+    // The kingdom's card shows the entry's guild.
+    if (entry.league == "Kingdom") rankRecord.update(GuildBook(call).RankGuild(entry.playerId));
     return call.Record("Rank", rankRecord);
 }
 

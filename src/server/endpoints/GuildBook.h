@@ -75,6 +75,9 @@ public:
     Json Members(int64_t guildId) const;
     Json Logs(int64_t guildId) const;
     Json Items(int64_t guildId) const;
+    /// The members of a kingdom entry's record that name the player's guild: its name, mark and level; none
+    /// outside a guild.
+    Json RankGuild(int64_t playerId) const;
 
     /// Gives a new guild its items, with the mark that it wears owned.
     void AddItems(int64_t guildId, const std::string& markCode);

@@ -79,6 +79,17 @@ Json GuildBook::Logs(int64_t guildId) const {
     return logs;
 }
 
+Json GuildBook::RankGuild(int64_t playerId) const {
+    auto row = call.database.Query(
+        "SELECT g.name, g.mark_code, g.level FROM guild_members m JOIN guilds g ON g.id = m.guild_id "
+        "WHERE m.player_id = ? AND m.rank > 0",
+        playerId);
+    if (!row.executeStep()) return Json::object();
+    return {{"guildName", row.getColumn(0).getString()},
+            {"guildCode", row.getColumn(1).getString()},
+            {"guildLevel", row.getColumn(2).getInt()}};
+}
+
 Json GuildBook::Items(int64_t guildId) const {
     Json items = Json::array();
     auto row =

@@ -83,6 +83,7 @@ Json KingdomFights::RankOf(const KingdomUnit& unit, bool& hasParty) {
         for (const char* member : {"heroes", "equips", "offensivePoint", "defencePoint"}) {
             record[member] = MemberOf(*party, member);
         }
+        record.update(GuildBook(call).RankGuild(unit.playerId));
         record = call.Record("Rank", record);
         record["battleBonus"] = BattleBonus(unit);
         return record;
@@ -97,6 +98,7 @@ Json KingdomFights::RankOf(const KingdomUnit& unit, bool& hasParty) {
                                                   {"userName", unit.Name(call.database)},
                                                   {"heroes", "[]"},
                                                   {"equips", "[]"}});
+    record.update(GuildBook(call).RankGuild(unit.playerId));
     record["battleBonus"] = BattleBonus(unit);
     return record;
 }

@@ -51,6 +51,27 @@ TEST_F(PvpCards, TheCardShowsTheRecordOfItsKind) {
     EXPECT_FALSE(card->node().Find("rankText")->IsActive());
 }
 
+TEST_F(PvpCards, AKingdomEntryShowsItsGuildsMarkInPlaceOfTheBadges) {
+    Rank rank;
+    rank.type = Type::Kingdom;
+    rank.guildCode = "N_12";
+    rank.guildLevel = 4;
+    card->UpdateUI(rank, false);
+    const Handle<Node> mark = card->node().Find("guildMark");
+    ASSERT_TRUE(mark);
+    EXPECT_TRUE(mark->IsActive());
+    const Sprite symbol = mark->Find("mark")->Get<Image>()->GetSprite();
+    EXPECT_TRUE(symbol);
+    EXPECT_EQ(symbol, ResourceManager::guildMarks.FindSprite("N_12"));
+    EXPECT_EQ(mark->Find("star")->Get<Image>()->GetSprite(), ResourceManager::GetGuildMarkResource(4).star);
+    EXPECT_FALSE(card->node().Find("rankBadge")->IsActive());
+
+    rank.type = Type::Master;
+    card->UpdateUI(rank, false);
+    EXPECT_FALSE(mark->IsActive());
+    EXPECT_TRUE(card->node().Find("rankBadge")->IsActive());
+}
+
 TEST_F(PvpCards, ANameIsShownAsItWasTyped) {
     Rank rank;
     rank.userName = "<color=red>Boss</color>";

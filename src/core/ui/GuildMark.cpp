@@ -1,4 +1,4 @@
-#include "guild/GuildMark.h"
+#include "core/ui/GuildMark.h"
 
 #include "core/app/ResourceManager.h"
 #include "engine/scene/Binder.h"
