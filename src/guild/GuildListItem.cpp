@@ -11,6 +11,7 @@
 #include "guild/GuildManager.h"
 #include "guild/records/Guild.h"
 #include "screens/Dialogs.h"
+#include "screens/modes/Nickname.h"
 
 REGISTER_COMPONENT(GuildListItem);
 
@@ -86,12 +87,15 @@ void GuildListItem::TouchedJoinButton() {
         QZMsgBox::Show(Localization::Format("길드 가입신청은 {0}개까지만 동시에 진행할 수 있습니다", kRequestsAtOnce));
         return;
     }
-    if (guild->autoJoin) {
-        AskFirst(Localization::Format("'{0}' 길드에 가입하시겠습니까?", guild->name),
-                 WhileAlive([this] { RequestJoin(); }));
-    } else {
-        RequestJoin();
-    }
+    // The guild's members see the player by its nickname.
+    Nickname::EnsureThen(WhileAlive([this] {
+        if (guild->autoJoin) {
+            AskFirst(Localization::Format("'{0}' 길드에 가입하시겠습니까?", guild->name),
+                     WhileAlive([this] { RequestJoin(); }));
+        } else {
+            RequestJoin();
+        }
+    }));
 }
 
 void GuildListItem::RequestJoin() {

@@ -9,6 +9,7 @@
 #include "player/DataManager.h"
 #include "player/Player.h"
 #include "screens/meta/NameInputPanel.h"
+#include "screens/modes/Nickname.h"
 
 REGISTER_COMPONENT(GuildManageList);
 
@@ -89,9 +90,12 @@ void GuildManageList::SelectMenuButton(const GuildMenuButton& button, bool updat
 }
 
 void GuildManageList::TouchedCreateGuild() {
-    nameInputPanel = NameInputPanel::Create(Localization::Format("생성할 길드 이름을 입력해주세요!"),
-                                            Localization::Format("길드 이름"));
-    nameInputPanel->Show(WhileAlive([this](const std::string& name) { CreateGuild(name); }));
+    // The guild's members see its master by its nickname.
+    Nickname::EnsureThen(WhileAlive([this] {
+        nameInputPanel = NameInputPanel::Create(Localization::Format("생성할 길드 이름을 입력해주세요!"),
+                                                Localization::Format("길드 이름"));
+        nameInputPanel->Show(WhileAlive([this](const std::string& name) { CreateGuild(name); }));
+    }));
 }
 
 void GuildManageList::CreateGuild(const std::string& name) {

@@ -87,15 +87,19 @@ void BotOutings::Arena() {
         !hand.TryTap("BattleButton")) {
         return;
     }
-    if (Player::main().isUserNameInput == 0) {
-        // The first visit asks for a name; the seed keeps it apart from the computer players'.
-        Input::Get().Post({.kind = InputEvent::Kind::Text, .text = fmt::format("Rover{}", game.options.seed)});
-        game.RunFrame();
-        if (!hand.TryTap("okButton") || !hand.TryTap("EnemySelection")) return;
-    }
+    const bool wasNamed = Player::main().isUserNameInput != 0;
+    if (!NameIfAsked() || (!wasNamed && !hand.TryTap("EnemySelection"))) return;
     if (!hand.TryTap("Enemy1/Body/AttackButton")) return;
     hand.Note("arena");
     FightThrough();
+}
+
+bool BotOutings::NameIfAsked() {
+    if (Player::main().isUserNameInput != 0) return true;
+    // The seed keeps the name apart from the computer players'.
+    Input::Get().Post({.kind = InputEvent::Kind::Text, .text = fmt::format("Rover{}", game.options.seed)});
+    game.RunFrame();
+    return hand.TryTap("okButton");
 }
 
 void BotOutings::SkyTower() {
@@ -119,7 +123,7 @@ void BotOutings::WorldBoss() {
     const bool isFree = std::ranges::any_of(entries, [](const Handle<BuyButton>& button) {
         return button->node().name == "battleButton" && button->isInit() && !button->upgradeBase->IsProgress();
     });
-    if (!isFree || !hand.TryTap("battleButton")) return;
+    if (!isFree || !hand.TryTap("battleButton") || !NameIfAsked()) return;
     if (!hand.TryTap("확인")) return;
     hand.Note("boss");
     FightThrough();
@@ -129,7 +133,9 @@ void BotOutings::Guild() {
     if (Player::main().topClearStage < kGuildStage || !hand.TryTap("WorldTab")) return;
     GuildManager& guilds = *GuildManager::Instance();
     if (guilds.guild->id == 0) {
-        if (!hand.TryTap("SearchGuildTab") || !hand.TryTap("actionButton") || !hand.TryTap("확인")) return;
+        if (!hand.TryTap("SearchGuildTab") || !hand.TryTap("actionButton") || !NameIfAsked() || !hand.TryTap("확인")) {
+            return;
+        }
         game.Wait(kSettleSeconds);
     }
     // The answer to a request to join may come at a later visit.

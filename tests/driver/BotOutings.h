@@ -26,6 +26,9 @@ private:
     /// Joins a guild, runs its daily round and every ten minutes takes a step on the kingdom's map.
     void Guild();
     void GuildRound();
+    /// Answers the nickname popup of a player who has no name yet, which the modes that show the player to others
+    /// open first; false when the name was not taken.
+    bool NameIfAsked();
     /// Plays a side fight to its end and leaves it for the expedition.
     void FightThrough();
     /// Closes whatever is open over the field.

@@ -25,6 +25,7 @@
 #include "player/Player.h"
 #include "player/records/WorldBossInfo.h"
 #include "player/stage/Stage.h"
+#include "screens/modes/Nickname.h"
 #include "screens/modes/WorldBossRankList.h"
 #include "screens/modes/WorldBossResultPanel.h"
 
@@ -215,9 +216,12 @@ void WorldBossDetailPanel::TouchedRewardButton() {
 }
 
 void WorldBossDetailPanel::AskEntry() {
-    battleButton->ShowConfirmMsgBox(Localization::Format("입장하시겠습니까?"), WhileAlive([this](bool isOk) {
-                                        if (isOk) EnterBattle({});
-                                    }));
+    // The gate's ranking shows every fighter by its nickname.
+    Nickname::EnsureThen(WhileAlive([this] {
+        battleButton->ShowConfirmMsgBox(Localization::Format("입장하시겠습니까?"), WhileAlive([this](bool isOk) {
+                                            if (isOk) EnterBattle({});
+                                        }));
+    }));
 }
 
 void WorldBossDetailPanel::EnterBattle(std::function<void(bool)> enteredAction) {

@@ -228,6 +228,9 @@ TEST_F(DetailPanel, AWorldBossIsNeverRevivedAndATimeOutLeavesNothingToRevive) {
 
 class WorldBossScreens : public Dungeons {
 protected:
+    /// A named player, whom the entry does not ask for a nickname first.
+    WorldBossScreens() { player().isUserNameInput = 1; }
+
     /// A gate that the server does not know, as the game could still hold one that has gone.
     static std::shared_ptr<WorldBossInfo> LostGate() {
         auto gate = std::make_shared<WorldBossInfo>();
