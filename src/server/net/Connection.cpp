@@ -31,9 +31,6 @@ constexpr std::chrono::seconds kHeaderLimit{10};
 /// A body may take this long, and a second more for every `kSlowestBytesPerSecond`.
 constexpr std::chrono::seconds kBodyLimit{20};
 constexpr size_t kSlowestBytesPerSecond = 128 << 10;
-/// A body that has sent nothing for this long may make room for a new client: a player's game sends its body at
-/// once, and one on a poor link that pauses is only asked to send it again.
-constexpr std::chrono::milliseconds kStalledAfter{250};
 /// For a whole reply to leave, and for the work in between.
 constexpr std::chrono::seconds kTransferLimit{60};
 constexpr uint32_t kMaxHeaderBytes = 8 << 10;
@@ -121,9 +118,9 @@ public:
         switch (stage) {
             case Stage::AwaitingRequest:
             case Stage::Draining: return since;
-            case Stage::ReadingBody:
-                if (Clock::now() - since >= kStalledAfter) return since;
-                return std::nullopt;
+            // A player's game sends its body at once, so the one that has waited longest for its next bytes is the
+            // likeliest to have stalled; and one on a poor link is only asked to send it again.
+            case Stage::ReadingBody: return since;
             case Stage::Realtime:
                 if (!realtime->IsSignedIn()) return since;
                 return std::nullopt;

@@ -28,8 +28,8 @@ public:
 
     /// Also leaves the admission at once.
     virtual void Close() = 0;
-    /// Since when it has done nothing for a player, so that a new client may take its place: it waits for a request,
-    /// a body that stopped coming, or a socket that has not signed in. None while it serves a player.
+    /// Since when it has done nothing for a player, so that a new client may take its place: it waits for a request or
+    /// for more of a body, or it is a socket that has not signed in. None while it serves a player.
     virtual std::optional<Clock::time_point> IdleSince() const = 0;
     const std::string& network() const { return networkName; }
 
