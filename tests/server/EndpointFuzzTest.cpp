@@ -1,5 +1,3 @@
-#include <SQLiteCpp/SQLiteCpp.h>
-
 #include <regex>
 #include <set>
 
@@ -41,9 +39,6 @@ const std::vector<Json>& BadValues() {
     };
     return values;
 }
-
-/// Every row of every table of the server's file, as text, by table.
-using Snapshot = std::map<std::string, std::set<std::vector<std::string>>>;
 
 /// Feeds every endpoint bad bodies from one player, and with another's token, and checks that the server keeps
 /// answering, refuses what it must and leaves the other players' rows as they were.
@@ -160,30 +155,6 @@ protected:
 
     int64_t victimPlayerId() const {
         return Account::kFirstPlayerId + std::stoll(Sql("SELECT min(id) FROM accounts").at(0));
-    }
-
-    Snapshot TakeSnapshot() const {
-        SQLite::Database database(options.dataFolder / "server.db", SQLite::OPEN_READONLY);
-        Snapshot snapshot;
-        for (const std::string& table : Sql("SELECT name FROM sqlite_master WHERE type = 'table'")) {
-            auto& rows = snapshot[table];
-            SQLite::Statement query(database, fmt::format("SELECT * FROM \"{}\"", table));
-            for (int column = 0; query.executeStep();) {
-                std::vector<std::string> row;
-                for (column = 0; column < query.getColumnCount(); ++column) {
-                    row.push_back(std::string(query.getColumnName(column)) + "=" + query.getColumn(column).getString());
-                }
-                rows.insert(std::move(row));
-            }
-        }
-        return snapshot;
-    }
-
-    static std::vector<std::vector<std::string>> ChangedRows(const std::set<std::vector<std::string>>& was,
-                                                             const std::set<std::vector<std::string>>& is) {
-        std::vector<std::vector<std::string>> changed;
-        std::ranges::set_symmetric_difference(was, is, std::back_inserter(changed));
-        return changed;
     }
 
     /// A row of the attacker's own account, player or guild.

@@ -122,4 +122,28 @@ std::vector<std::string> ServerFixture::Sql(const std::string& sql) const {
     return values;
 }
 
+Snapshot ServerFixture::TakeSnapshot() const {
+    SQLite::Database database(options.dataFolder / "server.db", SQLite::OPEN_READONLY);
+    Snapshot snapshot;
+    for (const std::string& table : Sql("SELECT name FROM sqlite_master WHERE type = 'table'")) {
+        auto& rows = snapshot[table];
+        SQLite::Statement query(database, fmt::format("SELECT * FROM \"{}\"", table));
+        for (int column = 0; query.executeStep();) {
+            std::vector<std::string> row;
+            for (column = 0; column < query.getColumnCount(); ++column) {
+                row.push_back(std::string(query.getColumnName(column)) + "=" + query.getColumn(column).getString());
+            }
+            rows.insert(std::move(row));
+        }
+    }
+    return snapshot;
+}
+
+std::vector<std::vector<std::string>> ServerFixture::ChangedRows(const std::multiset<std::vector<std::string>>& was,
+                                                                 const std::multiset<std::vector<std::string>>& is) {
+    std::vector<std::vector<std::string>> changed;
+    std::ranges::set_symmetric_difference(was, is, std::back_inserter(changed));
+    return changed;
+}
+
 }  // namespace server

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <map>
 #include <optional>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -21,6 +23,9 @@ struct Client {
     std::string token = deviceId;
     std::string stamp;
 };
+
+/// Every row of every table of the server's file, as text, by table; rows that are alike count one by one.
+using Snapshot = std::map<std::string, std::multiset<std::vector<std::string>>>;
 
 /// A real server on a small content folder of its own, and the steps of talking to it.
 class ServerFixture : public testing::Test {
@@ -52,6 +57,10 @@ protected:
 
     /// Runs SQL on the server's file and gives the first column.
     std::vector<std::string> Sql(const std::string& sql) const;
+    Snapshot TakeSnapshot() const;
+    /// The rows of a table that are in only one of two snapshots.
+    static std::vector<std::vector<std::string>> ChangedRows(const std::multiset<std::vector<std::string>>& was,
+                                                             const std::multiset<std::vector<std::string>>& is);
 
     TemporaryFolder folder;
     /// A Wednesday.
