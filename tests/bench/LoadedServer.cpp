@@ -70,12 +70,14 @@ double LoadedServer::LongestCallMs() const {
 HttpRequest LoadedServer::Request(const Device& device, const std::string& endpoint, const std::string& body) const {
     // The game signs the file name of an endpoint, also of one in a folder.
     const std::string fileName = endpoint.substr(endpoint.rfind('/') + 1);
-    HttpRequest request{
-        server.url() + "/wendrel/json/" + endpoint,
-        {{"token", device.token},
-         {"subToken", options.cipher.Sign(Cipher::RequestText(fileName, body), device.id, device.token)},
-         {"Content-Encoding", "gzip"}},
-        Gzip(body)};
+    const int64_t number = NextRequestNumber();
+    const std::string text = Cipher::RequestText(fileName, number, body);
+    HttpRequest request{server.url() + "/wendrel/json/" + endpoint,
+                        {{"token", device.token},
+                         {"requestNumber", std::to_string(number)},
+                         {"subToken", options.cipher.Sign(text, device.id, device.token)},
+                         {"Content-Encoding", "gzip"}},
+                        Gzip(body)};
     request.localAddress = device.address;
     return request;
 }

@@ -4,6 +4,7 @@
 
 #include <sched.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,10 @@ public:
     LoadedServer();
     ~LoadedServer();
 
-    /// Signed and packed as the game sends it.
+    /// Signed under the next number and packed as the game sends it.
     HttpRequest Request(const Device& device, const std::string& endpoint, const std::string& body) const;
+    /// The players' threads share the numbers, as requests and socket tokens of one game do.
+    int64_t NextRequestNumber() const { return ++lastRequestNumber; }
     /// Throws unless the reply carries no error.
     static HttpReply Send(HttpClient& client, HttpRequest request);
     /// The reply's envelope, whatever its error code; throws when there is none.
@@ -56,6 +59,7 @@ private:
     TemporaryFolder folder;
     server::ServerOptions options;
     server::GameServer server;
+    mutable std::atomic<int64_t> lastRequestNumber = 0;
 };
 
 /// The late-game player, as the game saves it.

@@ -100,9 +100,9 @@ private:
                             break;
                         case 1: peers.back()->Send(attacks::SocketOpening()); break;
                         default:
-                            peers.back()->Send(
-                                attacks::SocketOpening() +
-                                attacks::SigningIn(server.serverOptions().cipher, account.id, account.token));
+                            peers.back()->Send(attacks::SocketOpening() +
+                                               attacks::SigningIn(server.serverOptions().cipher, account.id,
+                                                                  account.token, server.NextRequestNumber()));
                     }
                 }
             }

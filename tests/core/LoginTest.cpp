@@ -4,8 +4,10 @@
 
 #include "core/ClientFixture.h"
 #include "core/app/AccountManager.h"
+#include "core/app/GameManager.h"
 #include "core/app/SceneNames.h"
 #include "core/app/Settings.h"
+#include "core/net/QZHttpManager.h"
 #include "core/net/QZSocketIo.h"
 #include "core/net/Security.h"
 #include "engine/assets/Resources.h"
@@ -311,6 +313,37 @@ TEST_F(Login, TheRealtimeConnectionAnswersWhenReadyAndReconnectsAfterARefusal) {
     socket.ForceDisconnect();
     RunSeconds(5);
     EXPECT_EQ(socket.status(), Status::Disconnected);
+}
+
+TEST_F(Login, EverySendingHasANewNumberSoThatARetryAfterALostReplyIsCarriedOut) {
+    Launch();
+    ASSERT_TRUE(Enters());
+    // The server carries out the first sending; its reply is lost on the way back.
+    bool losesReply = true;
+    peer.answer = [&](const HttpRequest& request) -> std::optional<HttpReply> {
+        HttpReply reply = PassOn(request);
+        if (EndpointOf(request) == "set_player_name.php" && std::exchange(losesReply, false)) return std::nullopt;
+        return reply;
+    };
+    std::vector<int> codes;
+    QZHttpManager::Instance()->Request(
+        GameManager::GetServerUrl() + "set_player_name.php", JsonMap().Set("userName", "Edda"),
+        [&](const NetworkData& reply) { codes.push_back(reply.errorCode); }, true);
+    ASSERT_TRUE(RunUntil([] { return OpenBoxCount() > 0; }, 30));
+    TapText("재시도");
+    ASSERT_TRUE(RunUntil([&] { return !codes.empty(); }));
+    EXPECT_THAT(codes, ElementsAre(0));
+    EXPECT_EQ(OpenBoxCount(), 0);
+
+    EXPECT_EQ(std::ranges::count(Endpoints(), "set_player_name.php"), 2);
+    std::vector<int64_t> numbers;
+    for (const HttpRequest& request : peer.requests) {
+        const auto number = request.headers.find("requestnumber");
+        if (number != request.headers.end()) numbers.push_back(std::stoll(number->second));
+    }
+    EXPECT_GT(numbers.size(), 2);
+    EXPECT_EQ(std::ranges::adjacent_find(numbers, std::greater_equal<>()), numbers.end())
+        << "rising: " << testing::PrintToString(numbers);
 }
 
 }  // namespace

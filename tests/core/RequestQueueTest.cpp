@@ -62,8 +62,9 @@ TEST_F(RequestQueue, CompressesFromAThousandCharactersAndSignsThePlainText) {
     EXPECT_FALSE(peer.requests[0].headers.contains("content-encoding"));
     const HttpRequest& large = peer.requests[1];
     EXPECT_EQ(large.headers.at("content-encoding"), "gzip");
+    const int64_t number = std::stoll(large.headers.at("requestnumber"));
     EXPECT_EQ(Security::cipher().SignerOf(large.headers.at("subtoken"),
-                                          Cipher::RequestText("ask.php", Gunzip(large.body, 1 << 20)),
+                                          Cipher::RequestText("ask.php", number, Gunzip(large.body, 1 << 20)),
                                           large.headers.at("token")),
               platform->device.uniqueId());
 }

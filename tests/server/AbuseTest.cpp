@@ -133,7 +133,7 @@ protected:
     /// A socket signed in as the client, which it stays while it is let be.
     std::unique_ptr<RawPeer> SignedSocket(const std::string& address, const Client& client) const {
         auto peer = SilentSocket(address);
-        peer->Send(attacks::SigningIn(options.cipher, client.deviceId, client.token));
+        peer->Send(attacks::SigningIn(options.cipher, client.deviceId, client.token, ++lastRequestNumber));
         return peer;
     }
 
@@ -185,9 +185,7 @@ protected:
     }
 
     bool AuthenticateAsMallory(SocketIoClient& client, const Client& signer) const {
-        const std::string signature =
-            options.cipher.Sign(Cipher::RequestText("token", mallory.token), signer.deviceId, mallory.token);
-        return Ask(client, "token", Json::array({mallory.token, signature}));
+        return Ask(client, "token", SocketCredentials(signer, mallory.token));
     }
 
     /// Stage logs as large as are kept, more than the account may keep. Gives the number accepted.
@@ -344,9 +342,10 @@ TEST_F(AbuseTest, BodiesAreChargedAsTheyArriveAndTheirMemoryIsGivenBack) {
 }
 
 TEST_F(AbuseTest, ObjectsTooCostlyToReadAreRefusedAtOnce) {
-    const HttpRequest request = CostlyObjects();
     Bystander bystander = Watch();
     for (int attacker = 0; attacker < 3; ++attacker) {
+        // Each under a number of its own, since the same bytes again would be refused as a replay.
+        const HttpRequest request = CostlyObjects();
         const auto start = Clock::now();
         EXPECT_EQ(Send(mallory, request)["errorCode"], 400);
         EXPECT_LT(Clock::now() - start, kAnswerLimit);

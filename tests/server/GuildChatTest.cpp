@@ -197,9 +197,13 @@ TEST_F(GuildChatTest, HostedTextsAreSentAsTheServerStoredThem) {
 }
 
 TEST_F(GuildChatTest, TheNpmClientJoinsWithAMembersTokenOnlyAndHearsTheRoom) {
-    PeerProcess stranger("room.js", {url, bob.token, SocketSignature(bob, bob.token), "Chat@G1"});
+    const auto arguments = [&](const Client& player) {
+        const Json credentials = SocketCredentials(player, player.token);
+        return std::vector<std::string>{url, credentials[0], credentials[1], credentials[2].dump(), "Chat@G1"};
+    };
+    PeerProcess stranger("room.js", arguments(bob));
     EXPECT_EQ(stranger.ReadLine(), "false");
-    PeerProcess member("room.js", {url, alice.token, SocketSignature(alice, alice.token), "Chat@G1"});
+    PeerProcess member("room.js", arguments(alice));
     EXPECT_EQ(member.ReadLine(), "true");
 
     SocketIoClient aliceSocket;

@@ -45,11 +45,11 @@ TEST_F(SaveTest, ALateUploadDoesNotReplaceANewerOneOfTheSameLogin) {
     EXPECT_THAT(TextOf(LogIn(alice), "saveData"), HasSubstr("\"lastCreatedId\": 10"));
     EXPECT_EQ(upload(1, 0), 0);
 
-    // A captured upload sent again is refused, also one that says nothing of its progress.
-    const HttpRequest captured =
-        SignedRequest(alice, "save_player_v2.php", Json{{"saveData", stored}, {"lastLoginTime", alice.stamp}}.dump());
+    // An old upload that the game sends again, under a new number, is refused, also one that says nothing of its
+    // progress.
+    const std::string old = Json{{"saveData", stored}, {"lastLoginTime", alice.stamp}}.dump();
     EXPECT_EQ(upload(2, 1), 0);
-    EXPECT_EQ(Send(alice, captured)["errorCode"], 409);
+    EXPECT_EQ(Send(alice, SignedRequest(alice, "save_player_v2.php", old))["errorCode"], 409);
     EXPECT_EQ(Save(alice, AsRecord("Datas.Player, Game", {{"gold", 1}}).dump())["errorCode"], 400);
     EXPECT_THAT(TextOf(LogIn(alice), "saveData"), HasSubstr("\"lastCreatedId\": 2"));
 }
@@ -103,9 +103,9 @@ TEST_F(SaveTest, AResetOutdatesTheLocalCopyAndLateUploadsEvenWithinTheSameSecond
     HttpRequest mail = SignedRequest(alice, "get_mail_v2.php", "{}");
     mail.url = server->url() + "/wendrel/json/reset_game.php";
     EXPECT_EQ(Send(alice, mail)["errorCode"], -1002);
-    const HttpRequest reset = SignedRequest(alice, "reset_game.php", Json{{"lastLoginTime", alice.stamp}}.dump());
-    EXPECT_EQ(Send(alice, reset)["errorCode"], 0);
-    EXPECT_EQ(Send(alice, reset)["errorCode"], 4);
+    const std::string reset = Json{{"lastLoginTime", alice.stamp}}.dump();
+    EXPECT_EQ(Send(alice, SignedRequest(alice, "reset_game.php", reset))["errorCode"], 0);
+    EXPECT_EQ(Send(alice, SignedRequest(alice, "reset_game.php", reset))["errorCode"], 4);
     EXPECT_EQ(Save(alice, stored)["errorCode"], 4);
 
     const Json login = LogIn(alice);

@@ -40,14 +40,17 @@ void ServerFixture::Restart() {
     url = server->url();
 }
 
-HttpRequest ServerFixture::SignedRequest(const Client& client, const std::string& endpoint,
-                                         const std::string& body) const {
+HttpRequest ServerFixture::SignedRequest(const Client& client, const std::string& endpoint, const std::string& body,
+                                         std::optional<int64_t> number) const {
     // As the game does, it signs the endpoint's file name.
     const std::string path = endpoint.substr(0, endpoint.find('?'));
     const std::string fileName = path.substr(path.rfind('/') + 1);
+    const int64_t signedNumber = number ? *number : ++lastRequestNumber;
+    const std::string text = Cipher::RequestText(fileName, signedNumber, body);
     return {url + "/wendrel/json/" + endpoint,
             {{"token", client.token},
-             {"subToken", options.cipher.Sign(Cipher::RequestText(fileName, body), client.deviceId, client.token)},
+             {"requestNumber", std::to_string(signedNumber)},
+             {"subToken", options.cipher.Sign(text, client.deviceId, client.token)},
              {"Accept-Encoding", "gzip"}},
             body};
 }
@@ -94,12 +97,15 @@ void ServerFixture::Connect(SocketIoClient& client) const {
     ASSERT_TRUE(PollUntil(client, [&] { return client.isConnected(); }));
 }
 
-std::string ServerFixture::SocketSignature(const Client& signer, const std::string& token) const {
-    return options.cipher.Sign(Cipher::RequestText("token", token), signer.deviceId, token);
+Json ServerFixture::SocketCredentials(const Client& signer, const std::string& token) const {
+    const int64_t number = ++lastRequestNumber;
+    const std::string signature =
+        options.cipher.Sign(Cipher::RequestText("token", number, token), signer.deviceId, token);
+    return Json::array({token, signature, number});
 }
 
 Json ServerFixture::Authenticate(SocketIoClient& client, const Client& player) const {
-    return Ask(client, "token", Json::array({player.token, SocketSignature(player, player.token)}));
+    return Ask(client, "token", SocketCredentials(player, player.token));
 }
 
 Json ServerFixture::Ask(SocketIoClient& client, const std::string& event, const Json& argument) {

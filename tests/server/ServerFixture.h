@@ -35,7 +35,9 @@ protected:
     void WriteContent(const std::string& name, std::string_view text);
     void Restart();
 
-    HttpRequest SignedRequest(const Client& client, const std::string& endpoint, const std::string& body) const;
+    /// Signed under the next number, as the game signs, unless the test chooses one.
+    HttpRequest SignedRequest(const Client& client, const std::string& endpoint, const std::string& body,
+                              std::optional<int64_t> number = std::nullopt) const;
     /// Checks the status, the envelope and, for a signed request, the reply's signature. Takes over a new token.
     Json Send(Client& client, const HttpRequest& request) const;
     Json Call(Client& client, const std::string& endpoint, const Json& body = Json::object()) const;
@@ -46,8 +48,9 @@ protected:
 
     /// Opens a Socket.IO connection to the server.
     void Connect(SocketIoClient& client) const;
-    /// What proves to the realtime channel that the token is the device's.
-    std::string SocketSignature(const Client& signer, const std::string& token) const;
+    /// What proves to the realtime channel that the token is the device's: the arguments of "token", under the next
+    /// number.
+    Json SocketCredentials(const Client& signer, const std::string& token) const;
     Json Authenticate(SocketIoClient& client, const Client& player) const;
     /// Emits the event, with the elements of an array as its arguments, and waits for the acknowledgement's first.
     static Json Ask(SocketIoClient& client, const std::string& event, const Json& argument);
@@ -70,6 +73,8 @@ protected:
     std::optional<GameServer> server;
     /// The server's, unless a test serves from elsewhere.
     std::string url;
+    /// The last number that a request or a socket was signed with. Requests may come from several threads.
+    mutable std::atomic<int64_t> lastRequestNumber = 0;
     Client alice{"alice-device"};
     Client bob{"bob-device"};
 };

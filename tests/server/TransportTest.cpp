@@ -93,6 +93,13 @@ TEST_F(TransportTest, WhileNotAnsweringItFailsRequestsAndDropsSockets) {
 }
 
 TEST_F(TransportTest, TheNpmClientAuthenticatesJoinsAndGetsAcknowledgements) {
+    const auto presented = [&](const Client& signer) {
+        Json event = SocketCredentials(signer, alice.token);
+        event.insert(event.begin(), "token");
+        return event;
+    };
+    Json unnumbered = presented(alice);
+    unnumbered.erase(3);
     const struct {
         Json event;
         bool isAccepted;
@@ -101,8 +108,9 @@ TEST_F(TransportTest, TheNpmClientAuthenticatesJoinsAndGetsAcknowledgements) {
         {{"StageLog", R"({"id":1})"}, false},
         {{"token", alice.deviceId}, false},
         {{"token", alice.token}, false},
-        {{"token", alice.token, SocketSignature(bob, alice.token)}, false},
-        {{"token", alice.token, SocketSignature(alice, alice.token)}, true},
+        {presented(bob), false},
+        {unnumbered, false},
+        {presented(alice), true},
         {{"join", "Cmd@Global1"}, true},
         {{"join", "Chat@G1"}, false},
         {{"join", {{"not", "a text"}}}, false},

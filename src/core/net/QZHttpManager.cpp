@@ -10,7 +10,6 @@
 #include "engine/base/Numbers.h"
 #include "engine/time/Time.h"
 #include "platform/Platform.h"
-#include "platform/codec/Cipher.h"
 
 namespace {
 
@@ -49,8 +48,7 @@ void QZHttpManager::SetClock(DateTime now) {
 
 void QZHttpManager::Request(std::string url, const JsonMap& data, YvHttpRequestDelegate onResponseDelegate,
                             bool needRetry, CachePolicy cachePolicy, float timeout) {
-    const std::string& deviceId = Platform::Get().device.uniqueId();
-    if (!token) token = deviceId;
+    if (!token) token = Platform::Get().device.uniqueId();
 
     const auto request = std::make_shared<RequestInfo>();
     request->needRetry = needRetry;
@@ -58,10 +56,7 @@ void QZHttpManager::Request(std::string url, const JsonMap& data, YvHttpRequestD
     request->json = ToJsonText(data);
     request->headers = commonHeaders;
     request->headers["token"] = *token;
-    if (needVerifyBody) {
-        const std::string signedText = Cipher::RequestText(request->FileName(), request->json);
-        request->headers["subToken"] = Security::cipher().Sign(signedText, deviceId, *token);
-    }
+    request->isSigned = needVerifyBody;
     request->onResponseDelegate = std::move(onResponseDelegate);
     request->cachePolicy = cachePolicy;
     request->timeout = timeout > 0 ? timeout : static_cast<float>(defaultTimeout);
@@ -101,6 +96,12 @@ void QZHttpManager::Send(const Queued& request) {
         GameManager::DebugLog("YvHttpManager Caching response: " + request->url);
         ReportToAnalytics(request->Endpoint(), *cached, 0);
         return HandleCode(request, *cached);
+    }
+    if (request->isSigned) {
+        // Signed afresh, so that a request sent again after a lost reply is not refused as a replay.
+        const auto signature = Security::SignRequest(request->FileName(), request->json, request->headers.at("token"));
+        request->headers["requestNumber"] = std::to_string(signature.number);
+        request->headers["subToken"] = signature.subToken;
     }
     request->requestedTime = Time::Now();
     // The request owns its transfer, which therefore must not own the request.

@@ -4,9 +4,7 @@
 
 #include "core/framework/TextFormat.h"
 #include "core/net/RecordType.h"
-#include "core/net/Security.h"
 #include "platform/Platform.h"
-#include "platform/codec/Cipher.h"
 #include "platform/codec/JsonText.h"
 
 namespace {
@@ -107,11 +105,12 @@ void QZSocketIo::Demand(const std::string& eventName, const Json& arguments, Act
 void QZSocketIo::Authenticate() {
     Trace("OnConnected {0}", kNamespace);
     SetStatus(Status::Connected);
-    Demand("token", Json::array({token, SignatureOf(token)}), [this] { SetStatus(Status::Ready); });
+    const auto signature = SignatureOf(token);
+    Demand("token", Json::array({token, signature.subToken, signature.number}), [this] { SetStatus(Status::Ready); });
 }
 
-std::string QZSocketIo::SignatureOf(const std::string& token) {
-    return Security::cipher().Sign(Cipher::RequestText("token", token), Platform::Get().device.uniqueId(), token);
+Security::RequestSignature QZSocketIo::SignatureOf(const std::string& token) {
+    return Security::SignRequest("token", token, token);
 }
 
 TaskHandle QZSocketIo::StartWatchdog() {

@@ -9,6 +9,7 @@
 
 #include "core/framework/Singleton.h"
 #include "core/net/RecordJson.h"
+#include "core/net/Security.h"
 
 /// The realtime connection: it authenticates with the request token, joins rooms and exchanges records. An
 /// acknowledgement that stays out forces a reconnect, after which rooms must be joined again and the callback of that
@@ -23,8 +24,9 @@ public:
     using Action = std::function<void()>;
 
     void Connect(const std::string& url, std::string token);
-    /// As a request is, a token is signed by the device, so that the token alone is of no use to another.
-    static std::string SignatureOf(const std::string& token);
+    /// As a request is, a token is signed by the device under a number of its own, so that neither the token alone nor
+    /// a captured "token" message is of use to another.
+    static Security::RequestSignature SignatureOf(const std::string& token);
     void ForceDisconnect();
     Status status() const { return currentStatus; }
     bool isReady() const { return currentStatus == Status::Ready; }

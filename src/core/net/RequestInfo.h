@@ -18,6 +18,8 @@ struct QZHttpManager::RequestInfo {
     std::string json;
     /// Fixed when it is queued, so a later change of token does not reach it.
     std::map<std::string, std::string> headers;
+    /// Whether each sending gets a number and a sub-token of its own.
+    bool isSigned = false;
     YvHttpRequestDelegate onResponseDelegate;
     CachePolicy cachePolicy = CachePolicy::None;
     float timeout = 0;

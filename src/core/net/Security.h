@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,4 +19,13 @@ public:
 
     /// For signing requests and checking replies.
     static const Cipher& cipher();
+
+    /// A sub-token and the number that it covers, which no other request of this run has.
+    struct RequestSignature {
+        int64_t number = 0;
+        std::string subToken;
+    };
+    /// Signs a request for this device under the token, with the run's next number. The server takes each number of
+    /// a login once, so a request that is sent again must be signed again.
+    static RequestSignature SignRequest(std::string_view endpoint, std::string_view body, std::string_view token);
 };

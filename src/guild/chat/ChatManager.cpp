@@ -153,13 +153,15 @@ void ChatManager::Connect() {
     currentChannel = myChannels.front();
     const std::string& userName = Player::main().userName;
     const std::string token = QZHttpManager::Instance()->token.value_or("");
+    const auto signature = QZSocketIo::SignatureOf(token);
     Log::Info("Chat Connnect:" + userName);
     const bool result = client.Connect({.applicationId = Settings::Get().chatApplicationId,
                                         .applicationVersion = kApplicationVersion,
                                         .region = server == "Global1" ? "EU" : "ASIA",
                                         .userId = userName,
                                         .authToken = token,
-                                        .authSignature = QZSocketIo::SignatureOf(token),
+                                        .authSignature = signature.subToken,
+                                        .authNumber = signature.number,
                                         .address = GameManager::GetSocketServerUrl()});
     Log::Info(FormatText("Chat Connnect Result:{0}", result));
     view.ClearText();

@@ -46,8 +46,8 @@ std::string Cipher::Sign(std::string_view body, std::string_view deviceId, std::
     return Encrypt(std::string(deviceId) + ":" + Md5Hex(body), token);
 }
 
-std::string Cipher::RequestText(std::string_view endpoint, std::string_view body) {
-    return std::string(endpoint) + "\n" + std::string(body);
+std::string Cipher::RequestText(std::string_view endpoint, int64_t number, std::string_view body) {
+    return std::string(endpoint) + "\n" + std::to_string(number) + "\n" + std::string(body);
 }
 
 std::optional<std::string> Cipher::SignerOf(std::string_view subToken, std::string_view body,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,7 +25,8 @@ struct Cipher {
     /// The device id inside a sub-token; none unless it was made for this body and token.
     std::optional<std::string> SignerOf(std::string_view subToken, std::string_view body, std::string_view token) const;
 
-    /// What a request's sub-token signs: the endpoint's file name as well as the body, so that a body signed for one
-    /// endpoint is worthless at another.
-    static std::string RequestText(std::string_view endpoint, std::string_view body);
+    /// What a request's sub-token signs: the endpoint's file name and the request's number as well as the body, so that
+    /// a body signed for one endpoint is worthless at another, and a request signed once is worthless once it has
+    /// arrived.
+    static std::string RequestText(std::string_view endpoint, int64_t number, std::string_view body);
 };

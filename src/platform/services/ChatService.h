@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,6 +34,8 @@ public:
         /// Prove the user to the service, which may take them from the game's own login.
         std::string authToken;
         std::string authSignature;
+        /// What the signature covers besides the token, so that it proves the user once.
+        int64_t authNumber = 0;
         /// Where the service is reached, for one that is not fixed.
         std::string address;
     };

@@ -7,7 +7,7 @@ bool RoomChatService::Connect(const Connection& connection) {
     channels.clear();
     socket.OffAll();
     const nlohmann::ordered_json credentials =
-        nlohmann::ordered_json::array({connection.authToken, connection.authSignature});
+        nlohmann::ordered_json::array({connection.authToken, connection.authSignature, connection.authNumber});
     socket.On("connect", [this, credentials](const nlohmann::ordered_json&) {
         socket.EmitList("token", credentials, [this](const nlohmann::ordered_json& answer) {
             if (!answer.empty() && answer.front() == true) {

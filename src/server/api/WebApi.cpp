@@ -8,6 +8,7 @@
 #include "server/endpoints/Endpoints.h"
 #include "server/realtime/CommandRelay.h"
 #include "server/storage/Accounts.h"
+#include "server/storage/RequestNumbers.h"
 
 namespace server {
 namespace {
@@ -162,8 +163,46 @@ private:
         if (endpoint->access == Access::LoggedIn && call.signer && !call.account.BelongsTo(*call.signer)) {
             throw Refusal::ExpiredLogin();
         }
-        if (unreadableBody) std::rethrow_exception(unreadableBody);
-        return endpoint->run(call);
+        // Numbers are counted by login, so that the endpoints that come before one take none.
+        std::optional<RequestNumbers::Window> window;
+        if (endpoint->access == Access::LoggedIn && requestNumber && !hasTakenNumber) window = TakeRequestNumber();
+        const int changesBefore = call.database.TotalChanges();
+        try {
+            if (unreadableBody) std::rethrow_exception(unreadableBody);
+            Json items = endpoint->run(call);
+            // A request that changed nothing leaves its number free, so that reading needs no room on the disk.
+            if (window && call.database.TotalChanges() != changesBefore) StoreRequestNumber(*window);
+            return items;
+        } catch (const Refusal&) {
+            if (window) KeepRequestNumber();
+            throw;
+        } catch (const MoreToSettle&) {
+            // Taken with the slice, so that the same bytes cannot run beside this request's later runs.
+            if (window) StoreRequestNumber(*window);
+            throw;
+        }
+    }
+
+    /// A number that the login has taken is refused as a request damaged on its way, which the game sends again under
+    /// a new number.
+    RequestNumbers::Window TakeRequestNumber() {
+        const auto window = RequestNumbers(call.database).Taken(call.account.id, *requestNumber);
+        if (!window) throw Refusal(ErrorCode::DamagedInTransit, "The request has arrived before");
+        return *window;
+    }
+
+    void StoreRequestNumber(const RequestNumbers::Window& window) {
+        RequestNumbers(call.database).Store(call.account.id, window);
+        hasTakenNumber = true;
+    }
+
+    /// A refused request has still used its number, beside what the endpoint keeps.
+    void KeepRequestNumber() {
+        call.keptAfterRefusal = [&database = call.database, accountId = call.account.id, number = *requestNumber,
+                                 alsoKept = std::move(call.keptAfterRefusal)] {
+            RequestNumbers(database).Take(accountId, number);
+            if (alsoKept) alsoKept();
+        };
     }
 
     void Authenticate() {
@@ -189,11 +228,14 @@ private:
             if (access == Access::Open || !needsSignature) return;
             throw Refusal(ErrorCode::BadRequest, "The request is not signed");
         }
+        const auto number = RequestNumbers::Read(call.request.Header("requestnumber"));
+        if (!number) throw Refusal(ErrorCode::BadRequest, "The request has no number");
         // The game signs the file name of an endpoint, which is "get_guild_info.php" also for
         // "guild/get_guild_info.php".
         const std::string fileName = name.substr(name.rfind('/') + 1);
-        call.signer = call.options.cipher.SignerOf(subToken, Cipher::RequestText(fileName, text), token);
+        call.signer = call.options.cipher.SignerOf(subToken, Cipher::RequestText(fileName, *number, text), token);
         if (!call.signer) throw Refusal(ErrorCode::DamagedInTransit, "The signature does not fit the body");
+        requestNumber = number;
     }
 
     std::string Translate(const std::string& message) const {
@@ -231,6 +273,10 @@ private:
     std::string token;
     const std::string subToken;
     const std::optional<std::string> claimedSigner;
+    /// The signed number, which only the first arrival of the request may take.
+    std::optional<int64_t> requestNumber;
+    /// By a run of this request that settled and must run again.
+    bool hasTakenNumber = false;
     const Endpoint* const endpoint;
     /// Read on the server's thread, where an administrator may change it.
     const bool needsSignature;

@@ -6,6 +6,7 @@
 #include "server/Backend.h"
 #include "server/storage/Accounts.h"
 #include "server/storage/Journal.h"
+#include "server/storage/RequestNumbers.h"
 
 namespace server {
 
@@ -64,8 +65,10 @@ bool RealtimeSession::ReceiveEvent(const SocketIoPacket& packet) {
 
     Json answer = false;
     if (event[0] == "token") {
-        const bool isSigned = event.size() > 2 && event[1].is_string() && event[2].is_string();
-        answer = Authenticate(isSigned ? event[1] : "", isSigned ? event[2] : "");
+        const bool isSigned =
+            event.size() > 3 && event[1].is_string() && event[2].is_string() && event[3].is_number_integer();
+        answer =
+            Authenticate(isSigned ? event[1] : "", isSigned ? event[2] : "", isSigned ? event[3].get<int64_t>() : 0);
     } else if (event.size() > 1 && event[1].is_string()) {
         backend.database.Transact([&] { answer = Handle(event[0], event[1]); });
     }
@@ -73,13 +76,17 @@ bool RealtimeSession::ReceiveEvent(const SocketIoPacket& packet) {
     return true;
 }
 
-bool RealtimeSession::Authenticate(const std::string& newToken, const std::string& signature) {
+bool RealtimeSession::Authenticate(const std::string& newToken, const std::string& signature, int64_t number) {
     token.clear();
     backend.rooms.LeaveAll(*this);
     LeaveRoster();
     const auto account = Accounts(backend.database).FindByToken(newToken);
-    const auto signer = backend.options.cipher.SignerOf(signature, Cipher::RequestText("token", newToken), newToken);
+    const auto signer =
+        backend.options.cipher.SignerOf(signature, Cipher::RequestText("token", number, newToken), newToken);
     if (!account || !signer || !account->BelongsTo(*signer)) return false;
+    bool isFirstArrival = false;
+    backend.database.Transact([&] { isFirstArrival = RequestNumbers(backend.database).Take(account->id, number); });
+    if (!isFirstArrival) return false;
 
     token = newToken;
     rosterEntry = backend.sockets.Admit(account->id, network, close);

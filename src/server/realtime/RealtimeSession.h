@@ -44,8 +44,9 @@ private:
 
     bool ReceiveEvent(const SocketIoPacket& packet);
     Json Handle(const std::string& event, const std::string& argument);
-    /// A token counts only with the signature of its account's device, as it does for a request.
-    bool Authenticate(const std::string& newToken, const std::string& signature);
+    /// A token counts only with the signature of its account's device over a number that its login has not taken, as
+    /// it does for a request, so that a captured "token" opens no other socket.
+    bool Authenticate(const std::string& newToken, const std::string& signature, int64_t number);
     void LeaveRoster();
     bool Join(const Account& account, const std::string& room);
     bool Leave(const std::string& room);

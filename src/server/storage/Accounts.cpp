@@ -54,7 +54,7 @@ std::string Accounts::LogIn(const Account& account) {
     std::string token = RandomToken();
     database.Execute(
         "UPDATE accounts SET token_hash = ?, social_id = ?, last_login_stamp = stamp, "
-        "uploaded_unit_id = 0, uploaded_seconds = 0 WHERE id = ?",
+        "uploaded_unit_id = 0, uploaded_seconds = 0, request_highest = 0, request_taken = 0 WHERE id = ?",
         Sha256Hex(token), account.socialId, account.id);
     return token;
 }

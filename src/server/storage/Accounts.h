@@ -46,7 +46,8 @@ public:
     std::optional<Account> FindByToken(const std::string& token);
     std::optional<Account> FindByPlayerId(int64_t playerId);
 
-    /// Stores the account's social id, notes the stamp as given out, and returns a token that replaces the last.
+    /// Stores the account's social id, notes the stamp as given out, and returns a token that replaces the last. The
+    /// new login has taken no request numbers yet.
     std::string LogIn(const Account& account);
     /// Notes how far an upload has come. False when an earlier one of this login had come further.
     bool Advance(const Account& account, const Progress& progress);

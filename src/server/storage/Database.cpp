@@ -338,6 +338,11 @@ constexpr const char* kMigrations[] = {
     R"(
     ALTER TABLE guild_chats ADD COLUMN is_world INTEGER NOT NULL DEFAULT 0;
     )",
+    // The window of the request numbers that the account's login has taken (`RequestNumbers`).
+    R"(
+    ALTER TABLE accounts ADD COLUMN request_highest INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE accounts ADD COLUMN request_taken INTEGER NOT NULL DEFAULT 0;
+    )",
 };
 
 constexpr int kBusyMilliseconds = 2000;

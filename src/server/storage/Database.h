@@ -59,6 +59,8 @@ public:
 
     /// Gives the number of rows changed.
     int Execute(const char* sql, const auto&... values) { return Query(sql, values...).exec(); }
+    /// The rows that the connection has inserted, updated or deleted since it opened.
+    int TotalChanges() const { return connection.getTotalChanges(); }
 
     /// False also when SQLite has ended a transaction of its own accord, as it does on a full disk.
     bool IsInTransaction() const;

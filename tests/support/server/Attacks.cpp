@@ -34,9 +34,9 @@ std::string ClientFrame(const std::string& text) {
     return frame + std::string(4, '\0') + text;
 }
 
-std::string SigningIn(const Cipher& cipher, const std::string& deviceId, const std::string& token) {
-    const std::string signature = cipher.Sign(Cipher::RequestText("token", token), deviceId, token);
-    return ClientFrame("40") + ClientFrame("42" + nlohmann::json::array({"token", token, signature}).dump());
+std::string SigningIn(const Cipher& cipher, const std::string& deviceId, const std::string& token, int64_t number) {
+    const std::string signature = cipher.Sign(Cipher::RequestText("token", number, token), deviceId, token);
+    return ClientFrame("40") + ClientFrame("42" + nlohmann::json::array({"token", token, signature, number}).dump());
 }
 
 std::string CostlyBody(size_t bytes) {
