@@ -32,13 +32,15 @@ void CommitGroup::Commit() {
     const auto start = Clock::now();
     try {
         database.Transact([&] {
-            for (; finished < group.size() && Clock::now() - start < kGroupTime; ++finished) {
+            while (finished < group.size() && Clock::now() - start < kGroupTime) {
+                // Counted before it runs, so that a call that fails is answered and never runs again.
+                const size_t call = finished++;
                 const auto callStart = Clock::now();
-                replies[finished] = group[finished].answer->Finish();
+                replies[call] = group[call].answer->Finish();
                 longest = std::max(longest, Clock::now() - callStart);
                 // As after a full disk: none of the group is stored, and a call after it must not run outside it.
                 if (!database.IsInTransaction()) {
-                    failed = finished++;
+                    failed = call;
                     throw SQLite::Exception("the disk refused a write, and all of its group was rolled back",
                                             SQLITE_ABORT);
                 }
@@ -47,7 +49,7 @@ void CommitGroup::Commit() {
         for (size_t call = 0; call < finished; ++call) group[call].answer->Stored();
     } catch (const SQLite::Exception& error) {
         for (size_t call = 0; call < finished; ++call) {
-            if (call != failed) replies[call] = group[call].answer->Unstored(error);
+            if (call != failed || !replies[call]) replies[call] = group[call].answer->Unstored(error);
         }
     }
 

@@ -116,7 +116,11 @@ public:
             if (call.issuedToken) token = *call.issuedToken;
             return Reply(ErrorCode::None, "", std::move(items));
         } catch (const Refusal& refusal) {
-            if (call.keptAfterRefusal) call.database.Transact(call.keptAfterRefusal);
+            try {
+                if (call.keptAfterRefusal) call.database.Transact(call.keptAfterRefusal);
+            } catch (const SQLite::Exception& error) {
+                return Unstored(error);
+            }
             return Refuse(refusal);
         } catch (const SQLite::Exception& error) {
             return Unstored(error);
