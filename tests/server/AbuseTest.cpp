@@ -1,6 +1,8 @@
 #include <thread>
 
 #include "platform/codec/Gzip.h"
+#include "platform/files/Files.h"
+#include "platform/files/Folders.h"
 #include "platform/socketio/SocketIoClient.h"
 #include "server/ServerFixture.h"
 #include "server/ServerProcess.h"
@@ -23,6 +25,9 @@ using testing::HasSubstr;
 /// Where the attacks come from. The other players use 127.0.0.1.
 constexpr char kAttackerAddress[] = "127.0.0.2";
 constexpr auto kAnswerLimit = 1s;
+/// The longest that one run of a call may hold the server's thread, so that every other request waits about so long at
+/// most.
+constexpr auto kHoldLimit = 50ms;
 /// How long a read of an attacker's connection waits for more.
 constexpr std::chrono::milliseconds kGlance{100};
 /// The address sanitizer keeps freed memory aside for a while, so memory is measured only without it.
@@ -90,6 +95,35 @@ protected:
 
     Bystander Watch() {
         return Bystander([this] { return SignedRequest(alice, "get_mail_v2.php", "{}"); });
+    }
+
+    /// Another player who reads what needs nothing settled, while the world catches up for somebody else.
+    Bystander WatchRewards() {
+        return Bystander(
+            [this] { return SignedRequest(mallory, "get_rewardlist_v2.php", R"({"type":"Master","num":1})"); });
+    }
+
+    /// The game's own kingdom and made parties, and Alice a member of the first computer guild who has looked at it.
+    void EnterTheKingdom() {
+        for (const char* file : {"tables/kdTileBases.json", "tables/kdStructureBases.json", "world/parties.json"}) {
+            WriteContent(file, ReadWholeFile(FindProgramFolder("content") / file).value());
+        }
+        Restart();
+        Call(alice, "guild/get_guild_info.php");
+        const std::string guild = Sql("SELECT id FROM guilds WHERE name = 'Dawnbreak'").at(0);
+        ASSERT_EQ(Call(alice, "guild/join_guild_request.php", {{"guildId", std::stoll(guild)}})["errorCode"], 0);
+        ASSERT_EQ(Call(alice, "kingdom/get_datas.php", {{"season", 0}})["errorCode"], 0);
+    }
+
+    /// While another player is served, the call is answered over as many runs as its catch-up work takes; no run of
+    /// any call held the server's thread for longer than the bound.
+    void ExpectAnsweredWhileOthersAreServed(const std::string& endpoint, const Json& body) {
+        // Afresh, so that the longest call is one of those that follow.
+        Restart();
+        Bystander bystander = WatchRewards();
+        EXPECT_EQ(Call(alice, endpoint, body)["errorCode"], 0) << endpoint;
+        bystander.Finish();
+        EXPECT_LT(server->LongestCall(), kHoldLimit) << endpoint;
     }
 
     /// After the attacks, and after the bystander has finished.
@@ -379,6 +413,54 @@ TEST_F(AbuseTest, StageLogsOnTheSocketStayWithinTheAccountsShare) {
     EXPECT_FALSE(Ask(client, "StageLog", Json::array({tooLarge.dump()})));
     EXPECT_LE(StoredJournalBytes(), Journal::kKeptBytes);
     EXPECT_GT(StoredJournalBytes(), Journal::kKeptBytes * 9 / 10);
+}
+
+TEST_F(AbuseTest, TheKingdomCatchesUpOnAQuietDayInSlicesWhileOthersAreServed) {
+    EnterTheKingdom();
+    now = now.load() + 24h;
+    ExpectAnsweredWhileOthersAreServed("kingdom/get_datas.php", {{"season", 0}});
+}
+
+TEST_F(AbuseTest, ANewKingdomSeasonIsSettledAndMadeInSlicesWhileOthersAreServed) {
+    // The last day of a season, which ends on 2024-03-18.
+    now = std::chrono::sys_days(std::chrono::year(2024) / 3 / 17);
+    EnterTheKingdom();
+    now = now.load() + 30h;
+    ExpectAnsweredWhileOthersAreServed("kingdom/get_map.php", {{"season", 0}});
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM kingdom_maps").at(0), "2");
+    EXPECT_NE(Sql("SELECT COUNT(*) FROM kingdom_results").at(0), "0") << "the ended season is ranked";
+}
+
+TEST_F(AbuseTest, AThousandGatesLeftAloneAreFoughtOverInSlicesWhileOthersAreServed) {
+    EnterTheKingdom();
+    Call(alice, "get_world_boss_infos.php");
+    // Gates of two days ago, whose days nobody has looked at since.
+    Sql(fmt::format(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) INSERT INTO world_boss_gates "
+        "(code, level, limit_level, total, finder, finder_name, point_rate, jewel_type, jewel_rate, reward_type, "
+        "equip_grade, equip_level, start_time, end_time) SELECT 'HellGolem', 400, 400, 28, 150002, 'mallory', 1, "
+        "'Diamond', 0.05, 0, 7, 400, {0}, {0} + 86400 FROM n",
+        Seconds(now.load() - 50h)));
+    now = now.load() + 1h;
+    ExpectAnsweredWhileOthersAreServed("get_world_boss_infos.php", Json::object());
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM world_boss_gates WHERE finder = 150002 AND computer_fights < 48").at(0), "0");
+}
+
+TEST_F(AbuseTest, ALeagueOfThousandsIsSettledWhileOthersAreServed) {
+    const Json infos = Call(alice, "get_rankInfos_v4.php")["items"]["rankInfos"];
+    const int season = infos[0]["num"];
+    // Two thousand players' entries of the Master league, each with a party as large as the game's.
+    const std::string lineUp = Json({{"heroes", std::string(6000, 'h')}, {"equips", "[]"}}).dump();
+    Sql(
+        fmt::format("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) INSERT INTO "
+                    "entries (player_id, league, season, line_up, saved_at, point) SELECT 160000 + i, 'Master', {}, "
+                    "'{}', '', i FROM n",
+                    season, lineUp));
+    now = now.load() + std::chrono::weeks(1);
+    ExpectAnsweredWhileOthersAreServed("get_rankInfos_v4.php", Json::object());
+    EXPECT_EQ(
+        Sql(fmt::format("SELECT rank FROM season_results WHERE player_id = 162000 AND season = {}", season)).at(0),
+        "1");
 }
 
 /// Every attack again and again for a while, with the figures printed at the end. Run by `./check --long`.

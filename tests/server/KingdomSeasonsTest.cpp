@@ -60,6 +60,20 @@ TEST_F(KingdomPlayTest, ACastlesTurnGathersItsLandAndFiveFoodOfItsOwn) {
     }
 }
 
+TEST_F(KingdomPlayTest, AnAbsenceOfTwoDaysBringsTwoDaysOfCastleTurns) {
+    JoinBoth();
+    // Nothing but the castles goes on.
+    Sql("DELETE FROM kingdom_units WHERE player_id >= 900000000");
+    const std::string food = "SELECT food FROM guilds WHERE id = " + std::to_string(dawnbreak);
+    Sql("UPDATE guilds SET food = 0");
+    Wait(3600s);
+    const double turn = std::stod(Sql(food).at(0));
+    ASSERT_GT(turn, 0);
+    Sql("UPDATE guilds SET food = 0");
+    Wait(48h);
+    EXPECT_EQ(std::stod(Sql(food).at(0)), 48 * turn);
+}
+
 TEST_F(KingdomPlayTest, EachSeasonIsRankedByItsOwnArtifacts) {
     JoinBoth();
     const int first = season;

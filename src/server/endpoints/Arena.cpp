@@ -28,7 +28,11 @@ Arena::Arena(Call& call) : entries(call.database), call(call) {
     ComputerPlayers computers(call);
     computers.MakeOnce();
     SettleEndedSeasons();
-    for (const League& league : kLeagues) computers.FillSeason(league, league.SeasonAt(call.now).number);
+    for (const League& league : kLeagues) {
+        if (computers.FillSeason(league, league.SeasonAt(call.now).number) && call.IsPastSlice()) {
+            throw MoreToSettle{};
+        }
+    }
 }
 
 void Arena::SettleEndedSeasons() {
@@ -41,24 +45,27 @@ void Arena::SettleEndedSeasons() {
         const int season = open.getColumn(1).getInt();
         if (league && season < league->SeasonAt(call.now).number) ended.emplace_back(league, season);
     }
-    for (const auto& [league, season] : ended) Settle(*league, season);
+    for (const auto& [league, season] : ended) {
+        Settle(*league, season);
+        if (call.IsPastSlice()) throw MoreToSettle{};
+    }
 }
 
 void Arena::Settle(const League& league, int season) {
     const std::string name(league.name);
-    const int count = entries.CountOf(name, season);
     const SeasonRewards rewards(call.content.world.rankRewards, name);
-    int rank = 0;
     // The kingdom ranks its guilds by their artifacts instead, when the next season's map is made.
-    const bool isRanked = name != "Kingdom";
-    for (const Entry& entry : entries.Ranked(name, season, isRanked ? count : 0)) {
+    const std::vector<int64_t> ranked =
+        name != "Kingdom" ? entries.RankedPlayers(name, season) : std::vector<int64_t>();
+    int rank = 0;
+    for (const int64_t playerId : ranked) {
         ++rank;
-        if (ComputerPlayers::IsComputer(entry.playerId)) continue;
-        const double rankRate = static_cast<double>(rank) / count;
+        if (ComputerPlayers::IsComputer(playerId)) continue;
+        const double rankRate = static_cast<double>(rank) / static_cast<double>(ranked.size());
         call.database.Execute(
             "INSERT INTO season_results (player_id, league, season, rank, rank_rate, next_league, rewards) "
             "VALUES (?, ?, ?, ?, ?, ?, ?)",
-            entry.playerId, name, season, rank, rankRate, NextLeagueOf(league, rankRate),
+            playerId, name, season, rank, rankRate, NextLeagueOf(league, rankRate),
             ToCompactJson(rewards.Earned(rank, rankRate)));
     }
     call.database.Execute("INSERT INTO settled_seasons (league, season) VALUES (?, ?)", name, season);

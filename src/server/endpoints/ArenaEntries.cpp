@@ -12,6 +12,7 @@ namespace {
 
 constexpr const char* kColumns =
     "player_id, league, season, line_up, saved_at, point, floor, battle, win, lose, win_streak, offers";
+constexpr const char* kBestFirst = "floor DESC, point DESC, player_id";
 
 Entry Read(SQLite::Statement& row) {
     return {.playerId = row.getColumn(0).getInt64(),
@@ -90,11 +91,19 @@ int ArenaEntries::CountOf(const std::string& league, int season) {
 }
 
 std::vector<Entry> ArenaEntries::Ranked(const std::string& league, int season, int limit) {
-    return ReadAll(database.Query(fmt::format("SELECT {} FROM entries WHERE league = ? AND season = ? "
-                                              "ORDER BY floor DESC, point DESC, player_id LIMIT ?",
-                                              kColumns)
-                                      .c_str(),
-                                  league, season, limit));
+    return ReadAll(database.Query(
+        fmt::format("SELECT {} FROM entries WHERE league = ? AND season = ? ORDER BY {} LIMIT ?", kColumns, kBestFirst)
+            .c_str(),
+        league, season, limit));
+}
+
+std::vector<int64_t> ArenaEntries::RankedPlayers(const std::string& league, int season) {
+    auto rows = database.Query(
+        fmt::format("SELECT player_id FROM entries WHERE league = ? AND season = ? ORDER BY {}", kBestFirst).c_str(),
+        league, season);
+    std::vector<int64_t> players;
+    while (rows.executeStep()) players.push_back(rows.getColumn(0).getInt64());
+    return players;
 }
 
 std::vector<Entry> ArenaEntries::Nearest(const Entry& own, int count) {

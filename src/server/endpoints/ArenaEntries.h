@@ -49,6 +49,8 @@ public:
     int CountOf(const std::string& league, int season);
     /// Best first.
     std::vector<Entry> Ranked(const std::string& league, int season, int limit);
+    /// The players of all the entries, best first, without reading their line-ups.
+    std::vector<int64_t> RankedPlayers(const std::string& league, int season);
     /// Those with a party whose points are nearest to `point`, but not the player's own.
     std::vector<Entry> Nearest(const Entry& own, int count);
 

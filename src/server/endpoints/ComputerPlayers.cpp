@@ -78,16 +78,17 @@ std::mt19937 ComputerPlayers::RandomFor(int64_t playerId, int season) const {
     return std::mt19937(seed);
 }
 
-void ComputerPlayers::FillSeason(const League& league, int season) {
+bool ComputerPlayers::FillSeason(const League& league, int season) {
     auto filled = call.database.Query("SELECT COUNT(*) FROM entries WHERE league = ? AND season = ? AND player_id < ?",
                                       std::string(league.name), season, kLastPlayerId);
     filled.executeStep();
-    if (filled.getColumn(0).getInt() > 0) return;
+    if (filled.getColumn(0).getInt() > 0) return false;
 
     auto players = call.database.Query("SELECT player_id, strength FROM computer_players WHERE league = ?",
                                        std::string(league.name));
     ArenaEntries entries(call.database);
     const bool isTower = league.name == "Sky";
+    bool isFilled = false;
     while (players.executeStep()) {
         const int64_t playerId = players.getColumn(0).getInt64();
         const double strength = players.getColumn(1).getDouble();
@@ -106,7 +107,9 @@ void ComputerPlayers::FillSeason(const League& league, int season) {
             entry.winStreak = Below(random, kLongestStreak);
         }
         entries.Store(entry);
+        isFilled = true;
     }
+    return isFilled;
 }
 
 Json ComputerPlayers::PartyAtShare(double share) const {

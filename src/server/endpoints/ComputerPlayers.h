@@ -24,8 +24,8 @@ public:
 
     /// Once, at the first call that needs them. Their names are claimed before any human's.
     void MakeOnce();
-    /// Their entries of the running season, made when it is first looked at.
-    void FillSeason(const League& league, int season);
+    /// Their entries of the running season, made when it is first looked at; false when none were made.
+    bool FillSeason(const League& league, int season);
     /// The made party whose power is nearest to `power`, as a line-up that names it; empty when there are none.
     Json PartyNear(double power) const;
     /// A line-up that names a made party, as the party itself; any other as it is.

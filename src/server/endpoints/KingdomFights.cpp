@@ -59,7 +59,7 @@ const Json* KingdomFights::ComputerParty(const KingdomUnit& unit) const {
 
 bool KingdomFights::HasParty(const KingdomUnit& unit) {
     if (unit.IsComputer()) return ComputerParty(unit) != nullptr;
-    const auto entry = Arena(call).entries.Find(unit.playerId, "Kingdom", world.number());
+    const auto entry = ArenaEntries(call.database).Find(unit.playerId, "Kingdom", world.number());
     return entry && entry->HasParty();
 }
 
@@ -67,7 +67,7 @@ double KingdomFights::StrengthOf(const KingdomUnit& unit) {
     Entry entry;
     if (const Json* party = ComputerParty(unit)) {
         entry.lineUp = *party;
-    } else if (const auto found = Arena(call).entries.Find(unit.playerId, "Kingdom", world.number())) {
+    } else if (const auto found = ArenaEntries(call.database).Find(unit.playerId, "Kingdom", world.number())) {
         entry = *found;
     }
     return entry.Power() * std::max(0.1, 1.0 + static_cast<double>(BattleBonus(unit)));
@@ -195,11 +195,11 @@ void KingdomFights::Resolve(int64_t attackerId, bool isWin, int64_t at) {
 }
 
 void KingdomFights::CountOnEntry(const KingdomUnit& unit, bool isWin) {
-    Arena arena(call);
-    auto entry = arena.entries.Find(unit.playerId, "Kingdom", world.number());
+    ArenaEntries entries(call.database);
+    auto entry = entries.Find(unit.playerId, "Kingdom", world.number());
     if (!entry) return;
     entry->CountFight(isWin);
-    arena.entries.Store(*entry);
+    entries.Store(*entry);
 }
 
 void KingdomFights::Respawn(KingdomUnit& unit, int64_t at) {

@@ -43,6 +43,9 @@ KingdomPlay::KingdomPlay(Call& call)
     book.RequireMe(membership.guildId);
     world.Prepare();
     world.Settle();
+    // The leagues too, since a fight's cards are entries of the Kingdom league: nothing is left to settle once the
+    // action begins.
+    const Arena leagues(call);
     me = *KingdomUnit::Find(call.database, world.RequireUnit(membership.guildId, book.me()));
 }
 
@@ -119,8 +122,7 @@ void KingdomPlay::Rest(KingdomWorld::Cell at) {
 }
 
 bool KingdomPlay::HasParty() const {
-    Arena arena(call);
-    const auto entry = arena.entries.Find(me.playerId, "Kingdom", world.number());
+    const auto entry = ArenaEntries(call.database).Find(me.playerId, "Kingdom", world.number());
     return entry && entry->HasParty();
 }
 

@@ -36,7 +36,8 @@ public:
     const Grid& map() const { return tiles; }
     const Grid& high() const { return heights; }
 
-    /// Walks, rests and comes back every unit whose time has come, and sends the computer's units on.
+    /// Walks, rests and comes back every unit whose time has come, and sends the computer's units on, however long
+    /// ago anybody looked. Throws `MoreToSettle` when the call's slice is over before the goals are.
     void Settle();
     /// The same up to a moment: the end of a season that is being closed.
     void SettleUntil(int64_t until);
@@ -86,8 +87,18 @@ public:
     void TakeLoot(KingdomUnit& unit, int64_t at);
 
 private:
-    /// The earliest goal up to `now` of the units, the castles' turns and the labour, done; false when none is left.
-    bool SettleNext(int64_t now, KingdomLabour& labour);
+    /// A moment at which a unit or structure has something to do.
+    struct Goal {
+        int64_t at;
+        bool isStructure;
+        int64_t id;
+        /// A castle's own turn, or a unit's fight.
+        bool isSpecial;
+    };
+
+    /// The earliest goal up to `until` of the units, the castles' turns and the labour.
+    std::optional<Goal> NextGoal(int64_t until) const;
+    void Reach(const Goal& goal, KingdomLabour& labour);
     void TurnCastle(int64_t castleId, int64_t at);
     /// A unit's walk, rest or respawn ends; a computer unit then makes up its mind.
     void ReachGoal(int64_t unitId, int64_t at);

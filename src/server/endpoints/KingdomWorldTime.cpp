@@ -13,10 +13,6 @@
 namespace server {
 namespace {
 
-/// A long absence settles only its last day of walks and turns, which looks the same.
-constexpr int64_t kSettledAtMostSeconds = 24 * 3600;
-/// What one call settles at most; the rest waits for the next, in the same order.
-constexpr int kGoalsSettledAtMost = 20000;
 /// A castle gathers its land's yield and this much food of its own each turn.
 constexpr double kCastleFood = 5;
 constexpr int64_t kDefaultTurnSeconds = 3600;
@@ -30,51 +26,46 @@ void KingdomWorld::Settle() {
     SettleUntil(Seconds(call.now));
 }
 
-void KingdomWorld::SettleUntil(int64_t now) {
-    const int64_t earliest = now - kSettledAtMostSeconds;
-    call.database.Execute(
-        "UPDATE kingdom_units SET goal = ?2 WHERE season = ?1 AND goal > 0 AND goal < ?2 "
-        "AND status IN ('Idle', 'Move', 'Rest', 'Respawn')",
-        season, earliest);
-    call.database.Execute(
-        "UPDATE kingdom_structures SET goal = ?2 WHERE season = ?1 AND type = 'Castle' AND status = 'Work' "
-        "AND goal > 0 AND goal < ?2",
-        season, earliest);
+void KingdomWorld::SettleUntil(int64_t until) {
     KingdomLabour labour(call, *this);
-    for (int settled = 0; settled < kGoalsSettledAtMost && SettleNext(now, labour); ++settled) {
+    while (const std::optional<Goal> goal = NextGoal(until)) {
+        Reach(*goal, labour);
+        // After every goal, so that the state between two goals is the same wherever a slice ends.
+        labour.Deliver();
+        // What the goals changed is kept, and the call runs again from its start to take the next one.
+        if (call.IsPastSlice()) throw MoreToSettle{};
     }
     labour.Deliver();
 }
 
-bool KingdomWorld::SettleNext(int64_t now, KingdomLabour& labour) {
+std::optional<KingdomWorld::Goal> KingdomWorld::NextGoal(int64_t until) const {
     // Ties go to the structures, then to the oldest row, so that every call takes them in one order.
     auto next = call.database.Query(
-        "SELECT goal, 0, id, type = 'Castle' FROM kingdom_structures WHERE season = ?1 AND status IN ('Build', "
-        "'Work') AND goal > 0 AND goal <= ?2 "
+        "SELECT goal, 0, id, type = 'Castle' AND status = 'Work' FROM kingdom_structures WHERE season = ?1 AND "
+        "status IN ('Build', 'Work') AND goal > 0 AND goal <= ?2 "
         "UNION ALL SELECT goal, 1, id, status = 'Attack' FROM kingdom_units WHERE season = ?1 AND goal > 0 "
         "AND goal <= ?2 ORDER BY 1, 2, 3 LIMIT 1",
-        season, now);
-    if (!next.executeStep()) return false;
-    const int64_t at = next.getColumn(0).getInt64();
-    const int kind = next.getColumn(1).getInt();
-    const int64_t id = next.getColumn(2).getInt64();
-    const bool isSpecial = next.getColumn(3).getInt() != 0;
-    if (kind == kStructureGoal) {
+        season, until);
+    if (!next.executeStep()) return std::nullopt;
+    return Goal{.at = next.getColumn(0).getInt64(),
+                .isStructure = next.getColumn(1).getInt() == kStructureGoal,
+                .id = next.getColumn(2).getInt64(),
+                .isSpecial = next.getColumn(3).getInt() != 0};
+}
+
+void KingdomWorld::Reach(const Goal& goal, KingdomLabour& labour) {
+    if (goal.isStructure) {
         // A castle's turn is its own; a build or a farm's and mine's turn is its workers'.
-        auto status = call.database.Query("SELECT status FROM kingdom_structures WHERE id = ?", id);
-        status.executeStep();
-        if (isSpecial && status.getColumn(0).getString() == "Work") {
-            TurnCastle(id, at);
+        if (goal.isSpecial) {
+            TurnCastle(goal.id, goal.at);
         } else {
-            labour.Complete(id, at);
+            labour.Complete(goal.id, goal.at);
         }
-    } else if (isSpecial) {
-        KingdomFights(call, *this).Expire(id, at);
+    } else if (goal.isSpecial) {
+        KingdomFights(call, *this).Expire(goal.id, goal.at);
     } else {
-        ReachGoal(id, at);
-        labour.Deliver();
+        ReachGoal(goal.id, goal.at);
     }
-    return true;
 }
 
 void KingdomWorld::TurnCastle(int64_t castleId, int64_t at) {

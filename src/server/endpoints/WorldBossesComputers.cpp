@@ -1,6 +1,7 @@
 // The computer players' part in the world boss gates: a gate that one of them finds each day, and fights over every
 // open gate's day that kill about four fifths of what it demands, so that one human alone sees a gate fill and can
-// finish it. Each is settled up to now when a world boss call next comes, and the same seed gives the same fights.
+// finish it. Each is settled up to now when a world boss call next comes, in slices of the call if there are many,
+// and the same seed gives the same fights.
 
 #include <algorithm>
 #include <cmath>
@@ -89,6 +90,8 @@ void WorldBosses::FightOver(const Gate& opened, const std::vector<int64_t>& comp
             gate.id, fighter, names.NameOf(fighter), foughtAt);
         call.database.Execute("UPDATE world_boss_gates SET computer_fights = ? WHERE id = ?", fight + 1, gate.id);
         AddResult(gate, fighter, tenths, foughtAt);
+        // Each fight keeps its count, so the next run of the call goes on from the next.
+        if (call.IsPastSlice()) throw MoreToSettle{};
     }
 }
 
