@@ -7,6 +7,7 @@
 #include "server/ServerFixture.h"
 #include "server/ServerProcess.h"
 #include "server/api/WebApi.h"
+#include "server/endpoints/WorldBosses.h"
 #include "server/net/Admission.h"
 #include "server/realtime/SocketRoster.h"
 #include "server/storage/Journal.h"
@@ -461,6 +462,32 @@ TEST_F(AbuseTest, ALeagueOfThousandsIsSettledWhileOthersAreServed) {
     EXPECT_EQ(
         Sql(fmt::format("SELECT rank FROM season_results WHERE player_id = 162000 AND season = {}", season)).at(0),
         "1");
+}
+
+TEST_F(AbuseTest, APlayerFindsAFewWorldBossGatesADayHoweverOftenTheWinIsReported) {
+    Bystander bystander = Watch();
+    int found = 0;
+    for (int second = 0; second < 20; ++second) {
+        now = now.load() + 1s;
+        // Sent again and again within the second, as a captured request or a changed game would.
+        for (int report = 0; report < 20; ++report) {
+            const Json body = {{"type", 5}, {"grade", 7}, {"level", 400}};
+            found += Call(mallory, "set_world_boss_info.php", body)["errorCode"] == 0;
+        }
+    }
+    bystander.Finish();
+    EXPECT_EQ(found, WorldBosses::kFoundPerDay);
+    EXPECT_EQ(Call(alice, "get_world_boss_infos.php")["items"]["worldBossInfos"].size(), WorldBosses::kFoundPerDay);
+    now = now.load() + 24h;
+    EXPECT_EQ(Call(alice, "get_world_boss_infos.php")["items"]["worldBossInfos"].size(), WorldBosses::kFoundPerDay)
+        << "the day's gates are still listed, ended";
+    bool isFoundAgain = false;
+    for (int second = 0; second < 40 && !isFoundAgain; ++second) {
+        now = now.load() + 1s;
+        isFoundAgain =
+            Call(mallory, "set_world_boss_info.php", {{"type", 5}, {"grade", 7}, {"level", 400}})["errorCode"] == 0;
+    }
+    EXPECT_TRUE(isFoundAgain) << "a new day, new finds";
 }
 
 /// Every attack again and again for a while, with the figures printed at the end. Run by `./check --long`.

@@ -40,19 +40,23 @@ protected:
 
 TEST_F(WorldBossTest, AReportOpensAGateOneTimeInFourAndTheFinderStandsOnItAtOnce) {
     int found = 0;
+    // Eight hours apart, so that no day's bound ever stops a find.
     for (int report = 0; report < 400; ++report) {
-        now = now.load() + seconds(1);
+        now = now.load() + hours(8);
         found += Discover(alice, 9)["errorCode"] == 0;
     }
     EXPECT_NEAR(found, 100, 25);
 
+    // The older gates have gone from the list.
+    now = now.load() + hours(49);
+    Find(alice, 9);
     const Json listed = Listed(alice);
-    ASSERT_EQ(listed["worldBossInfos"].size(), found);
+    ASSERT_EQ(listed["worldBossInfos"].size(), 1);
     const Json& gate = listed["worldBossInfos"][0];
     EXPECT_EQ(gate["equipGrade"], 7) << "the grade is capped";
     EXPECT_EQ(gate["limitLevel"], 400);
     EXPECT_EQ(gate["finder"], 150001);
-    EXPECT_EQ(listed["worldBossRanks"].size(), found);
+    ASSERT_EQ(listed["worldBossRanks"].size(), 1);
     EXPECT_EQ(listed["worldBossRanks"][0]["point"], 1000) << "the finder's points";
     EXPECT_EQ(Listed(bob)["worldBossRanks"].size(), 0);
     EXPECT_EQ(Discover(alice, 0)["errorCode"], 400);

@@ -33,12 +33,17 @@ std::string TextAt(int64_t seconds) {
 }  // namespace
 
 std::optional<std::string> WorldBosses::Discover(int grade, int level) {
-    std::seed_seq seed{kSeed, static_cast<uint32_t>(call.account.playerId()), static_cast<uint32_t>(Seconds(call.now))};
+    const int64_t finder = call.account.playerId();
+    auto found = call.database.Query("SELECT COUNT(*) FROM world_boss_gates WHERE finder = ? AND start_time > ?",
+                                     finder, Seconds(call.now - kOpenFor));
+    found.executeStep();
+    if (found.getColumn(0).getInt() >= kFoundPerDay) return std::nullopt;
+    std::seed_seq seed{kSeed, static_cast<uint32_t>(finder), static_cast<uint32_t>(Seconds(call.now))};
     std::mt19937 dice(seed);
     if (dice() % kChancesPerGate != 0) return std::nullopt;
     const std::string code = kBosses[dice() % kBosses.size()];
     const int rewardType = dice() % kRuneChances == 0 ? 1 : 0;
-    Open(code, rewardType, grade, level, call.account.playerId());
+    Open(code, rewardType, grade, level, finder);
     return code;
 }
 

@@ -23,7 +23,12 @@ public:
 
     explicit WorldBosses(Call& call) : call(call) { Settle(); }
 
-    /// Opens a gate one time in four and gives its boss; a dungeon of that grade and level was won.
+    /// The gates that one player may find in a day, which is as long as a gate stays open: so a player has at most
+    /// this many open gates of their own finding, however often the game reports a win.
+    static constexpr int kFoundPerDay = 3;
+
+    /// Opens a gate one time in four and gives its boss; a dungeon of that grade and level was won. Nothing is found
+    /// once the caller has found `kFoundPerDay` gates in the last day.
     std::optional<std::string> Discover(int grade, int level);
     /// The gates that are open or ended less than a day ago, and the caller's standings.
     Json Listed();

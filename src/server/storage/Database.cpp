@@ -343,6 +343,10 @@ constexpr const char* kMigrations[] = {
     ALTER TABLE accounts ADD COLUMN request_highest INTEGER NOT NULL DEFAULT 0;
     ALTER TABLE accounts ADD COLUMN request_taken INTEGER NOT NULL DEFAULT 0;
     )",
+    // The gates that a player found lately, which are bounded.
+    R"(
+    CREATE INDEX world_boss_gates_by_finder ON world_boss_gates (finder, start_time);
+    )",
 };
 
 constexpr int kBusyMilliseconds = 2000;
