@@ -170,6 +170,34 @@ TEST_F(KingdomComputersTest, AnAbsentPlayerIsAttackedAndBothSidesReadOfIt) {
     EXPECT_TRUE(isDefenceShown);
 }
 
+TEST_F(KingdomComputersTest, TheComputersMembersStandInTheSeasonsRankingWithTheWinsAndLossesOfTheirFights) {
+    const int season = std::stoi(Sql("SELECT season FROM kingdom_units LIMIT 1").at(0));
+    ASSERT_EQ(Call(alice, "set_player_name.php", {{"userName", "Alice"}})["errorCode"], 0);
+    now = now.load() + 24h;
+    Look(alice);
+    const Json ranks = Call(alice, "get_ranklist_v3.php", {{"type", "Kingdom"}, {"num", season}})["items"]["ranks"];
+    std::vector<std::string> listed;
+    for (const Json& rank : ranks) {
+        listed.push_back(fmt::format("{}:{}:{}:{}", rank["playerId"].get<int64_t>(),
+                                     rank["userName"].get<std::string>(), rank["win"].get<int>(),
+                                     rank["lose"].get<int>()));
+    }
+    // Every unit with a party, the computer's members and Alice, each with the fights that the news tells of.
+    const auto fought =
+        Sql("SELECT u.player_id || ':' || m.name || ':' || COUNT(CASE WHEN l.info LIKE '%>Win' THEN 1 END) || ':' || "
+            "COUNT(CASE WHEN l.info LIKE '%>Lose' THEN 1 END) FROM kingdom_units u JOIN guild_members m ON "
+            "m.player_id = u.player_id AND m.rank > 0 LEFT JOIN kingdom_logs l ON l.user_id = u.id AND l.log = 'Pvp' "
+            "WHERE u.player_id != 150002 GROUP BY u.id ORDER BY u.player_id");
+    EXPECT_THAT(listed, testing::UnorderedElementsAreArray(fought));
+    EXPECT_GT(std::stoi(Sql("SELECT SUM(win + lose) FROM entries WHERE player_id >= 900000000").at(0)), 0);
+
+    // A computer member's card shows the party that it fights with.
+    const int64_t computer = ranks.back()["playerId"];
+    ASSERT_GE(computer, 900000000);
+    const Json card = Call(alice, "get_rank_v3.php", {{"playerId", computer}, {"type", "Kingdom"}, {"num", season}});
+    EXPECT_EQ(card["items"]["rank"]["heroes"], "[{}]");
+}
+
 TEST_F(KingdomComputersTest, WatchingGamesHearOfTheComputersChangesOnBothCommandRooms) {
     SocketIoClient socket;
     Connect(socket);

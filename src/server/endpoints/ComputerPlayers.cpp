@@ -43,11 +43,6 @@ std::string NameOf(const std::vector<std::string>& names, int index) {
     return round == 0 ? name : fmt::format("{}{}", name, round + 1);
 }
 
-/// The entries keep only which party they fight with, because the parties are large and the same for many.
-Json Reference(size_t party) {
-    return {{"party", party}};
-}
-
 }  // namespace
 
 void ComputerPlayers::MakeOnce() {
@@ -110,6 +105,10 @@ bool ComputerPlayers::FillSeason(const League& league, int season) {
         isFilled = true;
     }
     return isFilled;
+}
+
+Json ComputerPlayers::Reference(size_t party) {
+    return {{"party", party}};
 }
 
 Json ComputerPlayers::PartyAtShare(double share) const {

@@ -30,6 +30,9 @@ public:
     Json PartyNear(double power) const;
     /// A line-up that names a made party, as the party itself; any other as it is.
     Json Expand(const Json& lineUp) const;
+    /// The line-up that names the made party of that index. Entries keep only which party they fight with, because the
+    /// parties are large and the same for many.
+    static Json Reference(size_t party);
 
 private:
     static constexpr int64_t kLastPlayerId = 150000;

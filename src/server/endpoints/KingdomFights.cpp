@@ -5,8 +5,10 @@
 
 #include "mapgen/MapRandom.h"
 #include "server/endpoints/Arena.h"
+#include "server/endpoints/ComputerPlayers.h"
 #include "server/endpoints/GuildBook.h"
 #include "server/endpoints/KingdomComputers.h"
+#include "server/endpoints/KingdomLabour.h"
 #include "server/endpoints/KingdomPlay.h"
 #include "server/endpoints/KingdomWorld.h"
 
@@ -53,7 +55,10 @@ const Json* KingdomFights::ComputerParty(const KingdomUnit& unit) const {
     const Json& parties = call.content.world.parties;
     if (!unit.IsComputer() || parties.empty()) return nullptr;
     const int stage = KingdomComputers(call, world).PartyStageOf(unit);
-    const auto distance = [stage](const Json& party) { return std::abs(MemberOf(party, "stage").get<int>() - stage); };
+    // A party made without a stage stands at the first.
+    const auto distance = [stage](const Json& party) {
+        return std::abs(static_cast<int>(KingdomLabour::NumberOf(party, "stage")) - stage);
+    };
     return &*std::ranges::min_element(parties, {}, distance);
 }
 
@@ -61,6 +66,27 @@ bool KingdomFights::HasParty(const KingdomUnit& unit) {
     if (unit.IsComputer()) return ComputerParty(unit) != nullptr;
     const auto entry = ArenaEntries(call.database).Find(unit.playerId, "Kingdom", world.number());
     return entry && entry->HasParty();
+}
+
+void KingdomFights::EnterComputers() {
+    const Json& parties = call.content.world.parties;
+    auto units = call.database.Query(
+        "SELECT u.id FROM kingdom_units u WHERE u.season = ?1 AND u.player_id >= ?2 AND NOT EXISTS (SELECT 1 FROM "
+        "entries e WHERE e.player_id = u.player_id AND e.league = 'Kingdom' AND e.season = ?1) ORDER BY u.id",
+        world.number(), kFirstComputerPlayerId);
+    std::vector<int64_t> ids;
+    while (units.executeStep()) ids.push_back(units.getColumn(0).getInt64());
+    ArenaEntries entries(call.database);
+    for (const int64_t id : ids) {
+        const KingdomUnit unit = *KingdomUnit::Find(call.database, id);
+        const Json* party = ComputerParty(unit);
+        if (!party) return;
+        entries.Store({.playerId = unit.playerId,
+                       .league = "Kingdom",
+                       .season = world.number(),
+                       .lineUp = ComputerPlayers::Reference(static_cast<size_t>(party - &parties[0])),
+                       .savedAt = ToText(KingdomWorld::SeasonOf(call.now, world.number()).start)});
+    }
 }
 
 double KingdomFights::StrengthOf(const KingdomUnit& unit) {

@@ -36,6 +36,10 @@ public:
     void Engage(KingdomUnit& attacker, KingdomUnit& target, int64_t at, int64_t seconds);
     /// Whether the unit has a party to fight with: a player's kingdom entry, or a computer's made party.
     bool HasParty(const KingdomUnit& unit);
+    /// Gives each computer unit of the season that has none an entry of the Kingdom league with the made party that
+    /// it fights with, so that the season's ranking lists the computer's members beside the players and counts their
+    /// fights as it counts the players'.
+    void EnterComputers();
 
 private:
     /// The unit's kingdom party as the game's `Rank` record, carrying the server's bonus.

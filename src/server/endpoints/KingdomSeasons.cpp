@@ -67,6 +67,9 @@ void KingdomSeasons::Settle(int season) {
     }
     call.database.Execute("UPDATE guilds SET food = 0, artifact = 0");
     call.database.Execute("INSERT INTO settled_seasons (league, season) VALUES (?, ?)", kSettled, season);
+    // Only the season before the next is listed, as the arena keeps its computer players' entries.
+    call.database.Execute("DELETE FROM entries WHERE league = 'Kingdom' AND season < ? AND player_id >= ?", season,
+                          kFirstComputerPlayerId);
 }
 
 }  // namespace server

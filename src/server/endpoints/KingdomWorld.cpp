@@ -7,6 +7,7 @@
 #include "mapgen/MapRandom.h"
 #include "server/endpoints/GuildBook.h"
 #include "server/endpoints/KingdomComputers.h"
+#include "server/endpoints/KingdomFights.h"
 #include "server/endpoints/KingdomLabour.h"
 #include "server/endpoints/KingdomSeasons.h"
 
@@ -66,6 +67,8 @@ void KingdomWorld::Prepare() {
     if (stored.executeStep()) {
         tiles = GridOf(stored.getColumn("map").getString());
         heights = GridOf(stored.getColumn("high").getString());
+        // Also for a season whose map was made before the computer's members had entries.
+        KingdomFights(call, *this).EnterComputers();
         return;
     }
     // A new season's map: the seasons before it end first.
@@ -99,6 +102,7 @@ void KingdomWorld::Prepare() {
             .Place(guilds.getColumn(0).getInt64(),
                    {static_cast<int>(shareX * kMapSize), static_cast<int>(shareY * kMapSize)});
     }
+    KingdomFights(call, *this).EnterComputers();
 }
 
 bool KingdomWorld::IsLand(int x, int y) const {

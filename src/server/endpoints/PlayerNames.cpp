@@ -3,12 +3,17 @@
 #include "platform/codec/Unicode.h"
 #include "server/api/Refusal.h"
 #include "server/storage/Database.h"
+#include "server/storage/Guilds.h"
 
 namespace server {
 
 std::string PlayerNames::NameOf(int64_t playerId) {
     auto row = database.Query("SELECT name FROM player_names WHERE player_id = ?", playerId);
-    return row.executeStep() ? row.getColumn(0).getString() : "";
+    if (row.executeStep()) return row.getColumn(0).getString();
+    if (playerId < kFirstComputerPlayerId) return "";
+    // A member of the computer's guilds goes by the name that its guild knows.
+    auto member = database.Query("SELECT name FROM guild_members WHERE player_id = ? AND rank > 0", playerId);
+    return member.executeStep() ? member.getColumn(0).getString() : "";
 }
 
 std::optional<int64_t> PlayerNames::HolderOf(const std::string& name) {

@@ -18,7 +18,7 @@ public:
 
     explicit PlayerNames(Database& database) : database(database) {}
 
-    /// "" when the player has none yet.
+    /// "" when the player has none yet; a member of the computer's guilds has its guild's name for it.
     std::string NameOf(int64_t playerId);
     /// Who holds the name, in any letter case.
     std::optional<int64_t> HolderOf(const std::string& name);
