@@ -231,7 +231,7 @@ void KingdomFights::CountOnEntry(const KingdomUnit& unit, bool isWin) {
 void KingdomFights::Respawn(KingdomUnit& unit, int64_t at) {
     auto castle = call.database.Query(
         "SELECT x, y FROM kingdom_structures WHERE season = ? AND guild_id = ? AND type = 'Castle' "
-        "AND status IN ('Build', 'Idle', 'Work') LIMIT 1",
+        "AND status IN ('Build', 'Idle', 'Work') ORDER BY id LIMIT 1",
         world.number(), unit.guildId);
     if (castle.executeStep()) {
         unit.x = castle.getColumn(0).getInt();

@@ -100,7 +100,8 @@ void KingdomLabour::CompleteTurn(int64_t structureId, const std::string& type, i
     double value = tile ? KingdomLabour::NumberOf(*tile, isFarm ? "food" : "artifact") : 0;
     // The bonus resource under a farm or mine adds its bonus while it lasts, and wears down by as much.
     auto resource = call.database.Query(
-        "SELECT id, bonus, remain FROM kingdom_resources WHERE season = ? AND x = ? AND y = ? AND type = ? LIMIT 1",
+        "SELECT id, bonus, remain FROM kingdom_resources WHERE season = ? AND x = ? AND y = ? AND type = ? ORDER BY id "
+        "LIMIT 1",
         world.number(), x, y, isFarm ? "Oasis" : "AncientRuin");
     if (resource.executeStep() && resource.getColumn(2).getDouble() > 0) {
         const double bonus = std::min(resource.getColumn(1).getDouble(), resource.getColumn(2).getDouble());
@@ -171,7 +172,7 @@ void KingdomLabour::Deliver() {
         "SELECT u.id, u.guild_id, u.food, u.artifact FROM kingdom_units u WHERE u.season = ?1 "
         "AND (u.food != 0 OR u.artifact != 0) AND u.status NOT IN ('Move', 'Respawn') AND EXISTS (SELECT 1 FROM "
         "kingdom_structures s WHERE s.season = ?1 AND s.guild_id = u.guild_id AND s.type = 'Territory' "
-        "AND s.status IN ('Idle', 'Work') AND s.x = u.x AND s.y = u.y)",
+        "AND s.status IN ('Idle', 'Work') AND s.x = u.x AND s.y = u.y) ORDER BY u.id",
         world.number());
     std::vector<std::tuple<int64_t, int64_t, double, double>> found;
     while (carriers.executeStep()) {

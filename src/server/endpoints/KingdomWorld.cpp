@@ -157,8 +157,8 @@ int64_t KingdomWorld::RequireUnit(int64_t guildId, int64_t playerId) {
         return unitId;
     }
     auto castle = call.database.Query(
-        "SELECT x, y FROM kingdom_structures WHERE season = ? AND guild_id = ? AND type = 'Castle' LIMIT 1", season,
-        guildId);
+        "SELECT x, y FROM kingdom_structures WHERE season = ? AND guild_id = ? AND type = 'Castle' ORDER BY id LIMIT 1",
+        season, guildId);
     std::optional<Cell> cell;
     if (castle.executeStep()) cell = Cell{castle.getColumn(0).getInt(), castle.getColumn(1).getInt()};
     if (!cell) {

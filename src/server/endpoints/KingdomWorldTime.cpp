@@ -18,8 +18,6 @@ constexpr double kCastleFood = 5;
 constexpr int64_t kDefaultTurnSeconds = 3600;
 constexpr int kDigitSteps[8][2] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
 
-enum GoalKind { kStructureGoal = 0, kUnitGoal = 1 };
-
 }  // namespace
 
 void KingdomWorld::Settle() {
@@ -39,18 +37,25 @@ void KingdomWorld::SettleUntil(int64_t until) {
 }
 
 std::optional<KingdomWorld::Goal> KingdomWorld::NextGoal(int64_t until) const {
-    // Ties go to the structures, then to the oldest row, so that every call takes them in one order.
-    auto next = call.database.Query(
-        "SELECT goal, 0, id, type = 'Castle' AND status = 'Work' FROM kingdom_structures WHERE season = ?1 AND "
-        "status IN ('Build', 'Work') AND goal > 0 AND goal <= ?2 "
-        "UNION ALL SELECT goal, 1, id, status = 'Attack' FROM kingdom_units WHERE season = ?1 AND goal > 0 "
-        "AND goal <= ?2 ORDER BY 1, 2, 3 LIMIT 1",
+    auto structure = call.database.Query(
+        "SELECT goal, id, type = 'Castle' AND status = 'Work' FROM kingdom_structures WHERE season = ? AND goal > 0 "
+        "AND goal <= ? AND status IN ('Build', 'Work') ORDER BY goal, id LIMIT 1",
         season, until);
-    if (!next.executeStep()) return std::nullopt;
+    auto unit = call.database.Query(
+        "SELECT goal, id, status = 'Attack' FROM kingdom_units WHERE season = ? AND goal > 0 AND goal <= ? "
+        "ORDER BY goal, id LIMIT 1",
+        season, until);
+    const bool hasStructure = structure.executeStep();
+    const bool hasUnit = unit.executeStep();
+    if (!hasStructure && !hasUnit) return std::nullopt;
+    // Ties go to the structures, then to the oldest row, so that every call takes them in one order.
+    const bool isStructure =
+        hasStructure && (!hasUnit || structure.getColumn(0).getInt64() <= unit.getColumn(0).getInt64());
+    PreparedStatement& next = isStructure ? structure : unit;
     return Goal{.at = next.getColumn(0).getInt64(),
-                .isStructure = next.getColumn(1).getInt() == kStructureGoal,
-                .id = next.getColumn(2).getInt64(),
-                .isSpecial = next.getColumn(3).getInt() != 0};
+                .isStructure = isStructure,
+                .id = next.getColumn(1).getInt64(),
+                .isSpecial = next.getColumn(2).getInt() != 0};
 }
 
 void KingdomWorld::Reach(const Goal& goal, KingdomLabour& labour) {

@@ -347,6 +347,13 @@ constexpr const char* kMigrations[] = {
     R"(
     CREATE INDEX world_boss_gates_by_finder ON world_boss_gates (finder, start_time);
     )",
+    // What the kingdom's settling looks up at every goal: the next goal, who stands on a cell, and who carries loot.
+    R"(
+    CREATE INDEX kingdom_units_by_goal ON kingdom_units (season, goal);
+    CREATE INDEX kingdom_units_carrying ON kingdom_units (season) WHERE food != 0 OR artifact != 0;
+    CREATE INDEX kingdom_structures_by_goal ON kingdom_structures (season, goal);
+    CREATE INDEX kingdom_structures_by_cell ON kingdom_structures (season, x, y);
+    )",
 };
 
 constexpr int kBusyMilliseconds = 2000;
