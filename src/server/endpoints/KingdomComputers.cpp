@@ -24,11 +24,6 @@ constexpr size_t kRelayedAtMost = 64;
 constexpr int kLeastPartyStage = 400;
 constexpr int kStagesPerLevel = 200;
 
-KingdomComputers::Outlook With(KingdomComputers::Outlook outlook, bool KingdomComputers::Outlook::*seen) {
-    outlook.*seen = true;
-    return outlook;
-}
-
 uint64_t SeedOf(int64_t unitId, int64_t at) {
     return static_cast<uint64_t>(unitId) * 1'000'003ULL + static_cast<uint64_t>(at) * 7919ULL;
 }
@@ -97,8 +92,7 @@ void KingdomComputers::Decide(KingdomUnit& unit, int64_t at) {
     double price = 0;
     MapRandom random(SeedOf(unit.id, at));
     const int roll = random.Range(0, 100);
-    // One raid in four goes for a player's unit where one is in reach.
-    Outlook outlook = Look(unit, at, roll == 0, enemyHere, raid, work, loot);
+    Outlook outlook = Look(unit, at, roll, enemyHere, raid, work, loot);
     Choice choice = Choose(outlook, roll);
     // Land to found is looked for only where it would change the choice, as it takes the longest to find.
     if (choice == Choice::Wander && Choose(With(outlook, &Outlook::canFound), roll) == Choice::Found) {

@@ -37,6 +37,11 @@ public:
         bool isBeingAttacked = false;
     };
     static Choice Choose(const Outlook& outlook, int roll);
+    /// The outlook with one thing more seen.
+    static Outlook With(Outlook outlook, bool Outlook::*seen) {
+        outlook.*seen = true;
+        return outlook;
+    }
 
     /// Fatigue from which a computer unit rests where it can.
     static constexpr double kRestingFatigue = 80;
@@ -67,9 +72,9 @@ private:
         std::string status;
     };
 
-    /// What the unit sees, but for land to found (KingdomComputersLook.cpp); a raid goes for a player's unit when
-    /// `isAfterPlayer` and one is in reach.
-    Outlook Look(const KingdomUnit& unit, int64_t at, bool isAfterPlayer, std::optional<Target>& enemyHere,
+    /// What the unit sees, but for land to found, as far as the choice of that roll needs it
+    /// (KingdomComputersLook.cpp).
+    Outlook Look(const KingdomUnit& unit, int64_t at, int roll, std::optional<Target>& enemyHere,
                  std::optional<Target>& raid, std::optional<Target>& work,
                  std::optional<KingdomWorld::Cell>& loot) const;
     /// An attackable unit of another guild on the cell, or the nearest within `reach` of `around`; only a player's

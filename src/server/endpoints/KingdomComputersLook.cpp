@@ -86,17 +86,24 @@ std::optional<KingdomWorld::Cell> KingdomComputers::FoundingSite(const KingdomUn
     return std::nullopt;
 }
 
-KingdomComputers::Outlook KingdomComputers::Look(const KingdomUnit& unit, int64_t at, bool isAfterPlayer,
+KingdomComputers::Outlook KingdomComputers::Look(const KingdomUnit& unit, int64_t at, int roll,
                                                  std::optional<Target>& enemyHere, std::optional<Target>& raid,
                                                  std::optional<Target>& work,
                                                  std::optional<KingdomWorld::Cell>& loot) const {
     const KingdomWorld::Cell cell{unit.x, unit.y};
     Outlook outlook;
     outlook.isBeingAttacked = unit.attacker != 0;
-    enemyHere = EnemyNear(unit, cell, 0);
-    outlook.hasEnemyHere = enemyHere.has_value();
+    outlook.isCarrying = unit.food != 0 || unit.artifact != 0;
+    outlook.isTired = unit.fatigue >= kRestingFatigue;
+    const Json* tile = world.TileAt(unit.x, unit.y);
+    outlook.canRest = tile && KingdomLabour::NumberOf(*tile, "restTime") > 0;
+    // The rest is looked at in the order in which `Choose` weighs it, and only where it could change the choice, so
+    // that the choice is the one that seeing everything would give.
+    const auto matters = [&](bool Outlook::*seen) {
+        return Choose(With(outlook, seen), roll) != Choose(outlook, roll);
+    };
     // The unit that a raid went for, if it is still here to fight.
-    if (unit.targetId != 0) {
+    if (unit.targetId != 0 && matters(&Outlook::isRaidTargetHere)) {
         const auto target = KingdomUnit::Find(call.database, unit.targetId);
         if (target && target->x == unit.x && target->y == unit.y && target->guildId != unit.guildId &&
             target->CanAct() && target->status != "Move" && target->attacker == 0) {
@@ -104,22 +111,37 @@ KingdomComputers::Outlook KingdomComputers::Look(const KingdomUnit& unit, int64_
             outlook.isRaidTargetHere = true;
         }
     }
-    outlook.isCarrying = unit.food != 0 || unit.artifact != 0;
-    outlook.isOnOwnLand = world.TerritoryOwner(cell) == unit.guildId;
-    outlook.isTired = unit.fatigue >= kRestingFatigue;
-    const Json* tile = world.TileAt(unit.x, unit.y);
-    outlook.canRest = tile && KingdomLabour::NumberOf(*tile, "restTime") > 0;
-    loot = LootNear(unit, at, kForageReach);
-    outlook.hasLootNear = loot.has_value();
-    outlook.isOnLoot = loot && loot->x == unit.x && loot->y == unit.y;
-    if (const auto castle = world.CastleOf(unit.guildId, true)) {
-        outlook.isFarFromHome = cell.StepsTo(*castle) > kWanderReach + kForageReach;
-        if (isAfterPlayer) raid = EnemyNear(unit, *castle, kRaidReach, true);
-        if (!raid) raid = EnemyNear(unit, *castle, kRaidReach);
+    if (matters(&Outlook::hasEnemyHere)) {
+        enemyHere = EnemyNear(unit, cell, 0);
+        outlook.hasEnemyHere = enemyHere.has_value();
     }
-    outlook.hasRaidTarget = raid.has_value();
-    work = WorkNear(unit);
-    outlook.hasWork = work.has_value();
+    if (matters(&Outlook::isOnOwnLand)) outlook.isOnOwnLand = world.TerritoryOwner(cell) == unit.guildId;
+    std::optional<std::optional<KingdomWorld::Cell>> castle;
+    const auto castleOf = [&] {
+        if (!castle) castle = world.CastleOf(unit.guildId, true);
+        return *castle;
+    };
+    if (matters(&Outlook::isFarFromHome)) {
+        const auto home = castleOf();
+        outlook.isFarFromHome = home && cell.StepsTo(*home) > kWanderReach + kForageReach;
+    }
+    if (matters(&Outlook::isOnLoot) || matters(&Outlook::hasLootNear)) {
+        loot = LootNear(unit, at, kForageReach);
+        outlook.hasLootNear = loot.has_value();
+        outlook.isOnLoot = loot && loot->x == unit.x && loot->y == unit.y;
+    }
+    if (matters(&Outlook::hasRaidTarget)) {
+        if (const auto home = castleOf()) {
+            // One raid in four goes for a player's unit where one is in reach.
+            if (roll == 0) raid = EnemyNear(unit, *home, kRaidReach, true);
+            if (!raid) raid = EnemyNear(unit, *home, kRaidReach);
+        }
+        outlook.hasRaidTarget = raid.has_value();
+    }
+    if (matters(&Outlook::hasWork)) {
+        work = WorkNear(unit);
+        outlook.hasWork = work.has_value();
+    }
     return outlook;
 }
 
