@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <thread>
 
 #include "platform/files/Files.h"
 #include "platform/files/Folders.h"
@@ -214,6 +215,30 @@ TEST_F(KingdomComputersTest, WatchingGamesHearOfTheComputersChangesOnBothCommand
     EXPECT_TRUE(command.starts_with("KdSync,")) << command;
     EXPECT_EQ(records[0]["playerId"], 0);
     EXPECT_NE(texts[0]["text"].get<std::string>().find("|Cmd|" + command + "|0"), std::string::npos) << texts[0];
+}
+
+TEST_F(KingdomComputersTest, ADayAwayIsRelayedOnlyForItsLastHour) {
+    SocketIoClient socket;
+    Connect(socket);
+    ASSERT_EQ(Authenticate(socket, bob), true);
+    ASSERT_EQ(Ask(socket, "join", "Cmd@Global1"), true);
+    std::vector<std::string> commands;
+    socket.On("Cmd@Global1", [&](const Json& arguments) { commands.push_back(arguments.at(1)["message"]); });
+    now = now.load() + 24h;
+    // Heard while the call goes on, as a watching game hears them.
+    std::atomic<bool> isAnswered = false;
+    std::thread look([&] {
+        Look(alice);
+        isAnswered = true;
+    });
+    PollUntil(socket, [&] { return isAnswered.load(); });
+    look.join();
+    // A little longer for the last of them, which left before the reply.
+    const auto end = std::chrono::steady_clock::now() + 300ms;
+    PollUntil(socket, [&] { return std::chrono::steady_clock::now() > end; });
+    ASSERT_FALSE(commands.empty());
+    EXPECT_LT(commands.size(), 200) << "a watching game would reload for every one";
+    EXPECT_TRUE(socket.isConnected());
 }
 
 }  // namespace

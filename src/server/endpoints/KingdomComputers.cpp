@@ -18,8 +18,10 @@ constexpr size_t kHomeStepsAtMost = 40;
 constexpr int64_t kShortPause = 60;
 constexpr int64_t kLeastStand = 600;
 constexpr int64_t kMostStand = 1800;
-/// The relayed cells of one call; a long absence is told by the reload that it brings anyway.
+/// The relayed cells of one run of a call. What changed long before the call is told by the reload that the call
+/// brings anyway, since nobody was watching meanwhile: a watching game asks every few seconds.
 constexpr size_t kRelayedAtMost = 64;
+constexpr int64_t kRelayedWithinSeconds = 3600;
 /// The stage of the game's made party that a computer member fights with: its guild's level makes it stronger.
 constexpr int kLeastPartyStage = 400;
 constexpr int kStagesPerLevel = 200;
@@ -106,7 +108,7 @@ void KingdomComputers::Decide(KingdomUnit& unit, int64_t at) {
         case Choice::Attack: {
             KingdomUnit target = *KingdomUnit::Find(call.database, enemyHere->id);
             KingdomFights(call, world).Engage(unit, target, at, kFightSeconds);
-            Relay({unit.x, unit.y});
+            Relay({unit.x, unit.y}, at);
             return;
         }
         case Choice::GoHome: {
@@ -123,7 +125,7 @@ void KingdomComputers::Decide(KingdomUnit& unit, int64_t at) {
         }
         case Choice::Loot:
             world.TakeLoot(unit, at);
-            Relay({unit.x, unit.y});
+            Relay({unit.x, unit.y}, at);
             return Stand(unit, at, kShortPause);
         case Choice::Build: return Join(unit, *work, at);
         case Choice::Raid:
@@ -148,7 +150,7 @@ bool KingdomComputers::WalkTo(KingdomUnit& unit, KingdomWorld::Cell to, int64_t 
         cell = *KingdomWorld::Step(cell, digit);
         seconds += world.MoveSeconds(cell, (digit - '1') % 2 == 1);
     }
-    Relay({unit.x, unit.y});
+    Relay({unit.x, unit.y}, at);
     unit.status = "Move";
     unit.paths = paths;
     unit.start = at;
@@ -191,7 +193,7 @@ void KingdomComputers::Found(KingdomUnit& unit, KingdomWorld::Cell site, double 
         "INSERT INTO kingdom_structures (season, guild_id, type, status, x, y, remain_time) VALUES (?, ?, "
         "'Territory', 'Build', ?, ?, ?)",
         world.number(), unit.guildId, site.x, site.y, KingdomLabour::NumberOf(base, "buildTime"));
-    Relay(site);
+    Relay(site, at);
     if (!WalkTo(unit, site, at, kHomeStepsAtMost)) Stand(unit, at, kShortPause);
 }
 
@@ -205,10 +207,11 @@ void KingdomComputers::Join(KingdomUnit& unit, const Target& work, int64_t at) {
     unit.goal = 0;
     unit.Store(call.database);
     KingdomLabour(call, world).ChangeWorkers(work.id, at, 1);
-    Relay(work.cell);
+    Relay(work.cell, at);
 }
 
-void KingdomComputers::Relay(KingdomWorld::Cell cell) {
+void KingdomComputers::Relay(KingdomWorld::Cell cell, int64_t at) {
+    if (Seconds(call.now) - at > kRelayedWithinSeconds) return;
     const std::string command = fmt::format("KdSync,{},{}", cell.x, cell.y);
     auto& relayed = call.relayed;
     if (relayed.size() < kRelayedAtMost && std::ranges::find(relayed, command) == relayed.end()) {

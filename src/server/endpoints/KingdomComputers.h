@@ -93,8 +93,8 @@ private:
     void Loot(KingdomUnit& unit, int64_t at);
     void Found(KingdomUnit& unit, KingdomWorld::Cell site, double price, int64_t at);
     void Join(KingdomUnit& unit, const Target& work, int64_t at);
-    /// Tells the watching games that the cell changed.
-    void Relay(KingdomWorld::Cell cell);
+    /// Tells the watching games that the cell changed at `at`.
+    void Relay(KingdomWorld::Cell cell, int64_t at);
 
     Call& call;
     KingdomWorld& world;
