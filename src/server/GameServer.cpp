@@ -42,6 +42,10 @@ std::chrono::steady_clock::duration GameServer::LongestCall() const {
     return running->listener.LongestCall();
 }
 
+std::chrono::nanoseconds GameServer::LongestBusyCall() const {
+    return running->listener.LongestBusyCall();
+}
+
 void GameServer::SetAnswering(bool isAnswering) {
     running->listener.SetAnswering(isAnswering);
 }

@@ -36,6 +36,9 @@ public:
 
     /// The longest that one request has held the serving thread so far, for the benchmarks.
     std::chrono::steady_clock::duration LongestCall() const;
+    /// The same on the processor only, which leaves out the waits for the disk and for the other programs of a busy
+    /// machine, so that a test can bound the work that one run of a call does.
+    std::chrono::nanoseconds LongestBusyCall() const;
 
     /// Sends the logins from now on this admin setting, as if the operator had changed it.
     void ChangeAdminSetting(const std::string& name, const std::string& value);

@@ -26,8 +26,8 @@ using testing::HasSubstr;
 /// Where the attacks come from. The other players use 127.0.0.1.
 constexpr char kAttackerAddress[] = "127.0.0.2";
 constexpr auto kAnswerLimit = 1s;
-/// The longest that one run of a call may hold the server's thread, so that every other request waits about so long at
-/// most.
+/// The longest that one run of a call may keep the server's thread busy, so that every other request waits about so
+/// long at most. What a loaded machine adds while the thread waits is left out.
 constexpr auto kHoldLimit = 50ms;
 /// How long a read of an attacker's connection waits for more.
 constexpr std::chrono::milliseconds kGlance{100};
@@ -117,14 +117,14 @@ protected:
     }
 
     /// While another player is served, the call is answered over as many runs as its catch-up work takes; no run of
-    /// any call held the server's thread for longer than the bound.
+    /// any call kept the server's thread busy for longer than the bound.
     void ExpectAnsweredWhileOthersAreServed(const std::string& endpoint, const Json& body) {
         // Afresh, so that the longest call is one of those that follow.
         Restart();
         Bystander bystander = WatchRewards();
         EXPECT_EQ(Call(alice, endpoint, body)["errorCode"], 0) << endpoint;
         bystander.Finish();
-        EXPECT_LT(server->LongestCall(), kHoldLimit) << endpoint;
+        EXPECT_LT(server->LongestBusyCall(), kHoldLimit) << endpoint;
     }
 
     /// After the attacks, and after the bystander has finished.

@@ -1,5 +1,7 @@
 #include "server/api/CommitGroup.h"
 
+#include <ctime>
+
 #include <SQLiteCpp/Exception.h>
 #include <sqlite3.h>
 #include <boost/asio/post.hpp>
@@ -12,6 +14,13 @@ namespace {
 
 /// A group stops taking calls after this long, so that the sockets and the next group are not kept waiting.
 constexpr std::chrono::milliseconds kGroupTime{20};
+
+/// The processor time of the calling thread.
+std::chrono::nanoseconds BusyTime() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
 
 }  // namespace
 
@@ -36,8 +45,10 @@ void CommitGroup::Commit() {
                 // Counted before it runs, so that a call that fails is answered and never runs again.
                 const size_t call = finished++;
                 const auto callStart = Clock::now();
+                const auto busyStart = BusyTime();
                 replies[call] = group[call].answer->Finish();
                 longest = std::max(longest, Clock::now() - callStart);
+                longestBusy = std::max(longestBusy, BusyTime() - busyStart);
                 // As after a full disk: none of the group is stored, and a call after it must not run outside it.
                 if (!database.IsInTransaction()) {
                     failed = call;

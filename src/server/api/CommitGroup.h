@@ -28,6 +28,8 @@ public:
     void Add(std::shared_ptr<Answer> answer, Delivery deliver);
     /// The longest that one call has held the serving thread, for the benchmarks.
     std::chrono::steady_clock::duration longestCall() const { return longest; }
+    /// The same on the processor only, which leaves out the waits for the disk and for other programs.
+    std::chrono::nanoseconds longestBusyCall() const { return longestBusy; }
 
 private:
     struct Waiting {
@@ -41,6 +43,7 @@ private:
     boost::asio::io_context& io;
     std::vector<Waiting> waiting;
     std::chrono::steady_clock::duration longest{};
+    std::chrono::nanoseconds longestBusy{};
 };
 
 }  // namespace server

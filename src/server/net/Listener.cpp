@@ -171,6 +171,12 @@ std::chrono::steady_clock::duration Listener::LongestCall() {
     return longest;
 }
 
+std::chrono::nanoseconds Listener::LongestBusyCall() {
+    std::chrono::nanoseconds longest{};
+    Run([&] { longest = acceptor->commits.longestBusyCall(); });
+    return longest;
+}
+
 void Listener::Run(std::function<void()> work) {
     const auto task = std::make_shared<std::packaged_task<void()>>(std::move(work));
     std::future<void> done = task->get_future();

@@ -25,6 +25,8 @@ public:
     void Run(std::function<void()> work);
     /// The longest that one call has held the serving thread so far.
     std::chrono::steady_clock::duration LongestCall();
+    /// The same on the processor only.
+    std::chrono::nanoseconds LongestBusyCall();
 
 private:
     class Acceptor;
