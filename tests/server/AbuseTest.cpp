@@ -182,10 +182,12 @@ protected:
     }
 
     /// Legal bodies that unpack to the largest size, of values so small that each would take the server a second.
+    /// Each signed anew, as an attacker would, since the server takes each request's number once.
     HttpRequest CostlyToUnpack(const Client& client) const {
-        const std::string values = attacks::CostlyBody(kMaxBodyBytes);
+        static const std::string values = attacks::CostlyBody(kMaxBodyBytes);
+        static const std::string packed = Gzip(values);
         HttpRequest request = SignedRequest(client, "set_email.php", values);
-        request.body = Gzip(values);
+        request.body = packed;
         request.headers["Content-Encoding"] = "gzip";
         return request;
     }
@@ -339,16 +341,15 @@ TEST_F(AbuseTest, ConnectionsThatServeNoPlayerMakeRoomForOne) {
 
 TEST_F(AbuseTest, BodiesCostlyToReadTakeTurnsWithOthersAndGiveTheirMemoryBack) {
     ServeFromProcess();
-    const HttpRequest costly = CostlyToUnpack(mallory);
     // The first round fills what a server in use holds anyway.
-    EXPECT_EQ(Send(mallory, costly)["errorCode"], 400);
+    EXPECT_EQ(Send(mallory, CostlyToUnpack(mallory))["errorCode"], 400);
     const size_t before = process->ResidentBytes();
     Bystander bystander = Watch();
     std::atomic<bool> isDone = false;
     std::vector<std::thread> attackers;
     for (int attacker = 0; attacker < 4; ++attacker) {
         attackers.emplace_back([&] {
-            while (!isDone) PostAndWait(costly);
+            while (!isDone) PostAndWait(CostlyToUnpack(mallory));
         });
     }
     std::this_thread::sleep_for(5s);
@@ -493,7 +494,6 @@ TEST_F(AbuseTest, APlayerFindsAFewWorldBossGatesADayHoweverOftenTheWinIsReported
 /// Every attack again and again for a while, with the figures printed at the end. Run by `./check --long`.
 TEST_F(AbuseTest, DISABLED_TheServerHoldsThroughAMinuteOfAttacks) {
     ServeFromProcess();
-    const HttpRequest costly = CostlyObjects();
     // The largest save that a body holds, over and over: a player's own right, which must not starve the others.
     const std::string hugeSave = Player({{"userName", std::string(kMaxBodyBytes * 3 / 4, 'x')}});
     SocketIoClient socket;
@@ -506,7 +506,7 @@ TEST_F(AbuseTest, DISABLED_TheServerHoldsThroughAMinuteOfAttacks) {
         EXPECT_EQ(FillConnections(idle), Admission::kMaxConnectionsPerNetwork);
         idle.clear();
         EXPECT_EQ(BeginLargeBodies(), Admission::kMaxBodyBytesPerNetwork / kLargeBodyPart);
-        EXPECT_EQ(Send(mallory, costly)["errorCode"], 400);
+        EXPECT_EQ(Send(mallory, CostlyObjects())["errorCode"], 400);
         FloodStageLogs(socket, stageLogId, 100);
         stageLogId += 100;
         const auto saveStart = Clock::now();
