@@ -1,7 +1,8 @@
 // Two hundred players at a player's pace, each sending a request every two seconds whatever the replies before it
-// took, while attackers from other networks do at once the worst that one free account can: bodies that take a
-// second to read, bodies announced and never sent, bodies sent in part, and every connection that is left taken by
-// a stalled body or a socket, signed in or not, again and again. What counts is how long the players wait.
+// took, while attackers from other networks do at once the worst that free accounts can: bodies that take a second
+// to read, bodies announced and never sent, bodies sent in part, every connection that is left taken by a stalled
+// body or a socket, signed in or not, again and again; and as fast as they are answered, chat lines, ranking reads,
+// world boss finds, wrong recovery keys and captured requests sent again. What counts is how long the players wait.
 
 #include <algorithm>
 #include <atomic>
@@ -21,6 +22,7 @@
 namespace {
 
 using crowd::Tally;
+using server::Json;
 using server::Admission;
 namespace attacks = server::attacks;
 
@@ -47,6 +49,7 @@ public:
         for (int attacker = 0; attacker < kCostlyAttackers; ++attacker) {
             threads.emplace_back([this, attacker] { SendCostlyBodies(accounts[attacker]); });
         }
+        threads.emplace_back([this] { AskWithoutPause(accounts[kCostlyAttackers]); });
         threads.emplace_back([this] { HoldConnections(); });
     }
 
@@ -72,6 +75,37 @@ private:
                 LoadedServer::Envelope(client, server.Request(device, "set_email.php", body));
             } catch (const std::exception&) {
                 // Refused or closed is what the attacker expects.
+            }
+        }
+    }
+
+    /// Whatever an account may ask for, as fast as it is answered, and a captured request again and again.
+    void AskWithoutPause(const Device& device) {
+        HttpClient client;
+        const auto ask = [&](const std::string& endpoint, const Json& body) {
+            try {
+                return LoadedServer::Envelope(client, server.Request(device, endpoint, body.dump()))
+                    .value("items", Json::object());
+            } catch (const std::exception&) {
+                return Json::object();
+            }
+        };
+        ask("guild/create_guild.php", {{"name", "Siege"}});
+        const Json guild = ask("guild/get_guild_info.php", Json::object());
+        const std::string channel = fmt::format("G{}", guild.value("info", Json::object()).value("id", 0));
+        const Json infos = ask("get_rankInfos_v4.php", Json::object());
+        const Json ranking = {{"type", infos.value("myPvpType", "")}, {"num", 1}};
+        const HttpRequest captured = server.Request(device, "guild/set_guild_chat.php",
+                                                    Json({{"channel", channel}, {"message", "again"}}).dump());
+        for (int turn = 0; !isOver; ++turn) {
+            ask("guild/set_guild_chat.php", {{"channel", channel}, {"message", fmt::format("flood {}", turn)}});
+            ask("get_ranklist_v3.php", ranking);
+            ask("set_world_boss_info.php", {{"grade", 1}, {"level", 1}});
+            ask("load_account.php", {{"type", "check"}, {"userName", "Siege"}, {"key", "wrong"}});
+            try {
+                LoadedServer::Envelope(client, HttpRequest(captured));
+            } catch (const std::exception&) {
+                // Refused, as a request sent again must be.
             }
         }
     }
