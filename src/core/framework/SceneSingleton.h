@@ -3,8 +3,9 @@
 #include "core/framework/SingletonLookup.h"
 
 /// Base of the objects that a scene's template places once, active or not. They are looked up, never made.
-template <class T>
-class SceneSingleton : public Component {
+/// `Base` is the component class that the object stands on, for a screen that has a base of its own.
+template <class T, class Base = Component>
+class SceneSingleton : public Base {
 public:
     /// Null, with an error in the log, when the scene has none.
     static Handle<T> Instance() { return instance ? instance : PrepareInsance(); }

@@ -197,6 +197,7 @@ TEST_F(EquipListTest, TheSlotListTakesAnItemFromItsWearerOnlyWhenToldTo) {
     GiveEquip("Wpn_Axe_Axe_G2")->isOpen = false;
     GiveEquip("Wpn_Axe_Axe_G3")->isKingdom = true;
 
+    Open("EquipSelectionList");
     EquipSelectionList::Show(hero, EquipBase::Type::Wpn);
     const auto list = Find("EquipSelectionList")->Get<EquipSelectionList>();
     EXPECT_THAT(list->Equips(), testing::ElementsAre(axe));

@@ -19,8 +19,7 @@ bool EnchantSelectionPanel::EquipTypeButton::IsIncludeType(const Equip& equip) c
 
 void EnchantSelectionPanel::Show(Filter FilterEquip, const std::vector<EquipBase::Type>& filterTypes,
                                  Picked CompletedSelect) {
-    if (!enchantSelectionPanel) enchantSelectionPanel = Scene::Get().FindAll<EnchantSelectionPanel>(true).at(0);
-    EnchantSelectionPanel& panel = *enchantSelectionPanel;
+    EnchantSelectionPanel& panel = *Instance();
     panel.CompletedSelect = std::move(CompletedSelect);
     panel.FilterEquip = std::move(FilterEquip);
     for (const auto& [type, button] : panel.typeButtons) button->SetVisible(std::ranges::count(filterTypes, type) > 0);

@@ -4,13 +4,15 @@
 #include <memory>
 #include <vector>
 
+#include "core/framework/SceneSingleton.h"
 #include "model/EquipBase.h"
 #include "screens/heroes/equipment/EquipPicker.h"
 
 class Toggle;
 
-/// The picker through which the enchant, synthesis and socket pages choose an opened item of the bag.
-class EnchantSelectionPanel : public EquipPicker {
+/// The picker through which the enchant, synthesis and socket pages choose an opened item of the bag. The world
+/// scene places it once.
+class EnchantSelectionPanel : public SceneSingleton<EnchantSelectionPanel, EquipPicker> {
 public:
     using Filter = std::function<bool(const Equip&)>;
     using Picked = std::function<void(std::shared_ptr<Equip>)>;
@@ -35,8 +37,6 @@ private:
     };
 
     void SelectTypeButton(size_t index);
-
-    static inline Handle<EnchantSelectionPanel> enchantSelectionPanel;
 
     std::vector<EquipTypeButton> typeButtons{
         {EquipBase::Type::Wpn}, {EquipBase::Type::Arm}, {EquipBase::Type::Acc}, {EquipBase::Type::Skin}};

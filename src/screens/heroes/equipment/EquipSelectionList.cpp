@@ -14,10 +14,7 @@
 REGISTER_COMPONENT(EquipSelectionList);
 
 void EquipSelectionList::Show(std::shared_ptr<Creature> creature, EquipBase::Type equipType) {
-    if (!equipSelectionList) {
-        equipSelectionList = Instantiate<EquipSelectionList>("Prefabs/UI/EquipSelectionList", nullptr, false);
-    }
-    EquipSelectionList& list = *equipSelectionList;
+    EquipSelectionList& list = *Instance();
     list.Hide();
     list.currentEquip = creature->equipDictionarys[equipType];
     list.creature = std::move(creature);

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "core/framework/SceneSingleton.h"
 #include "model/EquipBase.h"
 #include "screens/heroes/equipment/EquipPicker.h"
 
 class EquipCard;
 
-/// The items that fit one slot of one hero, with what each would change. It closes when the slot changes.
-class EquipSelectionList : public EquipPicker {
+/// The items that fit one slot of one hero, with what each would change. It closes when the slot changes. The world
+/// scene places it once.
+class EquipSelectionList : public SceneSingleton<EquipSelectionList, EquipPicker> {
 public:
     static void Show(std::shared_ptr<Creature> creature, EquipBase::Type equipType);
 
@@ -24,9 +26,6 @@ private:
     void UpdatedHeroEvent(const std::shared_ptr<Creature>& hero);
     bool IsCandidate(const Equip& equip) const;
     void HideCard();
-
-    /// The scene's one list, made at the first `Show`.
-    static inline Handle<EquipSelectionList> equipSelectionList;
 
     std::shared_ptr<Creature> creature;
     EquipBase::Type equipType = EquipBase::Type::Wpn;
