@@ -15,7 +15,6 @@
 #include "guild/kingdom/KdMapData.h"
 #include "guild/kingdom/KdObjectView.h"
 #include "guild/kingdom/KdParty.h"
-#include "guild/kingdom/KdTileActionHooks.h"
 
 REGISTER_COMPONENT(KdResourceListItem);
 
@@ -49,8 +48,9 @@ void KdResourceListItem::OnActivated() {
     StartTask(PollAttackButton());
 }
 
-void KdResourceListItem::Init(std::shared_ptr<KdResource> shown) {
+void KdResourceListItem::Init(std::shared_ptr<KdResource> shown, std::function<void()> looted) {
     resource = std::move(shown);
+    LootedAction = std::move(looted);
     if (!resource) return;
     resourceView->Init(resource);
     title->SetText(resource->GetTitle());
@@ -109,7 +109,7 @@ void KdResourceListItem::TouchedAttackButton() {
     QZMsgBox::ShowOkCancel(std::move(question), "", WhileAlive([this](bool ok) {
                                if (!ok) return;
                                KdMapData::Instance()->RequestUserAction("Loot", resource->GetVector(), "");
-                               KdTileActionHooks::Hide();
+                               if (LootedAction) LootedAction();
                            }));
 }
 

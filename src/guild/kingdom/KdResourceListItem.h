@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/scene/Component.h"
@@ -20,7 +21,8 @@ public:
     static constexpr float kPollSeconds = 0.5f;
 
     void Bind(Binder& bind) override;
-    void Init(std::shared_ptr<KdResource> shown);
+    /// `looted` runs once the loot has been asked for.
+    void Init(std::shared_ptr<KdResource> shown, std::function<void()> looted);
     void UpdateAttackButton();
 
 protected:
@@ -32,6 +34,7 @@ private:
     void TouchedResourceView();
 
     std::shared_ptr<KdResource> resource;
+    std::function<void()> LootedAction;
     Handle<KdResourceView> resourceView;
     Handle<Text> title;
     Handle<Text> description;

@@ -42,6 +42,10 @@ std::string Grey(std::string_view text) {
 
 }  // namespace
 
+Handle<KdStructureListItem> KdStructureListItem::Create(const Handle<Node>& parent) {
+    return Instantiate<KdStructureListItem>("Prefabs/Kingdom/KdStructureListItem", parent);
+}
+
 void KdStructureListItem::Bind(Binder& bind) {
     bind.Field("structureView", structureView);
     bind.Field("structureUIView", structureUIView);

@@ -25,6 +25,9 @@ public:
     /// Gets "RequestConfirm", "Confirm", "Build", "Cancel", "Work" or "Destory".
     using TouchedAction = std::function<void(const std::string&)>;
 
+    /// A new row, active, at the end of `parent`.
+    static Handle<KdStructureListItem> Create(const Handle<Node>& parent);
+
     void Bind(Binder& bind) override;
     void Init(std::shared_ptr<KdStructure> shown, const KdMapData& mapData, TouchedAction action);
     void SetRequestConfirmButton(const KdStructure& shown, const KdMapData& mapData, const TouchedAction& action);

@@ -8,7 +8,6 @@
 #include "core/ui/Localization.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Binder.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/Box.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -17,7 +16,6 @@
 #include "guild/kingdom/KdMapViewer.h"
 #include "guild/kingdom/KdResourceListItem.h"
 #include "guild/kingdom/KdStructureListItem.h"
-#include "guild/kingdom/KdTileActionHooks.h"
 #include "guild/kingdom/KdTileListItem.h"
 #include "guild/kingdom/KdUserListItem.h"
 #include "screens/heroes/heroes/HeroSelectionPanel.h"
@@ -26,8 +24,6 @@ REGISTER_COMPONENT(KdTileActionPanel);
 
 namespace {
 
-constexpr const char* kStructureRow = "Prefabs/Kingdom/KdStructureListItem";
-constexpr const char* kUserRow = "Prefabs/Kingdom/KdUserListItem";
 constexpr float kFullFatigue = 100;
 constexpr float kSameCell = 1e-10f;
 
@@ -120,16 +116,10 @@ void KdTileActionPanel::SetDim(bool active) {
 void KdTileActionPanel::OnActivated() {
     SetDim(false);
     dataSubscription = MapData().UpdatedDataAction.Subscribe(WhileAlive([this] { UpdatedDataAction(); }));
-    KdTileActionHooks::attackUser = WhileAlive([this](std::shared_ptr<KdUser> user) { AttackUser(std::move(user)); });
-    KdTileActionHooks::showHeroSelectionPanel = WhileAlive([this] { ShowHeroSelectionPanel(); });
-    KdTileActionHooks::hide = WhileAlive([this] { Hide(); });
 }
 
 void KdTileActionPanel::OnDeactivated() {
     dataSubscription = {};
-    KdTileActionHooks::attackUser = {};
-    KdTileActionHooks::showHeroSelectionPanel = {};
-    KdTileActionHooks::hide = {};
 }
 
 KdMapData& KdTileActionPanel::MapData() const {
@@ -162,7 +152,7 @@ void KdTileActionPanel::UpdateRows() {
     userListItemSource->SetActive(false);
     if (auto resource = mapData.GetResource(cell)) {
         resourceListItem->node().SetActive(true);
-        resourceListItem->Init(std::move(resource));
+        resourceListItem->Init(std::move(resource), WhileAlive([this] { Hide(); }));
     }
     // The structures come by type, so a farm, mine or tower shows rather than the territory under it.
     if (const auto structures = mapData.GetAllStructures(cell); !structures.empty()) {
@@ -186,7 +176,8 @@ void KdTileActionPanel::UpdateUserRows() {
         row->node().name = unit->memberId == memberId ? "KdOwnUserListItem" : "KdUserListItem";
         row->node().SetParent(Handle<Node>(&scrollRect->Content().node()));
         row->node().SetActive(true);
-        row->Init(unit);
+        row->Init(unit, WhileAlive([this](std::shared_ptr<KdUser> target) { AttackUser(std::move(target)); }),
+                  WhileAlive([this] { ShowHeroSelectionPanel(); }));
     }
 }
 
@@ -200,8 +191,7 @@ Handle<KdUserListItem> KdTileActionPanel::UserRowFor(const KdUser& unit) {
         return !row->node().IsActiveSelf() && (!row->user() || !row->user()->IsEqualPos(unit));
     });
     if (spare != userListItems.end()) return *spare;
-    const Handle<Node> made = Scene::Get().Instantiate(kUserRow, Handle<Node>(&scrollRect->Content().node()), false);
-    const Handle<KdUserListItem> row = made->Get<KdUserListItem>();
+    const auto row = KdUserListItem::Create(Handle<Node>(&scrollRect->Content().node()));
     userListItems.push_back(row);
     return row;
 }
@@ -288,9 +278,8 @@ void KdTileActionPanel::OfferBuild(KdStructureBase::Type type) {
     preview->customResourceCode = KdStructure::DefaultTerritoryCode;
     preview->guildId = unit.guildId;
     preview->flagColor = unit.flagColor;
-    const Handle<Node> made = Scene::Get().Instantiate(kStructureRow, Handle<Node>(&buildScrollRect->Content().node()));
-    made->name = "KdBuild" + EnumName(type);
-    const Handle<KdStructureListItem> row = made->Get<KdStructureListItem>();
+    const auto row = KdStructureListItem::Create(Handle<Node>(&buildScrollRect->Content().node()));
+    row->node().name = "KdBuild" + EnumName(type);
     row->SetInfoIconActive(true);
     const Vec2 cell = touchedPosition;
     row->Init(preview, MapData(), WhileAlive([this, cell, type](const std::string& action) {

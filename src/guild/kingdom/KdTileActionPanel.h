@@ -28,39 +28,12 @@ class KdUser;
 
 /// What lies on a touched cell of the kingdom's map, one row each for the tile, its resource, its top structure and
 /// every unit there, and what the player's own unit may do about it: move there, rest, build, use an item. It also
-/// carries the two unit actions that the unit rows ask for, the attack and the kingdom party. Every action goes out
-/// through the map data, and the panel refreshes on each of its change events. The build and item lists open over
-/// the rows; the back arrow and the back key return to the rows from them, and else close the panel.
-/// KdTileActionUnits.cpp holds the attack, the party and the items.
+/// carries the two unit actions that the unit rows ask for, the attack and the kingdom party, and hands them to each
+/// unit row that it fills. Every action goes out through the map data, and the panel refreshes on each of its change
+/// events. The build and item lists open over the rows; the back arrow and the back key return to the rows from them,
+/// and else close the panel. KdTileActionUnits.cpp holds the attack, the party and the items.
 class KdTileActionPanel : public SceneSingleton<KdTileActionPanel>, public IPressedBackKey {
 public:
-    Handle<KdMapViewer> viewer;
-    Handle<KdTileListItem> tileListItem;
-    Handle<KdResourceListItem> resourceListItem;
-    /// Also the pattern of the build list's rows.
-    Handle<KdStructureListItem> structureListItem;
-    /// Kept hidden; unit rows are made like it.
-    Handle<Node> userListItemSource;
-    std::vector<Handle<KdUserListItem>> userListItems;
-    Vec2 touchedPosition;
-    std::vector<Vec2> pathVectors;
-    float moveTotalTime = 0;
-    Handle<KdActionButton> buildButton;
-    Handle<KdActionButton> itemButton;
-    Handle<KdActionButton> moveButton;
-    Handle<KdActionButton> restButton;
-    Handle<ScrollView> scrollRect;
-    Handle<Node> buildPanel;
-    Handle<ScrollView> buildScrollRect;
-    Handle<Node> itemPanel;
-    /// Shown while the build or item list is open.
-    Handle<Node> backButton;
-    Handle<ScrollView> itemScrollRect;
-    Handle<Text> itemCoinText;
-    std::function<void()> CloseAction;
-    /// Shields the panel while the kingdom party's hero picker is open.
-    Handle<Node> dim;
-
     static Handle<KdTileActionPanel> Show(const Handle<KdMapViewer>& viewer, Vec2 touchedPosition,
                                           std::function<void()> closeAction);
 
@@ -107,5 +80,31 @@ private:
     void BuyItem(KdItems::Kind kind, const Handle<Node>& row);
     void StartAttack(std::shared_ptr<KdUser> target);
 
+    Handle<KdMapViewer> viewer;
+    Handle<KdTileListItem> tileListItem;
+    Handle<KdResourceListItem> resourceListItem;
+    /// Also the pattern of the build list's rows.
+    Handle<KdStructureListItem> structureListItem;
+    /// Kept hidden; unit rows are made like it.
+    Handle<Node> userListItemSource;
+    std::vector<Handle<KdUserListItem>> userListItems;
+    Vec2 touchedPosition;
+    std::vector<Vec2> pathVectors;
+    float moveTotalTime = 0;
+    Handle<KdActionButton> buildButton;
+    Handle<KdActionButton> itemButton;
+    Handle<KdActionButton> moveButton;
+    Handle<KdActionButton> restButton;
+    Handle<ScrollView> scrollRect;
+    Handle<Node> buildPanel;
+    Handle<ScrollView> buildScrollRect;
+    Handle<Node> itemPanel;
+    /// Shown while the build or item list is open.
+    Handle<Node> backButton;
+    Handle<ScrollView> itemScrollRect;
+    Handle<Text> itemCoinText;
+    std::function<void()> CloseAction;
+    /// Shields the panel while the kingdom party's hero picker is open.
+    Handle<Node> dim;
     Subscription dataSubscription;
 };

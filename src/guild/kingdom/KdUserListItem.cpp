@@ -24,7 +24,6 @@
 #include "guild/kingdom/KdActionButton.h"
 #include "guild/kingdom/KdMapData.h"
 #include "guild/kingdom/KdParty.h"
-#include "guild/kingdom/KdTileActionHooks.h"
 #include "guild/kingdom/KdUserView.h"
 #include "player/DataManager.h"
 #include "player/Player.h"
@@ -62,6 +61,10 @@ bool IsBusy(const KdUser& unit) {
 
 }  // namespace
 
+Handle<KdUserListItem> KdUserListItem::Create(const Handle<Node>& parent) {
+    return Instantiate<KdUserListItem>("Prefabs/Kingdom/KdUserListItem", parent, false);
+}
+
 void KdUserListItem::Bind(Binder& bind) {
     bind.Field("userView", userView);
     bind.Field("guildNameText", guildNameText);
@@ -92,15 +95,15 @@ void KdUserListItem::OnActivated() {
     Listen(Player::UpdatedRankEvent, &KdUserListItem::UpdatedRank);
 }
 
-void KdUserListItem::Init(std::shared_ptr<KdUser> shown) {
+void KdUserListItem::Init(std::shared_ptr<KdUser> shown, AttackAction attack, std::function<void()> organize) {
     if (!shown) return;
     const bool isSameUnit = kdUser && kdUser->id == shown->id;
     kdUser = std::move(shown);
     const KdUser& unit = *kdUser;
-    attackButton->Init(Icon("Attack"), Localization::Format("공격"), 0,
-                       [user = kdUser] { KdTileActionHooks::AttackUser(user); });
-    organizeButton->Init(Icon("Organize"), Localization::Format("편성"), 0,
-                         [] { KdTileActionHooks::ShowHeroSelectionPanel(); });
+    attackButton->Init(Icon("Attack"), Localization::Format("공격"), 0, [attack = std::move(attack), user = kdUser] {
+        if (attack) attack(user);
+    });
+    organizeButton->Init(Icon("Organize"), Localization::Format("편성"), 0, std::move(organize));
     if (!isSameUnit) {
         SetDetailPanelActive(false);
     } else if (IsDetailOpen()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,8 +21,15 @@ class Rank;
 /// choice and an enemy unit the attack.
 class KdUserListItem : public Component {
 public:
+    /// What the attack button asks of the panel, for the row's unit.
+    using AttackAction = std::function<void(std::shared_ptr<KdUser>)>;
+
+    /// A new row, inactive, at the end of `parent`.
+    static Handle<KdUserListItem> Create(const Handle<Node>& parent);
+
     void Bind(Binder& bind) override;
-    void Init(std::shared_ptr<KdUser> shown);
+    /// `attack` and `organize` are what the panel does when the attack and the party button are touched.
+    void Init(std::shared_ptr<KdUser> shown, AttackAction attack, std::function<void()> organize);
     void SetDetailPanelActive(bool active);
     void UpdateRankUI();
     void UpdateDetailButtons();

@@ -8,7 +8,9 @@
 #include "guild/kingdom/KdActionButton.h"
 #include "guild/kingdom/KdItems.h"
 #include "guild/kingdom/KdMapData.h"
+#include "guild/kingdom/KdParty.h"
 #include "guild/kingdom/KdTileActionPanel.h"
+#include "guild/kingdom/KdUserListItem.h"
 #include "guild/kingdom/KingdomMember.h"
 #include "model/Jewel.h"
 #include "model/UpgradeBase.h"
@@ -155,6 +157,16 @@ TEST_F(KdTileActionPanelTest, TheListsGoBackToTheRowsByTheArrowOrTheBackKeyWhich
     }
     EXPECT_TRUE(panel->OnPressedBackKey());
     EXPECT_FALSE(panel->node().IsActiveSelf());
+}
+
+TEST_F(KdTileActionPanelTest, TheOwnUnitsRowAsksThePanelForTheParty) {
+    const auto row = Named("KdOwnUserListItem", &panel->node()).Get<KdUserListItem>();
+    row->TouchedDetailButton();
+    ASSERT_TRUE(row->IsDetailOpen());
+    ++unit().x;
+    const_cast<KdActionButton&>(row->organize()).Touch();
+    EXPECT_EQ(MessageText(), KdParty::kGoToCastle) << "the party is chosen in the castle only";
+    AnswerMessage(true);
 }
 
 TEST_F(KdTileActionPanelTest, TheHeroScreensSeeThePanelOpenAndTheUnitInItsCastle) {

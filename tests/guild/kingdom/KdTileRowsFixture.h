@@ -8,7 +8,6 @@
 #include "guild/GuildManager.h"
 #include "guild/kingdom/KdActionButton.h"
 #include "guild/kingdom/KdStructureListItem.h"
-#include "guild/kingdom/KdTileActionHooks.h"
 #include "guild/kingdom/KingdomFixture.h"
 #include "player/records/Account.h"
 #include "player/records/Rank.h"
@@ -33,9 +32,7 @@ protected:
         SetGuildStock(100000);
         mine = MakeUnit(1, kGuild, 0, 0);
         mine->playerId = static_cast<int>(AccountManager::Instance()->account->playerId);
-        KdTileActionHooks::hide = [this] { ++hides; };
     }
-    ~KdTileRows() override { KdTileActionHooks::hide = nullptr; }
 
     static void SetRank(RankType rank) { GuildManager::Instance()->myMemberInfo->rank = static_cast<int>(rank); }
     static void GiveParty(bool any) {

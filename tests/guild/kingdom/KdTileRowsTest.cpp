@@ -246,7 +246,7 @@ TEST_F(KdTileRows, TheResourceRowLootsOnlyFromItsCellWithAPartyAndARestedUnit) {
         if (test.territoryOwner != 0) land.push_back(MakeStructure(Type::Territory, test.territoryOwner, 3, 3));
         Install(mine, land, {}, {test.resource});
         const auto row = Instantiate<KdResourceListItem>("Prefabs/Kingdom/KdResourceListItem");
-        row->Init(test.resource);
+        row->Init(test.resource, {});
         const KdActionButton& button = row->node().GetInChildren<KdActionButton>().operator*();
         EXPECT_EQ(TextOf("description", &row->node()), test.resource->GetDescription() +
                                                            "\n식량보너스 +10 / 남은자원 " +
@@ -267,7 +267,7 @@ TEST_F(KdTileRows, TheLootButtonFollowsTheUnitAndLootingARivalsLandWarnsOfThePen
     mine->x = mine->y = 3;
     Install(mine, {MakeStructure(Type::Territory, kRival, 3, 3)}, {}, {ruin});
     const auto row = Instantiate<KdResourceListItem>("Prefabs/Kingdom/KdResourceListItem");
-    row->Init(ruin);
+    row->Init(ruin, [this] { ++hides; });
     auto& button = *row->node().GetInChildren<KdActionButton>();
     RunFrames();
     mine->fatigue = 120;

@@ -24,7 +24,7 @@ TEST_F(KdTileRows, TheUnitRowShowsNameCargoAndStatusAndNoButtonsForAGuildmate) {
     rival->artifact = 3;
     Install(mine, {}, {mate, rival});
     const auto row = Instantiate<KdUserListItem>("Prefabs/Kingdom/KdUserListItem");
-    row->Init(mate);
+    row->Init(mate, {}, {});
     const Node* within = &row->node();
     EXPECT_EQ(Named("userName", within).Get<Text>()->GetText(), "<b>Mara</b>");
     EXPECT_EQ(Named("userName", within).Get<Text>()->GetColor(), Color::FromBytes(195, 163, 80));
@@ -40,7 +40,7 @@ TEST_F(KdTileRows, TheUnitRowShowsNameCargoAndStatusAndNoButtonsForAGuildmate) {
     EXPECT_FALSE(row->attack().node().IsActiveSelf());
     EXPECT_FALSE(row->organize().node().IsActiveSelf());
 
-    row->Init(rival);
+    row->Init(rival, {}, {});
     EXPECT_FALSE(row->IsDetailOpen()) << "another unit closes the detail";
     EXPECT_EQ(Named("userName", within).Get<Text>()->GetColor(), Color::FromBytes(255, 0, 0)) << "chaotic";
     EXPECT_TRUE(Named("artifactText", within).IsActiveSelf());
@@ -67,7 +67,6 @@ TEST_F(KdTileRows, TheAttackButtonSaysWhyAFightCannotStartYet) {
         {"when all is well", true, KdUser::Status::Idle, 99, 0, {2, 2}, true, ""},
     };
     std::shared_ptr<KdUser> attacked;
-    KdTileActionHooks::attackUser = [&](std::shared_ptr<KdUser> user) { attacked = std::move(user); };
     for (const auto& test : cases) {
         GiveParty(test.party);
         *mine = *MakeUnit(1, kGuild, 2, 2);
@@ -77,7 +76,7 @@ TEST_F(KdTileRows, TheAttackButtonSaysWhyAFightCannotStartYet) {
         rival->attacker = test.targetAttacker;
         Install(mine, {}, {rival});
         const auto row = Instantiate<KdUserListItem>("Prefabs/Kingdom/KdUserListItem");
-        row->Init(rival);
+        row->Init(rival, [&](std::shared_ptr<KdUser> user) { attacked = std::move(user); }, {});
         row->SetDetailPanelActive(true);
         const KdActionButton& button = row->attack();
         ASSERT_TRUE(button.node().IsActiveSelf()) << test.what;
@@ -92,7 +91,6 @@ TEST_F(KdTileRows, TheAttackButtonSaysWhyAFightCannotStartYet) {
         EXPECT_EQ(attacked, test.interactive ? rival : nullptr) << test.what;
         row->node().Destroy();
     }
-    KdTileActionHooks::attackUser = nullptr;
 }
 
 TEST_F(KdTileRows, TheOwnUnitChoosesItsPartyOnlyInTheCastle) {
@@ -115,7 +113,8 @@ TEST_F(KdTileRows, TheOwnUnitChoosesItsPartyOnlyInTheCastle) {
         mine->status = status;
         Install(mine, {castle});
         const auto row = Instantiate<KdUserListItem>("Prefabs/Kingdom/KdUserListItem");
-        row->Init(mine);
+        int organized = 0;
+        row->Init(mine, {}, [&] { ++organized; });
         row->TouchedDetailButton();
         ASSERT_TRUE(row->IsDetailOpen()) << "the own entry needs no request";
         const KdActionButton& button = row->organize();
@@ -126,6 +125,8 @@ TEST_F(KdTileRows, TheOwnUnitChoosesItsPartyOnlyInTheCastle) {
         if (cell.x == 0) {
             EXPECT_EQ(button.sub().GetText(), "이동필요");
         }
+        const_cast<KdActionButton&>(button).Touch();
+        EXPECT_EQ(organized, interactive ? 1 : 0) << EnumName(status);
         row->node().Destroy();
     }
 }
@@ -134,7 +135,7 @@ TEST_F(KdTileRows, TheOwnDetailFollowsThePartyAsItChanges) {
     GiveParty(false);
     Install(mine, {MakeStructure(Type::Castle, kGuild, 0, 0)});
     const auto row = Instantiate<KdUserListItem>("Prefabs/Kingdom/KdUserListItem");
-    row->Init(mine);
+    row->Init(mine, {}, {});
     row->TouchedDetailButton();
     const auto slots = row->node().GetAllInChildren<CreatureIcon>();
     ASSERT_FALSE(slots.empty());
@@ -165,7 +166,7 @@ TEST_F(KdTileRows, TheBattleBonusReadsAsAFlooredPercentageInItsColour) {
         rival->rank = test.rank;
         Install(mine, {}, {rival});
         const auto row = Instantiate<KdUserListItem>("Prefabs/Kingdom/KdUserListItem");
-        row->Init(rival);
+        row->Init(rival, {}, {});
         row->SetDetailPanelActive(true);
         const Node* within = &row->node();
         EXPECT_EQ(TextOf("bonusText", within), test.text);
@@ -189,7 +190,7 @@ TEST_F(KdUserRowOnline, AUnitWithoutAnEntryShowsNoPointsAndNoHeroes) {
     stranger->guildId = 424242;
     stranger->playerId = 987654;
     const auto row = Instantiate<KdUserListItem>("Prefabs/Kingdom/KdUserListItem");
-    row->Init(stranger);
+    row->Init(stranger, {}, {});
     row->TouchedDetailButton();
     ASSERT_TRUE(RunUntil([&] { return row->IsDetailOpen(); })) << "the server's 101 still opens the detail";
     EXPECT_EQ(TextOf("offensiveText", &row->node()), "0");
