@@ -79,7 +79,7 @@ void GuildMarkSelectionPanel::OnActivated() {
 }
 
 void GuildMarkSelectionPanel::AddMarkCode(bool isLock, const std::string& markCode) {
-    const auto cell = Instantiate<GuildMarkSimple>("Prefabs/UI/GuildMarkSimple", &scrollRect->Content().node());
+    const auto cell = GuildMarkSimple::Create(&scrollRect->Content().node());
     cell->node().name = markCode;
     cell->Init(isLock, markCode, WhileAlive([this, isLock, markCode] { Touched(isLock, markCode); }));
     if (markCode == GuildManager::Instance()->guild->markCode) {

@@ -2,9 +2,14 @@
 
 #include "core/app/ResourceManager.h"
 #include "engine/scene/Binder.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 
 REGISTER_COMPONENT(GuildMarkSimple);
+
+Handle<GuildMarkSimple> GuildMarkSimple::Create(const Handle<Node>& parent) {
+    return Instantiate<GuildMarkSimple>("Prefabs/UI/GuildMarkSimple", parent);
+}
 
 void GuildMarkSimple::Bind(Binder& bind) {
     bind.Field("markImage", markImage);

@@ -13,6 +13,8 @@ class GuildMarkSimple : public Component {
 public:
     std::string markCode;
 
+    static Handle<GuildMarkSimple> Create(const Handle<Node>& parent);
+
     void Bind(Binder& bind) override;
     void Init(bool isLock, const std::string& code, std::function<void()> touchedAction);
 

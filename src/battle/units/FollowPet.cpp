@@ -29,9 +29,10 @@ Handle<FollowPet> FollowPet::Create(HeroSprite& heroSprite, std::shared_ptr<Equi
     if (!Scene::HasTemplate(path)) return nullptr;
     const Handle<BattleField> field = BattleField::Instance();
     const bool isLeft = heroSprite.creature->side == Creature::Side::Left;
-    const Handle<Node> figure =
-        Scene::Get().Instantiate(path, isLeft ? field->leftSideTransform : field->rightSideTransform, false);
-    figure->Get<PetSprite>()->SetEnabled(false);
+    const Handle<PetSprite> sprite =
+        Instantiate<PetSprite>(path, isLeft ? field->leftSideTransform : field->rightSideTransform, false);
+    const Handle<Node> figure = &sprite->node();
+    sprite->SetEnabled(false);
     figure->Get<Collider>()->SetEnabled(false);
     figure->Get<Body>()->SetEnabled(false);
     figure->Find("Shadow")->SetActive(false);

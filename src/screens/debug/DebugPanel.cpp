@@ -11,6 +11,7 @@
 #include "core/framework/DateTimeExtension.h"
 #include "core/net/QZHttpManager.h"
 #include "core/ui/Localization.h"
+#include "core/ui/LogConsole.h"
 #include "core/ui/QZMsgBox.h"
 #include "core/ui/UICanvas.h"
 #include "engine/base/Random.h"
@@ -120,8 +121,7 @@ void DebugPanel::ShowAttendanceSwitch() {
 
 void DebugPanel::ChangedLogOnToggle(bool isOn) {
     if (!isOn) return;
-    const Handle<Node> console = Scene::Get().Instantiate(debugLogManager);
-    Scene::Get().Keep(*console);
+    Scene::Get().Keep(Instantiate<LogConsole>(debugLogManager)->node());
 }
 
 void DebugPanel::ChangedDebugMode(bool isOn) {

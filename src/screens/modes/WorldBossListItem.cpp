@@ -26,10 +26,9 @@ constexpr Color kClosedCaptionColor{0.5f, 0.5f, 0.5f, 1};
 }  // namespace
 
 Handle<WorldBossListItem> WorldBossListItem::Create(std::shared_ptr<WorldBossInfo> info, const Handle<Node>& parent) {
-    const Handle<Node> row = Scene::Get().Instantiate("Prefabs/UI/WorldBossListItem", parent, false);
-    const auto item = row->Get<WorldBossListItem>();
+    const auto item = Instantiate<WorldBossListItem>("Prefabs/UI/WorldBossListItem", parent, false);
     item->worldBossInfo = std::move(info);
-    row->SetActive(true);
+    item->node().SetActive(true);
     item->UpdateUI();
     return item;
 }

@@ -34,7 +34,7 @@ void EquipBookPanel::OnActivated() {
 Handle<EquipIconSimple> EquipBookPanel::AddEquipBase(const EquipBase& equipBase) {
     // The item caps both its quality and its sockets at what the definition allows.
     constexpr int kMost = std::numeric_limits<int>::max();
-    const auto icon = Instantiate<EquipIconSimple>("Prefabs/UI/EquipIconSimple", &scrollRect->Content().node());
+    const auto icon = EquipIconSimple::Create(&scrollRect->Content().node());
     icon->Init(std::make_shared<Equip>(equipBase, 0, kMost, kMost, "", true));
     return icon;
 }

@@ -5,6 +5,7 @@
 #include "core/ui/Localization.h"
 #include "core/ui/SimpleInfoPopup.h"
 #include "engine/scene/Binder.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "model/Equip.h"
@@ -23,6 +24,10 @@ constexpr int kDebugPetPieces = 5;
 constexpr const char* kDebugLog = "DEBUG";
 
 }  // namespace
+
+Handle<EquipIconSimple> EquipIconSimple::Create(const Handle<Node>& parent) {
+    return Instantiate<EquipIconSimple>("Prefabs/UI/EquipIconSimple", parent);
+}
 
 void EquipIconSimple::Bind(Binder& bind) {
     bind.Field("backImage", backImage);

@@ -12,6 +12,8 @@ class Equip;
 /// The small icon of the equipment book; holding it shows what the best item of its definition would be.
 class EquipIconSimple : public Component {
 public:
+    static Handle<EquipIconSimple> Create(const Handle<Node>& parent);
+
     void Bind(Binder& bind) override;
     void Init(std::shared_ptr<Equip> item);
     void UpdateUI();

@@ -5,6 +5,7 @@
 #include "core/ui/SimpleInfoPopup.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Binder.h"
+#include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -24,6 +25,10 @@ constexpr float kTapSlack = 20;
 constexpr int kTouchesPerDebugRune = 10;
 
 }  // namespace
+
+Handle<RuneItem> RuneItem::Create(const Handle<Node>& parent) {
+    return Instantiate<RuneItem>("Prefabs/UI/RuneItem", parent);
+}
 
 void RuneItem::Bind(Binder& bind) {
     bind.Field("runeImage", runeImage);

@@ -21,6 +21,8 @@ class RuneItem : public Component {
 public:
     using Selected = std::function<void(std::shared_ptr<RuneBase>)>;
 
+    static Handle<RuneItem> Create(const Handle<Node>& parent);
+
     void Bind(Binder& bind) override;
 
     /// A null definition empties the icon. The action gets quick taps once the icon is made interactive.

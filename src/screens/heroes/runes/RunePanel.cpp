@@ -111,7 +111,7 @@ void RunePanel::TouchedAllUpgradeButton(const RuneBase& runeBase) {
 }
 
 Handle<RuneItem> RunePanel::InsertNewRune(std::shared_ptr<RuneDice> runeDice) {
-    const auto item = Instantiate<RuneItem>("Prefabs/UI/RuneItem", newRuneContent);
+    const auto item = RuneItem::Create(newRuneContent);
     item->box().SetSize(kNewRuneSize);
     item->InitRuneDice(std::move(runeDice), false);
     noNewRunePanel->SetActive(false);

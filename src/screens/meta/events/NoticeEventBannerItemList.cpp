@@ -30,8 +30,10 @@ DateTime DateOfText(const std::string& text) {
 
 }  // namespace
 
-Handle<NoticeEventBannerItemList> NoticeEventBannerItemList::Create(const Handle<Node>& parent) {
-    return Instantiate<NoticeEventBannerItemList>("Prefabs/UI/Event/NoticeEventBannerItemList", parent);
+Handle<NoticeEventBannerItemList> NoticeEventBannerItemList::Create(const Handle<Node>& parent, Opened openedAction) {
+    const auto banner = Instantiate<NoticeEventBannerItemList>("Prefabs/UI/Event/NoticeEventBannerItemList", parent);
+    banner->OpenedAction = std::move(openedAction);
+    return banner;
 }
 
 void NoticeEventBannerItemList::Bind(Binder& bind) {
@@ -96,5 +98,5 @@ bool NoticeEventBannerItemList::isAtiveBanner() {
 void NoticeEventBannerItemList::TouchedOpenButton() {
     if (!page) return;
     NoticeEventContentPanel::Show(noticeBase, page, bannerImage->GetSprite());
-    NoticeEventPanel::Instance()->Push(page);
+    if (OpenedAction) OpenedAction(page);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/scene/Component.h"
@@ -18,7 +19,10 @@ class NoticeEventBannerItemList : public Component {
 public:
     std::shared_ptr<NoticeBase> noticeBase;
 
-    static Handle<NoticeEventBannerItemList> Create(const Handle<Node>& parent);
+    /// What the hub does with the page that the banner has opened.
+    using Opened = std::function<void(const Handle<NoticeEventContentPanel>& page)>;
+
+    static Handle<NoticeEventBannerItemList> Create(const Handle<Node>& parent, Opened openedAction);
 
     void Bind(Binder& bind) override;
     /// Answers whether the banner can be opened. `page` is null for an event that this game has no page for.
@@ -41,5 +45,6 @@ private:
     Handle<Node> dimObject;
     Handle<Node> alarmImg;
     Handle<NoticeEventContentPanel> page;
+    Opened OpenedAction;
     bool isInit = false;
 };

@@ -37,7 +37,8 @@ void NoticeEventPanel::BuildBanners() {
     }
     std::vector<Handle<NoticeEventBannerItemList>> inactive;
     for (const auto& [code, notice] : DataManager::noticeBases) {
-        const auto banner = NoticeEventBannerItemList::Create(scrollView);
+        const auto banner = NoticeEventBannerItemList::Create(
+            scrollView, WhileAlive([this](const Handle<NoticeEventContentPanel>& page) { Push(page); }));
         if (!banner->SetBanner(notice, ValueOr(eventContentPanelDatas, code))) inactive.push_back(banner);
         eventList.push_back(banner);
     }
