@@ -1,0 +1,60 @@
+#include "screens/meta/NameInput.h"
+
+#include "core/ui/Localization.h"
+#include "core/ui/QZMsgBox.h"
+#include "engine/assets/Theme.h"
+#include "engine/scene/Binder.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "platform/codec/Unicode.h"
+
+const char* NameInput::FaultOf(std::string_view name, int widest) {
+    switch (unicode::CheckName(name, widest)) {
+        case unicode::NameFault::None: return nullptr;
+        case unicode::NameFault::TooShort: return "이름이 너무 짧습니다";
+        case unicode::NameFault::TooLong: return "이름이 너무 깁니다";
+        case unicode::NameFault::NotLettersOrDigits: return "특수문자나 공백은 사용할 수 없습니다";
+        case unicode::NameFault::OnlyDigits: return "이름이 숫자로만 이루어져 있습니다. 1자 이상은 문자를 입력해주세요";
+    }
+    return nullptr;
+}
+
+void NameInput::Bind(Binder& bind) {
+    bind.Field("userNameInputField", userNameInputField);
+    bind.Field("descriptionText", descriptionText);
+    bind.Handler("ValueChangeCheck", &NameInput::ValueChangeCheck);
+    bind.Handler("TouchedStart", &NameInput::TouchedStart);
+    bind.Handler("TouchedCancelButton", &NameInput::TouchedCancelButton);
+}
+
+bool NameInput::OnPressedBackKey() {
+    Hide();
+    return true;
+}
+
+bool NameInput::CheckInputText(std::string& helpText) const {
+    const char* fault = FaultOf(userNameInputField->GetText(), rules.widest);
+    const char* hint = fault ? fault : rules.validHint;
+    helpText = *hint ? Localization::Format(hint) : "";
+    return !fault;
+}
+
+void NameInput::Open(Accepted okAction) {
+    OkAction = std::move(okAction);
+    userNameInputField->Focus();
+}
+
+void NameInput::ValueChangeCheck() {
+    std::string helpText;
+    descriptionText->SetColor(Theme::ColorOf(CheckInputText(helpText) ? "grade3" : "danger"));
+    descriptionText->SetText(helpText);
+}
+
+void NameInput::TouchedStart() {
+    if (std::string helpText; !CheckInputText(helpText)) {
+        QZMsgBox::Show(helpText);
+        return;
+    }
+    if (OkAction) OkAction(userNameInputField->GetText());
+    if (rules.closesOnOk) Hide();
+}
