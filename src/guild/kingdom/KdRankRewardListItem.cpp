@@ -5,7 +5,6 @@
 #include "core/ui/Localization.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/Treasure.h"
 #include "player/records/RankReward.h"
@@ -19,12 +18,6 @@ Handle<KdRankRewardListItem> KdRankRewardListItem::Create(const Handle<Node>& pa
     return row;
 }
 
-void KdRankRewardListItem::Bind(Binder& bind) {
-    bind.Field("rankText", rankText);
-    bind.Field("rewardImages", rewardImages);
-    bind.Field("rewardText", rewardText);
-}
-
 void KdRankRewardListItem::Init(const RankReward& reward) {
     rankText->SetText(reward.GetPlacesText());
     // The seal's level is the first reward's value; each level adds a tenth to the return to town.
@@ -34,13 +27,6 @@ void KdRankRewardListItem::Init(const RankReward& reward) {
     SetTreasure(RankReward::GetTreasure(reward.rewardType2, reward.rewardValue2), 1);
 }
 
-void KdRankRewardListItem::SetTreasure(const std::shared_ptr<Treasure>& item, int slot) {
-    const bool isShown = item->count != 0;
-    rewardImages.at(slot)->SetVisible(isShown);
-    rewardText.at(slot)->SetVisible(isShown);
-    if (!isShown) return;
-    rewardImages[slot]->SetSprite(item->GetIconSprite());
-    // Whatever the second reward is, the row names it as artifacts.
-    rewardText[slot]->SetText(Localization::Format("유물") + " x " + std::to_string(static_cast<int64_t>(item->count)));
-    rewardText[slot]->SetColor(item->GetColor());
+std::string KdRankRewardListItem::TreasureText(const Treasure& item) const {
+    return Localization::Format("유물") + " x " + std::to_string(static_cast<int64_t>(item.count));
 }

@@ -5,7 +5,6 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "model/Treasure.h"
 #include "player/records/RankReward.h"
 
 REGISTER_COMPONENT(PvpRewardItem);
@@ -23,18 +22,6 @@ Handle<PvpRewardItem> PvpRewardItem::Create(const Handle<Node>& parent, const Ra
 }
 
 void PvpRewardItem::Bind(Binder& bind) {
+    RankRewardRow::Bind(bind);
     bind.Field("icon", icon);
-    bind.Field("rankText", rankText);
-    bind.Field("rewardImages", rewardImages);
-    bind.Field("rewardText", rewardText);
-}
-
-void PvpRewardItem::SetTreasure(const std::shared_ptr<Treasure>& item, int slot) {
-    const bool isShown = item->count != 0;
-    rewardImages.at(slot)->SetVisible(isShown);
-    rewardText.at(slot)->SetVisible(isShown);
-    if (!isShown) return;
-    rewardImages[slot]->SetSprite(item->GetIconSprite());
-    rewardText[slot]->SetText(item->GetTitle());
-    rewardText[slot]->SetColor(item->GetColor());
 }

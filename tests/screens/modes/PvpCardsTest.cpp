@@ -2,6 +2,7 @@
 #include "core/ui/UIOver.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "model/Treasure.h"
 #include "player/records/Rank.h"
 #include "player/records/RankReward.h"
 #include "screens/modes/PvpPlayerPanel.h"
@@ -91,11 +92,14 @@ TEST_F(PvpCards, ARewardRowNamesItsPositionsAndHidesWhatItCannotPay) {
         reward.rewardType1 = kind;
         reward.rewardValue1 = 100;
         const auto item = PvpRewardItem::Create(parent, reward);
-        return TextOf("rankText", &item->node()) + "|" + std::to_string(item->node().Find("rewardText")->IsActive());
+        const Handle<Node> label = item->node().Find("rewardText");
+        return TextOf("rankText", &item->node()) + "|" + (label->IsActive() ? TextOf("rewardText", &item->node()) : "");
     };
-    EXPECT_EQ(row(true, 0, 0.05f, "Diamond"), "상위 5%|1");
-    EXPECT_EQ(row(false, 1, 1, "Diamond"), "1위|1");
-    EXPECT_EQ(row(false, 4, 10, "Nothing"), "4~10위|0");
+    // A reward is named by its own title.
+    const std::string diamonds = RankReward::GetTreasure("Diamond", 100)->GetTitle();
+    EXPECT_EQ(row(true, 0, 0.05f, "Diamond"), "상위 5%|" + diamonds);
+    EXPECT_EQ(row(false, 1, 1, "Diamond"), "1위|" + diamonds);
+    EXPECT_EQ(row(false, 4, 10, "Nothing"), "4~10위|");
 }
 
 }  // namespace
