@@ -9,18 +9,6 @@ namespace {
 
 constexpr int kRankedGuilds = 50;
 
-/// The game downloads the guild again when it hears this: the caller is no member, or only waits to be one.
-Refusal NotAMember() {
-    return {static_cast<ErrorCode>(200), "길드원이 아닙니다"};
-}
-
-GuildMembership RequireMembership(GuildBook& book) {
-    GuildComputers::Seed(book);
-    const auto membership = FindGuildMembership(book.call.database, book.me());
-    if (!membership) throw NotAMember();
-    return *membership;
-}
-
 /// 0 is the season under way; a later one does not exist yet.
 int RequestedSeason(const Call& call) {
     const int current = KingdomWorld::CurrentSeason(call.now);
@@ -39,7 +27,7 @@ Json SeasonRecord(const Call& call, int number) {
 
 Json GetMap(Call& call) {
     GuildBook book(call);
-    RequireMembership(book);
+    KingdomWorld::RequireMembership(book);
     const int season = RequestedSeason(call);
     KingdomWorld world(call, book, season);
     world.Prepare();
@@ -48,7 +36,7 @@ Json GetMap(Call& call) {
 
 Json GetDatas(Call& call) {
     GuildBook book(call);
-    const GuildMembership membership = RequireMembership(book);
+    const GuildMembership membership = KingdomWorld::RequireMembership(book);
     GuildComputers::Settle(book, membership.guildId);
     book.RequireMe(membership.guildId);
     const int season = RequestedSeason(call);
@@ -66,7 +54,7 @@ Json GetDatas(Call& call) {
 
 Json GetKingdomRankList(Call& call) {
     GuildBook book(call);
-    const GuildMembership membership = RequireMembership(book);
+    const GuildMembership membership = KingdomWorld::RequireMembership(book);
     // The body's guild is only the game's idea of it; the membership says which guild is the caller's.
     const int season = RequestedSeason(call);
     const int current = KingdomWorld::CurrentSeason(call.now);

@@ -11,13 +11,6 @@ namespace {
 
 constexpr int kSightSquared = 9;
 
-GuildMembership MembershipOf(GuildBook& book) {
-    GuildComputers::Seed(book);
-    const auto membership = FindGuildMembership(book.call.database, book.me());
-    if (!membership) throw Refusal(static_cast<ErrorCode>(200), "길드원이 아닙니다");
-    return *membership;
-}
-
 /// Actions are for the season under way only; the body's 0 stands for it.
 int RunningSeason(const Call& call) {
     const int current = KingdomWorld::CurrentSeason(call.now);
@@ -35,7 +28,7 @@ int64_t ActionId(const Call& call) {
 KingdomPlay::KingdomPlay(Call& call)
     : call(call),
       book(call),
-      membership(MembershipOf(book)),
+      membership(KingdomWorld::RequireMembership(book)),
       world(call, book, RunningSeason(call)),
       labour(call, world),
       now(Seconds(call.now)) {

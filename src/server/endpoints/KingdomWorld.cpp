@@ -6,6 +6,7 @@
 #include "mapgen/KdMapGenerator.h"
 #include "mapgen/MapRandom.h"
 #include "server/endpoints/GuildBook.h"
+#include "server/endpoints/GuildComputers.h"
 #include "server/endpoints/KingdomComputers.h"
 #include "server/endpoints/KingdomFights.h"
 #include "server/endpoints/KingdomLabour.h"
@@ -58,6 +59,13 @@ Season KingdomWorld::SeasonOf(Time now, int number) {
 
 int KingdomWorld::CurrentSeason(Time now) {
     return League::Find("Kingdom")->SeasonAt(now).number;
+}
+
+GuildMembership KingdomWorld::RequireMembership(GuildBook& book) {
+    GuildComputers::Seed(book);
+    const auto membership = FindGuildMembership(book.call.database, book.me());
+    if (!membership) throw Refusal(static_cast<ErrorCode>(200), "길드원이 아닙니다");
+    return *membership;
 }
 
 KingdomWorld::KingdomWorld(Call& call, GuildBook& book, int season) : call(call), book(book), season(season) {}

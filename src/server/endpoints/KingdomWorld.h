@@ -10,6 +10,7 @@
 #include "server/api/Call.h"
 #include "server/endpoints/KingdomUnit.h"
 #include "server/endpoints/League.h"
+#include "server/storage/Guilds.h"
 
 namespace server {
 
@@ -28,6 +29,9 @@ public:
     /// The Kingdom league's season of that number.
     static Season SeasonOf(Time now, int number);
     static int CurrentSeason(Time now);
+    /// The caller's guild, which every kingdom call needs, once the computer's guilds are there. Refuses 200, on which
+    /// the game downloads the guild again, while the caller is in no guild or only waits to join one.
+    static GuildMembership RequireMembership(GuildBook& book);
 
     KingdomWorld(Call& call, GuildBook& book, int season);
 
