@@ -50,6 +50,30 @@ TEST_F(Definitions, ANullTableLeavesTheInstalledOneAsItWas) {
     EXPECT_EQ(NameBase::GetBase(8)->name, "Cai");
 }
 
+TEST_F(Definitions, OnlyTheTablesThatRulesReadGiveTheirRowsARecordKey) {
+    const struct {
+        const char* table;
+        const char* row;
+        bool isKeyed;
+    } cases[] = {
+        {"upgradeBases", R"({"code": "U"})", true},  {"skillBases", R"({"code": "S"})", true},
+        {"equipBases", R"({"code": "E"})", true},    {"runeBases", R"({"code": "R"})", true},
+        {"creatureBases", R"({"code": "C"})", true}, {"rewardBases", R"({"code": "W"})", true},
+        {"noticeBases", R"({"code": "N"})", false},  {"nameBases", R"({"code": 8, "name": "Cai"})", false},
+        {"tipBases", R"({"tip": "a"})", false},
+    };
+    nlohmann::ordered_json items;
+    for (const auto& test : cases) {
+        items[test.table] = nlohmann::ordered_json::array({nlohmann::ordered_json::parse(test.row)});
+    }
+    for (const char* name : {"kdTileBases", "kdStructureBases"}) items[name] = nullptr;
+    JsonMap tables(items);
+    LockGameData(tables);
+    for (const auto& test : cases) {
+        EXPECT_EQ(!tables.json()[test.table][0].value("lk", "").empty(), test.isKeyed) << test.table;
+    }
+}
+
 TEST_F(Definitions, AMissingCodeIsLogged) {
     EXPECT_FALSE(UpgradeBase::GetBase("X"));
     EXPECT_FALSE(SkillBase::GetBase("X"));

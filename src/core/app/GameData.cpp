@@ -27,6 +27,31 @@ namespace {
 
 using namespace GameDataTables;
 
+/// A table of the game data and what its rows are handed to.
+struct Table {
+    const char* name;
+    /// Gives the rows their record keys. Null for the tables that are only shown (notices, names and tips), whose rows
+    /// get none, and for the kingdom's.
+    void (*lock)(JsonMap& tables, const std::string& name);
+    /// Null for the kingdom's tables, which belong to the guild's floor: its link keys and installs them both.
+    void (*install)(const JsonMap& tables, const std::string& name);
+};
+
+/// Every table, in the order of installing; the reply must have each, if only as null.
+constexpr Table kTables[] = {
+    {"upgradeBases", Lock<UpgradeBase>, Install<UpgradeBase>},
+    {"skillBases", Lock<SkillBase>, Install<SkillBase>},
+    {"equipBases", Lock<EquipBase>, Install<EquipBase>},
+    {"runeBases", Lock<RuneBase>, Install<RuneBase>},
+    {"creatureBases", Lock<CreatureBase>, Install<CreatureBase>},
+    {"rewardBases", Lock<RewardBase>, Install<RewardBase>},
+    {"noticeBases", nullptr, Install<NoticeBase>},
+    {"nameBases", nullptr, Install<NameBase>},
+    {"tipBases", nullptr, Install<TipBase>},
+    {"kdTileBases", nullptr, nullptr},
+    {"kdStructureBases", nullptr, nullptr},
+};
+
 bool LoadStoredGameData(const std::string& entryName) {
     try {
         const auto stored = DataManager::LoadJson<NetworkData>(entryName, entryName);
@@ -62,26 +87,19 @@ void UpdateGameData(std::function<void(bool succeeded)> afterAction, const std::
 }
 
 void LockGameData(JsonMap& tables) {
-    Lock<UpgradeBase>(tables, "upgradeBases");
-    Lock<SkillBase>(tables, "skillBases");
-    Lock<EquipBase>(tables, "equipBases");
-    Lock<CreatureBase>(tables, "creatureBases");
-    Lock<RuneBase>(tables, "runeBases");
-    Lock<RewardBase>(tables, "rewardBases");
+    for (const Table& table : kTables) {
+        if (table.lock) table.lock(tables, table.name);
+    }
     GuildLink::Get().LockKingdomBases(tables);
 }
 
 void LoadGameData(const JsonMap& tables) {
-    Install<UpgradeBase>(tables, "upgradeBases");
-    Install<SkillBase>(tables, "skillBases");
-    Install<EquipBase>(tables, "equipBases");
-    Install<RuneBase>(tables, "runeBases");
-    Install<CreatureBase>(tables, "creatureBases");
-    Install<RewardBase>(tables, "rewardBases");
-    Install<NoticeBase>(tables, "noticeBases");
-    Install<NameBase>(tables, "nameBases");
-    Install<TipBase>(tables, "tipBases");
-    RequireTable(tables, "kdTileBases");
-    RequireTable(tables, "kdStructureBases");
+    for (const Table& table : kTables) {
+        if (table.install) {
+            table.install(tables, table.name);
+        } else {
+            RequireTable(tables, table.name);
+        }
+    }
     GuildLink::Get().SetKingdomBases(tables);
 }
