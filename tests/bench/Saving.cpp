@@ -1,5 +1,7 @@
 // The late-game save on its way out and back in.
 
+#include <simdjson.h>
+
 #include "bench/BenchGame.h"
 #include "driver/Reports.h"
 #include "player/DataManager.h"
@@ -40,5 +42,19 @@ void Read(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(DataManager::ConvertJsonToData<Player>(document));
 }
 BENCHMARK(Read)->Name("Save/read");
+
+/// The yardstick for reading: simdjson's own parse of the same bytes into its tape, which the reader starts from.
+void RawParse(benchmark::State& state) {
+    BenchGame game(Late, Undrawn);
+    const simdjson::padded_string document(SaveDocument());
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        simdjson::dom::element root;
+        if (parser.parse(document).get(root)) state.SkipWithError("The save is not JSON");
+        benchmark::DoNotOptimize(root);
+    }
+    state.counters["kB"] = static_cast<double>(document.size()) / 1000;
+}
+BENCHMARK(RawParse)->Name("Save/simdjson");
 
 }  // namespace

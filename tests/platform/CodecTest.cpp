@@ -81,9 +81,13 @@ TEST(UntrustedJson, LimitsNestingWidthAndTheWholeWorkButNotWhatTextsHold) {
     EXPECT_FALSE(ParseUntrustedJson("{\"a\":"));
 
     // Each object is allowed, but reading many of them one member at a time would take seconds.
-    std::string widest = "{";
-    for (int member = 0; member < 4096; ++member) widest += fmt::format("\"{}\":0,", member);
-    widest.back() = '}';
+    const auto objectOf = [](int members) {
+        std::string object = "{";
+        for (int member = 0; member < members; ++member) object += fmt::format("\"{}\":0,", member);
+        object.back() = '}';
+        return object;
+    };
+    const std::string widest = objectOf(4096);
     const auto listOf = [&](int count) {
         std::string list = "[" + widest;
         for (int object = 1; object < count; ++object) list += "," + widest;
@@ -91,6 +95,9 @@ TEST(UntrustedJson, LimitsNestingWidthAndTheWholeWorkButNotWhatTextsHold) {
     };
     EXPECT_TRUE(ParseUntrustedJson(listOf(1)));
     EXPECT_FALSE(ParseUntrustedJson(listOf(409)));
+    // With a second object of 4,093 members the work is the limit to the unit, every comma counted.
+    EXPECT_TRUE(ParseUntrustedJson("[" + widest + "," + objectOf(4093) + "]"));
+    EXPECT_FALSE(ParseUntrustedJson("[" + widest + "," + objectOf(4094) + "]"));
 }
 
 TEST(SocketIoPacket, SplitsAMessageAndRefusesMalformedOnes) {

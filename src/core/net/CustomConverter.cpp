@@ -123,28 +123,39 @@ void CustomConverter::WriteJson(std::string& out, Vector3 value) {
     out += '}';
 }
 
+// Each reader first takes the value of its own kind, which is nearly every value that a save holds.
+
 void CustomConverter::ReadSimpleJson(JsonValue value, bool& member) {
+    if (value.is_bool()) return static_cast<void>(member = value.get_bool().value_unsafe());
     Take(value, AsBool(value), "bool", member);
 }
 
 void CustomConverter::ReadSimpleJson(JsonValue value, int& member) {
+    if (value.is_int64()) {
+        const int64_t whole = value.get_int64().value_unsafe();
+        if (std::in_range<int>(whole)) return static_cast<void>(member = static_cast<int>(whole));
+    }
     const auto whole = AsInteger(value);
     Take(value, whole && std::in_range<int>(*whole) ? whole : std::nullopt, "int", member);
 }
 
 void CustomConverter::ReadSimpleJson(JsonValue value, int64_t& member) {
+    if (value.is_int64()) return static_cast<void>(member = value.get_int64().value_unsafe());
     Take(value, AsInteger(value), "long", member);
 }
 
 void CustomConverter::ReadSimpleJson(JsonValue value, float& member) {
+    if (value.is_double()) return static_cast<void>(member = static_cast<float>(value.get_double().value_unsafe()));
     Take(value, AsReal(value), "float", member);
 }
 
 void CustomConverter::ReadSimpleJson(JsonValue value, double& member) {
+    if (value.is_double()) return static_cast<void>(member = value.get_double().value_unsafe());
     Take(value, AsReal(value), "double", member);
 }
 
 void CustomConverter::ReadSimpleJson(JsonValue value, std::string& member) {
+    if (value.is_string()) return static_cast<void>(member.assign(value.get_string().value_unsafe()));
     Take(value, AsText(value), "string", member);
 }
 

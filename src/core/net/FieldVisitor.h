@@ -27,7 +27,11 @@ public:
 
     template <class Member>
     void operator()(std::string_view name, Member& member) {
-        Field(name, [&] { Visit(member); });
+        if constexpr (SimpleMember<Member>) {
+            VisitField(name, member);
+        } else {
+            Field(name, [&] { Visit(member); });
+        }
     }
 
     virtual void Visit(bool&) {}
@@ -57,7 +61,7 @@ public:
     template <std::derived_from<QZData> Record>
     void Visit(std::shared_ptr<Record>& member) {
         VisitPointer(member.get(), typeid(Record), [&](std::shared_ptr<QZData> record) {
-            member = std::dynamic_pointer_cast<Record>(record);
+            member = std::dynamic_pointer_cast<Record>(std::move(record));
             return member != nullptr;
         });
     }
@@ -74,16 +78,10 @@ public:
     /// Reading leaves out the nulls in a list of records, so nobody has to test for them.
     template <class Value>
     void Visit(std::vector<Value>& member) {
-        if (IsReading()) {
-            member.clear();
-            member.reserve(ListLength());
-        }
-        VisitList(member.size(), [&](size_t index) {
-            if (index == member.size()) member.emplace_back();
-            Visit(member[index]);
-        });
-        if constexpr (requires { typename Value::element_type; }) {
-            if (IsReading()) std::erase(member, nullptr);
+        if constexpr (SimpleMember<Value>) {
+            VisitSimpleList(member);
+        } else {
+            VisitEach(member);
         }
     }
 
@@ -103,6 +101,49 @@ protected:
     using Assign = FunctionRef<bool(std::shared_ptr<QZData>)>;
     using NextKey = FunctionRef<const std::string&()>;
     using VisitEntry = FunctionRef<void(const std::string&)>;
+
+    /// The members that a reader can fill in one call each, where `Field` and `Visit` take two and a callback.
+    /// Reading a save is mostly these.
+    template <class Member>
+    static constexpr bool SimpleMember =
+        std::same_as<Member, bool> || std::same_as<Member, int> || std::same_as<Member, int64_t> ||
+        std::same_as<Member, float> || std::same_as<Member, double> || std::same_as<Member, std::string> ||
+        std::same_as<Member, DateTime>;
+
+    virtual void VisitField(std::string_view name, bool& member) { VisitAnyField(name, member); }
+    virtual void VisitField(std::string_view name, int& member) { VisitAnyField(name, member); }
+    virtual void VisitField(std::string_view name, int64_t& member) { VisitAnyField(name, member); }
+    virtual void VisitField(std::string_view name, float& member) { VisitAnyField(name, member); }
+    virtual void VisitField(std::string_view name, double& member) { VisitAnyField(name, member); }
+    virtual void VisitField(std::string_view name, std::string& member) { VisitAnyField(name, member); }
+    virtual void VisitField(std::string_view name, DateTime& member) { VisitAnyField(name, member); }
+    // A list of bools is not a vector of bool references, and no record holds one.
+    virtual void VisitSimpleList(std::vector<int>& member) { VisitEach(member); }
+    virtual void VisitSimpleList(std::vector<int64_t>& member) { VisitEach(member); }
+    virtual void VisitSimpleList(std::vector<float>& member) { VisitEach(member); }
+    virtual void VisitSimpleList(std::vector<double>& member) { VisitEach(member); }
+    virtual void VisitSimpleList(std::vector<std::string>& member) { VisitEach(member); }
+    virtual void VisitSimpleList(std::vector<DateTime>& member) { VisitEach(member); }
+
+    template <class Member>
+    void VisitAnyField(std::string_view name, Member& member) {
+        Field(name, [&] { Visit(member); });
+    }
+
+    template <class Value>
+    void VisitEach(std::vector<Value>& member) {
+        if (IsReading()) {
+            member.clear();
+            member.reserve(ListLength());
+        }
+        VisitList(member.size(), [&](size_t index) {
+            if (index == member.size()) member.emplace_back();
+            Visit(member[index]);
+        });
+        if constexpr (requires { typename Value::element_type; }) {
+            if (IsReading()) std::erase(member, nullptr);
+        }
+    }
 
     virtual bool IsReading() const { return false; }
     virtual void Field(std::string_view /*name*/, FunctionRef<void()> visitValue) { visitValue(); }

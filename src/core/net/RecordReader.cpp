@@ -24,6 +24,36 @@ public:
 private:
     bool IsReading() const override { return true; }
 
+    void VisitField(std::string_view name, bool& member) override { ReadField(name, member); }
+    void VisitField(std::string_view name, int& member) override { ReadField(name, member); }
+    void VisitField(std::string_view name, int64_t& member) override { ReadField(name, member); }
+    void VisitField(std::string_view name, float& member) override { ReadField(name, member); }
+    void VisitField(std::string_view name, double& member) override { ReadField(name, member); }
+    void VisitField(std::string_view name, std::string& member) override { ReadField(name, member); }
+    void VisitField(std::string_view name, DateTime& member) override { ReadField(name, member); }
+    void VisitSimpleList(std::vector<int>& member) override { ReadList(member); }
+    void VisitSimpleList(std::vector<int64_t>& member) override { ReadList(member); }
+    void VisitSimpleList(std::vector<float>& member) override { ReadList(member); }
+    void VisitSimpleList(std::vector<double>& member) override { ReadList(member); }
+    void VisitSimpleList(std::vector<std::string>& member) override { ReadList(member); }
+    void VisitSimpleList(std::vector<DateTime>& member) override { ReadList(member); }
+
+    /// A simple value cannot fail the document, so no member's name need be kept for an error.
+    template <class Member>
+    void ReadField(std::string_view name, Member& member) {
+        if (const auto found = Find(name)) CustomConverter::ReadSimpleJson(*found, member);
+    }
+
+    template <class Value>
+    void ReadList(std::vector<Value>& member) {
+        member.clear();
+        if (current.is_null()) return;
+        Expect(current.is_array(), "a list");
+        const array entries(current);
+        member.reserve(entries.size());
+        for (const JsonValue entry : entries) CustomConverter::ReadSimpleJson(entry, member.emplace_back());
+    }
+
     void Visit(bool& member) override { CustomConverter::ReadSimpleJson(current, member); }
     void Visit(int& member) override { CustomConverter::ReadSimpleJson(current, member); }
     void Visit(int64_t& member) override { CustomConverter::ReadSimpleJson(current, member); }
@@ -44,9 +74,13 @@ private:
     void ReadFields(QZData& record) {
         const object outerMembers = std::exchange(members, object(current));
         const object::iterator outerNext = std::exchange(next, members.begin());
+        const object::iterator outerEnd = std::exchange(end, members.end());
+        // The hint comes first, and is no field.
+        if (next != end && next.key_equals(kTypeHintMember)) ++next;
         record.Fields(*this);
         members = outerMembers;
         next = outerNext;
+        end = outerEnd;
     }
 
     void Field(std::string_view name, FunctionRef<void()> visitValue) override {
@@ -58,17 +92,26 @@ private:
     }
 
     std::optional<JsonValue> Find(std::string_view name) {
-        const auto take = [&](object::iterator member) {
-            next = member;
-            return (++next, member.value());
-        };
-        for (auto member = next; member != members.end(); ++member) {
-            if (member.key_equals(name)) return take(member);
+        if (next != end && next.key_equals(name)) return Take(next);
+        return FindElsewhere(name);
+    }
+
+    std::optional<JsonValue> FindElsewhere(std::string_view name) {
+        if (next != end) {
+            for (auto member = next; ++member != end;) {
+                if (member.key_equals(name)) return Take(member);
+            }
         }
         for (auto member = members.begin(); member != next; ++member) {
-            if (member.key_equals(name)) return take(member);
+            if (member.key_equals(name)) return Take(member);
         }
         return std::nullopt;
+    }
+
+    JsonValue Take(object::iterator member) {
+        next = member;
+        ++next;
+        return member.value();
     }
 
     void VisitEnum(int& number, const EnumTable& table) override {
@@ -91,9 +134,11 @@ private:
         }
         Expect(current.is_object(), "a record");
         const RecordRegistry::Entry& type = HintedType(declared);
-        const auto record = type.create();
-        if (!assign(record)) Fail("a " + type.name + " does not belong here");
-        ReadFields(*record);
+        auto record = type.create();
+        // The member owns the record from here on.
+        QZData& fields = *record;
+        if (!assign(std::move(record))) Fail("a " + type.name + " does not belong here");
+        ReadFields(fields);
     }
 
     bool VisitPresence(bool) override { return !current.is_null(); }
@@ -119,11 +164,16 @@ private:
         return object(current).size() > 0;
     }
 
-    const RecordRegistry::Entry& HintedType(const std::type_info& declared) const {
+    const RecordRegistry::Entry& HintedType(const std::type_info& declared) {
         JsonValue hint;
         if (object(current).at_key(kTypeHintMember).get(hint)) return RecordRegistry::Of(declared);
-        const auto* type = hint.is_string() ? RecordRegistry::FindByHint(std::string(TextOf(hint))) : nullptr;
+        const std::string_view text = TextOf(hint);
+        // A list of records names one type again and again.
+        if (lastHinted && text == lastHint) return *lastHinted;
+        const auto* type = hint.is_string() ? RecordRegistry::FindByHint(text) : nullptr;
         if (!type) Fail("unknown type " + simdjson::minify(hint));
+        lastHint = text;
+        lastHinted = type;
         return *type;
     }
 
@@ -147,7 +197,11 @@ private:
     /// The record being read, and where the search for its next field starts.
     object members;
     object::iterator next;
+    object::iterator end;
     std::string_view memberName = "document";
+    /// The hint read last, and the type that it named.
+    std::string_view lastHint;
+    const RecordRegistry::Entry* lastHinted = nullptr;
 };
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "core/net/RecordType.h"
 
-#include <map>
 #include <typeindex>
 #include <unordered_map>
 
@@ -8,7 +7,7 @@ namespace {
 
 struct Registered {
     std::unordered_map<std::type_index, RecordRegistry::Entry> byType;
-    std::map<std::string_view, const RecordRegistry::Entry*> byName;
+    std::unordered_map<std::string_view, const RecordRegistry::Entry*> byName;
 };
 
 // Types register while other files' statics are being made, in no known order.

@@ -127,6 +127,10 @@ TEST_F(Records, SimpleValuesAreReadLeniently) {
     EXPECT_EQ(sample.id, 9007199254740993);
     EXPECT_EQ(sample.edges, Edges::None);
     EXPECT_EQ(sample.children.size(), 1u);
+    // A list of simple values takes each entry as a member of its own, and a null list as an empty one.
+    const auto series = FromJsonText<Sample>(R"({"series": {"a": ["1.5", null, 2, "x"], "b": null}})").series;
+    EXPECT_EQ(series.at("a"), (std::vector<double>{1.5, 0, 2, 0}));
+    EXPECT_TRUE(series.at("b").empty());
 }
 
 TEST_F(Records, DatesAreReadInTheUsualForms) {
@@ -142,7 +146,7 @@ TEST_F(Records, ADocumentOfAnotherShapeIsRefused) {
     EXPECT_FALSE(JsonStore::ConvertJsonToData<Sample>(""));
     EXPECT_FALSE(JsonStore::ConvertJsonToData<Sample>("null"));
     for (const char* json : {"{", "[1]", R"({"__type": "Nothing, Wendrel"})", R"({"__type": "NetworkData, Wendrel"})",
-                             R"({"children": 3})", R"({"series": [1]})"}) {
+                             R"({"children": 3})", R"({"series": [1]})", R"({"series": {"a": 3}})"}) {
         EXPECT_THROW(JsonStore::ConvertJsonToData<Sample>(json), RecordError) << json;
     }
 }
