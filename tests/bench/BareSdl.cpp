@@ -15,6 +15,7 @@ constexpr int kAtlasSide = 1024;
 constexpr double kSettleSeconds = 3;
 constexpr double kMeasuredSeconds = 15;
 constexpr Uint32 kFrameMilliseconds = 33;
+constexpr int kFramesBetweenLooks = 15;
 
 /// Straight-alpha RGBA, from a function of the pixel.
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height, auto pixelAt) {
@@ -56,6 +57,7 @@ void BareSdl(benchmark::State& state) {
     constexpr int kColumns = 10;
 
     int frames = 0;
+    PeakShares peak;
     double cpuStart = 0;
     Uint32 measuredFrom = 0;
     const Uint32 start = SDL_GetTicks();
@@ -79,7 +81,7 @@ void BareSdl(benchmark::State& state) {
                 SDL_RenderCopy(renderer, atlas, &from, &to);
             }
             SDL_RenderPresent(renderer);
-            ++frames;
+            if (++frames % kFramesBetweenLooks == 0) peak.Look();
             const Uint32 spent = SDL_GetTicks() - now;
             if (spent < kFrameMilliseconds) SDL_Delay(kFrameMilliseconds - spent);
         }
@@ -88,6 +90,8 @@ void BareSdl(benchmark::State& state) {
     state.counters["framesPerSecond"] = frames / seconds;
     state.counters["corePercent"] = (CpuSeconds() - cpuStart) / seconds * 100;
     state.counters["cpuMsPerFrame"] = (CpuSeconds() - cpuStart) * 1000 / frames;
+    state.counters["peakMb"] = PeakResidentMegabytes();
+    peak.Report(state);
     SDL_DestroyTexture(atlas);
     SDL_DestroyTexture(backdrop);
     SDL_DestroyRenderer(renderer);

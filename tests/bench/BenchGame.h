@@ -47,3 +47,28 @@ void ReportTimes(benchmark::State& state, const FrameStats& frames, std::initial
 /// Of all the threads of the process, the server's among them.
 double CpuSeconds();
 double PeakResidentMegabytes();
+
+/// The resident memory of the process by kind of mapping, in MiB.
+struct MemoryShares {
+    /// The main arena of the allocator, which the process grows with `brk`.
+    double heap = 0;
+    /// The other arenas, large blocks, thread stacks and what the drivers map without a file.
+    double otherAnonymous = 0;
+    double files = 0;
+
+    double Resident() const { return heap + otherAnonymous + files; }
+};
+MemoryShares ReadMemoryShares();
+
+/// Keeps the shares of the highest resident size seen, for a benchmark that looks now and then.
+class PeakShares {
+public:
+    /// Reads the shares again only when the resident size has grown, since that takes a millisecond or two.
+    void Look();
+    /// The shares at the highest, as counters beside the process's own peak.
+    void Report(benchmark::State& state) const;
+
+private:
+    double highest = 0;
+    MemoryShares atHighest;
+};

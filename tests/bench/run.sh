@@ -64,6 +64,7 @@ for name in $("$programs/wendrel-bench" --benchmark_list_tests --benchmark_filte
     if [[ $name == Save/read ]]; then compare_with_node | tee -a "$scratch/figures"; fi
 done
 beside "Save/read beside Node" Save/read ms Node/JSON.parse ms
+beside "Save/read beside simdjson" Save/read ms Save/simdjson ms
 beside "RealWindow beside bare SDL" RealWindow cpuMsPerFrame RealWindow/bareSdl cpuMsPerFrame
 beside "Uploads at 10 beside the disk" Server/uploads/10 perSecond Server/uploads/disk perSecond
 against "p99 at 10 beside 20 ms" Server/uploads/10 wallMsP99 20
