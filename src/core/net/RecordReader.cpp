@@ -41,7 +41,8 @@ private:
     /// A simple value cannot fail the document, so no member's name need be kept for an error.
     template <class Member>
     void ReadField(std::string_view name, Member& member) {
-        if (const auto found = Find(name)) CustomConverter::ReadSimpleJson(*found, member);
+        if (next != end && next.key_equals(name)) return CustomConverter::ReadSimpleJson(Take(next), member);
+        if (const auto found = FindElsewhere(name)) CustomConverter::ReadSimpleJson(*found, member);
     }
 
     template <class Value>
