@@ -31,12 +31,16 @@ void MapLargeBlocksApart() {
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 }
 
+constexpr int kLocalServerCacheKibibytes = 512;
+
 std::unique_ptr<server::GameServer> StartLocalServer(const std::filesystem::path& dataFolder, const Clock& clock) {
     server::ServerOptions options = server::ServerOptions::Shipped(dataFolder / "server");
     options.now = [&clock] { return clock.UtcNow(); };
     options.reportFault = Log::Error;
     // One player sends one request at a time.
     options.preparers = 1;
+    // One player's requests keep few pages in use, and the game's window has its memory to keep to.
+    options.cacheKibibytes = kLocalServerCacheKibibytes;
     return std::make_unique<server::GameServer>(std::move(options));
 }
 

@@ -13,7 +13,9 @@ namespace server {
 /// What the web API and the realtime channel work on. Only the server's thread touches it.
 struct Backend {
     explicit Backend(ServerOptions serverOptions)
-        : options(std::move(serverOptions)), content(options), database(options.dataFolder / "server.db") {
+        : options(std::move(serverOptions)),
+          content(options),
+          database(options.dataFolder / "server.db", options.cacheKibibytes) {
         database.Transact([this] { PostLetters(database, content.mails); });
     }
 

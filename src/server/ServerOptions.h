@@ -29,6 +29,8 @@ struct ServerOptions {
     /// Threads that unpack, check and parse requests before their transactions; none says one fewer than the cores,
     /// at most 8. A server that serves one player needs one.
     size_t preparers = 0;
+    /// The most that SQLite keeps of the server's file in memory; 0 leaves its own 2 MiB.
+    int cacheKibibytes = 0;
 
     bool IsShortOfDisk() const;
 

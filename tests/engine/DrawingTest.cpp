@@ -446,7 +446,7 @@ TEST_F(DrawingTest, AtlasThatOverflowsStaysRightAndShrinksBackToOnePage) {
     EXPECT_EQ(picture.At(15, 15), kBlue);
 }
 
-TEST_F(DrawingTest, ATileIdleForTenSecondsLetsItsCopyGoWithinASecondAndStillShowsFromThePage) {
+TEST_F(DrawingTest, ATileIdleForTwoSecondsLetsItsCopyGoWithinASecondAndStillShowsFromThePage) {
     RecordedDrawing drawing;
     auto& [renderer, tiles, list] = drawing;
     const Picture& mat = *PictureLibrary::Find("Images/Mat");
@@ -460,10 +460,10 @@ TEST_F(DrawingTest, ATileIdleForTenSecondsLetsItsCopyGoWithinASecondAndStillShow
     };
     const Bitmap before = paint(true);
     const Tile& tile = *tiles.OfPicture(mat, 1);
-    for (int frame = 1; frame < 300; ++frame) paint(false);
-    EXPECT_NE(tile.texels, nullptr) << "used 299 frames ago";
+    for (int frame = 1; frame < 60; ++frame) paint(false);
+    EXPECT_NE(tile.texels, nullptr) << "used 59 frames ago";
     for (int frame = 0; frame < 30; ++frame) paint(false);
-    EXPECT_EQ(tile.texels, nullptr) << "used 329 frames ago";
+    EXPECT_EQ(tile.texels, nullptr) << "used 89 frames ago";
     EXPECT_TRUE(paint(true) == before);
 }
 

@@ -11,6 +11,9 @@ constexpr float kLargeScale = 1.3f;
 constexpr float kCrowdedFill = 0.85f;
 constexpr float kLeastGain = 0.3f;
 constexpr int kIdleFrames = 300;
+/// A small tile's copy only serves packing the pages afresh, which is rare; a tab that the player has left would
+/// otherwise keep the copies of all its pictures for as long as a large tile keeps its texture.
+constexpr int kIdleCopyFrames = 60;
 /// How often the idle tiles are looked for, so that one goes within a second of its time.
 constexpr int kFramesBetweenIdleChecks = 30;
 
@@ -83,7 +86,10 @@ void Atlas::DropIdleTiles() {
     });
     // On the page it can still be drawn without its copy.
     for (auto& [key, entry] : entries) {
-        if (entry.isLarge || entry.bitmap.IsEmpty() || !isIdle(entry)) continue;
+        if (entry.isLarge || entry.bitmap.IsEmpty() || entry.tile.texture == 0 ||
+            frame - entry.lastUse < kIdleCopyFrames) {
+            continue;
+        }
         entry.bitmap = {};
         entry.tile.texels = nullptr;
         entry.isForgotten = true;

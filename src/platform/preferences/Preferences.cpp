@@ -13,6 +13,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr int kCacheKibibytes = 512;
+
 /// Anything else, a full disk for one, says nothing against the file.
 bool MeansDamage(const SQLite::Exception& error) {
     const int code = error.getErrorCode() & 0xff;
@@ -47,6 +49,8 @@ void Preferences::Open() {
     database = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     // A commit then survives a killed process without making the frame wait for the disk.
     database->exec("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    // SQLite's own 2 MiB would fill with the pages of the saves that are written over one another, and stay full.
+    database->exec(fmt::format("PRAGMA cache_size = -{}", kCacheKibibytes));
     database->exec("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL, checksum INTEGER)");
     if (database->execAndGet("PRAGMA integrity_check").getString() != "ok" || !AreValuesWhole(*database)) {
         throw SQLite::Exception("failed its check", SQLITE_CORRUPT);

@@ -412,7 +412,10 @@ SQLite::Database Open(const fs::path& file) {
 
 }  // namespace
 
-Database::Database(const fs::path& file) : connection(Open(file)), checkpointer(std::make_unique<Checkpointer>(file)) {}
+Database::Database(const fs::path& file, int cacheKibibytes)
+    : connection(Open(file)), checkpointer(std::make_unique<Checkpointer>(file)) {
+    if (cacheKibibytes > 0) connection.exec(fmt::format("PRAGMA cache_size = -{}", cacheKibibytes));
+}
 
 Database::~Database() = default;
 

@@ -47,7 +47,8 @@ class Database {
 public:
     /// Creates the file or brings its schema up to date. A damaged file is left as it is, and is reported by a
     /// `std::runtime_error` that names it.
-    explicit Database(const std::filesystem::path& file);
+    /// `cacheKibibytes` as `ServerOptions` has it.
+    explicit Database(const std::filesystem::path& file, int cacheKibibytes = 0);
     ~Database();
 
     PreparedStatement Query(const char* sql, const auto&... values) {
