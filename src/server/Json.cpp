@@ -15,6 +15,14 @@ std::string TextOf(const Json& object, std::string_view name) {
     return member.is_string() ? member.get<std::string>() : "";
 }
 
+std::optional<int64_t> IntegerIn(const Json& value, int64_t min, int64_t max) {
+    if (!value.is_number_integer()) return std::nullopt;
+    if (value.is_number_unsigned() && value.get<uint64_t>() > uint64_t(INT64_MAX)) return std::nullopt;
+    const auto number = value.get<int64_t>();
+    if (number < min || number > max) return std::nullopt;
+    return number;
+}
+
 std::string TypeHint(std::string_view typeName, std::string_view assemblyName) {
     return fmt::format("Datas.{}, {}", typeName, assemblyName);
 }

@@ -10,6 +10,7 @@
 #include "server/endpoints/WorldBosses.h"
 #include "server/net/Admission.h"
 #include "server/realtime/SocketRoster.h"
+#include "server/storage/Guilds.h"
 #include "server/storage/Journal.h"
 #include "support/platform/Network.h"
 #include "support/platform/RawPeer.h"
@@ -236,6 +237,37 @@ protected:
     }
 
     int64_t StoredJournalBytes() const { return std::stoll(Sql("SELECT total(length(entry)) FROM journal")[0]); }
+
+    /// Guild 1, which Mallory leads and Alice is a member of.
+    void FoundGuild() const {
+        const int64_t at = now.load().time_since_epoch().count();
+        Sql(fmt::format(
+            "INSERT INTO guilds (id, name, member_max, active_at, settled_at) VALUES (1, 'Abuse', 20, {0}, {0})", at));
+        for (const auto& [playerId, name, rank] :
+             {std::tuple{kMallory, "Mallory", GuildRank::kMaster}, std::tuple{kAlice, "Alice", GuildRank::kMember}}) {
+            Sql(
+                fmt::format("INSERT INTO guild_members (guild_id, player_id, name, rank, active_at) "
+                            "VALUES (1, {}, '{}', {}, 0)",
+                            playerId, name, rank));
+        }
+    }
+
+    /// The number of the league's running season.
+    int SeasonOf(Client& client, const std::string& league) const {
+        const Json infos = Call(client, "get_rankInfos_v4.php")["items"]["rankInfos"];
+        for (const Json& season : infos) {
+            if (season["type"] == league) return season["num"];
+        }
+        return 0;
+    }
+
+    Json EnterTower(Client& client, const std::string& heroes, const std::string& equips = "[]") const {
+        const Json rank = {{"type", "Sky"}, {"num", SeasonOf(client, "Sky")}, {"heroes", heroes}, {"equips", equips}};
+        return Call(client, "set_rank_v6.php", {{"rank", rank.dump()}, {"process", "create"}});
+    }
+
+    static constexpr int64_t kAlice = 150001;
+    static constexpr int64_t kMallory = 150002;
 
     const std::string aliceSave = Player({{"userName", "alice"}});
     Client mallory{"mallory-device"};
@@ -489,6 +521,41 @@ TEST_F(AbuseTest, APlayerFindsAFewWorldBossGatesADayHoweverOftenTheWinIsReported
             Call(mallory, "set_world_boss_info.php", {{"type", 5}, {"grade", 7}, {"level", 400}})["errorCode"] == 0;
     }
     EXPECT_TRUE(isFoundAgain) << "a new day, new finds";
+}
+
+TEST_F(AbuseTest, NumbersFromABodyAreCheckedBeforeTheyAreConverted) {
+    FoundGuild();
+    const int season = SeasonOf(mallory, "Sky");
+    constexpr uint64_t kAllBits = std::numeric_limits<uint64_t>::max();
+    const struct {
+        const char* what;
+        std::string endpoint;
+        Json body;
+        int code;
+    } cases[] = {
+        {"an hour of all bits", "guild/attendance_guild.php", {{"guildId", 1}, {"localHours", kAllBits}}, 400},
+        {"a chat id of all bits", "guild/get_guild_exist_new_chat.php", {{"channel", "G1"}, {"lastId", kAllBits}}, 400},
+        {"a gate of all bits", "get_world_boss_ranks.php", {{"infoId", kAllBits}}, 400},
+        {"the season 2^32 after the running one",
+         "start_pvp.php",
+         {{"type", "Sky"}, {"num", (int64_t{1} << 32) + season}, {"curEnemyIds", ""}},
+         102},
+    };
+    for (const auto& [what, endpoint, body, code] : cases) {
+        EXPECT_EQ(Call(mallory, endpoint, body)["errorCode"], code) << what;
+    }
+
+    SocketIoClient socket;
+    OpenSocket(socket);
+    AuthenticateAsMallory(socket, mallory);
+    EXPECT_FALSE(Ask(socket, "StageLog", Json::array({Json({{"id", kAllBits}}).dump()}))) << "a stage log of all bits";
+
+    // A claim of points far beyond what an int holds gets the most that the fight allows, as any claim above it.
+    ASSERT_EQ(EnterTower(mallory, R"([{"level":1}])")["errorCode"], 0);
+    ASSERT_EQ(Call(mallory, "start_pvp.php", {{"type", "Sky"}, {"num", season}, {"curEnemyIds", ""}})["errorCode"], 0);
+    const Json rank = {{"type", "Sky"}, {"num", season}, {"heroes", R"([{"level":1}])"}};
+    const Json won = Call(mallory, "set_rank_v6.php", {{"rank", rank.dump()}, {"process", "win"}, {"point", 1e308}});
+    EXPECT_EQ(won["items"]["rank"]["point"], 300 + 2 * 90 + 300);
 }
 
 /// Every attack again and again for a while, with the figures printed at the end. Run by `./check --long`.

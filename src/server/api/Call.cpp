@@ -16,12 +16,12 @@ std::string CheckedText(const Json& object, std::string_view name, size_t maxByt
 }
 
 int64_t CheckedInteger(const Json& object, std::string_view name, int64_t min, int64_t max) {
-    const Json& member = MemberOf(object, name);
-    if (!member.is_number_integer() || member.get<int64_t>() < min || member.get<int64_t>() > max) {
+    const auto number = IntegerIn(MemberOf(object, name), min, max);
+    if (!number) {
         throw Refusal(ErrorCode::BadRequest,
                       fmt::format("\"{}\" must be a whole number from {} to {}", name, min, max));
     }
-    return member;
+    return *number;
 }
 
 double CheckedNumber(const Json& object, std::string_view name, double min, double max) {

@@ -10,8 +10,8 @@ namespace {
 const League& LeagueOfBody(const Call& call) {
     const League* league = League::Find(TextOf(call.body, "type"));
     if (!league) throw Refusal(ErrorCode::NotOpenToPlayer, "The body names no league");
-    const Json& season = MemberOf(call.body, "num");
-    if (!season.is_number_integer() || season.get<int>() != league->SeasonAt(call.now).number) {
+    const int current = league->SeasonAt(call.now).number;
+    if (IntegerIn(MemberOf(call.body, "num"), current, current) != current) {
         throw Refusal(ErrorCode::SeasonOver, "The season has ended");
     }
     return *league;

@@ -28,6 +28,11 @@ bool IsTower(const League& league) {
     return league.name == "Sky";
 }
 
+/// The tower has no daily limit, so a record that only grows must stop short of what an int holds.
+int GrownBy(int value, int added) {
+    return static_cast<int>(std::min<int64_t>(INT32_MAX, int64_t{value} + added));
+}
+
 int DiamondsForStreak(int winStreak) {
     for (const auto& [streak, diamonds] : kStreakDiamonds) {
         if (winStreak == streak) return diamonds;
@@ -126,11 +131,13 @@ void ArenaFights::Apply(const League& league, Entry& entry, bool isWin, const Fi
     if (!isWin) {
         if (!IsTower(league)) entry.point = std::max(0, entry.point - kLossPoints);
     } else if (IsTower(league)) {
-        ++entry.floor;
+        entry.floor = GrownBy(entry.floor, 1);
         const auto secondsLeft = std::max<int64_t>(0, kSkySeconds - (Seconds(call.now) - fight.startedAt));
         const int most = kSkyVictoryPoints + kSkyPointsPerSecond * static_cast<int>(secondsLeft) + kMostGoldPoints;
+        // Bounded while it is a real number: one beyond the range of an int cannot be converted.
         const Json& claimed = MemberOf(call.body, "point");
-        entry.point += std::clamp(claimed.is_number() ? static_cast<int>(claimed.get<double>()) : 0, 0, most);
+        const double points = std::clamp(claimed.is_number() ? claimed.get<double>() : 0, 0.0, double(most));
+        entry.point = GrownBy(entry.point, static_cast<int>(points));
     } else {
         entry.point += kWinPoints;
     }

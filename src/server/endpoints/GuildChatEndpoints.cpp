@@ -39,9 +39,8 @@ Json GetGuildChatHistory(Call& call) {
 
 Json GetGuildExistNewChat(Call& call) {
     const int64_t guildId = RequireOwnChannel(call);
-    const Json& lastId = MemberOf(call.body, "lastId");
-    if (!lastId.is_number_integer()) throw Refusal(ErrorCode::BadRequest, "\"lastId\" must be a whole number");
-    return {{"isExist", GuildChats(call.database, call.now).HasNewerThan(guildId, lastId.get<int64_t>())}};
+    const int64_t lastId = CheckedInteger(call.body, "lastId", INT64_MIN, INT64_MAX);
+    return {{"isExist", GuildChats(call.database, call.now).HasNewerThan(guildId, lastId)}};
 }
 
 constexpr Endpoint kEndpoints[] = {

@@ -26,9 +26,9 @@ const League* NamedLeague(const Call& call) {
     return League::Find(TextOf(call.body, "type"));
 }
 
+/// 0 for anything that is no season.
 int NamedSeason(const Call& call) {
-    const Json& season = MemberOf(call.body, "num");
-    return season.is_number_integer() ? season.get<int>() : 0;
+    return static_cast<int>(IntegerIn(MemberOf(call.body, "num"), 1, INT32_MAX).value_or(0));
 }
 
 Json GetRankInfos(Call& call) {
@@ -98,10 +98,8 @@ Json GetRankList(Call& call) {
 Json GetRank(Call& call) {
     Arena arena(call);
     const League* league = NamedLeague(call);
-    const Json& playerId = MemberOf(call.body, "playerId");
-    const auto entry = league && playerId.is_number_integer()
-                           ? arena.Find(playerId.get<int64_t>(), *league, NamedSeason(call))
-                           : std::nullopt;
+    const auto playerId = IntegerIn(MemberOf(call.body, "playerId"), 1, INT64_MAX);
+    const auto entry = league && playerId ? arena.Find(*playerId, *league, NamedSeason(call)) : std::nullopt;
     if (!entry) throw Refusal(ErrorCode::Closed, "No entry in that season");
     return {{"rank", arena.RecordOf(*entry)}};
 }

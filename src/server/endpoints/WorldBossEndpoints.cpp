@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include "server/endpoints/Endpoints.h"
 #include "server/endpoints/WorldBosses.h"
 
@@ -8,19 +6,12 @@ namespace {
 
 constexpr int kHighestNumber = 1'000'000;
 
-/// A whole number from 1 to a million.
 int CountOf(const Json& body, std::string_view name) {
-    const Json& value = MemberOf(body, name);
-    if (!value.is_number_integer() || value.get<int64_t>() < 1 || value.get<int64_t>() > kHighestNumber) {
-        throw Refusal(ErrorCode::BadRequest, fmt::format("\"{}\" must be a whole number from 1", name));
-    }
-    return value.get<int>();
+    return static_cast<int>(CheckedInteger(body, name, 1, kHighestNumber));
 }
 
 int64_t GateOf(const Json& body) {
-    const Json& value = MemberOf(body, "infoId");
-    if (!value.is_number_integer()) throw Refusal(ErrorCode::BadRequest, "\"infoId\" must be a whole number");
-    return value.get<int64_t>();
+    return CheckedInteger(body, "infoId", INT64_MIN, INT64_MAX);
 }
 
 Json GetWorldBossInfos(Call& call) {

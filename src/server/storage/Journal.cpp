@@ -8,7 +8,7 @@
 namespace server {
 
 bool Journal::IsEntry(const Json& entry) {
-    return MemberOf(entry, "id").is_number_integer();
+    return IntegerIn(MemberOf(entry, "id"), INT64_MIN, INT64_MAX).has_value();
 }
 
 bool Journal::AreKeepable(const Json& entries) {
