@@ -252,6 +252,10 @@ protected:
         }
     }
 
+    Json Say(Client& client, const std::string& message) const {
+        return Call(client, "guild/set_guild_chat.php", {{"channel", "G1"}, {"message", message}});
+    }
+
     /// The number of the league's running season.
     int SeasonOf(Client& client, const std::string& league) const {
         const Json infos = Call(client, "get_rankInfos_v4.php")["items"]["rankInfos"];
@@ -556,6 +560,39 @@ TEST_F(AbuseTest, NumbersFromABodyAreCheckedBeforeTheyAreConverted) {
     const Json rank = {{"type", "Sky"}, {"num", season}, {"heroes", R"([{"level":1}])"}};
     const Json won = Call(mallory, "set_rank_v6.php", {{"rank", rank.dump()}, {"process", "win"}, {"point", 1e308}});
     EXPECT_EQ(won["items"]["rank"]["point"], 300 + 2 * 90 + 300);
+}
+
+TEST_F(AbuseTest, PlayerTextDropsBidiControlsAndInvisibleCharacters) {
+    FoundGuild();
+    const std::pair<std::string, std::string> texts[] = {
+        {"\u202Eevil", "evil"},       {"Al\u200Bice", "Alice"},
+        {"a\u200C\u200Db", "ab"},     {"\u2066x\u2069\u202A\u202B\u202C\u202D", "x"},
+        {"\u200E\u200F\u061Cy", "y"}, {"\uFEFFz\u2060\u2064", "z"},
+        {"so\u00ADft", "soft"},       {"\u180Em\u3164", "m"},
+        {"\u0085c\u2028d", "cd"},     {"flag\U000E0067", "flag"},
+        {"\u2665\uFE0F", "\u2665"},   {"안녕하세요, é ü ß 日本", "안녕하세요, é ü ß 日本"},
+    };
+    for (const auto& [typed, shown] : texts) {
+        ASSERT_EQ(Call(mallory, "guild/set_guild.php", {{"guildId", 1}, {"notice", typed}})["errorCode"], 0);
+        EXPECT_THAT(Sql("SELECT notice FROM guilds WHERE id = 1"), ElementsAre(shown)) << shown;
+    }
+
+    // Every other way in.
+    const std::string typed = "\u202Eevil\u200B";
+    EXPECT_EQ(Call(mallory, "guild/set_guild.php", {{"guildId", 1}, {"about", typed}})["errorCode"], 0);
+    EXPECT_EQ(Say(mallory, typed)["errorCode"], 0);
+    SocketIoClient socket;
+    OpenSocket(socket);
+    AuthenticateAsMallory(socket, mallory);
+    EXPECT_TRUE(Ask(socket, "Chat@G1", Json::array({typed})));
+    LogIn(bob);
+    Save(bob, Player({{"topClearStage", 500}}));
+    EXPECT_EQ(Call(bob, "guild/create_guild.php", {{"name", "Gu\u200Bild\u202E"}})["errorCode"], 0);
+    EXPECT_THAT(Sql("SELECT about FROM guilds WHERE id = 1 UNION ALL SELECT message FROM guild_chats UNION ALL "
+                    "SELECT name FROM guilds WHERE id != 1"),
+                ElementsAre("evil", "evil", "evil", "Guild"));
+    // A nickname holds only letters and digits, and a Hangul filler, which shows nothing, is no letter.
+    EXPECT_EQ(Call(bob, "set_player_name.php", {{"userName", "\u3164\u3164\u3164"}})["errorCode"], 400);
 }
 
 /// Every attack again and again for a while, with the figures printed at the end. Run by `./check --long`.

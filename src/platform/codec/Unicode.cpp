@@ -27,6 +27,11 @@ bool IsIn(std::span<const Range> ranges, char32_t character) {
                                [=](Range range) { return character >= range.first && character <= range.last; });
 }
 
+void Append(std::string& text, char32_t character) {
+    utf8proc_uint8_t bytes[4];
+    text.append(bytes, bytes + utf8proc_encode_char(static_cast<utf8proc_int32_t>(character), bytes));
+}
+
 }  // namespace
 
 std::u32string Decode(std::string_view text) {
@@ -59,7 +64,26 @@ bool IsWide(char32_t character) {
 /// Neither half of a UTF-16 pair is a letter.
 bool IsLetter(char32_t character) {
     const utf8proc_category_t category = utf8proc_category(character);
-    return character <= kLastSingleUnit && category >= UTF8PROC_CATEGORY_LU && category <= UTF8PROC_CATEGORY_LO;
+    return character <= kLastSingleUnit && category >= UTF8PROC_CATEGORY_LU && category <= UTF8PROC_CATEGORY_LO &&
+           !IsInvisible(character);
+}
+
+bool IsInvisible(char32_t character) {
+    switch (utf8proc_category(character)) {
+        case UTF8PROC_CATEGORY_CC:
+        case UTF8PROC_CATEGORY_ZL:
+        case UTF8PROC_CATEGORY_ZP: return true;
+        default: return utf8proc_get_property(character)->ignorable;
+    }
+}
+
+std::string WithoutInvisible(std::string_view text) {
+    std::string visible;
+    visible.reserve(text.size());
+    for (const char32_t character : Decode(text)) {
+        if (!IsInvisible(character)) Append(visible, character);
+    }
+    return visible;
 }
 
 bool IsDecimalDigit(char32_t character) {
@@ -72,10 +96,7 @@ bool IsJapaneseOrSymbol(char32_t character) {
 
 std::string ToLower(std::string_view text) {
     std::string lower;
-    for (const char32_t character : Decode(text)) {
-        utf8proc_uint8_t bytes[4];
-        lower.append(bytes, bytes + utf8proc_encode_char(utf8proc_tolower(character), bytes));
-    }
+    for (const char32_t character : Decode(text)) Append(lower, utf8proc_tolower(character));
     return lower;
 }
 

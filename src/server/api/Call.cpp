@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/codec/Unicode.h"
+
 namespace server {
 
 std::string CheckedText(const Json& object, std::string_view name, size_t maxBytes) {
@@ -51,9 +53,9 @@ std::string StripMarkup(std::string_view text) {
                 continue;
             }
         }
-        if (static_cast<unsigned char>(text[at]) >= ' ' && text[at] != 0x7f) plain += text[at];
+        plain += text[at];
     }
-    return plain;
+    return unicode::WithoutInvisible(plain);
 }
 
 }  // namespace server

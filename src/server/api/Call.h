@@ -61,11 +61,12 @@ int64_t CheckedInteger(const Json& object, std::string_view name, int64_t min, i
 /// A number member within [min, max]. Anything else, also an absent member, is refused.
 double CheckedNumber(const Json& object, std::string_view name, double min, double max);
 
-/// A player's text (a name, an introduction) without markup and control characters, trimmed; at most `maxBytes`
+/// A player's text (a name, an introduction) without markup and invisible characters, trimmed; at most `maxBytes`
 /// as sent.
 std::string CheckedPlayerText(const Json& object, std::string_view name, size_t maxBytes);
 
-/// The text without anything written as a tag, "<...>", and without control characters.
+/// The text without anything written as a tag, "<...>", and without the characters that show nothing or turn the
+/// text around (`unicode::IsInvisible`), so that no player's text can look like another's.
 std::string StripMarkup(std::string_view text);
 
 }  // namespace server
