@@ -22,12 +22,14 @@ namespace crowd {
 using server::Json;
 using Clock = std::chrono::steady_clock;
 
-/// The refusals that the rules give to a player who plays fairly: a unit still on its way or too tired to move, and a
-/// guild that has filled or changed since the search.
+/// The refusals that the rules give to a player who plays fairly: a unit still on its way or too tired to move, a
+/// guild that has filled or changed since the search, and a chat line sooner than a person types, which the crowd's
+/// players, who wait for nothing but replies, send.
 constexpr int kKingdomStale = 101;
 constexpr int kKingdomNotAllowed = 102;
 constexpr int kGuildFull = 130;
 constexpr int kGuildStale = 150;
+constexpr int kChatTooFast = 100;
 
 /// What all players have seen, each request timed by the wall clock.
 struct Tally {
@@ -149,7 +151,8 @@ private:
 
     void Talk() {
         const std::string channel = fmt::format("G{}", guildId);
-        Ask("guild/set_guild_chat.php", {{"channel", channel}, {"message", fmt::format("hello {}", saves)}});
+        Ask("guild/set_guild_chat.php", {{"channel", channel}, {"message", fmt::format("hello {}", saves)}},
+            {kChatTooFast});
         Ask("guild/get_guild_chat_history.php", {{"channel", channel}});
     }
 

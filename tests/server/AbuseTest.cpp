@@ -10,6 +10,7 @@
 #include "server/endpoints/WorldBosses.h"
 #include "server/net/Admission.h"
 #include "server/realtime/SocketRoster.h"
+#include "server/storage/GuildChats.h"
 #include "server/storage/Guilds.h"
 #include "server/storage/Journal.h"
 #include "support/platform/Network.h"
@@ -593,6 +594,34 @@ TEST_F(AbuseTest, PlayerTextDropsBidiControlsAndInvisibleCharacters) {
                 ElementsAre("evil", "evil", "evil", "Guild"));
     // A nickname holds only letters and digits, and a Hangul filler, which shows nothing, is no letter.
     EXPECT_EQ(Call(bob, "set_player_name.php", {{"userName", "\u3164\u3164\u3164"}})["errorCode"], 400);
+}
+
+TEST_F(AbuseTest, ChatIsPacedForEachSenderAndAGuildKeepsItsNewestLines) {
+    FoundGuild();
+    SocketIoClient socket;
+    OpenSocket(socket);
+    AuthenticateAsMallory(socket, mallory);
+    Bystander bystander = Watch();
+    const std::string line(GuildChats::kMaxMessageBytes, 'x');
+    for (int window = 0; window < 15; ++window) {
+        int stored = 0;
+        for (int sent = 0; sent < 3 * GuildChats::kPostsPerWindow; ++sent) {
+            stored += Ask(socket, "Chat@G1", Json::array({line}));
+        }
+        EXPECT_EQ(stored, GuildChats::kPostsPerWindow) << window;
+        EXPECT_EQ(Say(mallory, line)["errorCode"], 100) << "the other way in counts the same lines";
+        EXPECT_EQ(Call(mallory, "guild/set_guild_chat.php", {{"channel", "Global1"}, {"message", line}})["errorCode"],
+                  100)
+            << "and so does the server's own channel";
+        EXPECT_GT(Say(alice, "still here")["items"]["chatId"], 0) << window;
+        now = now.load() + GuildChats::kPostingWindow;
+    }
+    bystander.Finish();
+    EXPECT_GT(Say(alice, "and the last word")["items"]["chatId"], 0);
+    const Json history = Call(alice, "guild/get_guild_chat_history.php", {{"channel", "G1"}})["items"]["chats"];
+    ASSERT_EQ(history.size(), GuildChats::kHistoryLength);
+    EXPECT_EQ(history[0]["message"], "and the last word");
+    EXPECT_THAT(Sql("SELECT COUNT(*) FROM guild_chats"), ElementsAre(std::to_string(GuildChats::kKeptLines)));
 }
 
 /// Every attack again and again for a while, with the figures printed at the end. Run by `./check --long`.

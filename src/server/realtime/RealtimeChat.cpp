@@ -85,7 +85,9 @@ bool RealtimeSession::Speak(const Account& account, const std::string& roomName,
     GuildChats chats(database, backend.now());
     switch (room.kind) {
         case Kind::GuildRecords: {
-            if (text.size() > GuildChats::kMaxMessageBytes) return false;
+            if (text.size() > GuildChats::kMaxMessageBytes || !chats.MayPost(room.guildId, account.playerId())) {
+                return false;
+            }
             const auto line = chats.Post(room.guildId, account.playerId(), text);
             if (line) backend.rooms.Broadcast(roomName, ToRecord(*line, roomName, backend.options.assemblyName));
             return line.has_value();

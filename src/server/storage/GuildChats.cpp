@@ -62,6 +62,14 @@ Json ToRecord(const GuildChatLine& line, const std::string& channel, std::string
                                                      {"created", ToText(line.created)}});
 }
 
+bool GuildChats::MayPost(int64_t guildId, int64_t playerId) {
+    auto posted =
+        database.Query("SELECT COUNT(*) FROM guild_chats WHERE guild_id = ? AND player_id = ? AND created_at > ?",
+                       guildId, playerId, Seconds(now - kPostingWindow));
+    posted.executeStep();
+    return posted.getColumn(0).getInt() < kPostsPerWindow;
+}
+
 std::optional<GuildChatLine> GuildChats::Post(int64_t guildId, int64_t playerId, const std::string& text,
                                               bool isWorld) {
     const std::string message = StripMarkup(text);
@@ -131,6 +139,16 @@ void GuildChats::Insert(int64_t guildId, int64_t playerId, const std::string& us
         "INSERT INTO guild_chats (guild_id, player_id, user_name, message, created_at, is_world) "
         "VALUES (?, ?, ?, ?, ?, ?)",
         guildId, playerId, userName, message, Seconds(created), isWorld ? 1 : 0);
+    DropOldLines(guildId, isWorld);
+}
+
+void GuildChats::DropOldLines(int64_t guildId, bool isWorld) {
+    database.Execute(
+        "DELETE FROM guild_chats WHERE guild_id = ?1 AND is_world = ?2 AND created_at <= ?3 "
+        "AND id < (SELECT id FROM guild_chats WHERE guild_id = ?1 AND is_world = ?2 ORDER BY id DESC LIMIT 1 OFFSET ?4) "
+        "AND id NOT IN (SELECT id FROM guild_chats WHERE guild_id = ?1 AND player_id >= ?5 "
+        "ORDER BY created_at DESC, id DESC LIMIT 1)",
+        guildId, isWorld ? 1 : 0, Seconds(now - kPostingWindow), kKeptLines - 1, kFirstComputerPlayerId);
 }
 
 }  // namespace server

@@ -33,9 +33,18 @@ public:
     static constexpr size_t kMaxMessageBytes = 600;
     /// The most lines that one reading gives.
     static constexpr int kHistoryLength = 80;
+    /// A guild keeps the newest lines of each channel, its own and the server's, a few more than a reading gives, and
+    /// deletes the older ones as new ones come.
+    static constexpr int kKeptLines = 100;
+    /// A member posts at most this many lines in any `kPostingWindow`: a short burst, then a line every two seconds
+    /// on average, as fast as a person types.
+    static constexpr int kPostsPerWindow = 10;
+    static constexpr std::chrono::seconds kPostingWindow{20};
 
     GuildChats(Database& database, Time now) : database(database), now(now) {}
 
+    /// False while the member has posted `kPostsPerWindow` lines within the last `kPostingWindow`.
+    bool MayPost(int64_t guildId, int64_t playerId);
     /// Stores a member's line and gives it back with its id. The text is stripped of markup first; none when
     /// nothing is left of it. A line of the server's own channel (`isWorld`) is kept under its speaker's guild, apart
     /// from the guild's own.
@@ -51,6 +60,9 @@ private:
     void SettleComputerMembers(int64_t guildId);
     void Insert(int64_t guildId, int64_t playerId, const std::string& userName, const std::string& message,
                 Time created, bool isWorld = false);
+    /// Deletes the guild's lines of the channel that are older than the kept ones, except the computer members'
+    /// newest line, from which they go on, and the lines of the posting window, which `MayPost` counts.
+    void DropOldLines(int64_t guildId, bool isWorld);
 
     Database& database;
     const Time now;
