@@ -528,6 +528,45 @@ TEST_F(AbuseTest, APlayerFindsAFewWorldBossGatesADayHoweverOftenTheWinIsReported
     EXPECT_TRUE(isFoundAgain) << "a new day, new finds";
 }
 
+TEST_F(AbuseTest, WhatPlayersWriteLeavesTheDiskReserveToTheSaves) {
+    FoundGuild();
+    LogIn(bob);
+    Save(bob, Player({{"topClearStage", 500}}));
+    options.diskReserveBytes = std::numeric_limits<uint64_t>::max();
+    Restart();
+    const struct {
+        const char* what;
+        Client& client;
+        std::string endpoint;
+        Json body;
+    } writes[] = {
+        {"a chat line", mallory, "guild/set_guild_chat.php", {{"channel", "G1"}, {"message", "hello"}}},
+        {"a nickname", mallory, "set_player_name.php", {{"userName", "Mallory"}}},
+        {"a guild's notice", mallory, "guild/set_guild.php", {{"guildId", 1}, {"notice", "hello"}}},
+        {"guild news", mallory, "guild/support_coin.php", {{"guildId", 1}, {"value", 100}}},
+        {"a guild", bob, "guild/create_guild.php", {{"name", "Founders"}}},
+    };
+    for (const auto& [what, client, endpoint, body] : writes) {
+        EXPECT_EQ(Call(client, endpoint, body)["errorCode"], 3) << what;
+    }
+    EXPECT_EQ(EnterTower(mallory, "[]")["errorCode"], 3) << "a line-up";
+    SocketIoClient socket;
+    OpenSocket(socket);
+    AuthenticateAsMallory(socket, mallory);
+    EXPECT_FALSE(Ask(socket, "Chat@G1", Json::array({"hello"}))) << "a chat line on the socket";
+    // None of it: no line, no news of Mallory's, no guild, name or entry, and the notice as it was.
+    EXPECT_THAT(Sql(fmt::format("SELECT (SELECT COUNT(*) FROM guild_chats) || (SELECT COUNT(*) FROM guild_logs WHERE "
+                                "sender_id = {0}) || (SELECT COUNT(*) FROM guilds WHERE name = 'Founders') || (SELECT "
+                                "COUNT(*) FROM player_names WHERE player_id = {0}) || (SELECT COUNT(*) FROM entries "
+                                "WHERE player_id = {0}) || (SELECT notice FROM guilds WHERE id = 1)",
+                                kMallory)),
+                ElementsAre("00000"));
+
+    const std::string newer = Player({{"userName", "alice"}, {"lastCreatedId", 1}});
+    EXPECT_EQ(Save(alice, newer)["errorCode"], 0);
+    EXPECT_THAT(Sql("SELECT document FROM saves WHERE account_id = 1 ORDER BY id DESC LIMIT 1"), ElementsAre(newer));
+}
+
 TEST_F(AbuseTest, NumbersFromABodyAreCheckedBeforeTheyAreConverted) {
     FoundGuild();
     const int season = SeasonOf(mallory, "Sky");

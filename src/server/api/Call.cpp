@@ -58,4 +58,10 @@ std::string StripMarkup(std::string_view text) {
     return unicode::WithoutInvisible(plain);
 }
 
+void RequireDiskRoom(const Call& call) {
+    if (call.options.IsShortOfDisk()) {
+        throw Refusal(ErrorCode::ShowMessage, "서버의 디스크 공간이 부족해 지금은 저장할 수 없습니다.");
+    }
+}
+
 }  // namespace server

@@ -69,4 +69,7 @@ std::string CheckedPlayerText(const Json& object, std::string_view name, size_t 
 /// text around (`unicode::IsInvisible`), so that no player's text can look like another's.
 std::string StripMarkup(std::string_view text);
 
+/// Refuses a call that would store what a player wrote while the disk is short, which keeps what is left for saves.
+void RequireDiskRoom(const Call& call);
+
 }  // namespace server

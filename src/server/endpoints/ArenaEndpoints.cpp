@@ -20,6 +20,7 @@ const League& LeagueOfBody(const Call& call) {
 Json SetPlayerName(Call& call) {
     Arena arena(call);  // the computer players' names come first
     const std::string name = CheckedText(call.body, "userName");
+    RequireDiskRoom(call);
     if (!PlayerNames(call.database).Claim(call.account.playerId(), name)) {
         throw Refusal(ErrorCode::NotAvailable, "Another player holds that name");
     }

@@ -136,6 +136,8 @@ void GuildBook::CheckMemberSeat(int64_t guildId) const {
 
 int64_t GuildBook::Log(int64_t guildId, const std::string& code, int64_t senderId, int64_t receiverId, double coin,
                        double exp, std::optional<Time> at) {
+    // A player can repeat an act at will, while the computer members act at most so often a day.
+    if (senderId == me()) RequireDiskRoom(call);
     auto row = call.database.Query(
         "INSERT INTO guild_logs (guild_id, sender_id, receiver_id, code, exp, coin, created_at) "
         "VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING id",

@@ -86,7 +86,8 @@ public:
     /// Refuses 130 when the guild has no free member seat.
     void CheckMemberSeat(int64_t guildId) const;
 
-    /// Logged at the call's time unless `at` says otherwise.
+    /// A line of the guild's news, logged at the call's time unless `at` says otherwise. One of the caller's own acts
+    /// is refused while the disk is short.
     int64_t Log(int64_t guildId, const std::string& code, int64_t senderId, int64_t receiverId, double coin = 0,
                 double exp = 0, std::optional<Time> at = std::nullopt);
     /// Turns a request into a membership, or adds a member, and withdraws the player's other requests.

@@ -23,6 +23,7 @@ Json SetGuildChat(Call& call) {
     const auto membership = FindGuildMembership(call.database, call.account.playerId());
     const int64_t guildId = isWorld && membership ? membership->guildId : RequireOwnChannel(call);
     const std::string message = CheckedText(call.body, "message", GuildChats::kMaxMessageBytes);
+    RequireDiskRoom(call);
     GuildChats chats(call.database, call.now);
     if (!chats.MayPost(guildId, call.account.playerId())) {
         throw Refusal(ErrorCode::NotAvailable, "채팅을 너무 빠르게 보내고 있습니다. 잠시 후 다시 보내 주세요.");

@@ -91,6 +91,7 @@ Json SetGuild(Call& call) {
     GuildBook book(call);
     const int64_t guildId = GuildBook::GuildIdOf(call);
     book.RequireMe(guildId, GuildRank::kMaster);
+    RequireDiskRoom(call);
     for (const auto& [member, column] : {std::pair{"about", "about"}, std::pair{"notice", "notice"}}) {
         if (!call.body.contains(member)) continue;
         const std::string text = CheckedPlayerText(call.body, member, kMaxAboutBytes);

@@ -71,6 +71,7 @@ Json SetRank(Call& call) {
         }
         Entry entry = arena.FindOwn(*league).value_or(
             Entry{.playerId = call.account.playerId(), .league = std::string(league->name), .season = season});
+        RequireDiskRoom(call);
         entry.lineUp = LineUpOf(rank);
         entry.savedAt = ToText(call.now);
         arena.entries.Store(entry);

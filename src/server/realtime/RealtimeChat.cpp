@@ -85,7 +85,8 @@ bool RealtimeSession::Speak(const Account& account, const std::string& roomName,
     GuildChats chats(database, backend.now());
     switch (room.kind) {
         case Kind::GuildRecords: {
-            if (text.size() > GuildChats::kMaxMessageBytes || !chats.MayPost(room.guildId, account.playerId())) {
+            if (text.size() > GuildChats::kMaxMessageBytes || backend.options.IsShortOfDisk() ||
+                !chats.MayPost(room.guildId, account.playerId())) {
                 return false;
             }
             const auto line = chats.Post(room.guildId, account.playerId(), text);
