@@ -567,6 +567,23 @@ TEST_F(AbuseTest, WhatPlayersWriteLeavesTheDiskReserveToTheSaves) {
     EXPECT_THAT(Sql("SELECT document FROM saves WHERE account_id = 1 ORDER BY id DESC LIMIT 1"), ElementsAre(newer));
 }
 
+TEST_F(AbuseTest, OneSaveDoesNotSetTheDailyGateAboveTheOtherPlayers) {
+    Save(alice, Player({{"topClearStage", 600}}));
+    Save(mallory, Player({{"topClearStage", 2'000'000'000}}));
+    // The computer players, one of whom finds the daily gate.
+    WriteContent("world/parties.json",
+                 R"({"parties": [{"power": 1, "offensivePoint": 1, "defencePoint": 1, "heroes": "[]", "equips": "[]"}],
+                     "names": ["Aldo"]})");
+    Restart();
+    now = now.load() + std::chrono::hours(24);
+    const Json gates = Call(alice, "get_world_boss_infos.php")["items"]["worldBossInfos"];
+    ASSERT_FALSE(gates.empty());
+    const Json& daily =
+        *std::ranges::max_element(gates, {}, [](const Json& gate) { return gate["id"].get<int64_t>(); });
+    EXPECT_EQ(daily["limitLevel"], 450) << "three quarters of the stage that Alice reached";
+    EXPECT_EQ(Call(alice, "set_world_boss_rank.php", {{"type", "start"}, {"infoId", daily["id"]}})["errorCode"], 0);
+}
+
 TEST_F(AbuseTest, NumbersFromABodyAreCheckedBeforeTheyAreConverted) {
     FoundGuild();
     const int season = SeasonOf(mallory, "Sky");

@@ -20,9 +20,13 @@ constexpr int kFightsPerGate = 48;
 constexpr double kComputersShare = 0.8;
 constexpr int kDailyGrades[] = {4, 5, 6};
 constexpr int kLeastDailyLevel = 30;
-/// The daily gate stands at this share of the best stage that a human has cleared.
+/// The daily gate stands at this share of the stage that the players reach.
 constexpr double kDailyLevelShare = 0.75;
 constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
+/// Who saved within this time counts among the players, nine tenths of whom stand at or below the stage that they
+/// are said to reach.
+constexpr std::chrono::days kActiveFor{7};
+constexpr int kReachedTenths = 9;
 
 std::vector<int64_t> ComputersOf(Database& database) {
     std::vector<int64_t> computers;
@@ -30,6 +34,18 @@ std::vector<int64_t> ComputersOf(Database& database) {
         computers.push_back(rows.getColumn(0).getInt64());
     }
     return computers;
+}
+
+/// The cleared stage that nine tenths of the players who saved lately have not passed. Only a save says what stage it
+/// cleared, so the best tenth is left out, and always the best of two or more: no one account decides the gate.
+int StageThatPlayersReach(Database& database, Time now) {
+    auto reached = database.Query(
+        "SELECT top_clear_stage FROM (SELECT top_clear_stage, row_number() OVER (ORDER BY top_clear_stage) - 1 AS at, "
+        "count(*) OVER () AS players FROM accounts WHERE retired_at = 0 AND EXISTS "
+        "(SELECT 1 FROM saves WHERE account_id = accounts.id AND saved_at >= ?)) "
+        "WHERE at = (players - 1) * ? / 10",
+        ToText(now - kActiveFor), kReachedTenths);
+    return reached.executeStep() ? reached.getColumn(0).getInt() : 0;
 }
 
 /// Tenths of kills that the computers have made after so many of their fights.
@@ -61,9 +77,8 @@ void WorldBosses::FindDailyGate(const std::vector<int64_t>& computers) {
     call.database.Execute("INSERT INTO world_boss_days (day) VALUES (?)", day);
     std::seed_seq seed{kSeed, static_cast<uint32_t>(day)};
     std::mt19937 dice(seed);
-    auto best = call.database.Query("SELECT COALESCE(MAX(top_clear_stage), 0) FROM accounts");
-    best.executeStep();
-    const int level = std::max(kLeastDailyLevel, static_cast<int>(best.getColumn(0).getInt() * kDailyLevelShare));
+    const int reached = StageThatPlayersReach(call.database, call.now);
+    const int level = std::max(kLeastDailyLevel, static_cast<int>(reached * kDailyLevelShare));
     const int grade = kDailyGrades[dice() % std::size(kDailyGrades)];
     const std::string code = kBosses[dice() % kBosses.size()];
     const int rewardType = dice() % kRuneChances == 0 ? 1 : 0;
