@@ -271,6 +271,18 @@ protected:
         return Call(client, "set_rank_v6.php", {{"rank", rank.dump()}, {"process", "create"}});
     }
 
+    void Name(Client& client, const std::string& name) const {
+        ASSERT_EQ(Call(client, "set_player_name.php", {{"userName", name}})["errorCode"], 0);
+    }
+
+    std::string KeyOf(Client& client) const {
+        return Call(client, "get_account_key.php", {{"regenerate", 0}})["items"]["key"];
+    }
+
+    int Load(Client& client, const std::string& type, const std::string& name, const std::string& key) const {
+        return Call(client, "load_account.php", {{"type", type}, {"userName", name}, {"key", key}})["errorCode"];
+    }
+
     static constexpr int64_t kAlice = 150001;
     static constexpr int64_t kMallory = 150002;
 
@@ -582,6 +594,38 @@ TEST_F(AbuseTest, OneSaveDoesNotSetTheDailyGateAboveTheOtherPlayers) {
         *std::ranges::max_element(gates, {}, [](const Json& gate) { return gate["id"].get<int64_t>(); });
     EXPECT_EQ(daily["limitLevel"], 450) << "three quarters of the stage that Alice reached";
     EXPECT_EQ(Call(alice, "set_world_boss_rank.php", {{"type", "start"}, {"infoId", daily["id"]}})["errorCode"], 0);
+}
+
+TEST_F(AbuseTest, FailedLoadsHoldBackOnlyTheDeviceThatFailedAndOnlyForItsQuarter) {
+    Name(alice, "Alice");
+    const std::string key = KeyOf(alice);
+    Client owner{"owners-new-device"}, typist{"owners-other-device"};
+    LogIn(owner);
+    LogIn(typist);
+    for (int failure = 0; failure < 5; ++failure) {
+        EXPECT_EQ(Load(mallory, "check", "Alice", "WRONGKEY"), 102);
+        EXPECT_EQ(Load(typist, "check", "Alice", "TYPO"), 102);
+    }
+    // The stranger goes on trying every two minutes, as if to keep the name locked, and so does the one who mistyped.
+    for (int minute = 2; minute <= 42; minute += 2) {
+        now = now.load() + std::chrono::minutes(2);
+        EXPECT_EQ(Load(mallory, "check", "Alice", "WRONGKEY"), 102) << minute;
+        EXPECT_EQ(Load(owner, "check", "Alice", key), 0) << "the owner's device, at minute " << minute;
+        EXPECT_EQ(Load(typist, "check", "Alice", key), minute < 15 ? 102 : 0)
+            << "its own quarter, at minute " << minute;
+    }
+}
+
+TEST_F(AbuseTest, ARetiredAccountsKeysEndWithIt) {
+    Name(alice, "Alice");
+    Name(mallory, "Mallory");
+    const std::string key = KeyOf(alice), malloryKey = KeyOf(mallory);
+    ASSERT_EQ(Load(mallory, "process", "Alice", key), 0);
+    Client finder{"finder-device"};
+    LogIn(finder);
+    EXPECT_EQ(Load(finder, "check", "Mallory", malloryKey), 102);
+    EXPECT_THAT(Sql(fmt::format("SELECT COUNT(*) FROM account_keys WHERE account_id = {}", kMallory - 150000)),
+                ElementsAre("0"));
 }
 
 TEST_F(AbuseTest, NumbersFromABodyAreCheckedBeforeTheyAreConverted) {

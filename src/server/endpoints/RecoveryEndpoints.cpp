@@ -12,7 +12,9 @@ namespace {
 constexpr int kMostRewardedRecommendations = 30;
 constexpr double kRecommenderDiamonds = 50;
 constexpr Time kMailNeverEnds = std::chrono::sys_days{std::chrono::year{9999} / 12 / 31};
-/// Failed loads of one name within the window, after which every try is refused until the window has moved on.
+/// Failed loads of one name by one device within the window, after which that device's tries of the name are refused,
+/// and not counted, until the window has moved on. Guessing a key is hopeless at any rate; the count only slows a
+/// device down, and must not let anyone else keep the owner out.
 constexpr int kMostLoadFailures = 5;
 constexpr int64_t kLoadFailureWindowSeconds = 15 * 60;
 constexpr size_t kMostAnswerBytes = 4096;
@@ -70,28 +72,35 @@ Json GetAccountKey(Call& call) {
 }
 
 int RecentLoadFailures(Call& call, const std::string& nameKey) {
-    auto count = call.database.Query("SELECT COUNT(*) FROM load_failures WHERE name_key = ? AND failed_at > ?", nameKey,
-                                     Seconds(call.now) - kLoadFailureWindowSeconds);
+    auto count = call.database.Query(
+        "SELECT COUNT(*) FROM load_failures WHERE name_key = ? AND account_id = ? AND failed_at > ?", nameKey,
+        call.account.id, Seconds(call.now) - kLoadFailureWindowSeconds);
     count.executeStep();
     return count.getColumn(0).getInt();
 }
 
+Refusal LoadRefused(LoadRefusal code) {
+    return {ErrorCode(code), code == kUnknownName ? "존재하지 않는 닉네임입니다" : "암호화 키를 다시 확인해 주세요"};
+}
+
 /// The failure is noted after the call's own changes have been rolled back.
 [[noreturn]] void RefuseLoad(Call& call, const std::string& nameKey, LoadRefusal code) {
-    call.keptAfterRefusal = [&database = call.database, nameKey, at = Seconds(call.now)] {
-        database.Execute("INSERT INTO load_failures (name_key, failed_at) VALUES (?, ?)", nameKey, at);
+    call.keptAfterRefusal = [&database = call.database, nameKey, accountId = call.account.id, at = Seconds(call.now)] {
+        database.Execute("DELETE FROM load_failures WHERE failed_at <= ?", at - kLoadFailureWindowSeconds);
+        database.Execute("INSERT INTO load_failures (name_key, account_id, failed_at) VALUES (?, ?, ?)", nameKey,
+                         accountId, at);
     };
-    throw Refusal(ErrorCode(code),
-                  code == kUnknownName ? "존재하지 않는 닉네임입니다" : "암호화 키를 다시 확인해 주세요");
+    throw LoadRefused(code);
 }
 
 /// Moves the caller's device to the loaded account, whose own device will get a new account at its next login, and
-/// retires the caller's old account. Both logins end.
+/// retires the caller's old account, whose keys end with it. Both logins end.
 void MoveDevice(Call& call, Account& loaded) {
     Accounts accounts(call.database);
     call.database.Execute(
         "UPDATE accounts SET device_hash = 'retired:' || id, token_hash = NULL, retired_at = ? WHERE id = ?",
         Seconds(call.now), call.account.id);
+    AccountKeys(call.database).RevokeAll(call.account.id);
     call.database.Execute("UPDATE accounts SET device_hash = ?, social_id = '', token_hash = NULL WHERE id = ?",
                           call.account.deviceHash, loaded.id);
     accounts.RenewStamp(loaded, call.now);
@@ -103,7 +112,7 @@ Json LoadAccount(Call& call) {
     const std::string name = CheckedText(call.body, "userName", 64);
     const std::string key = CheckedText(call.body, "key", 64);
     const std::string nameKey = unicode::ToLower(name);
-    if (RecentLoadFailures(call, nameKey) >= kMostLoadFailures) RefuseLoad(call, nameKey, kWrongKey);
+    if (RecentLoadFailures(call, nameKey) >= kMostLoadFailures) throw LoadRefused(kWrongKey);
 
     const auto holder = PlayerNames(call.database).HolderOf(name);
     auto loaded = holder ? Accounts(call.database).FindByPlayerId(*holder) : std::nullopt;

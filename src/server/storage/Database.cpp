@@ -354,6 +354,15 @@ constexpr const char* kMigrations[] = {
     CREATE INDEX kingdom_structures_by_goal ON kingdom_structures (season, goal);
     CREATE INDEX kingdom_structures_by_cell ON kingdom_structures (season, x, y);
     )",
+    // A failed load is counted for the account of the device that tried, so that a stranger's tries hold back no one
+    // else; those older than the count's window go. A retired account's keys end with it.
+    R"(
+    ALTER TABLE load_failures ADD COLUMN account_id INTEGER NOT NULL DEFAULT 0;
+    DROP INDEX load_failures_by_name;
+    CREATE INDEX load_failures_by_try ON load_failures (name_key, account_id, failed_at);
+    CREATE INDEX load_failures_by_time ON load_failures (failed_at);
+    DELETE FROM account_keys WHERE account_id IN (SELECT id FROM accounts WHERE retired_at > 0);
+    )",
 };
 
 constexpr int kBusyMilliseconds = 2000;
