@@ -7,6 +7,7 @@
 #include "server/ServerFixture.h"
 #include "server/ServerProcess.h"
 #include "server/api/WebApi.h"
+#include "server/endpoints/ArenaEntries.h"
 #include "server/endpoints/WorldBosses.h"
 #include "server/net/Admission.h"
 #include "server/realtime/SocketRoster.h"
@@ -577,6 +578,44 @@ TEST_F(AbuseTest, WhatPlayersWriteLeavesTheDiskReserveToTheSaves) {
     const std::string newer = Player({{"userName", "alice"}, {"lastCreatedId", 1}});
     EXPECT_EQ(Save(alice, newer)["errorCode"], 0);
     EXPECT_THAT(Sql("SELECT document FROM saves WHERE account_id = 1 ORDER BY id DESC LIMIT 1"), ElementsAre(newer));
+}
+
+TEST_F(AbuseTest, LineUpsHoldAPartyAndRankingsReadNone) {
+    const auto list = [](int count, size_t bytes) {
+        Json members = Json::array();
+        for (int member = 0; member < count; ++member) {
+            members.push_back({{"id", member}, {"pad", std::string(bytes, 'x')}});
+        }
+        return members.dump();
+    };
+    const struct {
+        const char* what;
+        std::string heroes, equips;
+        int code;
+    } lineUps[] = {
+        {"a whole party", list(4, 1000), list(4 * ArenaEntries::kEquipsPerHero, 1000), 0},
+        {"a hero more than the league's party", list(5, 10), "[]", 400},
+        {"an equip more than the heroes wear", list(1, 10), list(4 * ArenaEntries::kEquipsPerHero + 1, 10), 400},
+        {"a party of too many bytes", list(4, ArenaEntries::kMaxLineUpBytes / 4), "[]", 400},
+    };
+    for (const auto& [what, heroes, equips, code] : lineUps) {
+        EXPECT_EQ(EnterTower(mallory, heroes, equips)["errorCode"], code) << what;
+    }
+
+    // A hundred entries at the top of the tower, as a server before these bounds kept them, whose line-ups no reader
+    // could take.
+    const int season = SeasonOf(mallory, "Sky");
+    Sql(
+        fmt::format("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
+                    "INSERT INTO entries (player_id, league, season, line_up, saved_at, floor) SELECT 160000 + i, "
+                    "'Sky', {}, '{{\"heroes\":\"' || replace(hex(zeroblob(131072)), '0', 'x'), '', 1000000 FROM n",
+                    season));
+    Bystander bystander = Watch();
+    for (int read = 0; read < 10; ++read) {
+        const Json ranks = Call(mallory, "get_ranklist_v3.php", {{"type", "Sky"}, {"num", season}})["items"]["ranks"];
+        EXPECT_EQ(ranks.size(), 100);
+    }
+    bystander.Finish();
 }
 
 TEST_F(AbuseTest, OneSaveDoesNotSetTheDailyGateAboveTheOtherPlayers) {

@@ -12,6 +12,9 @@ namespace {
 
 constexpr const char* kColumns =
     "player_id, league, season, line_up, saved_at, point, floor, battle, win, lose, win_streak, offers";
+/// The same without the line-up and the offers, which are large and which a ranking does not show.
+constexpr const char* kStandingColumns =
+    "player_id, league, season, '{}', saved_at, point, floor, battle, win, lose, win_streak, '[]'";
 constexpr const char* kBestFirst = "floor DESC, point DESC, player_id";
 
 Entry Read(SQLite::Statement& row) {
@@ -91,10 +94,11 @@ int ArenaEntries::CountOf(const std::string& league, int season) {
 }
 
 std::vector<Entry> ArenaEntries::Ranked(const std::string& league, int season, int limit) {
-    return ReadAll(database.Query(
-        fmt::format("SELECT {} FROM entries WHERE league = ? AND season = ? ORDER BY {} LIMIT ?", kColumns, kBestFirst)
-            .c_str(),
-        league, season, limit));
+    return ReadAll(
+        database.Query(fmt::format("SELECT {} FROM entries WHERE league = ? AND season = ? ORDER BY {} LIMIT ?",
+                                   kStandingColumns, kBestFirst)
+                           .c_str(),
+                       league, season, limit));
 }
 
 std::vector<int64_t> ArenaEntries::RankedPlayers(const std::string& league, int season) {

@@ -40,6 +40,11 @@ struct Entry {
 /// Where the entries are kept. A league ranks by floor, then point; a tie goes to the one who entered first.
 class ArenaEntries {
 public:
+    /// What a line-up may hold: a party of the league's size, each hero in its skin, weapon, armour, accessory and pet,
+    /// and in each of its two texts this many bytes, where a late game's party takes a few thousand.
+    static constexpr int kEquipsPerHero = 5;
+    static constexpr size_t kMaxLineUpBytes = 64 << 10;
+
     explicit ArenaEntries(Database& database) : database(database) {}
 
     std::optional<Entry> Find(int64_t playerId, const std::string& league, int season);
@@ -47,7 +52,7 @@ public:
     /// From 1.
     int RankOf(const Entry& entry);
     int CountOf(const std::string& league, int season);
-    /// Best first.
+    /// Best first, as standings alone: their line-ups and offers are left empty.
     std::vector<Entry> Ranked(const std::string& league, int season, int limit);
     /// The players of all the entries, best first, without reading their line-ups.
     std::vector<int64_t> RankedPlayers(const std::string& league, int season);

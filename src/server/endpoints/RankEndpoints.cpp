@@ -7,7 +7,6 @@
 namespace server {
 namespace {
 
-constexpr size_t kMaxLineUpBytes = 1 << 20;
 constexpr int kListedEntries = 100;
 
 Json SeasonRecord(const Call& call, const League& league) {
@@ -41,13 +40,19 @@ Json GetRankInfos(Call& call) {
     return {{"myPvpType", arena.LeagueOfCaller()}, {"rankInfos", seasons}, {"ranks", ranks}};
 }
 
-/// The part of an entry that is the player's to say. Identity, name and standing are the server's.
-Json LineUpOf(const Json& rank) {
+/// The part of an entry that is the player's to say, as far as a party of the league can hold it. Identity, name and
+/// standing are the server's.
+Json LineUpOf(const Json& rank, const League& league) {
+    const auto heroes = static_cast<size_t>(league.heroMax);
+    const std::pair<const char*, size_t> lists[] = {{"heroes", heroes},
+                                                    {"equips", heroes * ArenaEntries::kEquipsPerHero}};
     Json lineUp = Json::object();
-    for (const char* list : {"heroes", "equips"}) {
-        const std::string text = CheckedText(rank, list, kMaxLineUpBytes);
-        if (!text.empty() && !ParseUntrustedJson(text).value_or(Json()).is_array()) {
-            throw Refusal(ErrorCode::BadRequest, "The line-up is not readable");
+    for (const auto& [list, most] : lists) {
+        const std::string text = CheckedText(rank, list, ArenaEntries::kMaxLineUpBytes);
+        if (!text.empty()) {
+            const Json members = ParseUntrustedJson(text).value_or(Json());
+            if (!members.is_array()) throw Refusal(ErrorCode::BadRequest, "The line-up is not readable");
+            if (members.size() > most) throw Refusal(ErrorCode::BadRequest, "The line-up holds more than a party");
         }
         lineUp[list] = text;
     }
@@ -72,14 +77,14 @@ Json SetRank(Call& call) {
         Entry entry = arena.FindOwn(*league).value_or(
             Entry{.playerId = call.account.playerId(), .league = std::string(league->name), .season = season});
         RequireDiskRoom(call);
-        entry.lineUp = LineUpOf(rank);
+        entry.lineUp = LineUpOf(rank, *league);
         entry.savedAt = ToText(call.now);
         arena.entries.Store(entry);
         return {{"rank", arena.RecordOf(entry)}};
     }
     if (process != "win" && process != "lose") throw Refusal(ErrorCode::BadRequest, "Unknown process");
     if (MemberOf(rank, "num") != season) throw Refusal(ErrorCode::Closed, "The season has ended");
-    const Entry entry = ArenaFights(call, arena).Finish(*league, process == "win", LineUpOf(rank));
+    const Entry entry = ArenaFights(call, arena).Finish(*league, process == "win", LineUpOf(rank, *league));
     return {{"rank", arena.RecordOf(entry)}};
 }
 

@@ -363,6 +363,11 @@ constexpr const char* kMigrations[] = {
     CREATE INDEX load_failures_by_time ON load_failures (failed_at);
     DELETE FROM account_keys WHERE account_id IN (SELECT id FROM accounts WHERE retired_at > 0);
     )",
+    // A ranking in its order with all that it shows, so that reading one touches no line-up.
+    R"(
+    CREATE INDEX entries_by_rank ON entries
+        (league, season, floor DESC, point DESC, player_id, saved_at, battle, win, lose, win_streak);
+    )",
 };
 
 constexpr int kBusyMilliseconds = 2000;
