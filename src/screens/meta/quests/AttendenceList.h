@@ -25,7 +25,7 @@ private:
     Sprite silverBox;
 };
 
-/// Makes the attendance state refresh once a minute while it is active, so that a new day shows without a tap.
+/// Makes the attendance state refresh once a minute while the world runs, so that a new day shows without a tap.
 class AttendenceAlarm : public Component {
 public:
     /// While true, an attendance day lasts a minute. The developer panel switches it.
