@@ -126,8 +126,8 @@ void WorldBossResultPanel::ReceiveRankList(const NetworkData& reply) {
         }
         Log::Warning("The list of a gate's draw holds others than its killers");
     }
-    // Without the list there is no draw to wait for: the panel closes, and its button opens it again.
-    QZMsgBox::ShowNetworkError(WhileAlive([this](bool) { TouchedCloseButton(); }));
+    // The panel waits on "추첨중" for the list, which the network box's retry asks for again.
+    GameManager::ShowNetworkRetryPopup(WhileAlive([this] { RequestRankList(); }));
 }
 
 bool WorldBossResultPanel::IsDrawList(const std::vector<std::shared_ptr<WorldBossRank>>& ranks) const {

@@ -268,7 +268,7 @@ TEST_F(WorldBossScreens, ARefusedEntryCostsNothingAndADrawWithNobodyToDrawEndsAt
     EXPECT_EQ(TextOf("winnerText", &*Find("resultPanel")), "?");
 }
 
-TEST_F(WorldBossScreens, ADrawListOfAnotherKindCountsAsLost) {
+TEST_F(WorldBossScreens, ALostDrawListOrOneOfAnotherKindWaitsOnTheDrawForTheRetry) {
     OpenPage("TreasureTab");
     const auto gate = LostGate();
     gate->isCompleted = true;
@@ -291,27 +291,33 @@ TEST_F(WorldBossScreens, ADrawListOfAnotherKindCountsAsLost) {
     };
     const struct {
         const char* name;
+        int errorCode;
         std::vector<std::shared_ptr<WorldBossRank>> ranks;
         bool isDraw;
     } cases[] = {
-        {"the player's standings in the gate list", {rank(999, 6, "Me")}, false},
-        {"with another gate's", {rank(999, 5, "Ann"), rank(998, 6, "Me")}, false},
-        {"the draw's", {rank(999, 6, "Me"), rank(999, 5, "Ann")}, true},
+        {"a refused request", 1, {}, false},
+        {"the player's standings in the gate list", 0, {rank(999, 6, "Me")}, false},
+        {"with another gate's", 0, {rank(999, 5, "Ann"), rank(998, 6, "Me")}, false},
+        {"the draw's", 0, {rank(999, 6, "Me"), rank(999, 5, "Ann")}, true},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         panel.UpdateUI(false);
         NetworkData reply;
+        reply.errorCode = test.errorCode;
         reply.items = JsonMap().Set("worldBossRanks", test.ranks);
         panel.ReceiveRankList(reply);
         if (test.isDraw) {
             EXPECT_TRUE(RunUntil([] { return TextOf("rewardButtonText", &*Find("resultPanel")) == "보상받기"; }));
             EXPECT_EQ(TextOf("winnerText", &node), "Ann");
         } else {
-            EXPECT_EQ(MessageText(), "서버에 접속할 수 없습니다. 네트웍 연결을 확인해 주세요.");
+            EXPECT_THAT(MessageText(), HasSubstr("네트웍 오류가 발생하였습니다."));
+            EXPECT_TRUE(panel.IsVisible());
+            EXPECT_EQ(TextOf("rewardButtonText", &node), "추첨중");
+            // The retry asks the server, whose list of this gate holds nobody to draw.
             AnswerMessage(true);
-            EXPECT_FALSE(panel.IsVisible());
-            panel.SetVisible(true);
+            EXPECT_TRUE(RunUntil([] { return TextOf("rewardButtonText", &*Find("resultPanel")) == "보상받기"; }));
+            EXPECT_FALSE(IsAsking());
         }
     }
 }
