@@ -1,6 +1,11 @@
+#include <set>
+
 #include "core/ui/UIOver.h"
+#include "model/CreatureBase.h"
+#include "model/DefinitionTables.h"
 #include "screens/heroes/equipment/EquipActions.h"
 #include "screens/heroes/equipment/EquipCard.h"
+#include "screens/heroes/equipment/EquipTexts.h"
 #include "support/screens/ScreenFixture.h"
 
 namespace {
@@ -59,6 +64,48 @@ TEST_F(EquipCardTest, OnlyADefectThatANewRollCuresIsCompensated) {
     axe->ReMakeOptions();
     ASSERT_EQ(axe->abilityKeys[0], axe->abilityKeys[1]);
     EXPECT_FALSE(EquipActions::IsDefective(axe));
+}
+
+TEST_F(EquipCardTest, AWeaponsLabelNamesWhoCanWearIt) {
+    using Group = EquipBase::Group;
+    using Attack = SkillBase::AttackType;
+    const struct {
+        Group group;
+        const char* label;
+        std::set<std::string> wearers;
+        std::set<Attack> attacks;
+    } cases[] = {
+        {Group::Bow, "[사냥꾼, 음유시인 전용]", {"Hunter", "Bard"}, {}},
+        {Group::Dagger, "[도적, 추적자 전용]", {"Thief", "Seeker"}, {}},
+        {Group::Wand, "[마법무기]", {}, {Attack::Magic}},
+        {Group::Staff, "[마법무기]", {}, {Attack::Magic}},
+        {Group::LongSwd, "[근접무기]", {}, {Attack::Melee}},
+        {Group::GreatSwd, "[근접무기]", {}, {Attack::Melee}},
+        {Group::Axe, "[원거리,근접무기]", {}, {Attack::Range, Attack::Melee}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(EnumName(test.group));
+        std::shared_ptr<EquipBase> weapon;
+        for (const auto& [code, row] : DefinitionTables::equipBases) {
+            if (row->group == test.group) weapon = row;
+        }
+        ASSERT_TRUE(weapon);
+        EXPECT_EQ(EquipTexts::Restriction(*weapon), test.label);
+        std::set<std::string> wearers;
+        std::set<Attack> attacks;
+        for (const Attack attack : {Attack::Melee, Attack::Range, Attack::Magic}) {
+            for (const auto& hero : CreatureBase::GetCreatures(CreatureClassType::Hero, attack)) {
+                if (!hero->CanEquip(test.group)) continue;
+                wearers.insert(hero->code);
+                attacks.insert(attack);
+            }
+        }
+        if (!test.wearers.empty()) {
+            EXPECT_EQ(wearers, test.wearers);
+        } else {
+            EXPECT_EQ(attacks, test.attacks);
+        }
+    }
 }
 
 }  // namespace
