@@ -105,6 +105,35 @@ TEST_F(RecoveryTest, ALoadMovesTheDeviceAndEndsBothLogins) {
         std::vector<std::string>{"1"});
 }
 
+TEST_F(RecoveryTest, TheLoadedAccountsOldDeviceHearsOnceThatItMovedAndStartsANewGame) {
+    const std::string moved =
+        "이 기기에서 플레이하던 계정을 다른 기기에서 불러왔습니다. 이 기기에서는 새 게임을 시작합니다.\n(암호화 키를 "
+        "이용하여 계정을 다시 불러올 수 있습니다)";
+    for (const bool isPlaying : {true, false}) {
+        SCOPED_TRACE(isPlaying ? "while it plays" : "at its next start");
+        const std::string name = isPlaying ? "Player" : "Starter";
+        Client device{name};
+        const int64_t playerId = LogIn(device)["playerId"];
+        Name(device, name);
+        Client loader{"loader of " + name};
+        LogIn(loader);
+        ASSERT_EQ(Load(loader, "process", name, KeyOf(device)), 0);
+        // A new start sends the device's id, which a login exchanges for a token.
+        if (!isPlaying) device.token = device.deviceId;
+
+        const Json account = {{"deviceId", device.deviceId}, {"socialId", ""}};
+        const Json told = isPlaying ? Call(device, "get_mail_v2.php", Json::object())
+                                    : Call(device, "login_v2.php", {{"account", account}, {"playerId", ""}});
+        EXPECT_EQ(told["errorCode"], 4);
+        EXPECT_EQ(told["errorMessage"], moved);
+        const int64_t newPlayerId = LogIn(device)["playerId"];
+        EXPECT_NE(newPlayerId, playerId);
+        EXPECT_EQ(Call(device, "get_mail_v2.php", Json::object())["errorCode"], 0);
+        EXPECT_EQ(LogIn(device)["playerId"], newPlayerId);
+        EXPECT_EQ(LogIn(loader)["playerId"], playerId);
+    }
+}
+
 TEST_F(RecoveryTest, TheSurveyIsAnsweredOnceAndResetFreesTheNameAndRevokesTheKeys) {
     EXPECT_EQ(Call(alice, "set_answers.php", {{"answers", "1,3"}})["errorCode"], 0);
     EXPECT_EQ(Call(alice, "set_answers.php", {{"answers", "2,2"}})["errorCode"], 0);

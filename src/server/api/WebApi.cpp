@@ -210,9 +210,17 @@ private:
     }
 
     void Authenticate() {
-        const auto account = Accounts(call.database).FindByToken(token);
-        if (!account) throw Refusal::ExpiredLogin();
+        Accounts accounts(call.database);
+        const auto account = accounts.FindByToken(token);
+        if (!account) RefuseLogin(accounts);
         call.account = *account;
+    }
+
+    /// A device whose account has moved to another hears of it once, and logs in to a new one.
+    [[noreturn]] void RefuseLogin(Accounts& accounts) {
+        const auto movedDevice = accounts.MovedDeviceOfToken(token);
+        if (!movedDevice) throw Refusal::ExpiredLogin();
+        RefuseMovedDevice(call, *movedDevice);
     }
 
     std::string Unpack(size_t maxBytes) const {

@@ -37,6 +37,9 @@ Json LogIn(Call& call) {
     if (call.options.IsShortOfDisk() && !accounts.Find(deviceId)) {
         throw Refusal(ErrorCode::ShowMessage, "서버의 디스크 공간이 부족해 새 계정을 만들 수 없습니다.");
     }
+    if (const auto movedDevice = accounts.Find(deviceId) ? std::nullopt : accounts.MovedDevice(deviceId)) {
+        RefuseMovedDevice(call, *movedDevice);
+    }
     Account account = accounts.FindOrCreate(deviceId, call.now);
     BindSocialId(account, CheckedText(sent, "socialId"));
     const auto copied = AccountToCopy(call, account);

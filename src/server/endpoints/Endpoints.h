@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "server/api/Call.h"
@@ -30,6 +31,10 @@ const Endpoint* FindEndpoint(std::string_view name);
 
 /// Every topic's list, in the order in which `FindEndpoint` looks.
 std::span<const std::span<const Endpoint>> EndpointTopics();
+
+/// Tells the device whose account was loaded on another that it has moved. The refusal forgets the move, so that the
+/// device hears of it once.
+[[noreturn]] void RefuseMovedDevice(Call& call, const std::string& deviceHash);
 
 // Each topic's file lists its own.
 extern const std::span<const Endpoint> kLaunchEndpoints;

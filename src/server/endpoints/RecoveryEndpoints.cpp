@@ -93,10 +93,11 @@ Refusal LoadRefused(LoadRefusal code) {
     throw LoadRefused(code);
 }
 
-/// Moves the caller's device to the loaded account, whose own device will get a new account at its next login, and
-/// retires the caller's old account, whose keys end with it. Both logins end.
+/// Moves the caller's device to the loaded account, whose own device is told so and gets a new account at its next
+/// login, and retires the caller's old account, whose keys end with it. Both logins end.
 void MoveDevice(Call& call, Account& loaded) {
     Accounts accounts(call.database);
+    accounts.NoteMove(loaded, call.now);
     call.database.Execute(
         "UPDATE accounts SET device_hash = 'retired:' || id, token_hash = NULL, retired_at = ? WHERE id = ?",
         Seconds(call.now), call.account.id);
@@ -141,5 +142,10 @@ constexpr Endpoint kEndpoints[] = {
 }  // namespace
 
 constinit const std::span<const Endpoint> kRecoveryEndpoints = kEndpoints;
+
+void RefuseMovedDevice(Call& call, const std::string& deviceHash) {
+    call.keptAfterRefusal = [&database = call.database, deviceHash] { Accounts(database).ForgetMove(deviceHash); };
+    throw Refusal::MovedAway();
+}
 
 }  // namespace server

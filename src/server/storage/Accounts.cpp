@@ -71,4 +71,27 @@ void Accounts::RenewStamp(Account& account, Time now) {
     database.Execute("UPDATE accounts SET stamp = ? WHERE id = ?", Seconds(account.stamp), account.id);
 }
 
+void Accounts::NoteMove(const Account& account, Time now) {
+    database.Execute(
+        "INSERT OR REPLACE INTO moved_devices (device_hash, token_hash, moved_at) "
+        "SELECT device_hash, token_hash, ? FROM accounts WHERE id = ?",
+        Seconds(now), account.id);
+}
+
+std::optional<std::string> Accounts::MovedDeviceOfToken(const std::string& token) {
+    auto row = database.Query("SELECT device_hash FROM moved_devices WHERE token_hash = ?", Sha256Hex(token));
+    if (!row.executeStep()) return std::nullopt;
+    return row.getColumn(0).getString();
+}
+
+std::optional<std::string> Accounts::MovedDevice(const std::string& deviceId) {
+    auto row = database.Query("SELECT device_hash FROM moved_devices WHERE device_hash = ?", Sha256Hex(deviceId));
+    if (!row.executeStep()) return std::nullopt;
+    return row.getColumn(0).getString();
+}
+
+void Accounts::ForgetMove(const std::string& deviceHash) {
+    database.Execute("DELETE FROM moved_devices WHERE device_hash = ?", deviceHash);
+}
+
 }  // namespace server

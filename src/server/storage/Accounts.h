@@ -54,6 +54,14 @@ public:
     /// Makes local copies and uploads that carry the old stamp worthless.
     void RenewStamp(Account& account, Time now);
 
+    /// Notes the device and the login that the account is leaving for another device, so that they can be told.
+    void NoteMove(const Account& account, Time now);
+    /// The digest of the device whose account moved away while it had this token, or that device's own.
+    std::optional<std::string> MovedDeviceOfToken(const std::string& token);
+    std::optional<std::string> MovedDevice(const std::string& deviceId);
+    /// Once told, the device plays on as any new one.
+    void ForgetMove(const std::string& deviceHash);
+
 private:
     Database& database;
 };

@@ -368,6 +368,13 @@ constexpr const char* kMigrations[] = {
     CREATE INDEX entries_by_rank ON entries
         (league, season, floor DESC, point DESC, player_id, saved_at, battle, win, lose, win_streak);
     )",
+    // The device and the login of an account that was loaded on another device, until the device has heard of it.
+    R"(
+    CREATE TABLE moved_devices (
+        device_hash TEXT PRIMARY KEY,
+        token_hash TEXT UNIQUE,
+        moved_at INTEGER NOT NULL);
+    )",
 };
 
 constexpr int kBusyMilliseconds = 2000;
