@@ -62,6 +62,8 @@ public:
     static void ShowTestWebPage();
     static void SendEmailReport(const std::string& log);
     static void LinkReview();
+    /// Opens a web or mail link, or shows its address for the player to copy where nothing could open it.
+    static void OpenLink(const std::string& link);
 
     /// Shows an ad on every `showByCount`-th call, or always for -1, unless the player has paid.
     void ShowFreeInterstitialAd(int showByCount);

@@ -86,10 +86,20 @@ void GameManager::SendEmailReport(const std::string& log) {
     const std::string subject = FormatText("[{0}]{1} #{2:yyMMddhhmmssfff}", Localization::Format("구름사다리"),
                                            Localization::Format("건의/오류신고"), QZHttpManager::ServerNow());
     const std::string body = ReportBody(*Instance()->buildInfo, log);
-    Platform::Get().links.Open(FormatText("mailto:{0}?subject={1}&body={2}", Settings::Get().supportEmail,
-                                          StringExtension::EscapeURL(subject), StringExtension::EscapeURL(body)));
+    OpenLink(FormatText("mailto:{0}?subject={1}&body={2}", Settings::Get().supportEmail,
+                        StringExtension::EscapeURL(subject), StringExtension::EscapeURL(body)));
 }
 
 void GameManager::LinkReview() {
-    Platform::Get().links.OpenWebPage(Settings::Get().storePageUrl + Instance()->buildInfo->packageName);
+    OpenLink(Settings::Get().storePageUrl + Instance()->buildInfo->packageName);
+}
+
+void GameManager::OpenLink(const std::string& link) {
+    if (!LinkOpener::IsAllowed(link) || Platform::Get().links.Open(link)) return;
+    // A mail link's subject and body would bury its address.
+    constexpr std::string_view kMailScheme = "mailto:";
+    const std::string address =
+        link.starts_with(kMailScheme) ? link.substr(kMailScheme.size(), link.find('?') - kMailScheme.size()) : link;
+    QZMsgBox::ShowCopyable(
+        Localization::Format("이 기기에서는 링크를 열 수 없습니다. 아래의 주소를 복사해서 사용해 주세요."), address);
 }

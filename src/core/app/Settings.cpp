@@ -19,6 +19,10 @@ Settings Parse(const nlohmann::ordered_json& json) {
     read("devSocketServerDomain", settings.devSocketServerDomain);
     read("supportEmail", settings.supportEmail);
     read("storePageUrl", settings.storePageUrl);
+    read("officialPageUrl", settings.officialPageUrl);
+    read("officialPageAppUrl", settings.officialPageAppUrl);
+    read("androidStoreUrl", settings.androidStoreUrl);
+    read("iosStoreUrl", settings.iosStoreUrl);
     read("attributionId", settings.attributionId);
     read("interstitialAdUnitId", settings.interstitialAdUnitId);
     read("pushApplicationId", settings.pushApplicationId);

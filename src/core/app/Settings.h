@@ -13,6 +13,12 @@ struct Settings {
     std::string supportEmail;
     /// The package's name is appended to it.
     std::string storePageUrl;
+    /// The game's official page, as a web page and as a link for its app.
+    std::string officialPageUrl;
+    std::string officialPageAppUrl;
+    /// The stores' pages of the game, which a shared invitation names.
+    std::string androidStoreUrl;
+    std::string iosStoreUrl;
     std::string attributionId;
     std::string interstitialAdUnitId;
     std::string pushApplicationId;

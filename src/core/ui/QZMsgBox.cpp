@@ -55,6 +55,14 @@ Handle<QZMsgBox> QZMsgBox::ShowInputConfirm(std::string content, std::string wor
     return box;
 }
 
+Handle<QZMsgBox> QZMsgBox::ShowCopyable(std::string content, std::string text) {
+    const Handle<QZMsgBox> box = Show(std::move(content), "");
+    box->inputField->SetVisible(true);
+    box->inputField->SetText(std::move(text));
+    box->inputField->Focus();
+    return box;
+}
+
 void QZMsgBox::ShowImage(Sprite sprite, float height) {
     contentImage->SetSprite(sprite);
     contentImage->box().SetHeight(height);
@@ -87,7 +95,7 @@ Handle<Text> QZMsgBox::cancelText() const {
 }
 
 void QZMsgBox::ChangedInput(const std::string& typed) {
-    okButton->SetInteractable(StringExtension::ToLower(typed) == awaitedWord);
+    if (awaitedWord) okButton->SetInteractable(StringExtension::ToLower(typed) == *awaitedWord);
 }
 
 void QZMsgBox::Answer(bool ok) {

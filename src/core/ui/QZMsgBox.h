@@ -29,6 +29,8 @@ public:
     static Handle<QZMsgBox> ShowNetworkError(Callback callback = nullptr);
     /// OK works only once the player has typed the word, in any letter case.
     static Handle<QZMsgBox> ShowInputConfirm(std::string content, std::string word, Callback callback);
+    /// The text stands in a field, selected, for the player to copy.
+    static Handle<QZMsgBox> ShowCopyable(std::string content, std::string text);
 
     void Bind(Binder& bind) override;
     bool OnPressedBackKey() override;
@@ -56,5 +58,6 @@ private:
     Handle<Button> okButton;
     Handle<Button> cancelButton;
     Callback callback;
-    std::string awaitedWord;
+    /// Only a confirmation awaits a word.
+    std::optional<std::string> awaitedWord;
 };

@@ -22,11 +22,15 @@ bool HasControlCharacter(const std::string& link) {
 
 }  // namespace
 
+bool LinkOpener::IsAllowed(const std::string& link) {
+    return (IsWebLink(link) || StartsWithAnyCase(link, "mailto:")) && !HasControlCharacter(link);
+}
+
 bool LinkOpener::Open(const std::string& link) {
-    if (!(IsWebLink(link) || StartsWithAnyCase(link, "mailto:")) || HasControlCharacter(link)) return false;
+    if (!IsAllowed(link)) return false;
     if (!usesDesktop) {
         opened.push_back(link);
-        return true;
+        return false;
     }
     // SDL starts the desktop's opener with the link as its one argument; no shell reads it.
     if (SDL_OpenURL(link.c_str()) == 0) return true;

@@ -4,8 +4,8 @@
 
 #include "engine/base/Log.h"
 
-void ClipboardShareSheet::ShareText(const std::string& text) {
-    if (SDL_SetClipboardText(text.c_str()) != 0) {
-        Log::Warning(std::string("The clipboard is not available: ") + SDL_GetError());
-    }
+bool ClipboardShareSheet::ShareText(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) == 0) return true;
+    Log::Warning(std::string("The clipboard is not available: ") + SDL_GetError());
+    return false;
 }

@@ -7,11 +7,12 @@ class ShareSheet {
 public:
     virtual ~ShareSheet() = default;
 
-    virtual void ShareText(const std::string& text) = 0;
+    /// False when nothing took the text.
+    virtual bool ShareText(const std::string& text) = 0;
 };
 
 /// The desktop's way to share: the text goes to the clipboard.
 class ClipboardShareSheet : public ShareSheet {
 public:
-    void ShareText(const std::string& text) override;
+    bool ShareText(const std::string& text) override;
 };

@@ -1,6 +1,9 @@
 #include "screens/account/RecommenderInputPanel.h"
 
+#include <algorithm>
+
 #include "core/app/GameManager.h"
+#include "core/app/Settings.h"
 #include "core/framework/StringExtension.h"
 #include "core/net/JsonMap.h"
 #include "core/net/NetworkData.h"
@@ -22,8 +25,6 @@ REGISTER_COMPONENT(RecommenderInputPanel);
 namespace {
 
 constexpr int kUnknownName = 100;
-constexpr const char* kAndroidStoreLink = "https://wendrel.example/store/android";
-constexpr const char* kIosStoreLink = "https://wendrel.example/store/ios";
 
 void Tell(const char* text) {
     QZMsgBox::Show(Localization::Format(text), Localization::Format("알림"));
@@ -97,11 +98,17 @@ void RecommenderInputPanel::TouchedShareButton() {
         [](bool ok) {
             if (!ok) return;
             GameManager::LogEvent("Setting", "ShareRecommender");
+            const Settings& settings = Settings::Get();
             const std::string text = Localization::Format("[방치형RPG] 구름사다리") + "\n" +
                                      Localization::Format("추천인 : {0}", Player::main().userName) + "\n" +
-                                     Localization::Format("구글플레이") + " " + kAndroidStoreLink + "\n" +
-                                     Localization::Format("iOS앱스토어") + " " + kIosStoreLink;
-            Platform::Get().shareSheet->ShareText(text);
+                                     Localization::Format("구글플레이") + " " + settings.androidStoreUrl + "\n" +
+                                     Localization::Format("iOS앱스토어") + " " + settings.iosStoreUrl;
+            // Where no other application takes it, the player copies it by hand, from a field of one line.
+            if (!Platform::Get().shareSheet->ShareText(text)) {
+                std::string line = text;
+                std::ranges::replace(line, '\n', ' ');
+                QZMsgBox::ShowCopyable(text, line);
+            }
             GameManager::LogEvent("Setting", "Share");
         },
         Localization::Format("확인"), Localization::Format("취소"));

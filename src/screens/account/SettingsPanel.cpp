@@ -4,6 +4,7 @@
 #include "core/app/AccountManager.h"
 #include "core/app/GameManager.h"
 #include "core/app/ResourceManager.h"
+#include "core/app/Settings.h"
 #include "core/framework/ColorExtension.h"
 #include "core/ui/LoadingPanel.h"
 #include "core/ui/Localization.h"
@@ -26,10 +27,6 @@
 REGISTER_COMPONENT(SettingsPanel);
 
 namespace {
-
-// The game's page on the social network, as an app link and as a web page.
-constexpr const char* kSocialAppLink = "https://wendrel.example/social/app";
-constexpr const char* kSocialWebLink = "https://wendrel.example/social";
 
 void Tell(std::string_view code) {
     QZMsgBox::Show(Localization::Format(code), "");
@@ -125,11 +122,12 @@ void SettingsPanel::FlipMute(const char* key, const char* action) {
 }
 
 void SettingsPanel::OpenFacebook(bool isApp) {
-    Platform::Get().links.OpenWebPage(isApp ? kSocialAppLink : kSocialWebLink);
+    const Settings& settings = Settings::Get();
+    GameManager::OpenLink(isApp ? settings.officialPageAppUrl : settings.officialPageUrl);
 }
 
 void SettingsPanel::TouchedCommunity() {
-    Platform::Get().links.OpenWebPage(communityLink);
+    GameManager::OpenLink(communityLink);
     GameManager::LogEvent("Setting", "Cafe");
 }
 

@@ -1,14 +1,26 @@
+#include "core/app/GameManager.h"
+#include "core/app/Settings.h"
 #include "core/ui/Localization.h"
+#include "core/ui/QZMsgBox.h"
 #include "core/ui/UIOver.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "platform/Platform.h"
 #include "player/Player.h"
+#include "player/records/BuildInfo.h"
 #include "screens/account/ChangeLanguagePanel.h"
+#include "screens/account/RecommenderInputPanel.h"
 #include "screens/account/SettingsPanel.h"
 #include "support/screens/ScreenFixture.h"
 
 namespace {
 
 using SettingsScreen = ScreenFixture;
+
+/// A device where no application takes a shared text.
+struct NoShareSheet : ShareSheet {
+    bool ShareText(const std::string&) override { return false; }
+};
 
 /// The labels of the language buttons that are shown.
 std::vector<std::string> OfferedLanguages(const Node& picker) {
@@ -42,6 +54,43 @@ TEST_F(SettingsScreen, ResetAsksTwiceOnlyFromTheHundredthStage) {
         AnswerMessage(false);
         SettingsPanel::Instance()->Hide();
     }
+}
+
+TEST_F(SettingsScreen, ALinkThatNothingOpensIsShownForCopying) {
+    const Settings& settings = Settings::Get();
+    const std::string store = settings.storePageUrl + GameManager::Instance()->buildInfo->packageName;
+    Player::main().isUserNameInput = 1;
+    const struct {
+        const char* button;
+        bool isAsked;
+        std::string shown;
+    } cases[] = {
+        {"facebookButton", false, settings.officialPageUrl},
+        {"reportButton", false, settings.supportEmail},
+        {"reviewButton", true, store},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.button);
+        SettingsPanel::Instance()->Show(UIOver::Instance()->popupContainer);
+        Click(test.button);
+        if (test.isAsked) AnswerMessage(true);
+        EXPECT_EQ(MessageText(), "이 기기에서는 링크를 열 수 없습니다. 아래의 주소를 복사해서 사용해 주세요.");
+        const auto boxes = Scene::Get().FindAll<QZMsgBox>();
+        EXPECT_EQ(Named("inputField", &boxes.back()->node()).Get<InputField>()->GetText(), test.shown);
+        EXPECT_TRUE(boxes.back()->node().Find("okButton")->Get<Button>()->IsInteractable());
+        AnswerMessage(true);
+        SettingsPanel::Instance()->Hide();
+    }
+    EXPECT_EQ(Platform::Get().links.openedLinks().size(), std::size(cases));
+
+    platform.shareSheet = std::make_unique<NoShareSheet>();
+    RecommenderInputPanel::Show();
+    Click("ShareButton");
+    AnswerMessage(true);
+    const auto boxes = Scene::Get().FindAll<QZMsgBox>();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_THAT(Named("inputField", &boxes.back()->node()).Get<InputField>()->GetText(),
+                testing::HasSubstr(settings.androidStoreUrl));
 }
 
 }  // namespace
