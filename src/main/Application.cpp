@@ -4,6 +4,7 @@
 
 #include "battle/world/WorldBattleLink.h"
 #include "core/app/AccountManager.h"
+#include "core/app/AskingStore.h"
 #include "core/app/BuildRecord.h"
 #include "core/app/SceneNames.h"
 #include "core/app/Settings.h"
@@ -79,7 +80,9 @@ struct Application::Parts {
         : platform({options.dataFolder, options.language, options.opensLinks}),
           server(options.serverUrl.empty() ? StartLocalServer(options.dataFolder, clock) : nullptr),
           engine(FindProgramFolder("resources"), clock),
-          networkPolling(engine.FrameBegan.Subscribe([this] { platform.Poll(Time::PreciseRealDelta()); })) {}
+          networkPolling(engine.FrameBegan.Subscribe([this] { platform.Poll(Time::PreciseRealDelta()); })) {
+        platform.store = std::make_unique<AskingStore>();
+    }
 };
 
 Application::Application(const ApplicationOptions& options, const Clock& clock)

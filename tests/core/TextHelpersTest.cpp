@@ -75,6 +75,16 @@ TEST_F(Language, ShortensNumbersItsOwnWay) {
     EXPECT_DOUBLE_EQ(CurrencyConverter::ToExtensionCurrency(123456, 4), 123000);
 }
 
+TEST_F(Language, PricesAStoreProductInWonInKoreanAndInTheMatchingDollarStepElsewhere) {
+    const std::tuple<const char*, double, const char*> cases[] = {
+        {"ko", 5500, "5,500원"}, {"ko", 33000, "33,000원"}, {"en", 1200, "$0.99"},
+        {"en", 5500, "$4.99"},   {"en", 11000, "$9.99"},    {"en", 55000, "$49.99"}};
+    for (const auto& [code, won, text] : cases) {
+        Localization::InitLanguage(code);
+        EXPECT_EQ(CurrencyConverter::ToStorePrice(won), text) << code << won;
+    }
+}
+
 TEST_F(Language, AStoredCodeThatCouldNotBeSentGivesWayToTheDevices) {
     for (const std::string& stored : {std::string("en"), std::string(1 << 20, 'e'), std::string("en\r\nX: 1")}) {
         platform->preferences.SetString("localCode", stored);

@@ -1,12 +1,15 @@
 #include "core/framework/CurrencyConverter.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 #include <utf8proc.h>
 
 #include "core/framework/NumberFormat.h"
+#include "core/framework/TextFormat.h"
 #include "core/ui/Localization.h"
+#include "engine/base/Numbers.h"
 
 namespace {
 
@@ -19,6 +22,8 @@ constexpr int kLetterGroupSize = 3;
 constexpr int kLetterCount = 26;
 /// A shown value below this keeps one decimal.
 constexpr double kDecimalLimit = 100;
+/// The stores' price steps: 5,500 won stand beside $4.99.
+constexpr double kWonPerDollar = 1100;
 
 double GroupUnit(int zeroCount, int groups) {
     return std::pow(10.0, zeroCount * groups);
@@ -56,6 +61,12 @@ const Words* WordsOfLanguage() {
 
 std::string CurrencyConverter::ToCurrency(double number) {
     return FormatNumber(number, "#,##0");
+}
+
+std::string CurrencyConverter::ToStorePrice(double won) {
+    if (Localization::systemLanguage() == SystemLanguage::Korean) return Localization::Format("{0}원", ToCurrency(won));
+    const int dollars = std::max(1, RoundToInt(won / kWonPerDollar));
+    return FormatText("${0}.99", dollars - 1);
 }
 
 std::string CurrencyConverter::ToExtensionCurrencyString(double number) {

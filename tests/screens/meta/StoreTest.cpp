@@ -1,6 +1,9 @@
 #include "battle/hud/BuyButton.h"
+#include "core/app/AskingStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "model/UpgradeBase.h"
+#include "platform/Platform.h"
 #include "player/stage/Stage.h"
 #include "screens/heroes/equipment/EquipListItem.h"
 #include "screens/meta/packs/PackRows.h"
@@ -93,6 +96,23 @@ TEST_F(Store, TheNoAdsPackIsOwnedAtOnceAndHasTheWeekdayDungeonsBuiltAgain) {
     GrantPack(noAds);
     EXPECT_TRUE(IsOwnedPack(*noAds));
     EXPECT_TRUE(DungeonWeekList::isNeedAllRefresh);
+}
+
+TEST_F(Store, TheStoresStandInNamesThePackAndItsPriceAndGrantsItOnlyOnYes) {
+    Platform::Get().store = std::make_unique<AskingStore>();
+    Open("PackTab");
+    const auto noAds = UpgradeBase::Require("noads");
+    Node& row = Named("noads");
+    EXPECT_EQ(TextOf("buyText", &row), "5,500원");
+    for (const bool isBought : {false, true}) {
+        SCOPED_TRACE(isBought);
+        Named("buyButton", &row).Get<Button>()->Click();
+        EXPECT_THAT(MessageText(), HasSubstr("VIP 업그레이드\n5,500원\n\n이 기기에는 결제할 스토어가 없어"));
+        AnswerMessage(isBought);
+        RunSeconds(1);
+        EXPECT_EQ(IsOwnedPack(*noAds), isBought);
+    }
+    EXPECT_EQ(player().money, 0) << "nothing is charged";
 }
 
 }  // namespace

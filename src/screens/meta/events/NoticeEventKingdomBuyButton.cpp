@@ -1,6 +1,7 @@
 #include "screens/meta/events/NoticeEventKingdomBuyButton.h"
 
 #include "battle/hud/BuyButton.h"
+#include "core/framework/CurrencyConverter.h"
 #include "core/ui/Localization.h"
 #include "core/ui/QZMsgBox.h"
 #include "engine/scene/Binder.h"
@@ -48,13 +49,15 @@ void NoticeEventKingdomBuyButton::OnTouched() {
     if (ConfirmCustomAction) ConfirmCustomAction();
 }
 
-void NoticeEventKingdomBuyButton::BuyFromStore(const std::string& question) {
+void NoticeEventKingdomBuyButton::BuyFromStore(const std::string& question, const std::string& title) {
     const auto row = upgradeBase;
     if (row->isMaxLevel()) return;
     QZMsgBox::ShowOkCancel(
-        Localization::Format("{0}\n(비용:{1})", question, Localization::Format("스토어 결제")), "", [row](bool isOk) {
+        Localization::Format("{0}\n(비용:{1})", question, Localization::Format("스토어 결제")), "",
+        [row, title](bool isOk) {
             if (!isOk) return;
-            Platform::Get().store->Purchase(row->code, [row](bool isBought) {
+            const StoreProduct product{row->code, title, CurrencyConverter::ToStorePrice(row->GetLvUpPrice())};
+            Platform::Get().store->Purchase(product, [row](bool isBought) {
                 if (!isBought) return;
                 // The store has been paid; the row is granted with the save, so that a quit cannot
                 // lose it.

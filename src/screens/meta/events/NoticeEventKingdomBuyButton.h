@@ -22,8 +22,9 @@ public:
     void Init(std::shared_ptr<UpgradeBase> row, std::function<void()> confirm, std::vector<Handle<Node>> covers);
     void UpdateUI();
     void OnTouched();
-    /// Buys the store's product and grants it in the save that the server stores first.
-    void BuyFromStore(const std::string& question);
+    /// After the question, buys the row from the store under that title and grants it in the save that the server
+    /// stores first.
+    void BuyFromStore(const std::string& question, const std::string& title);
 
     Handle<BuyButton> buyButton;
 

@@ -105,7 +105,7 @@ void NoticeEventKingdomSupportPanel::ConfirmRank3() {
         QZMsgBox::Show(Localization::Format("랭크2를 먼저 개방해야 랭크3을 구매하실 수 있습니다."), "");
         return;
     }
-    inAppButton->BuyFromStore(BuyQuestion(3));
+    inAppButton->BuyFromStore(BuyQuestion(3), Localization::Format("랭크3 개방"));
 }
 
 void NoticeEventKingdomSupportPanel::ShowContent() {

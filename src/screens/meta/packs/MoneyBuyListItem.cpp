@@ -84,7 +84,7 @@ void MoneyBuyListItem::UpdateBuyButton() {
     const UpgradeBase& row = *upgradeBase;
     Player& player = Player::main();
     if (!IsOwnedPack(row)) {
-        buyText->SetText(Localization::Format("{0}원", CurrencyConverter::ToCurrency(row.GetLvUpPrice())));
+        buyText->SetText(CurrencyConverter::ToStorePrice(row.GetLvUpPrice()));
         buyButton->SetInteractable(true);
     } else if (IsPack(row, "dailypack") || IsPack(row, "dailypack2") || IsPack(row, "weekpack")) {
         const int claimed = IsPack(row, "dailypack")    ? player.dailyPackReward
@@ -106,7 +106,9 @@ void MoneyBuyListItem::TouchedBuyButton() {
     const auto row = upgradeBase;
     const auto refresh = WhileAlive([this] { UpdateUIAction(); });
     if (!IsOwnedPack(*row)) {
-        Platform::Get().store->Purchase(row->code, [row, refresh](bool isBought) {
+        const StoreProduct product{row->code, titleText->PlainText(),
+                                   CurrencyConverter::ToStorePrice(row->GetLvUpPrice())};
+        Platform::Get().store->Purchase(product, [row, refresh](bool isBought) {
             if (!isBought) return;
             DataManager::Instance()->SaveWithServerRetry([row] { GrantPack(row); },
                                                          [row, refresh] {
