@@ -10,6 +10,7 @@
 #include "platform/codec/Cipher.h"
 #include "platform/codec/Gzip.h"
 #include "platform/files/Files.h"
+#include "player/Player.h"
 #include "player/records/Account.h"
 
 using testing::ElementsAre;
@@ -157,6 +158,17 @@ TEST_F(RequestQueue, TheClockFollowsTheNewestReplyThatTellsTheTimeAndRunsOnWhile
     RunSeconds(10);
     Ask();
     EXPECT_EQ(FormatDate(QZHttpManager::ServerNow(), "s"), "2031-05-06T07:10:10");
+}
+
+TEST_F(RequestQueue, ADevelopersShiftMovesTheGamesClockButNotTheServers) {
+    GameManager::SetDebug(true);
+    AccountManager::Instance()->isLogin = true;
+    Player::main().debugServerHours = 10;
+    AnswerWith(Reply(R"({"errorCode":0,"now":"2031-05-06T07:08:09Z"})"));
+    Ask();
+    EXPECT_EQ(FormatDate(QZHttpManager::ServerNow(), "s"), "2031-05-06T17:08:09");
+    EXPECT_EQ(FormatDate(QZHttpManager::WorldNow(), "s"), "2031-05-06T07:08:09");
+    GameManager::SetDebug(false);
 }
 
 TEST_F(RequestQueue, TimesOutInGameTime) {

@@ -41,6 +41,10 @@ DateTime QZHttpManager::ServerNow() {
     return AddSeconds(self.clockBase, Time::RealNow() - self.clockSetAt);
 }
 
+DateTime QZHttpManager::WorldNow() {
+    return ServerNow() - (IsInstanced() ? Instance()->clockOffset : std::chrono::hours(0));
+}
+
 void QZHttpManager::SetClock(DateTime now) {
     clockBase = now;
     clockSetAt = Time::RealNow();

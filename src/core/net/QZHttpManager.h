@@ -38,6 +38,9 @@ public:
     /// The game's clock in UTC: set by every reply and moved on by real time. Until the first use of the instance it is
     /// the device's.
     static DateTime ServerNow();
+    /// The server's own clock, without the developer's shift of the game's: for what the server settles for every
+    /// player alike, such as the kingdom's goals.
+    static DateTime WorldNow();
 
     /// With `needRetry` a network failure asks the player to retry instead of calling back. Time-out 0 is the default.
     void Request(std::string url, const JsonMap& data, YvHttpRequestDelegate onResponseDelegate = nullptr,

@@ -32,7 +32,7 @@ Color KdObject::GetFlagColor() const {
 }
 
 double KdObject::GetRemainSecondsToGoal() const {
-    return SecondsBetween(QZHttpManager::ServerNow(), goal);
+    return SecondsBetween(QZHttpManager::WorldNow(), goal);
 }
 
 bool KdObject::IsValidGoal() const {

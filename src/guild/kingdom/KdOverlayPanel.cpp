@@ -149,7 +149,7 @@ void KdOverlayPanel::UpdateUI() {
 }
 
 void KdOverlayPanel::UpdateLog() {
-    const std::string text = LogText(mapData->logDatas, GuildManager::Instance()->guild->id, QZHttpManager::ServerNow(),
+    const std::string text = LogText(mapData->logDatas, GuildManager::Instance()->guild->id, QZHttpManager::WorldNow(),
                                      Player::main().localHours);
     // Folded, the box shows the newest line only.
     newsText->SetText(std::string(FirstLines(text, isNewsOpen ? kOpenNewsLines : 1)));

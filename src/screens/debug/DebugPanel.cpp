@@ -8,6 +8,7 @@
 #include "battle/world/WorldManager.h"
 #include "core/app/AccountManager.h"
 #include "core/app/GameManager.h"
+#include "core/app/Settings.h"
 #include "core/framework/DateTimeExtension.h"
 #include "core/net/QZHttpManager.h"
 #include "core/ui/Localization.h"
@@ -29,6 +30,7 @@
 #include "player/DataManager.h"
 #include "player/GuildLink.h"
 #include "player/Player.h"
+#include "player/records/Account.h"
 #include "screens/heroes/equipment/EquipCard.h"
 #include "screens/meta/quests/AttendenceList.h"
 
@@ -86,10 +88,25 @@ void DebugPanel::Bind(Binder& bind) {
 }
 
 void DebugPanel::OnCreated() {
-    // The scene puts it among the pages; it lies over the field.
+    // The scene puts it among the pages. It lies over the field but under the rest of the screen, which it must not
+    // hide: the pages and what they open over the field, and the popups.
     node().SetParent(&UICanvas::Instance()->node());
-    debugToggle->SetOnSilently(GameManager::isDebug());
-    node().SetActive(GameManager::isDebug());
+    node().SetSiblingIndex(0);
+    const bool isDebug = GameManager::isDebug();
+    debugToggle->SetOnSilently(isDebug);
+    // A developer who has switched debug mode off keeps the switch, also in the world of a return to town.
+    node().SetActive(isDebug || IsDeveloper());
+    ShowControls(isDebug);
+}
+
+bool DebugPanel::IsDeveloper() {
+    return Settings::Get().debugBuild || AccountManager::Instance()->account->debug == 1;
+}
+
+void DebugPanel::ShowControls(bool isShown) {
+    for (const auto& child : node().Children()) {
+        if (!debugToggle->node().IsWithin(*child)) child->SetActive(isShown);
+    }
 }
 
 void DebugPanel::OnActivated() {
@@ -126,9 +143,7 @@ void DebugPanel::ChangedLogOnToggle(bool isOn) {
 
 void DebugPanel::ChangedDebugMode(bool isOn) {
     GameManager::SetDebug(isOn);
-    for (const auto& child : node().Children()) {
-        if (!debugToggle->node().IsWithin(*child)) child->SetActive(isOn);
-    }
+    ShowControls(isOn);
 }
 
 void DebugPanel::TouchedAttendenceOpen() {
@@ -184,7 +199,7 @@ void DebugPanel::TouchedShowMeTheMoney() {
 }
 
 void DebugPanel::TouchedMoney() {
-    Player::main().ResetJewel(ReadWhole(moneyField->GetText()));
+    Player::main().ResetJewel(ReadAmount(moneyField->GetText()));
 }
 
 void DebugPanel::TouchedResetGottonReward() {

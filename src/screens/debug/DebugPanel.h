@@ -37,6 +37,8 @@ public:
     static int ReadWhole(std::string_view text);
     /// A field read as a number, 0 when it is not one.
     static float ReadNumber(std::string_view text);
+    /// A field read as an amount of currency, a whole number that may pass the range of `int`; 0 when it is not one.
+    static double ReadAmount(std::string_view text);
 
     /// Gold for a thousand times what the player holds, 9000 of each other currency, and 100 of every material of
     /// grade 3 to 5.
@@ -57,7 +59,12 @@ protected:
     void OnActivated() override;
 
 private:
+    /// A debug build, or an account that the server marks as a developer's, whatever the switch says.
+    static bool IsDeveloper();
+
     void Update() override;
+    /// Every control but the debug switch.
+    void ShowControls(bool isShown);
     Task ShowClock();
     void ShowAttendanceSwitch();
 

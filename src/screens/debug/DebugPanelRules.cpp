@@ -101,6 +101,10 @@ int DebugPanel::ReadWhole(std::string_view text) {
     return Read<int>(text);
 }
 
+double DebugPanel::ReadAmount(std::string_view text) {
+    return static_cast<double>(Read<int64_t>(text));
+}
+
 float DebugPanel::ReadNumber(std::string_view text) {
     const float value = Read<float>(text);
     return std::isfinite(value) ? value : 0;

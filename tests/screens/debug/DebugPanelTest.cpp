@@ -1,9 +1,12 @@
 #include <cmath>
 
 #include "battle/units/CreatureSprite.h"
+#include "core/app/AccountManager.h"
 #include "core/app/GameManager.h"
 #include "core/ui/LogConsole.h"
+#include "core/ui/UICanvas.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -12,6 +15,7 @@
 #include "model/EquipBase.h"
 #include "model/UpgradeBase.h"
 #include "player/Player.h"
+#include "player/records/Account.h"
 #include "player/stage/Stage.h"
 #include "screens/debug/DebugPanel.h"
 #include "screens/heroes/equipment/EquipCard.h"
@@ -51,17 +55,28 @@ TEST_F(DebugRules, FieldsAreReadAsNumbersOrAsZero) {
         const char* text;
         int whole;
         float number;
+        double amount;
     };
     const Case cases[] = {
-        {"12", 12, 12}, {" 7 ", 7, 7}, {"+3", 3, 3},
-        {"-4", -4, -4}, {"", 0, 0},    {"1.5", 0, 1.5},
-        {"abc", 0, 0},  {"3x", 0, 0},  {"99999999999", 0, 1e11f},
-        {"nan", 0, 0},  {"inf", 0, 0}, {"1e3", 0, 1000},
-        {"٣", 0, 0},
+        {"12", 12, 12, 12},
+        {" 7 ", 7, 7, 7},
+        {"+3", 3, 3, 3},
+        {"-4", -4, -4, -4},
+        {"", 0, 0, 0},
+        {"1.5", 0, 1.5, 0},
+        {"abc", 0, 0, 0},
+        {"3x", 0, 0, 0},
+        {"99999999999", 0, 1e11f, 99999999999},
+        {"99999999999999999999", 0, 1e20f, 0},
+        {"nan", 0, 0, 0},
+        {"inf", 0, 0, 0},
+        {"1e3", 0, 1000, 0},
+        {"٣", 0, 0, 0},
     };
     for (const Case& test : cases) {
         EXPECT_EQ(DebugPanel::ReadWhole(test.text), test.whole) << test.text;
         EXPECT_EQ(DebugPanel::ReadNumber(test.text), test.number) << test.text;
+        EXPECT_EQ(DebugPanel::ReadAmount(test.text), test.amount) << test.text;
     }
 }
 
@@ -223,6 +238,38 @@ TEST_F(DebugControls, TheClockMovesByTheTypedHoursAndTheTickByTheTypedMinutes) {
     Type("timeField", "3");
     Click("AddHourButton");
     EXPECT_EQ(player().debugServerHours, 3);
+}
+
+TEST_F(DebugControls, SetAllTakesAnAmountBeyondTheRangeOfAWholeNumber) {
+    Type("moneyField", "99999999999");
+    Click("MoneyButton");
+    EXPECT_EQ(player().diamond, 99999999999);
+    EXPECT_EQ(player().GetMaterial("01_G3"), std::numeric_limits<int>::max());
+}
+
+TEST_F(DebugControls, ItLiesUnderWhatTheScreenShowsOverTheField) {
+    AddResource("Probe/Cover.xml", R"(<Panel name="Cover" blocks="true" anchor="fill"/>)");
+    Scene::Get().Instantiate("Probe/Cover", &UICanvas::Instance()->node());
+    // Past the world's fade-in.
+    RunSeconds(2);
+    const Vec2 controls = Find("DebugControls")->Get<Box>()->CanvasRect().Center();
+    const Handle<Node> hit = Canvas::HitTest(controls);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->name, "Cover");
+}
+
+TEST_F(DebugControls, ADeveloperWhoSwitchedDebugModeOffKeepsTheSwitchInTheNextWorld) {
+    AccountManager::Instance()->account->debug = 1;
+    Click("debugToggle");
+    const Handle<Node> next = Open("DebugPanel");
+    RunFrames();
+    EXPECT_TRUE(next->IsActive());
+    EXPECT_TRUE(next->Find("DebugSwitch")->IsActive());
+    EXPECT_FALSE(next->Find("DebugControls")->IsActive());
+    EXPECT_FALSE(next->Find("debugToggle")->Get<Toggle>()->IsOn());
+
+    AccountManager::Instance()->account->debug = 0;
+    EXPECT_FALSE(Open("DebugPanel")->IsActive()) << "not for a player";
 }
 
 TEST_F(DebugControls, ACancelledResetChangesNothing) {
