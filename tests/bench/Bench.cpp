@@ -1,3 +1,5 @@
+#include <string_view>
+
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -33,6 +35,9 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) try {
+    if (argc > 1 && std::string_view(argv[1]) == "--help") {
+        fmt::print("Measures the game on this machine. Usage: wendrel-bench [OPTIONS], of these:\n");
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
     LineReporter reporter;

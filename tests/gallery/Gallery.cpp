@@ -2,6 +2,7 @@
 // instead.
 
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
@@ -71,7 +72,13 @@ void Show() {
 
 }  // namespace
 
-int main(int argc, char** argv) try { argc > 1 ? Photograph(argv[1]) : Show(); } catch (const std::exception& error) {
+int main(int argc, char** argv) try {
+    std::string shot;
+    CLI::App app("Shows every widget in a real window, and prints what is done to them.", "wendrel-gallery");
+    app.add_option("shot", shot, "Takes a screenshot into this PNG file instead");
+    CLI11_PARSE(app, argc, argv);
+    shot.empty() ? Show() : Photograph(shot.c_str());
+} catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return EXIT_FAILURE;
 }

@@ -1,12 +1,14 @@
-// wendrel-make-parties: remakes the parties and names of the server's computer players, from the shipped tables and
-// by the game's own rules, as content/world/parties.json. One party for each step of strength, from a new game's to
-// past a late game's, so that the arena, the world bosses and the kingdom can each find one near any player.
+// wendrel-make-parties FOLDER: remakes the parties and names of the server's computer players, from the shipped tables
+// and by the game's own rules, as parties.json in the folder, which for the server is content/world. One party for each
+// step of strength, from a new game's to past a late game's, so that the arena, the world bosses and the kingdom can
+// each find one near any player.
 
 #include <cmath>
 #include <fstream>
 #include <iostream>
 #include <random>
 
+#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Numbers.h"
@@ -93,7 +95,6 @@ public:
                 {"equips", Compact(rank->equips)}};
     }
 
-    static std::filesystem::path Folder() { return ProjectFolder(); }
     bool IsFaultless() const { return faults.empty(); }
 
 private:
@@ -124,9 +125,16 @@ private:
 
 }  // namespace
 
-int main() {
-    nlohmann::ordered_json parties = nlohmann::ordered_json::array();
+int main(int argc, char** argv) {
     std::filesystem::path folder;
+    CLI::App app("Remakes the parties and names of the server's computer players, by the game's own rules.",
+                 "wendrel-make-parties");
+    app.add_option("folder", folder, "Where parties.json goes; the server's is in content/world")
+        ->required()
+        ->check(CLI::ExistingDirectory);
+    CLI11_PARSE(app, argc, argv);
+
+    nlohmann::ordered_json parties = nlohmann::ordered_json::array();
     std::vector<nlohmann::ordered_json> tried;
     for (int index = 0; index < kTries; ++index) {
         const double stage = kFirstStage * std::pow(kLastStage / kFirstStage, double(index) / (kTries - 1));
@@ -134,7 +142,6 @@ int main() {
             PartyMaker maker;
             Random::Seed(kSeed + static_cast<uint32_t>(tried.size()));
             tried.push_back(maker.Make(index, stage, statShare));
-            folder = PartyMaker::Folder();
             if (!maker.IsFaultless()) {
                 std::cout << "Failed to make the party of stage " << stage << "\n";
                 return 1;
@@ -149,8 +156,7 @@ int main() {
         parties.push_back(std::move(party));
     }
 
-    const auto path = folder / "content/world/parties.json";
-    create_directories(path.parent_path());
+    const auto path = folder / "parties.json";
     std::ofstream file(path);
     file << "{\n  \"names\": " << Names().dump() << ",\n  \"parties\": [\n";
     const char* separator = "    ";

@@ -1,8 +1,11 @@
-// wendrel-make-save: remakes the prepared saves that are too large to write by hand, from the shipped tables.
+// wendrel-make-save FOLDER: remakes the prepared saves that are too large to write by hand, from the shipped tables,
+// into the folder, which for the journeys is tests/journeys/saves.
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
+#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include "saves/LateGame.h"
@@ -36,9 +39,9 @@ void WriteByLine(std::ostream& out, const nlohmann::ordered_json& save) {
 
 class SaveMaker : public GameFixture {
 public:
-    bool Make(const Recipe& recipe) {
+    bool Make(const Recipe& recipe, const std::filesystem::path& folder) {
         recipe.prepare();
-        const auto path = ProjectFolder() / "tests/journeys/saves" / recipe.file;
+        const auto path = folder / recipe.file;
         std::ofstream file(path);
         WriteByLine(file, nlohmann::ordered_json::parse(data().Save()));
         const bool isMade = file.flush() && faults.empty();
@@ -52,9 +55,16 @@ private:
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    std::filesystem::path folder;
+    CLI::App app("Remakes the prepared saves that are too large to write by hand, from the shipped tables.",
+                 "wendrel-make-save");
+    app.add_option("folder", folder, "Where the saves go; the journeys' are in tests/journeys/saves")
+        ->required()
+        ->check(CLI::ExistingDirectory);
+    CLI11_PARSE(app, argc, argv);
     for (const Recipe& recipe : kRecipes) {
-        if (!SaveMaker().Make(recipe)) return 1;
+        if (!SaveMaker().Make(recipe, folder)) return 1;
     }
     return 0;
 }

@@ -26,7 +26,7 @@ void AddPictures(ContactSheet& sheet, const std::string& prefix) {
 int main(int argc, char** argv) try {
     std::vector<std::string> prefixes;
     std::vector<std::string> templates;
-    std::string output = "sheet.png";
+    std::string output;
     std::string resources;
     std::string background = "#5d6b7c";
     float scale = 1;
@@ -36,7 +36,7 @@ int main(int argc, char** argv) try {
     CLI::App app("Draws a contact sheet of pictures and of the frames of clips.", "wendrel-sheet");
     app.option_defaults()->always_capture_default();
     app.add_option("prefixes", prefixes, "The pictures whose paths begin so, such as Images/Icons");
-    app.add_option("-o,--output", output);
+    app.add_option("-o,--output", output, "The PNG file to write")->required();
     app.add_option("--resources", resources, "Default: the program's own");
     app.add_option("--background", background, "#rrggbb or a theme colour");
     app.add_option("--scale", scale)->check(CLI::Range(0.05, 8.0));

@@ -3,13 +3,17 @@
 
 #include <iostream>
 
+#include <CLI/CLI.hpp>
+
 #include "core/net/JsonStore.h"
 #include "core/net/Security.h"
 #include "engine/assets/Resources.h"
 #include "platform/files/Folders.h"
 #include "player/records/BuildInfo.h"
 
-int main() {
+int main(int argc, char** argv) {
+    CLI::App app("Prints the enciphered build record, for resources/Json/buildInfo.json.", "wendrel-build-info");
+    CLI11_PARSE(app, argc, argv);
     Resources::SetFolder(FindProgramFolder("resources"));
     BuildInfo build;
     build.versionName = WENDREL_VERSION;
