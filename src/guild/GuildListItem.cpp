@@ -1,5 +1,6 @@
 #include "guild/GuildListItem.h"
 
+#include "core/framework/TextFormat.h"
 #include "core/net/NetworkData.h"
 #include "core/ui/GuildMark.h"
 #include "core/ui/Localization.h"
@@ -60,8 +61,8 @@ void GuildListItem::UpdateUI() {
     guildMark->UpdateUI("", guild->markCode, guild->level);
     nameText->SetText(guild->name);
     subText->SetText(Localization::Format("레벨 {0}", guild->level) +
-                     Localization::Format("  <color=#888888>|</color>  {0}/{1} {2}\n", guild->memberCount,
-                                          guild->memberMax, Guild::MembersWord()));
+                     FormatText("  <color=#888888>|</color>  {0}/{1} {2}\n", guild->memberCount, guild->memberMax,
+                                Guild::MembersWord()));
     aboutText->SetText(guild->about);
     if (type != Type::JoinRequest) return;
     if (guild->memberCount >= guild->memberMax || guild->waitingSeat <= 0) {

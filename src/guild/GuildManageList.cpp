@@ -92,8 +92,7 @@ void GuildManageList::SelectMenuButton(const GuildMenuButton& button, bool updat
 void GuildManageList::TouchedCreateGuild() {
     // The guild's members see its master by its nickname.
     Nickname::EnsureThen(WhileAlive([this] {
-        nameInputPanel = NameInputPanel::Create(Localization::Format("생성할 길드 이름을 입력해주세요!"),
-                                                Localization::Format("길드 이름"));
+        nameInputPanel = NameInputPanel::Create("생성할 길드 이름을 입력해주세요!", "길드 이름");
         nameInputPanel->Show(WhileAlive([this](const std::string& name) { CreateGuild(name); }));
     }));
 }

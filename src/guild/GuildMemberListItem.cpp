@@ -1,6 +1,7 @@
 #include "guild/GuildMemberListItem.h"
 
 #include "core/framework/CurrencyConverter.h"
+#include "core/framework/TextFormat.h"
 #include "core/net/QZHttpManager.h"
 #include "core/ui/Localization.h"
 #include "core/ui/QZMsgBox.h"
@@ -95,7 +96,7 @@ void GuildMemberListItem::Init(std::shared_ptr<GuildMember> shown, Type rowType)
 }
 
 void GuildMemberListItem::UpdateUI() {
-    descriptionText->SetText(Localization::Format(
+    descriptionText->SetText(FormatText(
         "{0} {1}  <color=#888888>|</color>  {2} {3}  <color=#888888>|</color>  {4}", Localization::Format("기여도"),
         CurrencyConverter::ToExtensionCurrencyString(member->exp), Localization::Format("누적스크롤"),
         CurrencyConverter::ToExtensionCurrencyString(member->scroll), member->GetActiveTimeString()));

@@ -5,6 +5,7 @@
 
 #include "core/framework/CurrencyConverter.h"
 #include "core/framework/NumberFormat.h"
+#include "core/framework/TextFormat.h"
 #include "core/net/RecordType.h"
 #include "core/ui/Localization.h"
 #include "engine/base/Log.h"
@@ -185,7 +186,7 @@ std::string Ability::GetDisplayName(Stat stat) {
 }
 
 std::string Ability::GetDisplayValue(std::string_view key, double value, bool isHero, bool isSkin) {
-    if (isSkin) return Localization::Format("x{0}", FormatNumber(value, "0.0%"));
+    if (isSkin) return FormatText("x{0}", FormatNumber(value, "0.0%"));
     if (value < 0) return "";
     const bool isHeroTotal = isHero && (key.ends_with("attack") || key.ends_with("hpMax"));
     if (key.ends_with("Res") || key.ends_with("Dodge") || isHeroTotal) {

@@ -115,4 +115,20 @@ TEST(Translations, EveryKoreanTextHasOneEnglishRowWithItsPlaceholders) {
     if (!missing.empty()) ADD_FAILURE() << "No English row for:\n" << missing;
 }
 
+TEST(Translations, AWordlessTextIsFilledInNotLookedUp) {
+    const auto rows = EnglishRows();
+    // The literal that a lookup begins with, also when it runs over several lines.
+    static const std::regex lookup(R"re(Localization::(?:Format|Get)\(\s*((?:"(?:[^"\\\n]|\\.)*"\s*)+))re");
+    static const std::regex seam(R"re("\s*\n\s*")re");
+    std::string wordless;
+    for (const fs::path& file : FilesIn("src", {".h", ".cpp"})) {
+        const std::string source = ReadWholeFile(file).value();
+        for (std::sregex_iterator match(source.begin(), source.end(), lookup), end; match != end; ++match) {
+            const std::string code = Json::parse(std::regex_replace(match->str(1), seam, ""));
+            if (!HasKorean(code) && !rows.contains(code)) wordless += file.filename().string() + ": " + code + "\n";
+        }
+    }
+    EXPECT_EQ(wordless, "") << "Fill these in with FormatText, or give them a row";
+}
+
 }  // namespace

@@ -185,7 +185,9 @@ void BuyButton::ConfirmQuestionWithAfterAction(std::optional<std::string> questi
         payment();
         return;
     }
-    ShowConfirmMsgBox(questionTitle.value_or(Localization::Format(upgradeBase->name)), [payment](bool ok) {
+    const std::string& name = upgradeBase->name;
+    const std::string question = questionTitle ? *questionTitle : name.empty() ? "" : Localization::Format(name);
+    ShowConfirmMsgBox(question, [payment](bool ok) {
         if (ok) payment();
     });
 }

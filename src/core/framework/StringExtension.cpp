@@ -36,6 +36,10 @@ bool StringExtension::IsDigit(std::string_view text) {
     return AllAre(text, IsDecimalDigit);
 }
 
+bool StringExtension::HasKorean(std::string_view text) {
+    return std::ranges::any_of(unicode::Decode(text), [](char32_t each) { return each >= U'가' && each <= U'힣'; });
+}
+
 bool StringExtension::IsLangOrSymbol(std::string_view text) {
     return AllAre(
         text, [](char32_t each) { return each <= kLastAscii || IsLetter(each) || unicode::IsJapaneseOrSymbol(each); });

@@ -16,6 +16,8 @@ public:
     static int LenghtToWide(std::string_view text);
     static bool IsLangOrDigit(std::string_view text);
     static bool IsDigit(std::string_view text);
+    /// Whether it holds a Hangul syllable, as every text that the game translates does.
+    static bool HasKorean(std::string_view text);
     /// Letters, ASCII, and Japanese characters and punctuation.
     static bool IsLangOrSymbol(std::string_view text);
     static std::string ToLower(std::string_view text);

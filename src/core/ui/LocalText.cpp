@@ -1,7 +1,6 @@
 #include "core/ui/LocalText.h"
 
-#include <algorithm>
-
+#include "core/framework/StringExtension.h"
 #include "core/ui/Localization.h"
 #include "engine/ui/Text.h"
 
@@ -14,7 +13,7 @@ void LocalText::Uninstall() {
 }
 
 std::string LocalText::Localize(const std::string& key) {
-    // Labels such as "MAX" are the same in every language, and are not to be reported as missing.
-    const bool isAscii = std::ranges::all_of(key, [](unsigned char byte) { return byte < 0x80; });
-    return isAscii ? Localization::Get(key, key) : Localization::Format(key);
+    // Labels without Korean, such as "MAX" or "3→1", are the same in every language, and are not to be reported as
+    // missing.
+    return StringExtension::HasKorean(key) ? Localization::Format(key) : Localization::Get(key, key);
 }

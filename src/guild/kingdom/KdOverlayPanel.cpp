@@ -5,6 +5,7 @@
 #include "core/app/ResourceManager.h"
 #include "core/framework/ColorExtension.h"
 #include "core/framework/CurrencyConverter.h"
+#include "core/framework/TextFormat.h"
 #include "core/net/QZHttpManager.h"
 #include "core/ui/Localization.h"
 #include "core/ui/SimpleInfoPopup.h"
@@ -172,7 +173,7 @@ std::string KdOverlayPanel::LogText(const std::vector<std::shared_ptr<KdLog>>& l
             if (log->log == "Loot") sentence = LootSentence(parts);
         }
         const std::string prefix =
-            Localization::Format("{0} [{1}-{2}] ", ChatRows::TimeText(log->created, now, localHours), log->x, log->y);
+            FormatText("{0} [{1}-{2}] ", ChatRows::TimeText(log->created, now, localHours), log->x, log->y);
         text.insert(0, prefix + (sentence.empty() ? "" : ColorExtension::ConvertColorText(sentence, color)));
     }
     return text;

@@ -5,6 +5,7 @@
 #include "core/app/ResourceManager.h"
 #include "core/framework/ColorExtension.h"
 #include "core/framework/CurrencyConverter.h"
+#include "core/framework/TextFormat.h"
 #include "core/net/TextMap.h"
 #include "core/ui/GuildMark.h"
 #include "core/ui/Localization.h"
@@ -40,7 +41,7 @@ std::string BannedHeroesOn(const Rank& rank) {
         for (const Creature::HeroCode hero : season->GetSkyBannedHeroes(rank.floor)) {
             const auto base = CreatureBase::GetBase(EnumName(hero));
             if (!base) continue;
-            names += (names.empty() ? "" : ", ") + Localization::Format(base->name);
+            names += (names.empty() ? "" : ", ") + base->name;
         }
     }
     return names.empty() ? Localization::Format("없음") : names;
@@ -129,7 +130,7 @@ void PvpPlayerPanel::ShowRank(const Rank& rank, bool showRate) {
     rankBadge->SetSprite(ResourceManager::GetRankBadge(rank.rank));
     std::string line = Localization::Format("현재순위 {0}위", rank.rank);
     if (rank.rankRate != 0 && showRate) {
-        line += Localization::Format("({0}%)", static_cast<int>(std::ceil(rank.rankRate * 100)));
+        line += FormatText("({0}%)", static_cast<int>(std::ceil(rank.rankRate * 100)));
     }
     rankText->SetText(line);
 }

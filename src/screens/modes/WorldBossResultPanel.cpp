@@ -5,6 +5,7 @@
 #include "core/app/GameManager.h"
 #include "core/app/ResourceManager.h"
 #include "core/framework/ColorExtension.h"
+#include "core/framework/TextFormat.h"
 #include "core/net/NetworkData.h"
 #include "core/net/QZHttpManager.h"
 #include "core/ui/LoadingPanel.h"
@@ -100,7 +101,7 @@ void WorldBossResultPanel::UpdateUI(bool containWinner) {
 
 void WorldBossResultPanel::UpdateWinnerUI(const WorldBossRank& rank) {
     winnerText->SetText(rank.userName);
-    winnerKillRateText->SetText(Localization::Format("{0} {1}", rank.killRate, Localization::Format("처치")));
+    winnerKillRateText->SetText(FormatText("{0} {1}", rank.killRate, Localization::Format("처치")));
 }
 
 void WorldBossResultPanel::RequestRankList() {

@@ -7,6 +7,7 @@
 #include "core/app/GameManager.h"
 #include "core/app/ResourceManager.h"
 #include "core/framework/ColorExtension.h"
+#include "core/framework/TextFormat.h"
 #include "core/ui/Localization.h"
 #include "engine/base/EnumNames.h"
 #include "engine/base/Log.h"
@@ -99,7 +100,7 @@ void GrowthPackagePanel::Describe(const std::string& code, const GrowthValueCoun
                                     Quality(count.secondQuality)),
         ResourceManager::gradeColors(kLegendGrade));
     descriptionText->SetText(Localization::Format(
-        "{0}\n{1}", Localization::Format("{0} {1} \n{2}", diamonds, other, legends),
+        "{0}\n{1}", FormatText("{0} {1} \n{2}", diamonds, other, legends),
         Localization::Format("구매 전 달성한 스테이지 보상도 구매 즉시 받으실 수 있습니다.\n보상 이미지 내 S는 "
                              "스테이지, Q는 품질을 의미합니다.")));
 }

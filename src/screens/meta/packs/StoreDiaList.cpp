@@ -5,6 +5,7 @@
 #include "battle/hud/TreasureBar.h"
 #include "core/app/ResourceManager.h"
 #include "core/framework/ColorExtension.h"
+#include "core/framework/TextFormat.h"
 #include "core/net/QZHttpManager.h"
 #include "core/ui/Localization.h"
 #include "core/ui/UIOver.h"
@@ -69,10 +70,9 @@ std::string GrowthDescription(const std::string& package) {
 
 std::string MonthlyContents(const UpgradeBase& row) {
     const double custom = row.GetCustomValue();
-    return Localization::Format(
-        "{0} + {1}\n+ {2} + {3} + {4}", Crystals(row.GetValue()), Jewel(Type::HeroBook, custom).GetColorTitle(),
-        Jewel(Type::WpnStone, custom).GetColorTitle(), Jewel(Type::ArmStone, custom).GetColorTitle(),
-        Jewel(Type::AccStone, custom).GetColorTitle());
+    return FormatText("{0} + {1}\n+ {2} + {3} + {4}", Crystals(row.GetValue()),
+                      Jewel(Type::HeroBook, custom).GetColorTitle(), Jewel(Type::WpnStone, custom).GetColorTitle(),
+                      Jewel(Type::ArmStone, custom).GetColorTitle(), Jewel(Type::AccStone, custom).GetColorTitle());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/app/ResourceManager.h"
 #include "core/framework/NumberFormat.h"
+#include "core/framework/TextFormat.h"
 #include "core/ui/Localization.h"
 #include "engine/base/Numbers.h"
 #include "engine/scene/Binder.h"
@@ -18,8 +19,9 @@ REGISTER_COMPONENT(QuestListItem);
 
 namespace {
 
+/// The name was translated when the tables were installed.
 std::string NameWith(const UpgradeBase& row, double target) {
-    return Localization::Format(row.name, FormatNumber(target));
+    return FormatText(row.name, FormatNumber(target));
 }
 
 /// " x2" while a mail event multiplies the daily quests' rewards.
