@@ -47,6 +47,16 @@ TEST_F(MailTest, EveryoneHasTheWelcomeLetterAndTheDaysEventForItsHours) {
     EXPECT_THAT(Mailbox(alice), testing::ElementsAre("PotionEvent", "GradeBox"));
 }
 
+TEST_F(MailTest, TheWelcomeLetterIsDatedWhenTheAccountBegan) {
+    MoveTo(now.load() + days{40});
+    Client newcomer{"newcomer"};
+    LogIn(newcomer);
+    for (Client* client : {&alice, &newcomer}) {
+        const Json mails = Call(*client, "get_mail_v2.php")["items"]["mailDatas"];
+        EXPECT_EQ(mails.back()["createdTime"], client->stamp) << client->deviceId;
+    }
+}
+
 TEST_F(MailTest, AnAccountsOwnMailIsForItAloneAndNoIdIsGivenTwice) {
     Mailbox(alice);
     Sql("INSERT INTO mails (account_id, key, title, reward_type, reward_value, created_at, ends_at) "

@@ -146,13 +146,18 @@ bool BuyButton::CheckGotoStore() const {
     return true;
 }
 
-void BuyButton::ShowConfirmMsgBox(const std::string& questionTitle, std::function<void(bool)> msgBoxAction) const {
+Handle<QZMsgBox> BuyButton::ShowConfirmMsgBox(const std::string& questionTitle,
+                                              std::function<void(bool)> msgBoxAction) const {
     if (CheckGotoStore()) {
         if (msgBoxAction) msgBoxAction(false);
-        return;
+        return nullptr;
     }
+    return QZMsgBox::ShowOkCancel(CostQuestion(questionTitle), "", std::move(msgBoxAction));
+}
+
+std::string BuyButton::CostQuestion(const std::string& questionTitle) const {
     const std::string cost = Player::GetJewelColorString(upgradeBase->jewelType, upgradeBase->GetLvUpPrice(), true);
-    QZMsgBox::ShowOkCancel(Localization::Format("{0}\n(비용:{1})", questionTitle, cost), "", std::move(msgBoxAction));
+    return Localization::Format("{0}\n(비용:{1})", questionTitle, cost);
 }
 
 BuyButton::Action BuyButton::PreparePayment(bool isNeedSave, Action PaidAction, Action ShowAction) {

@@ -10,6 +10,7 @@
 
 class Button;
 class Image;
+class QZMsgBox;
 class Text;
 inline namespace Datas {
 class UpgradeBase;
@@ -49,8 +50,10 @@ public:
     bool ConfirmIfCan(const Action& AfterOkAction = {});
     /// Offers the store when diamonds are short, and says whether it did.
     bool CheckGotoStore() const;
-    /// Asks about the cost and pays nothing. When the store is offered instead, the answer is no.
-    void ShowConfirmMsgBox(const std::string& questionTitle, std::function<void(bool)> msgBoxAction) const;
+    /// Asks about the cost and pays nothing. When the store is offered instead, the answer is no, and there is no box.
+    Handle<QZMsgBox> ShowConfirmMsgBox(const std::string& questionTitle, std::function<void(bool)> msgBoxAction) const;
+    /// The question with the cost of the bound row's next step.
+    std::string CostQuestion(const std::string& questionTitle) const;
     /// With `isNeedSave`, `ShowAction` waits until the server has stored the payment, and does not run when nothing
     /// was paid; without, it runs at once in any case.
     void ConfirmWithSave(bool isNeedSave, Action PaidAction, Action ShowAction);

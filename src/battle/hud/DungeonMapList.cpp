@@ -84,9 +84,9 @@ void DungeonMapList::UpdateUI() {
 
 void DungeonMapList::ShowScore() {
     const Player& player = Player::main();
-    returnScoreText->SetText(FormatText("{0} : {1}\n{2} : {3}", Localization::Format("최고 돌파 스테이지"),
-                                        player.topClearStage, Localization::Format("누적스크롤"),
-                                        CurrencyConverter::ToExtensionCurrencyString(player.stackedHeroScroll)));
+    returnScoreText->SetText(Localization::Format(
+        "{0} : {1}\n{2} : {3}", Localization::Format("최고 돌파 스테이지"), player.topClearStage,
+        Localization::Format("누적스크롤"), CurrencyConverter::ToExtensionCurrencyString(player.stackedHeroScroll)));
 }
 
 float DungeonMapList::GetYPosition(int stage) const {

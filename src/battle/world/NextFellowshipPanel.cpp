@@ -61,16 +61,24 @@ void NextFellowshipPanel::UpdateUI() {
     }
     rewardText->SetText(std::move(text));
     rewardText->SetColor(ResourceManager::GetJewelColor(Jewel::Type::HeroScroll));
+    UpdateQuestion();
+}
+
+void NextFellowshipPanel::UpdateQuestion() {
+    if (!question) return;
+    question->SetContent(questionMultiple == 1 ? Question(1) : doubleButton->CostQuestion(Question(questionMultiple)));
 }
 
 void NextFellowshipPanel::TouchedOkButton() {
-    QZMsgBox::ShowOkCancel(Question(1), "", [](bool ok) {
+    questionMultiple = 1;
+    question = QZMsgBox::ShowOkCancel(Question(1), "", [](bool ok) {
         if (ok && CheckStage()) WorldManager::Instance()->ReturnGame(1);
     });
 }
 
 void NextFellowshipPanel::AskToDouble() {
-    doubleButton->ShowConfirmMsgBox(Question(2), [row = doubleButton->upgradeBase](bool ok) {
+    questionMultiple = 2;
+    question = doubleButton->ShowConfirmMsgBox(Question(2), [row = doubleButton->upgradeBase](bool ok) {
         if (ok && CheckStage() && BuyButton::Pay(*row)) WorldManager::Instance()->ReturnGame(2);
     });
 }

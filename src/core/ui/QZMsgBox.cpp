@@ -63,6 +63,10 @@ Handle<QZMsgBox> QZMsgBox::ShowCopyable(std::string content, std::string text) {
     return box;
 }
 
+void QZMsgBox::SetContent(std::string content) {
+    contentText->SetText(std::move(content));
+}
+
 void QZMsgBox::ShowImage(Sprite sprite, float height) {
     contentImage->SetSprite(sprite);
     contentImage->box().SetHeight(height);

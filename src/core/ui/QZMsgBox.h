@@ -35,6 +35,8 @@ public:
     void Bind(Binder& bind) override;
     bool OnPressedBackKey() override;
 
+    /// For a question whose figures change while it is open.
+    void SetContent(std::string content);
     void ShowImage(Sprite sprite, float height);
     /// Keeps the text at one size, for a long text that would otherwise shrink to fit.
     void FixContentFontSize(float size);

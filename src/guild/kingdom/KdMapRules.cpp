@@ -216,5 +216,7 @@ bool KdStructure::CanBuildStructure(const KdMapData& mapData) const {
 std::string KdStructure::GetPriceTitle(const KdMapData& mapData) const {
     const auto base = GetBase();
     const KdResourceType kind = base ? base->priceType : KdResourceType::None;
-    return FormatNumber(CalculatePrice(mapData)) + KdMapData::GetResourceTypeName(kind);
+    // Korean writes the unit straight after the amount; other languages leave a blank.
+    const bool isKorean = Localization::systemLanguage() == SystemLanguage::Korean;
+    return FormatNumber(CalculatePrice(mapData)) + (isKorean ? "" : " ") + KdMapData::GetResourceTypeName(kind);
 }

@@ -80,7 +80,7 @@ std::string WorldBossInfo::GetProgressText() const {
 }
 
 std::string WorldBossInfo::GetFinderText() const {
-    return Localization::Format("발견자") + " : " + finderName;
+    return Localization::Format("{0} : {1}", Localization::Format("발견자"), finderName);
 }
 
 bool WorldBossInfo::IsEnd() const {

@@ -54,9 +54,10 @@ bool ChangeLanguagePanel::OnPressedBackKey() {
 
 void ChangeLanguagePanel::Offer(Button& button, const std::string& code) {
     const Handle<Text> label = button.node().GetInChildren<Text>();
-    // In its own language, whatever the player reads now.
-    label->SetText("<noparse>" + std::string(NativeName(code)) + "</noparse>");
-    button.SetInteractable(code != Localization::localCode());
+    // In its own language, whatever the player reads now; the one in use is ticked, and cannot be chosen again.
+    const bool isInUse = code == Localization::localCode();
+    label->SetText("<noparse>" + std::string(NativeName(code)) + (isInUse ? "  ✓" : "") + "</noparse>");
+    button.SetInteractable(!isInUse);
     ListenAlways(button.Clicked, [code] { AskToChange(code); });
 }
 

@@ -44,8 +44,8 @@ void WorldBossRankItem::Fill(const WorldBossRank& rank, int index) {
     rankText->SetText(FormatText("{0}", index));
     nameText->SetText(rank.userName);
     pointText->SetText(FormatText("{0}P", rank.point));
-    challengeText->SetText(FormatText("{0}", rank.battle) + Localization::Format("입장"));
-    killRateText->SetText(FormatText("{0}", rank.killRate) + Localization::Format("처치"));
+    challengeText->SetText(Localization::Format("{0}입장", rank.battle));
+    killRateText->SetText(Localization::Format("{0}처치", rank.killRate));
     const bool isRecent = rank.killRate >= 0 && rank.saveTime > QZHttpManager::ServerNow() - kRecentKills;
     killRateText->SetColor(isRecent ? kRecentColor : pointText->GetColor());
     killRateText->SetFontSize(isRecent ? kRecentFontSize : kFontSize);

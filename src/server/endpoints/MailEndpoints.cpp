@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "server/endpoints/Arena.h"
@@ -87,6 +89,10 @@ void PostSeasonRewards(Call& call) {
 
 Json MailRecord(const Call& call, SQLite::Statement& row) {
     const bool isOwn = !row.getColumn("account_id").isNull();
+    // A letter to everybody reaches each account when it begins; the two times are written alike, so they compare as
+    // texts.
+    const std::string sentAt = row.getColumn("created_at").getString();
+    const std::string createdTime = isOwn ? sentAt : std::max(sentAt, ToText(call.account.stamp));
     return call.Record("MailData", {{"id", row.getColumn("id").getInt64()},
                                     {"playerId", isOwn ? call.account.playerId() : 0},
                                     {"title", row.getColumn("title").getString()},
@@ -96,7 +102,7 @@ Json MailRecord(const Call& call, SQLite::Statement& row) {
                                     {"subValue", row.getColumn("sub_value").getDouble()},
                                     {"link", row.getColumn("link").getString()},
                                     {"isNotice", isOwn ? 0 : 1},
-                                    {"createdTime", row.getColumn("created_at").getString()},
+                                    {"createdTime", createdTime},
                                     {"endTime", row.getColumn("ends_at").getString()}});
 }
 

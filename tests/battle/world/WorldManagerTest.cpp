@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "player/DataManager.h"
 #include "player/Player.h"
 #include "support/battle/ScriptedBattleFixture.h"
@@ -49,6 +50,26 @@ TEST_F(World, ADefeatBehindTheQuestionCallsTheReturnOff) {
         EXPECT_EQ(player().stage, Player::ReturnMinStage - 1);
         EXPECT_EQ(player().diamond, diamonds);
         ConfirmOldestBox();
+    }
+}
+
+TEST_F(World, TheReturnQuestionPromisesWhatThePanelBehindItShows) {
+    player().AddJewel(10'000, Jewel::Type::Diamond, "", "");
+    const auto contentOfOldestBox = [] {
+        return Scene::Get().FindAll<QZMsgBox>().at(0)->node().Find("contentText")->Get<Text>()->PlainText();
+    };
+    for (const auto& [button, multiple] : {std::pair{"Return", 1}, {"doubleButton", 2}}) {
+        SCOPED_TRACE(button);
+        GoToStage(Player::ReturnMinStage);
+        NextFellowshipPanel::Instance()->Show(UIOver::Instance()->popupContainer);
+        RunFrames();
+        Click(NextFellowshipPanel::Instance()->node(), button);
+        const int stage = Player::ReturnMinStage + 10;
+        GoToStage(stage);
+        const auto reward = static_cast<int>(WorldManager::GetReturnRewardCount(stage, multiple));
+        EXPECT_THAT(contentOfOldestBox(), testing::HasSubstr(std::to_string(reward) + " "));
+        Click(Scene::Get().FindAll<QZMsgBox>().at(0)->node(), "cancelButton");
+        NextFellowshipPanel::Instance()->Hide();
     }
 }
 

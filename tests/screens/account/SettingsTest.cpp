@@ -34,7 +34,7 @@ std::vector<std::string> OfferedLanguages(const Node& picker) {
 TEST_F(SettingsScreen, TheLanguagePickerOffersWhatItHasButtonsForUnderTheirOwnNames) {
     Localization::SetSupportInfo({"ko", "en", "ja", "de", "fr"}, "");
     Node& five = ChangeLanguagePanel::Show()->node();
-    EXPECT_EQ(OfferedLanguages(five), (std::vector<std::string>{"한국어", "English", "日本語", "Deutsch"}));
+    EXPECT_EQ(OfferedLanguages(five), (std::vector<std::string>{"한국어  ✓", "English", "日本語", "Deutsch"}));
     EXPECT_EQ(Localization::localCode(), "ko");
     EXPECT_FALSE(five.Find("buttons")->Get<Button>()->IsInteractable());
     five.Destroy();
