@@ -23,6 +23,25 @@ protected:
     }
 };
 
+TEST_F(ChatRulesTest, TheGuildsChannelOpensOnItsNoticeAndAnyOtherOnTheWarning) {
+    const struct {
+        bool isGuildChannel;
+        const char* notice;
+        const char* userName;
+        const char* message;
+    } cases[] = {
+        {true, "Attend|daily", "[공지사항]", "Attend daily"},
+        {true, "", "", "타인에게 불쾌감을 줄 수 있는 메시지는 제재를 받을 수 있습니다."},
+        {false, "Attend daily", "", "타인에게 불쾌감을 줄 수 있는 메시지는 제재를 받을 수 있습니다."},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.notice);
+        const auto row = ChatRows::HeadRow("Chat@G0", test.isGuildChannel, test.notice);
+        EXPECT_EQ(row->userName, test.userName);
+        EXPECT_EQ(ToUtf8(ReadRichText(row->message)), test.message);
+    }
+}
+
 TEST_F(ChatRulesTest, TimesAreLocalWithinADayAndDaysAfter) {
     const DateTime now = std::chrono::sys_days(std::chrono::year(2024) / 3 / 6) + 9h;
     EXPECT_EQ(ChatRows::TimeText(now - 23h - 59min, now, 2), "11:01");

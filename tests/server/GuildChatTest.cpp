@@ -1,3 +1,5 @@
+#include "platform/files/Files.h"
+#include "platform/files/Folders.h"
 #include "platform/socketio/SocketIoClient.h"
 #include "server/ServerFixture.h"
 #include "support/platform/Network.h"
@@ -137,6 +139,27 @@ TEST_F(GuildChatTest, ComputerMembersSpeakNowAndThenAndTheSameOnEveryRun) {
     EXPECT_GT(after.size(), before.size());
     EXPECT_TRUE(std::equal(before.begin(), before.end(), after.begin()));
     EXPECT_THAT(Sql("SELECT COUNT(*) FROM guild_chats WHERE guild_id = 2"), ElementsAre("0"));
+}
+
+TEST_F(GuildChatTest, ComputerMembersSpeakTheLanguageThatTheReaderLoggedInWith) {
+    const std::string rows = ReadWholeFile(FindProgramFolder("content") / "translations/en/server.json").value();
+    WriteContent("translations/en/server.json", rows);
+    Restart();
+    // A reading writes what they said in the last six hours at most.
+    for (int reading = 0; reading < 4; ++reading) {
+        now = now.load() + std::chrono::hours(6);
+        Call(alice, "guild/get_guild_chat_history.php", {{"channel", "G1"}});
+    }
+    const auto hasKorean = [](const std::string& text) { return text.find_first_of("\xEA\xEB\xEC\xED") != text.npos; };
+    for (const auto& [language, isKorean] : {std::pair{"en", false}, {"ko", true}}) {
+        SCOPED_TRACE(language);
+        Call(alice, "login_v2.php", {{"account", {{"deviceId", alice.deviceId}, {"localCode", language}}}});
+        const Json chats = Call(alice, "guild/get_guild_chat_history.php", {{"channel", "G1"}})["items"]["chats"];
+        ASSERT_GT(chats.size(), 8u);
+        bool isAnyKorean = false;
+        for (const Json& chat : chats) isAnyKorean |= hasKorean(chat["message"]);
+        EXPECT_EQ(isAnyKorean, isKorean);
+    }
 }
 
 TEST_F(GuildChatTest, RoomsTakeOnlyMembersAndEchoEveryLineToEveryMember) {

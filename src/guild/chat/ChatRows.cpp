@@ -40,7 +40,8 @@ std::shared_ptr<Chat> ChatRows::WarningRow(const std::string& channel) {
 }
 
 std::shared_ptr<Chat> ChatRows::HeadRow(const std::string& channel, bool isGuildChannel, const std::string& notice) {
-    return isGuildChannel ? NoticeRow(channel, notice) : WarningRow(channel);
+    // A guild without a notice is warned as any other channel is, rather than shown a notice of nothing.
+    return isGuildChannel && !WithoutSeparators(notice).empty() ? NoticeRow(channel, notice) : WarningRow(channel);
 }
 
 std::string ChatRows::TimeText(DateTime created, DateTime now, int localHours) {

@@ -20,9 +20,9 @@ public:
 
     /// The guild's notice, as the first or last row of the guild's channel.
     static std::shared_ptr<Chat> NoticeRow(const std::string& channel, const std::string& notice);
-    /// The reminder of the rules, in place of the notice in any other channel.
+    /// The reminder of the rules, in place of the notice in any other channel or where there is none.
     static std::shared_ptr<Chat> WarningRow(const std::string& channel);
-    /// Whichever of the two the channel takes.
+    /// The notice in the guild's channel when the guild has one, else the reminder.
     static std::shared_ptr<Chat> HeadRow(const std::string& channel, bool isGuildChannel, const std::string& notice);
 
     /// "HH:mm" in the player's local time within a day, else how many days ago.

@@ -8,6 +8,7 @@ namespace server {
 namespace {
 
 constexpr size_t kMaxPushTokenBytes = 4096;
+constexpr size_t kMaxLanguageBytes = 16;
 
 /// The server cannot verify a social id, so it never finds an account by one: the first is bound to the device.
 void BindSocialId(Account& account, const std::string& socialId) {
@@ -42,6 +43,9 @@ Json LogIn(Call& call) {
     }
     Account account = accounts.FindOrCreate(deviceId, call.now);
     BindSocialId(account, CheckedText(sent, "socialId"));
+    // A code that no language has is only of no use, and the login goes on.
+    const std::string language = TextOf(sent, "localCode");
+    account.language = language.size() <= kMaxLanguageBytes ? language : "";
     const auto copied = AccountToCopy(call, account);
     if (copied) accounts.RenewStamp(account, call.now);
     const auto save = Saves(call.database, copied.value_or(account).id).Current();

@@ -36,9 +36,9 @@ Json GetGuildChatHistory(Call& call) {
     const int64_t guildId = RequireOwnChannel(call);
     const std::string channel = fmt::format("G{}", guildId);
     Json chats = Json::array();
-    for (const GuildChatLine& line : GuildChats(call.database, call.now).History(guildId)) {
-        chats.push_back(ToRecord(line, channel, call.options.assemblyName));
-    }
+    std::vector<GuildChatLine> lines = GuildChats(call.database, call.now).History(guildId);
+    SayInLanguage(lines, call.content.translations, call.account.language);
+    for (const GuildChatLine& line : lines) chats.push_back(ToRecord(line, channel, call.options.assemblyName));
     return {{"chats", chats}};
 }
 

@@ -72,9 +72,10 @@ Json RealtimeSession::History(const Account& account, const std::string& roomNam
     const auto room = ChatRooms::Parse(roomName);
     if (!room || room->kind != Kind::GuildRecords || !IsAllowedIn(account, *room)) return false;
     Json chats = Json::array();
-    for (const GuildChatLine& line : GuildChats(backend.database, backend.now()).History(room->guildId)) {
+    std::vector<GuildChatLine> lines = GuildChats(backend.database, backend.now()).History(room->guildId);
+    SayInLanguage(lines, backend.content.translations, account.language);
+    for (const GuildChatLine& line : lines)
         chats.insert(chats.begin(), ToRecord(line, roomName, backend.options.assemblyName));
-    }
     return chats;
 }
 

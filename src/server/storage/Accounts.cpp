@@ -22,6 +22,7 @@ std::optional<Account> ReadAccount(SQLite::Statement& row) {
         .stamp = ToTime(row.getColumn("stamp")),
         .lastLoginStamp = ToTime(row.getColumn("last_login_stamp")),
         .topClearStage = row.getColumn("top_clear_stage").getInt(),
+        .language = row.getColumn("language").getString(),
     };
 }
 
@@ -53,9 +54,9 @@ std::optional<Account> Accounts::FindByPlayerId(int64_t playerId) {
 std::string Accounts::LogIn(const Account& account) {
     std::string token = RandomToken();
     database.Execute(
-        "UPDATE accounts SET token_hash = ?, social_id = ?, last_login_stamp = stamp, "
-        "uploaded_unit_id = 0, uploaded_seconds = 0, request_highest = 0, request_taken = 0 WHERE id = ?",
-        Sha256Hex(token), account.socialId, account.id);
+        "UPDATE accounts SET token_hash = ?, social_id = ?, language = ?, last_login_stamp = stamp, uploaded_unit_id = 0, "
+        "uploaded_seconds = 0, request_highest = 0, request_taken = 0 WHERE id = ?",
+        Sha256Hex(token), account.socialId, account.language, account.id);
     return token;
 }
 

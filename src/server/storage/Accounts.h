@@ -31,6 +31,8 @@ struct Account {
     /// The stamp that the previous login was given.
     Time lastLoginStamp;
     int topClearStage = 0;
+    /// The game's language at the last login, in which the computer's players speak to this one.
+    std::string language;
 
     int64_t playerId() const { return kFirstPlayerId + id; }
     bool BelongsTo(const std::string& deviceId) const;
@@ -46,8 +48,8 @@ public:
     std::optional<Account> FindByToken(const std::string& token);
     std::optional<Account> FindByPlayerId(int64_t playerId);
 
-    /// Stores the account's social id, notes the stamp as given out, and returns a token that replaces the last. The
-    /// new login has taken no request numbers yet.
+    /// Stores the account's social id and language, notes the stamp as given out, and returns a token that replaces the
+    /// last. The new login has taken no request numbers yet.
     std::string LogIn(const Account& account);
     /// Notes how far an upload has come. False when an earlier one of this login had come further.
     bool Advance(const Account& account, const Progress& progress);

@@ -368,12 +368,14 @@ constexpr const char* kMigrations[] = {
     CREATE INDEX entries_by_rank ON entries
         (league, season, floor DESC, point DESC, player_id, saved_at, battle, win, lose, win_streak);
     )",
-    // The device and the login of an account that was loaded on another device, until the device has heard of it.
+    // The device and the login of an account that was loaded on another device, until the device has heard of it;
+    // and the language that each account last logged in with.
     R"(
     CREATE TABLE moved_devices (
         device_hash TEXT PRIMARY KEY,
         token_hash TEXT UNIQUE,
         moved_at INTEGER NOT NULL);
+    ALTER TABLE accounts ADD COLUMN language TEXT NOT NULL DEFAULT '';
     )",
 };
 

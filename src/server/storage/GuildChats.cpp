@@ -3,6 +3,7 @@
 #include <array>
 
 #include "server/api/Call.h"
+#include "server/content/Translations.h"
 #include "server/storage/Database.h"
 #include "server/storage/Guilds.h"
 
@@ -17,24 +18,25 @@ constexpr minutes kSpeakingSlot{40};
 /// How far back a guild that they never spoke in, or that nobody read for long, is filled.
 constexpr hours kLongestRecall{6};
 
-/// What the computer's players say, as players write: in their own languages, and never translated.
+/// What the computer's players say, as players write, in Korean or English; a reader of another language reads the
+/// Korean ones translated (`SayInLanguage`).
 constexpr std::array<const char*, 16> kComputerLines = {
-    "안녕하세요!",        // not translated
-    "오늘도 출석 완료!",  // not translated
+    "안녕하세요!",
+    "오늘도 출석 완료!",
     "Good morning, guild!",
-    "보스 잡으러 가실 분?",          // not translated
-    "방금 전설 장비 나왔어요 ㅎㅎ",  // not translated
-    "코인 기부했습니다",             // not translated
+    "보스 잡으러 가실 분?",
+    "방금 전설 장비 나왔어요 ㅎㅎ",
+    "코인 기부했습니다",
     "Anyone up for the kingdom push?",
-    "새로 오신 분 환영합니다",       // not translated
-    "오늘 스테이지 100개 넘겼네요",  // not translated
+    "새로 오신 분 환영합니다",
+    "오늘 스테이지 100개 넘겼네요",
     "GG",
-    "선물 보내드렸어요~",  // not translated
+    "선물 보내드렸어요~",
     "Thanks for the present!",
-    "룬 강화 또 실패 ㅠㅠ",  // not translated
-    "잠깐 자리 비웁니다",    // not translated
+    "룬 강화 또 실패 ㅠㅠ",
+    "잠깐 자리 비웁니다",
     "Our guild is getting stronger every day.",
-    "왕국 지도에서 만나요",  // not translated
+    "왕국 지도에서 만나요",
 };
 
 /// The same numbers for the same guild and slot on every run.
@@ -68,6 +70,12 @@ bool GuildChats::MayPost(int64_t guildId, int64_t playerId) {
                        guildId, playerId, Seconds(now - kPostingWindow));
     posted.executeStep();
     return posted.getColumn(0).getInt() < kPostsPerWindow;
+}
+
+void SayInLanguage(std::vector<GuildChatLine>& lines, const Translations& translations, const std::string& language) {
+    for (GuildChatLine& line : lines) {
+        if (line.playerId >= kFirstComputerPlayerId) line.message = translations.Translate(line.message, language);
+    }
 }
 
 std::optional<GuildChatLine> GuildChats::Post(int64_t guildId, int64_t playerId, const std::string& text,

@@ -25,6 +25,11 @@ struct GuildChatLine {
 /// The line as the game's record, in that channel.
 Json ToRecord(const GuildChatLine& line, const std::string& channel, std::string_view assemblyName);
 
+class Translations;
+/// What the computer's members said, in the reader's language where the line has a translation; a player's line
+/// stays as it was written.
+void SayInLanguage(std::vector<GuildChatLine>& lines, const Translations& translations, const std::string& language);
+
 /// The guilds' chat lines. Ids are shared by all guilds, rise, and are never 0. The computer's members of a guild
 /// speak now and then; what they said up to now is written whenever the guild's chat is read.
 class GuildChats {

@@ -30,7 +30,7 @@ TEST_F(KingdomPass, TheBarShowsTheLevelAndWhatTheNextOneNeeds) {
 }
 
 TEST_F(KingdomPass, TheThirdRankWaitsForTheSecondAndTheSecondCostsDiamonds) {
-    Click("Button", &*Find("Rank3Button"));
+    Click("storeButton", &*Find("Rank3Button"));
     EXPECT_THAT(MessageText(), testing::HasSubstr("랭크2를 먼저"));
     AnswerMessage(true);
 
@@ -40,6 +40,15 @@ TEST_F(KingdomPass, TheThirdRankWaitsForTheSecondAndTheSecondCostsDiamonds) {
     EXPECT_EQ(player().diamond, 0);
     EXPECT_FALSE(Named("lockObject", &Named("Rank2Button")).IsActive());
     EXPECT_EQ(UpgradeBase::Require("EventKingdomRank2")->currentLevel(), 1);
+}
+
+TEST_F(KingdomPass, TheThirdRankOnceBoughtIsNoOfferAnyMore) {
+    Node& offer = Named("storeButton", &*Find("Rank3Button"));
+    EXPECT_EQ(TextOf("Text", &offer), "랭크3 개방");
+    player().SetUpgradeValue("kingdomrank3", 1);
+    Player::UpdatedUpgardeLevelEvent("kingdomrank3", 1);
+    EXPECT_EQ(TextOf("Text", &offer), "구매완료");
+    EXPECT_FALSE(offer.Get<Button>()->IsInteractable());
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "core/ui/Localization.h"
 #include "core/ui/QZMsgBox.h"
 #include "engine/scene/Binder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "model/UpgradeBase.h"
 #include "platform/Platform.h"
 #include "player/DataManager.h"
@@ -15,6 +17,7 @@ REGISTER_COMPONENT(NoticeEventKingdomBuyButton);
 
 void NoticeEventKingdomBuyButton::Bind(Binder& bind) {
     bind.OptionalField("buyButton", buyButton);
+    bind.OptionalField("storeButton", storeButton);
     bind.Field("lockObject", lockObject);
     bind.OptionalHandler("OnTouched", &NoticeEventKingdomBuyButton::OnTouched);
 }
@@ -39,6 +42,12 @@ void NoticeEventKingdomBuyButton::UpdateUI() {
     lockObject->SetActive(isLocked);
     for (const auto& cover : dims) cover->SetActive(isLocked);
     if (buyButton) buyButton->UpdateUI();
+    if (storeButton) {
+        const Handle<Text> label = storeButton->node().GetInChildren<Text>();
+        if (offerText.empty()) offerText = label->GetText();
+        label->SetText(isLocked ? offerText : Localization::Format("구매완료"));
+        storeButton->SetInteractable(isLocked);
+    }
 }
 
 void NoticeEventKingdomBuyButton::UpdatedUpgardeLevelEvent(const std::string& code, double /*level*/) {

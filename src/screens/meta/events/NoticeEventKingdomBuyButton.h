@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
 
 class BuyButton;
+class Button;
 inline namespace Datas {
 class UpgradeBase;
 }
@@ -36,5 +38,8 @@ private:
 
     std::vector<Handle<Node>> dims;
     Handle<Node> lockObject;
+    /// The store's product, which is bought once: owned, it says so and is no offer any more.
+    Handle<Button> storeButton;
+    std::string offerText;
     std::function<void()> ConfirmCustomAction;
 };
