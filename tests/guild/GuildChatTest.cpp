@@ -94,7 +94,8 @@ TEST_F(GuildChatTest, OverTheHostedServiceAMemberReadsTheGuildAndHearsItsOwnLine
     ChatLink::Get().UseTransport(ChatLink::Transport::Hosted);
     ChatManager& chat = *ChatManager::Instance();
     chat.Show();
-    ASSERT_TRUE(RunUntil([&] { return Count(Shown(), "[공지사항]") == 1; }));
+    // A guild without a notice opens on the warning.
+    ASSERT_TRUE(RunUntil([&] { return Count(Shown(), "타인에게 불쾌감을 줄 수 있는 메시지는") == 1; }));
     const std::string before = Shown();
     EXPECT_GT(Count(before, "\n"), 0);
 
