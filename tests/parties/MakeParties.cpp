@@ -8,7 +8,6 @@
 #include <iostream>
 #include <random>
 
-#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Numbers.h"
@@ -17,6 +16,7 @@
 #include "model/UpgradeBase.h"
 #include "player/records/Rank.h"
 #include "support/core/GameFixture.h"
+#include "support/core/MakerCommandLine.h"
 
 namespace {
 
@@ -126,13 +126,13 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::filesystem::path folder;
-    CLI::App app("Remakes the parties and names of the server's computer players, by the game's own rules.",
-                 "wendrel-make-parties");
-    app.add_option("folder", folder, "Where parties.json goes; the server's is in content/world")
-        ->required()
-        ->check(CLI::ExistingDirectory);
-    CLI11_PARSE(app, argc, argv);
+    MakerCommandLine line;
+    if (const auto stop =
+            line.Parse(argc, argv, "wendrel-make-parties",
+                       "Remakes the parties and names of the server's computer players, by the game's rules.",
+                       "Where parties.json goes; the server's is in content/world")) {
+        return *stop;
+    }
 
     nlohmann::ordered_json parties = nlohmann::ordered_json::array();
     std::vector<nlohmann::ordered_json> tried;
@@ -156,7 +156,7 @@ int main(int argc, char** argv) {
         parties.push_back(std::move(party));
     }
 
-    const auto path = folder / "parties.json";
+    const auto path = line.folder / "parties.json";
     std::ofstream file(path);
     file << "{\n  \"names\": " << Names().dump() << ",\n  \"parties\": [\n";
     const char* separator = "    ";

@@ -5,11 +5,11 @@
 #include <fstream>
 #include <iostream>
 
-#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include "saves/LateGame.h"
 #include "support/core/GameFixture.h"
+#include "support/core/MakerCommandLine.h"
 
 namespace {
 
@@ -56,15 +56,14 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::filesystem::path folder;
-    CLI::App app("Remakes the prepared saves that are too large to write by hand, from the shipped tables.",
-                 "wendrel-make-save");
-    app.add_option("folder", folder, "Where the saves go; the journeys' are in tests/journeys/saves")
-        ->required()
-        ->check(CLI::ExistingDirectory);
-    CLI11_PARSE(app, argc, argv);
+    MakerCommandLine line;
+    if (const auto stop = line.Parse(argc, argv, "wendrel-make-save",
+                                     "Remakes the prepared saves that are too large to write by hand, from the tables.",
+                                     "Where the saves go; the journeys' are in tests/journeys/saves")) {
+        return *stop;
+    }
     for (const Recipe& recipe : kRecipes) {
-        if (!SaveMaker().Make(recipe, folder)) return 1;
+        if (!SaveMaker().Make(recipe, line.folder)) return 1;
     }
     return 0;
 }
