@@ -4,6 +4,7 @@
 // guild and moves on the kingdom's map, waiting for each reply before it sends the next request. Any reply that the
 // rules would not give is counted as an error.
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <map>
@@ -46,6 +47,17 @@ struct Tally {
     void Error(const std::string& what) {
         const std::scoped_lock lock(mutex);
         ++errors[what];
+    }
+
+    /// Once the players are done: sorts the waits, prints each kind of error, and gives their number.
+    int Close() {
+        std::ranges::sort(waits);
+        int count = 0;
+        for (const auto& [what, times] : errors) {
+            fmt::print(stderr, "{} times: {}\n", times, what);
+            count += times;
+        }
+        return count;
     }
 };
 

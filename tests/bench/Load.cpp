@@ -29,12 +29,7 @@ void Crowd(benchmark::State& state) {
         threads.clear();
         wallSeconds = std::chrono::duration<double>(crowd::Clock::now() - start).count();
     }
-    std::ranges::sort(tally.waits);
-    int errors = 0;
-    for (const auto& [what, count] : tally.errors) {
-        fmt::print(stderr, "{} times: {}\n", count, what);
-        errors += count;
-    }
+    const int errors = tally.Close();
     state.counters["requests"] = static_cast<double>(tally.waits.size());
     state.counters["perSecond"] = static_cast<double>(tally.waits.size()) / wallSeconds;
     state.counters["wallMsP50"] = Percentile(tally.waits, 0.5);

@@ -22,8 +22,8 @@
 namespace {
 
 using crowd::Tally;
-using server::Json;
 using server::Admission;
+using server::Json;
 namespace attacks = server::attacks;
 
 constexpr std::chrono::milliseconds kPace{2000};
@@ -168,12 +168,7 @@ void Besieged(benchmark::State& state) {
         threads.clear();
         rounds = siege.rounds();
     }
-    std::ranges::sort(tally.waits);
-    int errors = 0;
-    for (const auto& [what, count] : tally.errors) {
-        fmt::print(stderr, "{} times: {}\n", count, what);
-        errors += count;
-    }
+    const int errors = tally.Close();
     state.counters["requests"] = static_cast<double>(tally.waits.size());
     state.counters["wallMsP50"] = Percentile(tally.waits, 0.5);
     state.counters["wallMsP99"] = Percentile(tally.waits, 0.99);
