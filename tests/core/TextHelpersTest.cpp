@@ -76,9 +76,9 @@ TEST_F(Language, ShortensNumbersItsOwnWay) {
 }
 
 TEST_F(Language, PricesAStoreProductInWonInKoreanAndInTheMatchingDollarStepElsewhere) {
-    const std::tuple<const char*, double, const char*> cases[] = {
-        {"ko", 5500, "5,500원"}, {"ko", 33000, "33,000원"}, {"en", 1200, "$0.99"},
-        {"en", 5500, "$4.99"},   {"en", 11000, "$9.99"},    {"en", 55000, "$49.99"}};
+    const std::tuple<const char*, double, const char*> cases[] = {{"ko", 5500, "5,500원"}, {"ko", 33000, "33,000원"},
+                                                                  {"en", 1200, "$0.99"},   {"en", 5500, "$4.99"},
+                                                                  {"en", 11000, "$9.99"},  {"en", 55000, "$49.99"}};
     for (const auto& [code, won, text] : cases) {
         Localization::InitLanguage(code);
         EXPECT_EQ(CurrencyConverter::ToStorePrice(won), text) << code << won;

@@ -173,11 +173,12 @@ TEST_F(GuildTest, AStaleRequestIsWithdrawnThoughItsAcceptanceIsRefused) {
     const int64_t guildId = Info(alice)["info"]["id"];
     ASSERT_EQ(Reply(bob, "join_guild_request", {{"guildId", guildId}})["items"]["status"], "W");
     // Bob has found his way into another guild without the request being withdrawn.
-    Sql(fmt::format("INSERT INTO guild_members (guild_id, player_id, name, rank, active_at) VALUES ({}, {}, 'Bob', 1, 0)",
-                    SeededGuild("open"), kBob));
+    Sql(fmt::format(
+        "INSERT INTO guild_members (guild_id, player_id, name, rank, active_at) VALUES ({}, {}, 'Bob', 1, 0)",
+        SeededGuild("open"), kBob));
     EXPECT_EQ(Code(alice, "join_guild_accept", {{"guildId", guildId}, {"playerId", kBob}}), 150);
-    EXPECT_TRUE(Sql(fmt::format("SELECT id FROM guild_members WHERE guild_id = {} AND player_id = {}", guildId, kBob))
-                    .empty());
+    EXPECT_TRUE(
+        Sql(fmt::format("SELECT id FROM guild_members WHERE guild_id = {} AND player_id = {}", guildId, kBob)).empty());
 }
 
 TEST_F(GuildTest, PresentsGoToOtherMembersFiveADayAndPayEachReceiverOnce) {
@@ -324,8 +325,8 @@ TEST_F(GuildTest, ComputerMembersAreLastSeenWhenTheyCameByToAttend) {
     };
     std::map<int64_t, Time> first;
     for (const std::string& row : Sql(fmt::format(
-             "SELECT player_id || ' ' || active_at FROM guild_members WHERE guild_id = {} AND player_id != {}",
-             guildId, kAlice))) {
+             "SELECT player_id || ' ' || active_at FROM guild_members WHERE guild_id = {} AND player_id != {}", guildId,
+             kAlice))) {
         first[std::stoll(row)] = TimeOfSeconds(std::stoll(row.substr(row.find(' ') + 1)));
     }
     std::set<Time> times;
