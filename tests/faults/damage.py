@@ -3,6 +3,7 @@
 Usage: damage.py WENDREL-DRIVE
 """
 
+import gzip
 import json
 import random
 import resource
@@ -75,7 +76,10 @@ class Damage(unittest.TestCase):
             game.quit()
 
     def stored_saves(self):
-        return query(self.server_file, "SELECT document FROM saves ORDER BY id")
+        """The texts of the stored saves, which the server keeps packed."""
+        rows = query(self.server_file, "SELECT id, document FROM saves ORDER BY id")
+        return [(id, gzip.decompress(document).decode() if isinstance(document, bytes) else document)
+                for id, document in rows]
 
     def test_a_ruined_preference_file_is_set_aside(self):
         for name, ruin in RUINS.items():
@@ -98,7 +102,7 @@ class Damage(unittest.TestCase):
             with self.start() as game:
                 game.play("enter", "wait 1", "offline on", "away 0")
             [(key, document)] = query(self.preferences, "SELECT key, value FROM entries WHERE key LIKE 'ID%'")
-            stored = json.loads(self.stored_saves()[-1][0])
+            stored = json.loads(self.stored_saves()[-1][1])
             self.assertGreater(json.loads(document)["lastCreatedId"], stored["lastCreatedId"])
             query(self.preferences, "UPDATE entries SET value = ? WHERE key = ?", lose_heroes(document), key)
             self.assert_plays_on()
@@ -115,8 +119,9 @@ class Damage(unittest.TestCase):
     def test_a_damaged_stored_save_gives_way_only_to_the_local_copy(self):
         for name, edit in {"cut short": lambda document: document[:1000], "no heroes": lose_heroes}.items():
             with self.case(name):
-                [document] = self.stored_saves()[-1]
-                query(self.server_file, "UPDATE saves SET document = ? WHERE document = ?", edit(document), document)
+                [id, document] = self.stored_saves()[-1]
+                packed = gzip.compress(edit(document).encode(), mtime=0)
+                query(self.server_file, "UPDATE saves SET document = ? WHERE id = ?", packed, id)
                 damaged = self.stored_saves()
                 kept = self.preferences.rename(self.folder / "kept")
                 with self.start() as game:

@@ -1,5 +1,9 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "platform/codec/Digest.h"
 #include "platform/files/Files.h"
 #include "server/ServerFixture.h"
+#include "server/storage/Saves.h"
 #include "support/platform/FullDisk.h"
 
 namespace server {
@@ -73,6 +77,28 @@ TEST_F(SaveTest, TheJournalKeepsOnlyItsNewestEntriesAndRefusesHugeOnes) {
     EXPECT_THAT(Sql("SELECT count(*) FROM journal WHERE kind = 'stage'"), ElementsAre("0"));
 }
 
+TEST_F(SaveTest, ASaveIsStoredPackedAndOneThatAnOlderServerStoredAsTextIsStillRead) {
+    EXPECT_THAT(Sql("SELECT typeof(document) FROM saves"), ElementsAre("blob"));
+    server.reset();
+    {
+        SQLite::Database database(options.dataFolder / "server.db", SQLite::OPEN_READWRITE);
+        SQLite::Statement asText(database, "UPDATE saves SET document = ?");
+        asText.bind(1, stored);
+        asText.exec();
+    }
+    Restart();
+    EXPECT_EQ(LogIn(alice)["saveData"], stored);
+    // Sent again, it is still the current save and pushes nothing out.
+    EXPECT_EQ(Save(alice, stored)["errorCode"], 0);
+    EXPECT_THAT(Sql("SELECT count(*) FROM saves"), ElementsAre("1"));
+
+    // A packed save that no longer unpacks.
+    const std::string next = Player({{"lastCreatedId", 1}});
+    EXPECT_EQ(Save(alice, next)["errorCode"], 0);
+    Sql("UPDATE saves SET document = substr(document, 1, length(document) - 4) WHERE typeof(document) = 'blob'");
+    EXPECT_EQ(LogIn(alice)["saveData"], Saves::kDamaged);
+}
+
 TEST_F(SaveTest, ShortOfDiskItTakesSavesButNoNewAccountsOrJournalEntries) {
     options.diskReserveBytes = std::numeric_limits<uint64_t>::max();
     Restart();
@@ -125,7 +151,10 @@ TEST_F(SaveTest, AnImportedSaveOutdatesTheLocalCopy) {
 }
 
 TEST_F(SaveTest, AFullDiskIsReportedAndLosesNothing) {
-    const std::string large = Player({{"userName", std::string(1 << 20, 'x')}});
+    // Random, so that packing leaves it larger than the room on the disk.
+    std::string noise;
+    while (noise.size() < (1 << 20)) noise += RandomToken();
+    const std::string large = Player({{"userName", noise}});
     {
         const FullDisk full(300'000);
         EXPECT_EQ(Save(alice, large)["errorCode"], 3);

@@ -7,6 +7,7 @@
 #include "platform/files/Folders.h"
 #include "platform/http/Url.h"
 #include "platform/socketio/SocketIoClient.h"
+#include "server/api/WebApi.h"
 #include "support/platform/Network.h"
 
 namespace server {
@@ -124,7 +125,10 @@ uint16_t ServerFixture::port() const {
 std::vector<std::string> ServerFixture::Sql(const std::string& sql) const {
     SQLite::Database database(options.dataFolder / "server.db", SQLite::OPEN_READWRITE);
     std::vector<std::string> values;
-    for (SQLite::Statement row(database, sql); row.executeStep();) values.push_back(row.getColumn(0).getString());
+    for (SQLite::Statement row(database, sql); row.executeStep();) {
+        const SQLite::Column value = row.getColumn(0);
+        values.push_back(value.isBlob() ? Gunzip(value.getString(), kMaxBodyBytes) : value.getString());
+    }
     return values;
 }
 

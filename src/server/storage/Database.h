@@ -13,6 +13,11 @@ namespace server {
 
 class Checkpointer;
 
+/// Bytes that SQL keeps as a blob rather than as a text. They must outlive the statement's run.
+struct Blob {
+    std::string_view bytes;
+};
+
 /// A statement of the connection's, with its values bound, for as long as it is used. A statement that is already in
 /// use, as when a query runs again while its rows are still being read, is prepared anew and not kept.
 class PreparedStatement {
@@ -54,7 +59,7 @@ public:
     PreparedStatement Query(const char* sql, const auto&... values) {
         PreparedStatement statement = Prepare(sql);
         [[maybe_unused]] int index = 0;
-        (static_cast<SQLite::Statement&>(statement).bind(++index, values), ...);
+        (Bind(statement, ++index, values), ...);
         return statement;
     }
 
@@ -77,6 +82,11 @@ public:
     }
 
 private:
+    static void Bind(SQLite::Statement& statement, int index, const auto& value) { statement.bind(index, value); }
+    static void Bind(SQLite::Statement& statement, int index, Blob blob) {
+        statement.bindNoCopy(index, blob.bytes.data(), static_cast<int>(blob.bytes.size()));
+    }
+
     /// Counts the transactions that are open for as long as it lives.
     struct Nesting {
         explicit Nesting(int& depth) : depth(++depth) {}

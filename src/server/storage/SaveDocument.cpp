@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/codec/Digest.h"
+#include "platform/codec/Gzip.h"
 #include "platform/codec/JsonParser.h"
 
 namespace server {
@@ -78,8 +80,12 @@ std::optional<SaveDocument> SaveDocument::Read(std::string text, const std::stri
     if (!player || !IsRecord(*player)) return std::nullopt;
     const PlayerView view(*player);
     if (!view.IsPlayer(assemblyName)) return std::nullopt;
+    std::string packed = Gzip(text);
+    const uint32_t checksum = Checksum(text);
     return SaveDocument{
         .text = std::move(text),
+        .packed = std::move(packed),
+        .checksum = checksum,
         .progress = view.ProgressOf(),
         .topClearStage = view.TopClearStage(),
         .logs = TreeOf(view.logs),

@@ -14,9 +14,13 @@ struct Progress {
     double secondsPlayed = 0;
 };
 
-/// A player's save: the text, which is stored and sent back untouched, and the little that the server reads in it.
+/// A player's save: the text, which is sent back untouched, and the little that the server reads in it.
 struct SaveDocument {
     std::string text;
+    /// The text as it is stored, packed, and its checksum: both made where the save is read, before the
+    /// transaction, so that the serving thread only writes a fifth of the bytes.
+    std::string packed;
+    uint32_t checksum = 0;
     std::optional<Progress> progress;
     int topClearStage = 0;
     Json logs;

@@ -1,27 +1,43 @@
 #include "server/storage/Saves.h"
 
 #include "platform/codec/Digest.h"
+#include "platform/codec/Gzip.h"
+#include "server/api/WebApi.h"
 #include "server/storage/Database.h"
 #include "server/storage/Journal.h"
 #include "server/storage/SaveDocument.h"
 
 namespace server {
+namespace {
+
+/// The text of a stored document: a blob is packed, and a text was stored so by an older server. None when a blob
+/// cannot be unpacked.
+std::optional<std::string> TextOf(const SQLite::Column& document) {
+    if (!document.isBlob()) return document.getString();
+    try {
+        return Gunzip(std::string_view(static_cast<const char*>(document.getBlob()), document.getBytes()),
+                      kMaxBodyBytes);
+    } catch (const GzipError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
 
 std::optional<std::string> Saves::Current() {
     auto row =
         database.Query("SELECT document, checksum FROM saves WHERE account_id = ? ORDER BY id DESC LIMIT 1", accountId);
     if (!row.executeStep() || row.isColumnNull(0)) return std::nullopt;
-    std::string document = row.getColumn(0).getString();
-    if (!row.isColumnNull(1) && row.getColumn(1).getUInt() != Checksum(document)) return kDamaged;
+    const auto document = TextOf(row.getColumn(0));
+    if (!document || (!row.isColumnNull(1) && row.getColumn(1).getUInt() != Checksum(*document))) return kDamaged;
     return document;
 }
 
 void Saves::Store(const SaveDocument& document, Time now) {
     // A repeated upload must not push the previous save out.
-    const uint32_t checksum = Checksum(document.text);
-    if (IsCurrent(document.text, checksum)) return;
+    if (IsCurrent(document.text, document.checksum)) return;
     database.Execute("INSERT INTO saves (account_id, saved_at, document, checksum) VALUES (?, ?, ?, ?)", accountId,
-                     ToText(now), document.text, checksum);
+                     ToText(now), Blob{document.packed}, document.checksum);
     DropOldOnes();
     database.Execute("UPDATE accounts SET top_clear_stage = ? WHERE id = ?", document.topClearStage, accountId);
 
@@ -36,7 +52,7 @@ bool Saves::IsCurrent(const std::string& text, uint32_t checksum) {
         database.Query("SELECT id, checksum FROM saves WHERE account_id = ? ORDER BY id DESC LIMIT 1", accountId);
     if (!newest.executeStep() || newest.isColumnNull(1) || newest.getColumn(1).getUInt() != checksum) return false;
     auto row = database.Query("SELECT document FROM saves WHERE id = ?", newest.getColumn(0).getInt64());
-    return row.executeStep() && !row.isColumnNull(0) && row.getColumn(0).getString() == text;
+    return row.executeStep() && !row.isColumnNull(0) && TextOf(row.getColumn(0)) == text;
 }
 
 void Saves::Reset(Time now) {
