@@ -31,6 +31,9 @@ struct ServerOptions {
     size_t preparers = 0;
     /// The most that SQLite keeps of the server's file in memory; 0 leaves its own 2 MiB.
     int cacheKibibytes = 0;
+    /// Runs on a thread of its own before each sync of the server's log that replies wait for, so that a test can hold
+    /// the disk back.
+    std::function<void()> beforeLogSync;
 
     bool IsShortOfDisk() const;
 

@@ -1,3 +1,7 @@
+#include <condition_variable>
+#include <future>
+#include <mutex>
+
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "platform/codec/Digest.h"
@@ -97,6 +101,51 @@ TEST_F(SaveTest, ASaveIsStoredPackedAndOneThatAnOlderServerStoredAsTextIsStillRe
     EXPECT_EQ(Save(alice, next)["errorCode"], 0);
     Sql("UPDATE saves SET document = substr(document, 1, length(document) - 4) WHERE typeof(document) = 'blob'");
     EXPECT_EQ(LogIn(alice)["saveData"], Saves::kDamaged);
+}
+
+TEST_F(SaveTest, NoSaveIsAcknowledgedBeforeTheDiskHasItAndThoseThatCameMeanwhileShareOneSync) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool isHeld = false;
+    int syncs = 0;
+    options.beforeLogSync = [&] {
+        std::unique_lock lock(mutex);
+        ++syncs;
+        changed.notify_all();
+        changed.wait(lock, [&] { return !isHeld; });
+    };
+    Restart();
+    Client carol{"carol-device"};
+    for (Client* client : {&alice, &bob, &carol}) LogIn(*client);
+    std::unique_lock lock(mutex);
+    isHeld = true;
+    syncs = 0;
+    lock.unlock();
+
+    const auto upload = [&](Client& client) {
+        return std::async(std::launch::async, [&] { return Save(client, Player({{"lastCreatedId", 1}})); });
+    };
+    std::vector<std::future<Json>> replies;
+    replies.push_back(upload(alice));
+    lock.lock();
+    ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(10), [&] { return syncs == 1; }));
+    lock.unlock();
+    // While the first sync is held, the others are committed.
+    replies.push_back(upload(bob));
+    replies.push_back(upload(carol));
+    for (int tries = 0; tries < 1000 && Sql("SELECT count(*) FROM saves") != std::vector<std::string>{"4"}; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_THAT(Sql("SELECT count(*) FROM saves"), ElementsAre("4"));
+    for (auto& reply : replies) EXPECT_EQ(reply.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+
+    lock.lock();
+    isHeld = false;
+    changed.notify_all();
+    lock.unlock();
+    for (auto& reply : replies) EXPECT_EQ(reply.get()["errorCode"], 0);
+    server.reset();
+    EXPECT_EQ(syncs, 2);
 }
 
 TEST_F(SaveTest, ShortOfDiskItTakesSavesButNoNewAccountsOrJournalEntries) {

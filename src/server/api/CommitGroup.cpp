@@ -24,7 +24,8 @@ std::chrono::nanoseconds BusyTime() {
 
 }  // namespace
 
-CommitGroup::CommitGroup(Database& database, boost::asio::io_context& io) : database(database), io(io) {}
+CommitGroup::CommitGroup(Database& database, boost::asio::io_context& io, std::function<void()> beforeSync)
+    : database(database), io(io), syncer(database.file(), std::move(beforeSync)) {}
 
 void CommitGroup::Add(std::shared_ptr<Answer> answer, Delivery deliver) {
     waiting.push_back({std::move(answer), std::move(deliver)});
@@ -38,9 +39,10 @@ void CommitGroup::Commit() {
     size_t finished = 0;
     // The call that SQLite rolled the group back in, which has answered so already.
     std::optional<size_t> failed;
+    bool isCommitted = false;
     const auto start = Clock::now();
     try {
-        database.Transact([&] {
+        database.TransactUnsynced([&] {
             while (finished < group.size() && Clock::now() - start < kGroupTime) {
                 // Counted before it runs, so that a call that fails is answered and never runs again.
                 const size_t call = finished++;
@@ -57,7 +59,7 @@ void CommitGroup::Commit() {
                 }
             }
         });
-        for (size_t call = 0; call < finished; ++call) group[call].answer->Stored();
+        isCommitted = true;
     } catch (const SQLite::Exception& error) {
         for (size_t call = 0; call < finished; ++call) {
             if (call != failed || !replies[call]) replies[call] = group[call].answer->Unstored(error);
@@ -65,17 +67,42 @@ void CommitGroup::Commit() {
     }
 
     // What did not fit, and the calls with more to settle, go behind those that came meanwhile.
+    std::vector<Finished> done;
     std::vector<Waiting> again;
     for (size_t call = 0; call < group.size(); ++call) {
         if (call < finished && replies[call]) {
-            const size_t heldBytes = group[call].answer->HeldBytes();
-            group[call].answer.reset();
-            group[call].deliver(std::move(*replies[call]), heldBytes);
+            done.push_back({std::move(group[call]), std::move(*replies[call])});
         } else {
             again.push_back(std::move(group[call]));
         }
     }
     for (Waiting& call : again) Add(std::move(call.answer), std::move(call.deliver));
+    if (!isCommitted) {
+        for (Finished& call : done) Deliver(call);
+        return;
+    }
+    auto synced = std::make_shared<std::vector<Finished>>(std::move(done));
+    syncer.AfterSync([this, synced](bool isOnDisk) {
+        boost::asio::post(io, [this, synced, isOnDisk] { Deliver(std::move(*synced), isOnDisk); });
+    });
+}
+
+void CommitGroup::Deliver(std::vector<Finished> group, bool isOnDisk) {
+    const SQLite::Exception unsynced("the disk did not sync the server's log", SQLITE_IOERR);
+    for (Finished& call : group) {
+        if (isOnDisk) {
+            call.call.answer->Stored();
+        } else {
+            call.reply = call.call.answer->Unstored(unsynced);
+        }
+        Deliver(call);
+    }
+}
+
+void CommitGroup::Deliver(Finished& call) {
+    const size_t heldBytes = call.call.answer->HeldBytes();
+    call.call.answer.reset();
+    call.call.deliver(std::move(call.reply), heldBytes);
 }
 
 }  // namespace server

@@ -9,6 +9,7 @@
 #include <boost/asio/io_context.hpp>
 
 #include "server/net/WebMessage.h"
+#include "server/storage/LogSyncer.h"
 
 namespace server {
 
@@ -17,13 +18,16 @@ class Database;
 
 /// Finishes the requests whose preparing is done, those that are ready together in one transaction, so that they
 /// share one sync of the disk. Each call is a savepoint of its own, so that a refusal undoes only its own changes, and
-/// no reply leaves before the whole group is on the disk. Lives on the server's thread.
+/// no reply leaves before the whole group is on the disk. The disk syncs on a thread of its own, while the serving
+/// thread goes on with the next group, which then shares the next sync with the groups that came meanwhile. Lives on
+/// the server's thread.
 class CommitGroup {
 public:
     /// Called with the reply once the request, and the body in it, have ended, and with the most bytes that it held.
     using Delivery = std::function<void(WebReply reply, size_t heldBytes)>;
 
-    CommitGroup(Database& database, boost::asio::io_context& io);
+    /// `beforeSync` as `ServerOptions::beforeLogSync`.
+    CommitGroup(Database& database, boost::asio::io_context& io, std::function<void()> beforeSync);
 
     void Add(std::shared_ptr<Answer> answer, Delivery deliver);
     /// The longest that one call has held the serving thread, for the benchmarks.
@@ -37,13 +41,24 @@ private:
         Delivery deliver;
     };
 
+    /// A call that has its reply.
+    struct Finished {
+        Waiting call;
+        WebReply reply;
+    };
+
     void Commit();
+    /// Once the group is on the disk, or has failed to get there.
+    void Deliver(std::vector<Finished> group, bool isOnDisk);
+    static void Deliver(Finished& call);
 
     Database& database;
     boost::asio::io_context& io;
     std::vector<Waiting> waiting;
     std::chrono::steady_clock::duration longest{};
     std::chrono::nanoseconds longestBusy{};
+    /// Before the context ends, since what it calls back is posted there.
+    LogSyncer syncer;
 };
 
 }  // namespace server

@@ -57,7 +57,7 @@ public:
     Acceptor(Backend& backend, const std::string& address, uint16_t port)
         : backend(backend),
           preparers(PreparerCount(backend.options.preparers)),
-          commits(backend.database, io),
+          commits(backend.database, io, backend.options.beforeLogSync),
           socket(Bind(io, address, port)),
           host(HostOf(socket.local_endpoint())) {
         Accept();

@@ -439,7 +439,7 @@ SQLite::Database Open(const fs::path& file) {
 }  // namespace
 
 Database::Database(const fs::path& file, int cacheKibibytes)
-    : connection(Open(file)), checkpointer(std::make_unique<Checkpointer>(file)) {
+    : path(file), connection(Open(file)), checkpointer(std::make_unique<Checkpointer>(file)) {
     if (cacheKibibytes > 0) connection.exec(fmt::format("PRAGMA cache_size = -{}", cacheKibibytes));
 }
 

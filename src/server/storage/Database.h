@@ -68,6 +68,8 @@ public:
     /// The rows that the connection has inserted, updated or deleted since it opened.
     int TotalChanges() const { return connection.getTotalChanges(); }
 
+    const std::filesystem::path& file() const { return path; }
+
     /// False also when SQLite has ended a transaction of its own accord, as it does on a full disk.
     bool IsInTransaction() const;
 
@@ -79,6 +81,19 @@ public:
         Nesting nesting(depth);
         work();
         transaction.commit();
+    }
+
+    /// As `Transact`, except that the commit returns before it is on the disk, and a `LogSyncer` has to put it there:
+    /// for the calls whose replies wait for that, so that the serving thread need not.
+    void TransactUnsynced(const auto& work) {
+        Execute("PRAGMA synchronous = NORMAL");
+        try {
+            Transact(work);
+        } catch (...) {
+            Execute("PRAGMA synchronous = FULL");
+            throw;
+        }
+        Execute("PRAGMA synchronous = FULL");
     }
 
 private:
@@ -125,6 +140,7 @@ private:
 
     PreparedStatement Prepare(const char* sql);
 
+    const std::filesystem::path path;
     SQLite::Database connection;
     std::unique_ptr<Checkpointer> checkpointer;
     int depth = 0;
