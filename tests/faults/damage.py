@@ -76,9 +76,9 @@ class Damage(unittest.TestCase):
             game.quit()
 
     def stored_saves(self):
-        """The texts of the stored saves, which the server keeps packed."""
+        """The texts of the stored saves, which the server keeps as the packed bodies that brought them."""
         rows = query(self.server_file, "SELECT id, document FROM saves ORDER BY id")
-        return [(id, gzip.decompress(document).decode() if isinstance(document, bytes) else document)
+        return [(id, json.loads(gzip.decompress(document))["saveData"] if isinstance(document, bytes) else document)
                 for id, document in rows]
 
     def test_a_ruined_preference_file_is_set_aside(self):
@@ -120,7 +120,7 @@ class Damage(unittest.TestCase):
         for name, edit in {"cut short": lambda document: document[:1000], "no heroes": lose_heroes}.items():
             with self.case(name):
                 [id, document] = self.stored_saves()[-1]
-                packed = gzip.compress(edit(document).encode(), mtime=0)
+                packed = gzip.compress(json.dumps({"saveData": edit(document)}).encode(), mtime=0)
                 query(self.server_file, "UPDATE saves SET document = ? WHERE id = ?", packed, id)
                 damaged = self.stored_saves()
                 kept = self.preferences.rename(self.folder / "kept")

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
 
 #include "platform/codec/Digest.h"
 #include "platform/files/Files.h"
@@ -96,9 +97,14 @@ TEST_F(SaveTest, ASaveIsStoredPackedAndOneThatAnOlderServerStoredAsTextIsStillRe
     EXPECT_EQ(Save(alice, stored)["errorCode"], 0);
     EXPECT_THAT(Sql("SELECT count(*) FROM saves"), ElementsAre("1"));
 
-    // A packed save that no longer unpacks.
+    // Of two saves in one body, the one that was read is stored.
     const std::string next = Player({{"lastCreatedId", 1}});
-    EXPECT_EQ(Save(alice, next)["errorCode"], 0);
+    const std::string twice =
+        fmt::format(R"({{"saveData":"{{}}","saveData":{},"lastLoginTime":"{}"}})", Json(next).dump(), alice.stamp);
+    EXPECT_EQ(Send(alice, SignedRequest(alice, "save_player_v2.php", twice))["errorCode"], 0);
+    EXPECT_EQ(LogIn(alice)["saveData"], next);
+
+    // A packed save that no longer unpacks.
     Sql("UPDATE saves SET document = substr(document, 1, length(document) - 4) WHERE typeof(document) = 'blob'");
     EXPECT_EQ(LogIn(alice)["saveData"], Saves::kDamaged);
 }

@@ -7,7 +7,7 @@
 #include "platform/files/Folders.h"
 #include "platform/http/Url.h"
 #include "platform/socketio/SocketIoClient.h"
-#include "server/api/WebApi.h"
+#include "server/storage/SaveDocument.h"
 #include "support/platform/Network.h"
 
 namespace server {
@@ -127,7 +127,7 @@ std::vector<std::string> ServerFixture::Sql(const std::string& sql) const {
     std::vector<std::string> values;
     for (SQLite::Statement row(database, sql); row.executeStep();) {
         const SQLite::Column value = row.getColumn(0);
-        values.push_back(value.isBlob() ? Gunzip(value.getString(), kMaxBodyBytes) : value.getString());
+        values.push_back(value.isBlob() ? SaveDocument::Unpack(value.getString()).value_or("") : value.getString());
     }
     return values;
 }

@@ -58,7 +58,7 @@ protected:
     /// The port of `url`.
     uint16_t port() const;
 
-    /// Runs SQL on the server's file and gives the first column, a blob unpacked as a stored save is.
+    /// Runs SQL on the server's file and gives the first column, a blob as the save that it packs.
     std::vector<std::string> Sql(const std::string& sql) const;
     Snapshot TakeSnapshot() const;
     /// The rows of a table that are in only one of two snapshots.

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "platform/codec/Gzip.h"
 #include "server/endpoints/Endpoints.h"
 #include "server/storage/AccountKeys.h"
 #include "server/storage/Journal.h"
@@ -15,9 +16,12 @@ void CheckStamp(const Call& call) {
     if (TextOf(call.body, "lastLoginTime") != ToText(call.account.stamp)) throw Refusal::ExpiredLogin();
 }
 
-/// The save is the largest thing that the game sends, and is read before the transaction.
+/// The save is the largest thing that the game sends, and is read before the transaction. It is stored as the body
+/// that brought it, which the game has packed already.
 void ReadSave(Call& call) {
-    call.prepared = SaveDocument::Read(TextOf(call.body, "saveData"), call.options.assemblyName);
+    const std::string& body = call.request.body;
+    call.prepared = SaveDocument::Read(TextOf(call.body, SaveDocument::kSaveMember), call.options.assemblyName,
+                                       call.request.Header("content-encoding") == "gzip" ? body : Gzip(body));
 }
 
 Json SavePlayer(Call& call) {

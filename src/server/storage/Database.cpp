@@ -377,8 +377,8 @@ constexpr const char* kMigrations[] = {
         moved_at INTEGER NOT NULL);
     ALTER TABLE accounts ADD COLUMN language TEXT NOT NULL DEFAULT '';
     )",
-    // A save is now stored packed, as a gzip blob, which an older server would take for damage; a text is still read
-    // as it was stored. Nothing else changes.
+    // A save is now stored as the packed body that brought it, a gzip blob, which an older server would take for
+    // damage; a text is still read as it was stored. Nothing else changes.
     "-- saves.document: a gzip blob or a text",
 };
 

@@ -5,6 +5,7 @@
 #include "platform/codec/Digest.h"
 #include "platform/codec/Gzip.h"
 #include "platform/codec/JsonParser.h"
+#include "server/api/WebApi.h"
 
 namespace server {
 namespace {
@@ -74,23 +75,43 @@ struct PlayerView {
 
 }  // namespace
 
-std::optional<SaveDocument> SaveDocument::Read(std::string text, const std::string& assemblyName) {
+std::optional<SaveDocument> SaveDocument::Read(std::string text, const std::string& assemblyName,
+                                               std::optional<std::string> packed) {
     const auto parser = JsonParser::Borrow();
     const auto player = parser->Parse(text);
     if (!player || !IsRecord(*player)) return std::nullopt;
     const PlayerView view(*player);
     if (!view.IsPlayer(assemblyName)) return std::nullopt;
-    std::string packed = Gzip(text);
+    if (!packed) packed = Gzip(ToCompactJson(Json{{kSaveMember, text}}));
     const uint32_t checksum = Checksum(text);
     return SaveDocument{
         .text = std::move(text),
-        .packed = std::move(packed),
+        .packed = std::move(*packed),
         .checksum = checksum,
         .progress = view.ProgressOf(),
         .topClearStage = view.TopClearStage(),
         .logs = TreeOf(view.logs),
         .stageLogs = TreeOf(view.stageLogs),
     };
+}
+
+std::optional<std::string> SaveDocument::Unpack(std::string_view packed) {
+    std::string body;
+    try {
+        body = Gunzip(packed, kMaxBodyBytes);
+    } catch (const GzipError&) {
+        return std::nullopt;
+    }
+    const auto parser = JsonParser::Borrow();
+    const auto value = parser->Parse(body);
+    if (!value || !value->is_object()) return std::nullopt;
+    // The last of the same name, as the body's reader takes it.
+    std::optional<std::string_view> text;
+    for (const auto member : simdjson::dom::object(*value)) {
+        if (member.key != kSaveMember) continue;
+        text = member.value.is_string() ? std::optional(::TextOf(member.value)) : std::nullopt;
+    }
+    return text ? std::optional<std::string>(*text) : std::nullopt;
 }
 
 std::optional<int64_t> SaveDocument::NewestLogId() const {

@@ -1,8 +1,6 @@
 #include "server/storage/Saves.h"
 
 #include "platform/codec/Digest.h"
-#include "platform/codec/Gzip.h"
-#include "server/api/WebApi.h"
 #include "server/storage/Database.h"
 #include "server/storage/Journal.h"
 #include "server/storage/SaveDocument.h"
@@ -11,15 +9,10 @@ namespace server {
 namespace {
 
 /// The text of a stored document: a blob is packed, and a text was stored so by an older server. None when a blob
-/// cannot be unpacked.
+/// cannot be read.
 std::optional<std::string> TextOf(const SQLite::Column& document) {
     if (!document.isBlob()) return document.getString();
-    try {
-        return Gunzip(std::string_view(static_cast<const char*>(document.getBlob()), document.getBytes()),
-                      kMaxBodyBytes);
-    } catch (const GzipError&) {
-        return std::nullopt;
-    }
+    return SaveDocument::Unpack(std::string_view(static_cast<const char*>(document.getBlob()), document.getBytes()));
 }
 
 }  // namespace
