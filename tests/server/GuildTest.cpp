@@ -87,6 +87,29 @@ TEST_F(GuildTest, AGuildIsFoundedOnceItsNameIsFreeAndShowsItsMasterAndRequests) 
     EXPECT_EQ(items["items"].size(), 4);
 }
 
+TEST_F(GuildTest, WithoutANicknameAPlayerJoinsUnderItsSavesNameAlsoWhenAnOlderServerStoredTheSave) {
+    const int64_t guildId = FoundWithBobAndCarol();
+    const std::string tooLong(65, 'd');
+    const std::tuple<std::string, bool, std::string> cases[] = {
+        {"<b>Dave</b>", false, "Dave"}, {"<b>Dave</b>", true, "Dave"}, {tooLong, false, ""}, {tooLong, true, ""}};
+    int number = 0;
+    for (const auto& [saved, isOlder, shown] : cases) {
+        Client player{fmt::format("player-{}", ++number)};
+        LogIn(player);
+        Save(player, Player({{"topClearStage", 1500}, {"userName", saved}}));
+        // Accounts are numbered in the order of their first logins.
+        const int64_t id = kCarol + number;
+        if (isOlder) Sql(fmt::format("UPDATE accounts SET save_name = NULL WHERE id + 150000 = {}", id));
+        ASSERT_EQ(Reply(player, "join_guild_request", {{"guildId", guildId}})["items"]["status"], "M");
+        std::string name;
+        const Json members = Info(alice)["members"];
+        for (const Json& member : members) {
+            if (member["playerId"] == id) name = member["name"];
+        }
+        EXPECT_EQ(name, shown.empty() ? std::to_string(id) : shown) << saved << isOlder;
+    }
+}
+
 TEST_F(GuildTest, ANicknameChosenLaterIsTheNameThatTheGuildShows) {
     const int64_t guildId = FoundWithBobAndCarol();
     const std::string channel = fmt::format("G{}", guildId);

@@ -5,15 +5,12 @@
 #include <cmath>
 #include <ranges>
 
-#include "platform/codec/JsonText.h"
 #include "server/endpoints/GuildItemRules.h"
 #include "server/endpoints/PlayerNames.h"
 #include "server/storage/Saves.h"
 
 namespace server {
 namespace {
-
-constexpr size_t kMaxNameBytes = 64;
 
 Refusal GuildCode(int code, const char* message) {
     return {static_cast<ErrorCode>(code), message};
@@ -57,11 +54,8 @@ Refusal NameTaken() {
 
 std::string GuildBook::MyName() const {
     if (std::string chosen = PlayerNames(call.database).NameOf(me()); !chosen.empty()) return chosen;
-    const auto save = Saves(call.database, call.account.id).Current();
-    const auto player = save ? ParseUntrustedJson(*save) : std::nullopt;
-    std::string name = player ? StripMarkup(TextOf(*player, "userName")) : "";
-    if (name.empty() || name.size() > kMaxNameBytes) name = std::to_string(me());
-    return name;
+    std::string name = Saves(call.database, call.account.id).CurrentName();
+    return name.empty() ? std::to_string(me()) : name;
 }
 
 void GuildBook::RenameMe(const std::string& name) {

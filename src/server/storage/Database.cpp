@@ -380,6 +380,9 @@ constexpr const char* kMigrations[] = {
     // A save is now stored as the packed body that brought it, a gzip blob, which an older server would take for
     // damage; a text is still read as it was stored. Nothing else changes.
     "-- saves.document: a gzip blob or a text",
+    // The player's name as the current save gives it, without markup, so that no save is read for it; null where the
+    // save came before this column.
+    "ALTER TABLE accounts ADD COLUMN save_name TEXT",
 };
 
 constexpr int kBusyMilliseconds = 2000;

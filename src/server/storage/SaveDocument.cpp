@@ -5,6 +5,7 @@
 #include "platform/codec/Digest.h"
 #include "platform/codec/Gzip.h"
 #include "platform/codec/JsonParser.h"
+#include "server/api/Call.h"
 #include "server/api/WebApi.h"
 
 namespace server {
@@ -34,7 +35,7 @@ Json TreeOf(Member value) {
 /// The little that the server reads of a save, found in one pass over the player's members.
 struct PlayerView {
     std::string_view typeHint;
-    Member heroes, equips, logs, stageLogs, lastUnitId, secondsPlayed, topClearStage;
+    Member heroes, equips, logs, stageLogs, lastUnitId, secondsPlayed, topClearStage, userName;
 
     explicit PlayerView(simdjson::dom::object player) {
         const std::pair<std::string_view, Member*> wanted[] = {{"heroes", &heroes},
@@ -43,7 +44,8 @@ struct PlayerView {
                                                                {"stageLogs", &stageLogs},
                                                                {"lastCreatedId", &lastUnitId},
                                                                {"realElapsedTime", &secondsPlayed},
-                                                               {"topClearStage", &topClearStage}};
+                                                               {"topClearStage", &topClearStage},
+                                                               {"userName", &userName}};
         for (const auto member : player) {
             if (member.key == kTypeHint) typeHint = ::TextOf(member.value);
             for (const auto& [name, found] : wanted) {
@@ -90,6 +92,7 @@ std::optional<SaveDocument> SaveDocument::Read(std::string text, const std::stri
         .checksum = checksum,
         .progress = view.ProgressOf(),
         .topClearStage = view.TopClearStage(),
+        .userName = view.userName ? StripMarkup(::TextOf(*view.userName)) : "",
         .logs = TreeOf(view.logs),
         .stageLogs = TreeOf(view.stageLogs),
     };

@@ -27,6 +27,8 @@ struct SaveDocument {
     static constexpr char kSaveMember[] = "saveData";
     std::optional<Progress> progress;
     int topClearStage = 0;
+    /// Without markup; empty when the save names nobody.
+    std::string userName;
     Json logs;
     Json stageLogs;
 

@@ -1,6 +1,8 @@
 #include "server/storage/Saves.h"
 
 #include "platform/codec/Digest.h"
+#include "platform/codec/JsonText.h"
+#include "server/api/Call.h"
 #include "server/storage/Database.h"
 #include "server/storage/Journal.h"
 #include "server/storage/SaveDocument.h"
@@ -26,13 +28,26 @@ std::optional<std::string> Saves::Current() {
     return document;
 }
 
+std::string Saves::CurrentName() {
+    auto row = database.Query("SELECT save_name FROM accounts WHERE id = ?", accountId);
+    if (row.executeStep() && !row.isColumnNull(0)) return row.getColumn(0).getString();
+    // A save stored before the name was kept beside it.
+    const auto save = Current();
+    const auto player = save ? ParseUntrustedJson(*save) : std::nullopt;
+    std::string name = player ? StripMarkup(server::TextOf(*player, "userName")) : "";
+    return name.size() <= kMaxNameBytes ? name : "";
+}
+
 void Saves::Store(const SaveDocument& document, Time now) {
     // A repeated upload must not push the previous save out.
     if (IsCurrent(document.text, document.checksum)) return;
     database.Execute("INSERT INTO saves (account_id, saved_at, document, checksum) VALUES (?, ?, ?, ?)", accountId,
                      ToText(now), Blob{document.packed}, document.checksum);
     DropOldOnes();
-    database.Execute("UPDATE accounts SET top_clear_stage = ? WHERE id = ?", document.topClearStage, accountId);
+    // A longer name is no name, and would only make the account's row large.
+    const std::string& name = document.userName.size() <= kMaxNameBytes ? document.userName : "";
+    database.Execute("UPDATE accounts SET top_clear_stage = ?, save_name = ? WHERE id = ?", document.topClearStage,
+                     name, accountId);
 
     Journal journal(database, accountId);
     journal.Record(Journal::Kind::Transaction, document.logs);
@@ -52,7 +67,7 @@ void Saves::Reset(Time now) {
     if (!Current()) return;
     database.Execute("INSERT INTO saves (account_id, saved_at) VALUES (?, ?)", accountId, ToText(now));
     DropOldOnes();
-    database.Execute("UPDATE accounts SET top_clear_stage = 0 WHERE id = ?", accountId);
+    database.Execute("UPDATE accounts SET top_clear_stage = 0, save_name = '' WHERE id = ?", accountId);
     // A new game counts its ids from the start again.
     Journal(database, accountId).Clear();
 }
