@@ -74,10 +74,10 @@ std::mt19937 ComputerPlayers::RandomFor(int64_t playerId, int season) const {
 }
 
 bool ComputerPlayers::FillSeason(const League& league, int season) {
-    auto filled = call.database.Query("SELECT COUNT(*) FROM entries WHERE league = ? AND season = ? AND player_id < ?",
+    // Every arena call asks, so it stops at the first entry rather than counting them.
+    auto filled = call.database.Query("SELECT 1 FROM entries WHERE league = ? AND season = ? AND player_id < ? LIMIT 1",
                                       std::string(league.name), season, kLastPlayerId);
-    filled.executeStep();
-    if (filled.getColumn(0).getInt() > 0) return false;
+    if (filled.executeStep()) return false;
 
     auto players = call.database.Query("SELECT player_id, strength FROM computer_players WHERE league = ?",
                                        std::string(league.name));
