@@ -53,7 +53,10 @@ public:
                   std::lock_guard lock(mutex);
                   slowest = std::max(slowest, took);
                   ++answers;
-                  if (reply.status != 200 || reply.body.find(R"("errorCode":0)") == std::string::npos) ++failures;
+                  if (reply.status != 200 || reply.body.find(R"("errorCode":0)") == std::string::npos) {
+                      ++failures;
+                      firstFailure = fmt::format("{} {}", reply.status, reply.body.substr(0, 200));
+                  }
                   std::this_thread::sleep_for(20ms);
               }
           }) {}
@@ -63,7 +66,7 @@ public:
         isDone = true;
         thread.join();
         EXPECT_GT(answers, 0);
-        EXPECT_EQ(failures, 0);
+        EXPECT_EQ(failures, 0) << firstFailure;
         EXPECT_LT(slowest, kAnswerLimit);
         return std::chrono::duration<double, std::milli>(slowest).count();
     }
@@ -72,6 +75,7 @@ private:
     std::mutex mutex;
     Clock::duration slowest{};
     int answers = 0, failures = 0;
+    std::string firstFailure;
     std::atomic<bool> isDone = false;
     std::thread thread;
 };
