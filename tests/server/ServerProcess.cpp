@@ -35,8 +35,14 @@ ServerProcess::ServerProcess(const ServerOptions& options) {
 }
 
 ServerProcess::~ServerProcess() {
+    Kill();
+}
+
+void ServerProcess::Kill() {
+    if (id == 0) return;
     kill(id, SIGKILL);
     waitpid(id, nullptr, 0);
+    id = 0;
 }
 
 size_t ServerProcess::ResidentBytes() const {

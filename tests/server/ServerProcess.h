@@ -19,6 +19,8 @@ public:
     ServerProcess& operator=(const ServerProcess&) = delete;
 
     size_t ResidentBytes() const;
+    /// At once, as SIGKILL ends it, with no chance to finish anything.
+    void Kill();
 
     std::string url;
 
