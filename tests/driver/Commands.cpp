@@ -15,6 +15,7 @@
 #include "driver/TutorialReader.h"
 #include "engine/assets/ParseValue.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/Platform.h"
 #include "platform/files/Files.h"
@@ -94,6 +95,17 @@ void Drag(Game& game, Arguments arguments) {
 void Type(Game& game, Arguments arguments) {
     Require(UiSystem::Get().Focused() != nullptr, "no input field has the focus");
     Input::Get().Post({.kind = InputEvent::Kind::Text, .text = arguments[0]});
+    game.RunFrame();
+}
+
+void Clear(Game& game, Arguments) {
+    const Handle<InputField>& field = UiSystem::Get().Focused();
+    Require(field != nullptr, "no input field has the focus");
+    Input::Get().Post({.kind = InputEvent::Kind::Key, .key = InputEvent::Key::End});
+    // A backspace takes at least one byte.
+    for (size_t count = field->GetText().size(); count > 0; --count) {
+        Input::Get().Post({.kind = InputEvent::Kind::Key, .key = InputEvent::Key::Backspace});
+    }
     game.RunFrame();
 }
 
@@ -255,6 +267,7 @@ constexpr Command kCommands[] = {
     {"hold TARGET SECONDS", Hold, "the same, holding it"},
     {"drag TARGET DX DY", Drag, "drags from it by that many pixels, y up"},
     {"type TEXT", Type, "types into the field that has the focus"},
+    {"clear", Clear, "empties the field that has the focus, one backspace at a time"},
     {"space", Space, "presses the space bar"},
     {"back", Back, "presses the back key"},
     {"expect TARGET", Expect, "waits up to 10 s for it to be in view"},

@@ -1,9 +1,12 @@
 #include "guild/kingdom/KdMapEditor.h"
 
+#include <algorithm>
+
 #include "core/ui/Localization.h"
 #include "core/ui/QZMsgBox.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
 #include "guild/kingdom/KdMapData.h"
 #include "guild/kingdom/KdMapViewer.h"
 #include "guild/kingdom/KdTileView.h"
@@ -18,6 +21,19 @@ using Generator = KdMapGenerator;
 static_assert(static_cast<int>(Generator::Terrain::Lava) == static_cast<int>(KdTileBase::Type::Lava));
 static_assert(static_cast<int>(Generator::Bonus::AncientRuin) == static_cast<int>(KdResource::Type::AncientRuin));
 
+/// The pictures of a terrain's tiles, lowest id first, which is the order the generator climbs them by height.
+std::vector<std::string> PicturesOf(Generator::Terrain terrain) {
+    auto rows = KdTileBase::GetBases(static_cast<KdTileBase::Type>(terrain));
+    std::ranges::stable_sort(rows, {}, &KdTileBase::id);
+    std::vector<std::string> pictures;
+    for (const auto& row : rows) pictures.push_back(row->rsCode);
+    return pictures;
+}
+
+std::string CellName(const KdTileView& tile) {
+    return std::to_string(tile.kdObject->x) + "-" + std::to_string(tile.kdObject->y);
+}
+
 }  // namespace
 
 void KdMapEditor::Show() {
@@ -31,9 +47,10 @@ void KdMapEditor::Show() {
     if (!editor) {
         editor = Instantiate<KdMapEditor>("Prefabs/Kingdom/KdMapEditor", &viewer->node(), false);
         editor->mapViewer = viewer;
-        // It begins where the view is: its season, at its size.
+        // It begins where the view is: its season, at its size, each band with its terrain's pictures.
         editor->season = viewer->mapData->season;
         if (viewer->mapData->mapSize() > 0) editor->tool.mapSize = viewer->mapData->mapSize();
+        for (const auto& band : editor->tool.tileSets) editor->tileSprites.push_back(PicturesOf(band.type));
         editor->ShowSettings();
     }
     editor->node().SetAsLastSibling();
@@ -55,15 +72,27 @@ void KdMapEditor::Hide() {
     node().SetActive(false);
 }
 
-void KdMapEditor::TouchedGenerateMap() {
-    InitTileSet();
-    GenerateMap();
+void KdMapEditor::OnActivated() {
+    ListenToPictures();
+    ShowPictures();
 }
 
-void KdMapEditor::InitTileSet() {
+void KdMapEditor::OnDeactivated() {
+    StopPicking();
+}
+
+void KdMapEditor::TouchedInitTileSet() {
+    InitTileSet();
+}
+
+void KdMapEditor::TouchedGenerateMap() {
+    if (InitTileSet()) GenerateMap();
+}
+
+bool KdMapEditor::InitTileSet() {
     ReadSeason();
     ReadSettings();
-    ReadTileSets();
+    const bool isSound = ReadTileSets();
     Reseed();
     std::vector<Generator::TileDefinition> definitions;
     for (int kind = 0; kind <= static_cast<int>(KdTileBase::Type::Stone); ++kind) {
@@ -72,6 +101,9 @@ void KdMapEditor::InitTileSet() {
         }
     }
     tool.InitTileSet(definitions);
+    ShowPictures();
+    if (!isSound) QZMsgBox::Show(Localization::Format("같은 지형의 띠가 둘 있습니다."), "");
+    return isSound;
 }
 
 void KdMapEditor::GenerateMap() {
@@ -115,6 +147,7 @@ void KdMapEditor::Install(const std::vector<Generator::PlacedResource>& placed) 
         resource->total = each.total;
         data.resourceDatas.push_back(std::move(resource));
     }
+    hasChangedMap = true;
     data.UpdatedDataAction();
 }
 
@@ -127,4 +160,31 @@ void KdMapEditor::CopyTileView(const KdTileView& source, KdTileView& target) {
     if (!data.IsInside(from.x, from.y) || !data.IsInside(to.x, to.y)) return;
     data.map[to.x][to.y] = data.map[from.x][from.y];
     data.high[to.x][to.y] = data.high[from.x][from.y];
+    hasChangedMap = true;
+}
+
+void KdMapEditor::TouchedCopyTile() {
+    ReadSettings();
+    copySource = {};
+    mapViewer->tilePicker = WhileAlive([this](KdTileView& tile) { PickTile(tile); });
+    copyStatusText->SetText(Localization::Format("복사할 타일을 누르세요."));
+}
+
+void KdMapEditor::PickTile(KdTileView& tile) {
+    // A pooled view that scrolled away may stand for another cell by now, so the source is chosen again.
+    if (!copySource || !copySource->node().IsActive() || copySource->kdObject->GetVector() != copyCell) {
+        copySource = Handle<KdTileView>(&tile);
+        copyCell = tile.kdObject->GetVector();
+        copyStatusText->SetText(Localization::Format("{0} 타일을 받을 타일을 누르세요.", CellName(tile)));
+        return;
+    }
+    CopyTileView(*copySource, tile);
+    copyStatusText->SetText(
+        Localization::Format("{0} 타일을 {1} 타일에 복사했습니다.", CellName(*copySource), CellName(tile)));
+    StopPicking();
+}
+
+void KdMapEditor::StopPicking() {
+    copySource = {};
+    if (mapViewer) mapViewer->tilePicker = nullptr;
 }

@@ -8,10 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "core/app/ResourceManager.h"
 #include "core/net/ValueText.h"
+#include "core/ui/Localization.h"
 #include "engine/assets/ParseValue.h"
 #include "engine/scene/Binder.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "guild/kingdom/KdMapEditor.h"
 
 namespace {
@@ -61,6 +65,27 @@ std::string BonusName(Generator::Bonus bonus) {
     return EnumName(static_cast<KdResource::Type>(bonus));
 }
 
+/// Each band shows this many of its pictures.
+constexpr size_t kPreviewsPerBand = 3;
+
+std::string JoinNames(const std::vector<std::string>& names) {
+    std::string joined;
+    for (const std::string& name : names) joined += (joined.empty() ? "" : " ") + name;
+    return joined;
+}
+
+std::vector<std::string> Names(std::string_view text) {
+    std::vector<std::string> names;
+    for (const std::string_view word : SplitWords(text)) names.emplace_back(word);
+    return names;
+}
+
+void ShowPicture(Image& image, std::string_view name) {
+    const Sprite sprite = name.empty() ? Sprite() : ResourceManager::kingdomTiles.FindSprite(name);
+    image.SetSprite(sprite);
+    image.node().SetActive(static_cast<bool>(sprite));
+}
+
 /// A band as its field writes it: its terrain, its width and the share that blends into the next.
 std::optional<Generator::TileSet> ReadTileSet(std::string_view text) {
     const auto words = SplitWords(text);
@@ -108,10 +133,20 @@ void KdMapEditor::Bind(Binder& bind) {
     }
     bind.Field("genResourceTargetField", targetField);
     bind.Field("genResourceTypeField", typeField);
+    bind.Field("playerIdField", playerIdField);
+    bind.Field("serverField", serverField);
+    bind.Field("copyImageField", copyImageField);
+    bind.Field("copyImagePreview", copyImagePreview);
+    bind.Field("copyStatusText", copyStatusText);
     bind.Field("tileSetFields", tileSetFields);
+    bind.Field("tileBaseTexts", tileBaseTexts);
+    bind.Field("tileSpriteFields", tileSpriteFields);
+    bind.Field("tileSpritePreviews", tileSpritePreviews);
     bind.Field("ruleFields", ruleFields);
     bind.Handler("Hide", &KdMapEditor::Hide);
+    bind.Handler("TouchedInitTileSet", &KdMapEditor::TouchedInitTileSet);
     bind.Handler("TouchedGenerateMap", &KdMapEditor::TouchedGenerateMap);
+    bind.Handler("TouchedCopyTile", &KdMapEditor::TouchedCopyTile);
     bind.Handler("GenerateResources", &KdMapEditor::GenerateResources);
     bind.Handler("GenerateResourceWithArguments", &KdMapEditor::GenerateResourceWithArguments);
 }
@@ -127,6 +162,9 @@ void KdMapEditor::ShowSettings() {
     }
     targetField->SetText(TerrainName(genResourceTarget));
     typeField->SetText(BonusName(genResourceType));
+    playerIdField->SetText(std::to_string(playerId));
+    serverField->SetText(server);
+    copyImageField->SetText(copyImage);
     for (size_t index = 0; index < tileSetFields.size(); ++index) {
         std::string text;
         if (index < tool.tileSets.size()) {
@@ -134,6 +172,7 @@ void KdMapEditor::ShowSettings() {
             text = fmt::format("{} {} {}", TerrainName(band.type), band.fillRate, band.transRate);
         }
         tileSetFields[index]->SetText(text);
+        tileSpriteFields[index]->SetText(index < tileSprites.size() ? JoinNames(tileSprites[index]) : "");
     }
     const auto lines = Lines(tool.genResourceArguments);
     for (size_t index = 0; index < ruleFields.size(); ++index) {
@@ -158,6 +197,15 @@ void KdMapEditor::ReadSettings() {
     if (Generator::ParseTerrain(targetField->GetText(), target)) genResourceTarget = target;
     Generator::Bonus type{};
     if (Generator::ParseBonus(typeField->GetText(), type)) genResourceType = type;
+    if (const auto typed = ReadWhole(playerIdField)) playerId = *typed;
+    server = serverField->GetText();
+    copyImage = JoinWords(copyImageField->GetText(), ' ');
+    tileSprites.clear();
+    for (size_t index = 0; index < tileSetFields.size(); ++index) {
+        if (!SplitWords(tileSetFields[index]->GetText()).empty()) {
+            tileSprites.push_back(Names(tileSpriteFields[index]->GetText()));
+        }
+    }
     std::string rules;
     for (const auto& field : ruleFields) {
         const std::string line = JoinWords(field->GetText(), '\t');
@@ -166,17 +214,49 @@ void KdMapEditor::ReadSettings() {
     tool.genResourceArguments = rules;
 }
 
-void KdMapEditor::ReadTileSets() {
-    if (!seasonField) return;
+bool KdMapEditor::ReadTileSets() {
+    if (!seasonField) return true;
     std::vector<Generator::TileSet> bands;
     for (const auto& field : tileSetFields) {
         if (SplitWords(field->GetText()).empty()) continue;
         const auto band = ReadTileSet(field->GetText());
-        // One band that cannot be read would shift every band after it, and a terrain has one band.
-        if (!band || std::ranges::any_of(bands, [&](const auto& other) { return other.type == band->type; })) return;
+        // One band that cannot be read would shift every band after it.
+        if (!band) return true;
+        if (std::ranges::any_of(bands, [&](const auto& other) { return other.type == band->type; })) return false;
         bands.push_back(*band);
     }
     if (!bands.empty()) tool.tileSets = std::move(bands);
+    return true;
+}
+
+void KdMapEditor::ShowPictures() {
+    if (!seasonField) return;
+    for (size_t index = 0; index < tileSetFields.size(); ++index) {
+        // The ids are those of the tile set of the row's terrain, as the last `InitTileSet` filled it.
+        std::string ids;
+        const auto words = SplitWords(tileSetFields[index]->GetText());
+        Generator::Terrain terrain{};
+        if (!words.empty() && Generator::ParseTerrain(std::string(words[0]), terrain)) {
+            const auto set = std::ranges::find(tool.tileSets, terrain, &Generator::TileSet::type);
+            if (set != tool.tileSets.end()) {
+                for (const int id : set->tileBases) ids += (ids.empty() ? "" : " ") + std::to_string(id);
+            }
+        }
+        tileBaseTexts[index]->SetText(ids.empty() ? "" : Localization::Format("타일 ID {0}", ids));
+        const auto names = Names(tileSpriteFields[index]->GetText());
+        for (size_t place = 0; place < kPreviewsPerBand; ++place) {
+            ShowPicture(*tileSpritePreviews[index * kPreviewsPerBand + place],
+                        place < names.size() ? names[place] : std::string());
+        }
+    }
+    ShowPicture(*copyImagePreview, JoinWords(copyImageField->GetText(), ' '));
+}
+
+void KdMapEditor::ListenToPictures() {
+    if (!seasonField) return;
+    const auto showAgain = [this](const std::string&) { ShowPictures(); };
+    for (const auto& field : tileSpriteFields) Listen(field->Changed, showAgain);
+    Listen(copyImageField->Changed, showAgain);
 }
 
 void KdMapEditor::Reseed() {

@@ -201,6 +201,12 @@ void KdMapViewer::TouchedAction(KdTileView& tile) {
     touchedMovePoint->node().SetAsLastSibling();
     touchedMovePoint->targetColor = kTouchColor;
     touchedMovePoint->Init(0, kTouchPulse);
+    if (tilePicker) {
+        // The picker may end itself.
+        const auto picker = tilePicker;
+        picker(tile);
+        return;
+    }
     TouchedTile(tile.kdObject->GetVector());
     KdTileActionPanel::Show(Handle<KdMapViewer>(this), tile.kdObject->GetVector(),
                             WhileAlive([this] { touchedMovePoint->node().SetActive(false); }));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -43,6 +44,8 @@ public:
     Vec2 currentScrollPosition{-1, -1};
     /// A tap on a tile, with its cell; the tile's panel listens.
     Event<Vec2> TouchedTile;
+    /// While set, a tap on a tile marks it and goes here instead of to the tile's panel.
+    std::function<void(KdTileView&)> tilePicker;
 
     static std::string GetHelpMessage();
     /// The screen position of a cell on a content of that width, with the margins of the view.

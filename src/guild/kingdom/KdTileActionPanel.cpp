@@ -63,6 +63,8 @@ Handle<KdTileActionPanel> KdTileActionPanel::Show(const Handle<KdMapViewer>& vie
                                                   std::function<void()> closeAction) {
     const Handle<KdTileActionPanel> panel = Instance();
     if (!panel) return panel;
+    // Over whatever opened over the map since, such as the map editor, as the panel of the last tap.
+    panel->node().SetAsLastSibling();
     panel->node().SetActive(true);
     panel->Init(viewer, touchedPosition, std::move(closeAction));
     if (const auto animator = panel->node().Get<Animator>()) animator->SetTrigger("Show");
