@@ -66,6 +66,8 @@ void KdMapEditor::Hide() {
     if (hasChangedMap && mapViewer) {
         KdMapData& data = *mapViewer->mapData;
         data.isPlayMode = true;
+        // The season's map comes back as the kingdom opens, at the player's unit.
+        mapViewer->needInitializePosition = true;
         data.LoadSeasonMap(0);
         hasChangedMap = false;
     }

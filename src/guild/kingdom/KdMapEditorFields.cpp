@@ -10,7 +10,6 @@
 
 #include "core/app/ResourceManager.h"
 #include "core/net/ValueText.h"
-#include "core/ui/Localization.h"
 #include "engine/assets/ParseValue.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Image.h"
@@ -239,10 +238,10 @@ void KdMapEditor::ShowPictures() {
         if (!words.empty() && Generator::ParseTerrain(std::string(words[0]), terrain)) {
             const auto set = std::ranges::find(tool.tileSets, terrain, &Generator::TileSet::type);
             if (set != tool.tileSets.end()) {
-                for (const int id : set->tileBases) ids += (ids.empty() ? "" : " ") + std::to_string(id);
+                for (const int id : set->tileBases) ids += (ids.empty() ? "#" : " #") + std::to_string(id);
             }
         }
-        tileBaseTexts[index]->SetText(ids.empty() ? "" : Localization::Format("타일 ID {0}", ids));
+        tileBaseTexts[index]->SetText(ids);
         const auto names = Names(tileSpriteFields[index]->GetText());
         for (size_t place = 0; place < kPreviewsPerBand; ++place) {
             ShowPicture(*tileSpritePreviews[index * kPreviewsPerBand + place],
