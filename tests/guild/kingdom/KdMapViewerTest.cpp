@@ -3,13 +3,17 @@
 #include <string_view>
 #include <vector>
 
+#include "core/app/ResourceManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "guild/kingdom/KdMapData.h"
 #include "guild/kingdom/KdMapEditor.h"
 #include "guild/kingdom/KdMapViewer.h"
 #include "guild/kingdom/KdMovePoint.h"
+#include "guild/kingdom/KdTileActionPanel.h"
 #include "guild/kingdom/KdTileView.h"
 #include "guild/kingdom/KingdomMember.h"
 #include "support/screens/ScreenFixture.h"
@@ -203,6 +207,7 @@ TEST_F(KdMapEditorTest, EverySettingOfTheGeneratorIsOneOfThePanelsFields) {
         {"genResourceMinDistanceField", "8", 8, [&] { return made.genResourceMinDistance; }},
         {"genResourceTargetField", "Snow", 1, [&] { return static_cast<int>(editor.genResourceTarget); }},
         {"genResourceTypeField", "AncientRuin", 1, [&] { return static_cast<int>(editor.genResourceType); }},
+        {"playerIdField", "777", 777, [&] { return editor.playerId; }},
     };
     for (const auto& each : settings) Type(editor, each.field, each.typed);
     const auto bands = Fields(editor, "tileSetFields");
@@ -212,6 +217,11 @@ TEST_F(KdMapEditorTest, EverySettingOfTheGeneratorIsOneOfThePanelsFields) {
     const auto rules = Fields(editor, "ruleFields");
     for (const auto& rule : rules) rule->SetText("");
     rules.at(3)->SetText("Grass MonsterTower 9 2");
+    Type(editor, "serverField", "live");
+    Type(editor, "copyImageField", "Snow2");
+    const auto pictures = Fields(editor, "tileSpriteFields");
+    pictures.at(1)->SetText("Lava3  Lava1");
+    pictures.at(2)->SetText("Snow1");
     editor.InitTileSet();
     for (const auto& each : settings) EXPECT_EQ(each.setting(), each.expected) << each.field;
     ASSERT_EQ(made.tileSets.size(), 2);
@@ -220,15 +230,94 @@ TEST_F(KdMapEditorTest, EverySettingOfTheGeneratorIsOneOfThePanelsFields) {
     EXPECT_FLOAT_EQ(made.tileSets[1].transRate, 0.25f);
     EXPECT_FALSE(made.tileSets[1].tileBases.empty()) << "the band has the table's lava tiles";
     EXPECT_EQ(made.genResourceArguments, "Grass\tMonsterTower\t9\t2\n");
+    EXPECT_EQ(editor.server, "live");
+    EXPECT_EQ(editor.copyImage, "Snow2");
+    // A band's pictures go with its band; a row without a band has none.
+    EXPECT_EQ(editor.tileSprites, (std::vector<std::vector<std::string>>{{"Water"}, {"Lava3", "Lava1"}}));
 
     // What cannot be read keeps the setting: a word for a number, an unknown terrain, a band of one terrain twice.
     Type(editor, "mapSizeField", "twelve");
     Type(editor, "genResourceTargetField", "Moon");
     bands.at(2)->SetText("Lava 0.1 0.1");
-    editor.InitTileSet();
+    EXPECT_FALSE(editor.InitTileSet());
+    EXPECT_EQ(MessageText(), "같은 지형의 띠가 둘 있습니다.");
     EXPECT_EQ(made.mapSize, 12);
     EXPECT_EQ(editor.genResourceTarget, KdMapGenerator::Terrain::Snow);
     EXPECT_EQ(made.tileSets.size(), 2);
+}
+
+TEST_F(KdMapEditorTest, EachBandShowsTheIdsOfItsTileSetAndThePicturesItsFieldsName) {
+    KdMapEditor& editor = OpenEditor();
+    const auto idTexts = editor.node().GetAllInChildren<Text>();
+    const auto idsOfRow = [&](size_t row) {
+        std::vector<Handle<Text>> texts;
+        for (const auto& text : idTexts) {
+            if (text->node().name == "tileBaseTexts") texts.push_back(text);
+        }
+        return texts.at(row)->GetText();
+    };
+    // The bands begin with the pictures of their terrain, and the tile sets are empty until they are made.
+    EXPECT_EQ(Fields(editor, "tileSpriteFields").at(1)->GetText(), "Snow1 Snow2 Snow3");
+    EXPECT_EQ(idsOfRow(1), "");
+    Tap(*Named("InitTileSetButton", &editor.node()).Get<Button>());
+    EXPECT_EQ(idsOfRow(0), "#1");
+    EXPECT_EQ(idsOfRow(1), "#11 #12 #13");
+
+    auto previews = editor.node().GetAllInChildren<Image>();
+    std::erase_if(previews, [](const auto& image) { return image->node().name != "tileSpritePreviews"; });
+    ASSERT_EQ(previews.size(), 7 * 3);
+    Fields(editor, "tileSpriteFields").at(1)->SetText("Lava2 Nowhere");
+    EXPECT_TRUE(previews[3]->node().IsActiveSelf());
+    EXPECT_EQ(previews[3]->GetSprite(), ResourceManager::kingdomTiles.FindSprite("Lava2"));
+    EXPECT_FALSE(previews[4]->node().IsActiveSelf()) << "no such picture";
+    EXPECT_FALSE(previews[5]->node().IsActiveSelf());
+    const Handle<Image> copy = Named("copyImagePreview", &editor.node()).Get<Image>();
+    EXPECT_FALSE(copy->node().IsActiveSelf());
+    Type(editor, "copyImageField", "Desert3");
+    EXPECT_EQ(copy->GetSprite(), ResourceManager::kingdomTiles.FindSprite("Desert3"));
+    EXPECT_TRUE(copy->node().IsActiveSelf());
+}
+
+TEST_F(KdMapEditorTest, ACopyTakesTwoTapsOnTheMapAndGivesTheSecondCellTheFirstOnesTile) {
+    KdMapEditor& editor = OpenEditor();
+    KdMapData& data = *viewer->mapData;
+    // Two tiles in view of different terrain and height.
+    Handle<KdTileView> source;
+    Handle<KdTileView> target;
+    for (const Handle<Node>& each : viewer->poolManager.GetPool("KdTileView")->GetWorkers()) {
+        const Handle<KdTileView> tile = each->Get<KdTileView>();
+        const KdObject& cell = *tile->kdObject;
+        if (!source) {
+            source = tile;
+        } else if (data.map[cell.x][cell.y] != data.map[source->kdObject->x][source->kdObject->y] &&
+                   data.high[cell.x][cell.y] != data.high[source->kdObject->x][source->kdObject->y]) {
+            target = tile;
+            break;
+        }
+    }
+    ASSERT_TRUE(target);
+    const KdObject from = *source->kdObject;
+    const KdObject to = *target->kdObject;
+    const auto seasonMap = data.map;
+
+    Tap(*Named("CopyTileButton", &editor.node()).Get<Button>());
+    source->TouchedButton();
+    target->TouchedButton();
+    EXPECT_EQ(data.map[to.x][to.y], data.map[from.x][from.y]);
+    EXPECT_EQ(data.high[to.x][to.y], data.high[from.x][from.y]);
+    const auto picture = [&](const KdObject& cell) {
+        const std::string name = "KdTile " + std::to_string(cell.x) + "-" + std::to_string(cell.y);
+        return Named(name, &viewer->node()).Get<Image>()->GetSprite();
+    };
+    EXPECT_EQ(picture(to), picture(from));
+    EXPECT_FALSE(KdTileActionPanel::Instance()->node().IsActiveSelf()) << "the taps pick, and open no panel";
+
+    // The copy ends the picking: the next tap is the tile panel's again.
+    target->TouchedButton();
+    EXPECT_TRUE(KdTileActionPanel::Instance()->node().IsActiveSelf());
+    KdTileActionPanel::Instance()->Hide();
+    Named("Close", &editor.node()).Get<Button>()->Click();
+    ASSERT_TRUE(RunUntil([&] { return data.map == seasonMap; })) << "a copied tile is no tile of the season";
 }
 
 TEST_F(KdMapEditorTest, AMapOfTheEditorsStaysUntilThePanelClosesAndTheSeasonsMapComesBack) {
