@@ -80,6 +80,8 @@ void KdMapEditor::OnActivated() {
 }
 
 void KdMapEditor::OnDeactivated() {
+    // A copy left half done is no copy.
+    if (mapViewer && mapViewer->tilePicker) copyStatusText->SetText("");
     StopPicking();
 }
 
@@ -166,7 +168,6 @@ void KdMapEditor::CopyTileView(const KdTileView& source, KdTileView& target) {
 }
 
 void KdMapEditor::TouchedCopyTile() {
-    ReadSettings();
     copySource = {};
     mapViewer->tilePicker = WhileAlive([this](KdTileView& tile) { PickTile(tile); });
     copyStatusText->SetText(Localization::Format("복사할 타일을 누르세요."));

@@ -2,6 +2,7 @@
 // an operation.
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <optional>
@@ -67,16 +68,20 @@ std::string BonusName(Generator::Bonus bonus) {
 /// Each band shows this many of its pictures.
 constexpr size_t kPreviewsPerBand = 3;
 
-std::string JoinNames(const std::vector<std::string>& names) {
-    std::string joined;
-    for (const std::string& name : names) joined += (joined.empty() ? "" : " ") + name;
-    return joined;
-}
-
 std::vector<std::string> Names(std::string_view text) {
     std::vector<std::string> names;
     for (const std::string_view word : SplitWords(text)) names.emplace_back(word);
     return names;
+}
+
+/// The ids of the tile set of a band's terrain, as the last `InitTileSet` filled it; empty before.
+std::string TileIdsOf(const Generator& tool, std::string_view band) {
+    const auto words = SplitWords(band);
+    Generator::Terrain terrain{};
+    if (words.empty() || !Generator::ParseTerrain(std::string(words[0]), terrain)) return "";
+    const auto set = std::ranges::find(tool.tileSets, terrain, &Generator::TileSet::type);
+    if (set == tool.tileSets.end() || set->tileBases.empty()) return "";
+    return fmt::format("#{}", fmt::join(set->tileBases, " #"));
 }
 
 void ShowPicture(Image& image, std::string_view name) {
@@ -171,7 +176,8 @@ void KdMapEditor::ShowSettings() {
             text = fmt::format("{} {} {}", TerrainName(band.type), band.fillRate, band.transRate);
         }
         tileSetFields[index]->SetText(text);
-        tileSpriteFields[index]->SetText(index < tileSprites.size() ? JoinNames(tileSprites[index]) : "");
+        tileSpriteFields[index]->SetText(
+            index < tileSprites.size() ? fmt::format("{}", fmt::join(tileSprites[index], " ")) : "");
     }
     const auto lines = Lines(tool.genResourceArguments);
     for (size_t index = 0; index < ruleFields.size(); ++index) {
@@ -231,17 +237,7 @@ bool KdMapEditor::ReadTileSets() {
 void KdMapEditor::ShowPictures() {
     if (!seasonField) return;
     for (size_t index = 0; index < tileSetFields.size(); ++index) {
-        // The ids are those of the tile set of the row's terrain, as the last `InitTileSet` filled it.
-        std::string ids;
-        const auto words = SplitWords(tileSetFields[index]->GetText());
-        Generator::Terrain terrain{};
-        if (!words.empty() && Generator::ParseTerrain(std::string(words[0]), terrain)) {
-            const auto set = std::ranges::find(tool.tileSets, terrain, &Generator::TileSet::type);
-            if (set != tool.tileSets.end()) {
-                for (const int id : set->tileBases) ids += (ids.empty() ? "#" : " #") + std::to_string(id);
-            }
-        }
-        tileBaseTexts[index]->SetText(ids);
+        tileBaseTexts[index]->SetText(TileIdsOf(tool, tileSetFields[index]->GetText()));
         const auto names = Names(tileSpriteFields[index]->GetText());
         for (size_t place = 0; place < kPreviewsPerBand; ++place) {
             ShowPicture(*tileSpritePreviews[index * kPreviewsPerBand + place],
