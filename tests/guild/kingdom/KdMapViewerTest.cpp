@@ -340,6 +340,21 @@ TEST_F(KdMapEditorTest, AMapOfTheEditorsStaysUntilThePanelClosesAndTheSeasonsMap
     EXPECT_TRUE(data.isPlayMode);
 }
 
+TEST_F(KdMapEditorTest, ResourcesSpreadOverTheSeasonsMapGoWhenThePanelCloses) {
+    KdMapEditor& editor = OpenEditor();
+    KdMapData& data = *viewer->mapData;
+    const auto seasonCells = [&] {
+        std::vector<Vec2> cells;
+        for (const auto& resource : data.resourceDatas) cells.push_back(resource->GetVector());
+        return cells;
+    };
+    const auto season = seasonCells();
+    Tap(*Named("GenerateBatchButton", &editor.node()).Get<Button>());
+    ASSERT_NE(seasonCells(), season) << "the batch spreads its own";
+    Named("Close", &editor.node()).Get<Button>()->Click();
+    EXPECT_TRUE(RunUntil([&] { return seasonCells() == season; }));
+}
+
 TEST_F(KdMapEditorTest, WithoutTheKingdomsMapInViewTheEditorSaysSo) {
     KdMapEditor::Show();
     EXPECT_EQ(MessageText(), "왕국 지도를 연 후에 사용할 수 있습니다.");
