@@ -19,7 +19,6 @@ REGISTER_COMPONENT(GuildListItem);
 namespace {
 
 constexpr int kRequestsAtOnce = 5;
-constexpr int kRejoinWait = 105;
 const Color kJoinAtOnceColor = Color::FromBytes(141, 228, 145);
 const Color kRequestColor = Color::FromBytes(236, 225, 191);
 
@@ -112,7 +111,7 @@ void GuildListItem::RequestJoin() {
             UpdateUI();
         }),
         [](const NetworkData& reply) {
-            if (reply.errorCode == kRejoinWait) {
+            if (reply.errorCode == protocol::Code::RejoinWait) {
                 QZMsgBox::Show(
                     Localization::Format("길드에서 탈퇴하실 경우 24시간 동안 새로운 길드에 가입하실 수 없습니다"));
             } else {

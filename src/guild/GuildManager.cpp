@@ -84,16 +84,17 @@ void GuildManager::RenewKingdomEntry() {
 }
 
 bool GuildManager::ShowCommonErrorPopup(const NetworkData& reply) {
-    switch (reply.errorCode) {
-        case 100: QZMsgBox::Show(reply.errorMessage); return true;
-        case 110:
-        case 120:
-        case 150:
+    using protocol::Code;
+    switch (protocol::CodeOf(reply.errorCode)) {
+        case Code::NotAvailable: QZMsgBox::Show(reply.errorMessage); return true;
+        case Code::WrongGuild:
+        case Code::NoRight:
+        case Code::GuildStale:
             QZMsgBox::Show(
                 Localization::Format("데이터 업데이트가 필요합니다. 잠시 후 다시 시도해 주세요.({0})", reply.errorCode),
                 std::nullopt, [](bool) { GuildManager::Instance()->UpdateGuildInfoRetry(0); });
             return true;
-        case 130: QZMsgBox::Show(Localization::Format("제한 인원이 모두 찼습니다")); return true;
+        case Code::Full: QZMsgBox::Show(Localization::Format("제한 인원이 모두 찼습니다")); return true;
         default: return false;
     }
 }

@@ -11,8 +11,7 @@
 
 namespace {
 
-constexpr int kNameTaken = 102;
-constexpr int kStale = 150;
+using protocol::Code;
 
 void Run(const GuildManager::SuccessAction& action) {
     if (action) action();
@@ -30,7 +29,7 @@ void GuildManager::Post(const std::string& endpoint, const JsonMap& data, bool n
         } else if (onRefusal) {
             Log::Contain([&] { onRefusal(reply); });
         } else if (IsInstanced() && !Instance()->ShowCommonErrorPopup(reply) &&
-                   reply.errorCode <= QZHttpManager::kTransportError) {
+                   reply.errorCode <= Number(Code::TransportError)) {
             // Lost on the way, perhaps after the server had done it: the player is told, and the pages show the
             // guild as the server has it when they next open.
             Instance()->InitGuildInfoUpdateTime();
@@ -44,7 +43,7 @@ void GuildManager::Post(const std::string& endpoint, const JsonMap& data, bool n
 void GuildManager::UpdateGuildInfo(AfterAction afterAction) {
     const auto onReply = [this, afterAction = std::move(afterAction)](const NetworkData& reply) {
         int code = reply.errorCode;
-        if (code == 0 && !Log::Contain([&] { AcceptGuildInfo(reply); })) code = QZHttpManager::kUnreadableReply;
+        if (code == 0 && !Log::Contain([&] { AcceptGuildInfo(reply); })) code = Number(Code::UnreadableReply);
         if (afterAction) afterAction(code);
     };
     QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + "guild/get_guild_info.php", {},
@@ -87,10 +86,10 @@ void GuildManager::CreateGuild(const std::string& name, SuccessAction successAct
         "guild/create_guild.php", JsonMap().Set("name", name), true,
         [successAction](const NetworkData&) { Run(successAction); },
         [name, successAction](const NetworkData& reply) {
-            if (reply.errorCode == kNameTaken) {
+            if (reply.errorCode == Code::GuildNameTaken) {
                 QZMsgBox::Show(Localization::Format("다른 길드가 사용하고 있는 이름입니다. 다른 이름을 입력해 주세요"),
                                Localization::Format("알림"));
-            } else if (reply.errorCode == kStale) {
+            } else if (reply.errorCode == Code::GuildStale) {
                 // Sent again after a lost reply: the first may have founded it, and then it is paid for now.
                 Instance()->UpdateGuildInfo([name, successAction, reply](int errorCode) {
                     GuildManager& manager = *Instance();
@@ -138,10 +137,10 @@ void GuildManager::AppointMemberRank(int playerId, int guildId, int rank, Succes
         "guild/appoint_member_rank.php", JsonMap().Set("guildId", guildId).Set("playerId", playerId).Set("rank", rank),
         true, [successAction](const NetworkData&) { Run(successAction); },
         [](const NetworkData& reply) {
-            if (reply.errorCode == 101) {
+            if (reply.errorCode == Code::MemberNotAtHand) {
                 QZMsgBox::Show(Localization::Format(
                     "해당 길드원은 왕국에서 당신과 같은 위치에 있거나 길드 영토 안에 있어야 합니다."));
-            } else if (reply.errorCode == 102) {
+            } else if (reply.errorCode == Code::MemberExposed) {
                 QZMsgBox::Show(
                     Localization::Format("해당 길드원은 왕국에서 다른 길드의 구성원과 떨어져 있어야 합니다."));
             } else {

@@ -20,8 +20,6 @@
 namespace {
 
 constexpr float kBusyPollSeconds = 0.2f;
-/// The server's answer to a save larger than it takes, which sending again would not change.
-constexpr int kTooLargeForServer = 413;
 /// Play times closer than this count as equal.
 constexpr double kElapsedTolerance = 0.0001;
 
@@ -159,11 +157,11 @@ void DataManager::SaveWithServer(bool retry, bool disableInteraction, Action suc
 
     const auto onReply = [=, this](const NetworkData& reply) {
         const int code = Digest(reply, [&] { AcceptSaveReply(reply); });
-        if (code == kTooLargeForServer && !std::exchange(hasToldSaveTooLarge, true)) {
+        if (code == protocol::Code::TooLarge && !std::exchange(hasToldSaveTooLarge, true)) {
             QZMsgBox::Show(
                 Localization::Format("진행 상황이 서버가 받을 수 있는 크기를 넘어 서버에 저장되지 않았습니다."));
         }
-        if (code == 0 || code == kTooLargeForServer) {
+        if (code == 0 || code == protocol::Code::TooLarge) {
             if (successAction) Log::Contain(successAction);
             EndUpload();
         } else if (retry) {
@@ -245,5 +243,5 @@ Task DataManager::DelayedSave(float delay) {
 
 int DataManager::Digest(const NetworkData& reply, FunctionRef<void()> accept) {
     if (reply.errorCode != 0) return reply.errorCode;
-    return Log::Contain(accept) ? 0 : QZHttpManager::kUnreadableReply;
+    return Log::Contain(accept) ? 0 : Number(protocol::Code::UnreadableReply);
 }

@@ -58,7 +58,7 @@ TEST_F(DownloadsTest, BossesGetTheirStandingsAndAMalformedListChangesNothing) {
     const auto fetch = [](auto done) { data().UpdateWorldBossDatas(0, done); };
     Exchange(fetch, R"({"worldBossInfos":[{"id":7},{"id":8}],"worldBossRanks":[{"infoId":8,"point":"2.5"}]})");
     Exchange(fetch, R"({"worldBossInfos":[],"worldBossRanks":3})");
-    EXPECT_THAT(codes, ElementsAre(0, QZHttpManager::kUnreadableReply));
+    EXPECT_THAT(codes, ElementsAre(0, Number(protocol::Code::UnreadableReply)));
     EXPECT_EQ(TakeFaults().size(), 1u);
     ASSERT_EQ(data().worldBossInfos.size(), 2u);
     EXPECT_EQ(data().worldBossInfos[0]->worldBossRank->point, 0);

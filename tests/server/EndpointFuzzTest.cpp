@@ -149,7 +149,7 @@ protected:
         Client impostor{attacker.deviceId, victim.token};
         const Json reply = Call(impostor, endpoint, bodies[endpoint]);
         if (FindEndpoint(endpoint)->access == Access::LoggedIn) {
-            EXPECT_EQ(reply["errorCode"], int(ErrorCode::BackToLogin)) << endpoint;
+            EXPECT_EQ(reply["errorCode"], int(Code::BackToLogin)) << endpoint;
         }
     }
 

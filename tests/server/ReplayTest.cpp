@@ -8,7 +8,7 @@ namespace server {
 namespace {
 
 /// What a request that has arrived before gets: the game takes it as a network failure.
-constexpr int kReplayed = int(ErrorCode::DamagedInTransit);
+constexpr int kReplayed = int(Code::DamagedInTransit);
 
 /// The kingdom's players, Carol and Dave besides them, and what the arena, the guilds and the world bosses need.
 class ReplayTest : public KingdomPlayTest {
@@ -192,7 +192,7 @@ TEST_F(ReplayTest, NoRequestChangesAnythingWhenItArrivesAgain) {
     SendTwice(bob, "reset_game.php", {{"lastLoginTime", bob.stamp}});
     // Both logins have ended by the time that it comes again.
     SendTwice(dave, "load_account.php", {{"type", "process"}, {"userName", "Alicia"}, {"key", key}}, 0,
-              int(ErrorCode::BackToLogin));
+              int(Code::BackToLogin));
 
     // A login is the one exception: its token is the device's id, with which a captor can sign whatever it likes.
     for (const auto topic : EndpointTopics()) {
@@ -247,7 +247,7 @@ TEST_F(ReplayTest, NumbersMayArriveOutOfOrderButEachOnceAlsoAfterARestartTillThe
     // In the order of arrival: 64 numbers up to the highest are told apart.
     const std::pair<int64_t, int> arrivals[] = {
         {100, 0},         {98, 0},          {99, 0}, {98, kReplayed},
-        {100, kReplayed}, {36, kReplayed},  {37, 0}, {0, int(ErrorCode::BadRequest)},
+        {100, kReplayed}, {36, kReplayed},  {37, 0}, {0, int(Code::BadRequest)},
         {1000, 0},        {100, kReplayed},
     };
     for (const auto& [number, code] : arrivals) EXPECT_EQ(codeOf(number), code) << number;

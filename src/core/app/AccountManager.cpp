@@ -6,7 +6,6 @@
 #include "core/app/GameManager.h"
 #include "core/app/LoginRequest.h"
 #include "core/net/QZHttpManager.h"
-#include "core/net/ServerCommand.h"
 #include "core/ui/Localization.h"
 #include "core/ui/QZMsgBox.h"
 #include "platform/Platform.h"
@@ -14,12 +13,9 @@
 #include "player/GuildLink.h"
 #include "player/records/Account.h"
 #include "player/records/BuildInfo.h"
+#include "protocol/Codes.h"
 
 namespace {
-
-constexpr int kPlayedUnderAnotherId = 101;
-constexpr int kFirstExpiredCode = 300;
-constexpr int kLastExpiredCode = 302;
 
 constexpr float kProgressAtGameData = 0.3f;
 constexpr float kProgressAtGuild = 0.6f;
@@ -31,13 +27,13 @@ std::string LoadingDataText() {
 
 /// What the player is told of a login that was refused; none when it is a case for the network dialog.
 std::optional<std::string> RefusalText(int code) {
-    if (code == kPlayedUnderAnotherId) {
+    if (code == protocol::Code::PlayedUnderAnotherId) {
         return Localization::Format("플레이 하셨던 계정이 있습니다. 사용하셨던 아이디로 로그인 해주세요.");
     }
-    if (code >= kFirstExpiredCode && code <= kLastExpiredCode) {
+    if (protocol::IsExpiredLogin(code)) {
         return Localization::Format("로그인 정보가 만료되어 재 로그인이 필요합니다.");
     }
-    if (IsServerCommand(code)) return Localization::Format("로그인하지 못했습니다. 다시 로그인해 주세요.");
+    if (protocol::IsCommand(code)) return Localization::Format("로그인하지 못했습니다. 다시 로그인해 주세요.");
     return std::nullopt;
 }
 

@@ -14,12 +14,6 @@
 namespace {
 
 constexpr float kPumpSeconds = 0.1f;
-constexpr int kLastRefusal = 999;
-
-bool IsNetworkFailure(int code) {
-    return code <= QZHttpManager::kTransportError && code >= QZHttpManager::kServerNetworkError;
-}
-
 void ReportToAnalytics(const std::string& endpoint, const NetworkData& reply, double seconds) {
     if (GameManager::isTestUser()) return;
     const std::string reachability = Platform::Get().device.reachability();
@@ -119,7 +113,7 @@ void QZHttpManager::TimeOut(const Queued& request) {
     request->Cancel();
     if (request->needRetry) return OfferRetry(request);
     NetworkData failure;
-    failure.errorCode = kTimedOut;
+    failure.errorCode = Number(protocol::Code::TimedOut);
     failure.errorMessage = "QZHttpNetwork Connection Fail";
     Finish(request, failure);
 }
@@ -137,12 +131,12 @@ void QZHttpManager::Receive(const Queued& request, const HttpReply& http) {
 
 void QZHttpManager::HandleCode(const Queued& request, const NetworkData& reply) {
     const int code = reply.errorCode;
-    if (IsServerCommand(code)) {
+    if (protocol::IsCommand(code)) {
         return CarryOutServerCommand(reply, WhileAlive([this, request, reply] { Finish(request, reply); }));
     }
-    if (IsNetworkFailure(code)) {
+    if (protocol::IsNetworkFailure(code)) {
         if (request->needRetry) return OfferRetry(request);
-    } else if ((code < 0 || code > kLastRefusal) && GameManager::isDebug()) {
+    } else if ((code < 0 || code > Number(protocol::Code::LastRefusal)) && GameManager::isDebug()) {
         QZMsgBox::Show(fmt::format("{}({})", reply.errorMessage, code), "오류(DebugBuild)");  // not translated
     }
     Finish(request, reply);

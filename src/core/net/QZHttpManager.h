@@ -22,11 +22,6 @@ public:
     /// Called once, unless the request is dropped by `CancelAll` or answered by a command that ends the session.
     using YvHttpRequestDelegate = std::function<void(const NetworkData& reply)>;
 
-    static constexpr int kTransportError = -1000;
-    static constexpr int kUnreadableReply = -1001;
-    static constexpr int kServerNetworkError = -1002;
-    static constexpr int kTimedOut = -1003;
-
     /// The device's id until a reply replaces it.
     std::optional<std::string> token;
     /// In seconds of game time.

@@ -38,9 +38,9 @@ NetworkData Parse(const std::string& text) {
     return FromJson<NetworkData>(*json);
 }
 
-NetworkData Failure(int code, std::string message) {
+NetworkData Failure(protocol::Code code, std::string message) {
     NetworkData failure;
-    failure.errorCode = code;
+    failure.errorCode = Number(code);
     failure.errorMessage = std::move(message);
     return failure;
 }
@@ -58,7 +58,7 @@ NetworkData QZHttpManager::ReadReply(const RequestInfo& request, const HttpReply
         GameManager::DebugLog("YvHttpManager response: " + request.url + " response:" + request.Loggable(text));
     }
     if (const auto newToken = http.Header("TOKEN")) token = newToken;
-    if (!http.error.empty()) return Failure(kTransportError, http.error);
+    if (!http.error.empty()) return Failure(protocol::Code::TransportError, http.error);
     try {
         NetworkData reply = Parse(text);
         if (needVerifyBody) VerifyReply(http, text);
@@ -78,7 +78,7 @@ NetworkData QZHttpManager::ReadReply(const RequestInfo& request, const HttpReply
         return reply;
     } catch (const std::exception& error) {
         GameManager::HandleLog(error.what(), request.url + ":" + request.Loggable(text), Log::Kind::Exception);
-        return Failure(kUnreadableReply, error.what());
+        return Failure(protocol::Code::UnreadableReply, error.what());
     }
 }
 

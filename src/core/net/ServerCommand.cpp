@@ -10,7 +10,7 @@
 
 namespace {
 
-enum Command { kOpenUrl = 1, kOfferUrl, kNotice, kResetGame, kDemandUpdate, kQuit, kReportOrQuit, kLastCommand = 99 };
+using protocol::Code;
 
 std::string UrlOf(const NetworkData& reply) {
     const nlohmann::ordered_json& items = reply.items.json();
@@ -73,21 +73,17 @@ void ReportOrQuit(const std::string& message) {
 
 }  // namespace
 
-bool IsServerCommand(int errorCode) {
-    return errorCode >= kOpenUrl && errorCode <= kLastCommand;
-}
-
 void CarryOutServerCommand(const NetworkData& reply, std::function<void()> finish) {
     const std::string& message = reply.errorMessage;
     const std::string url = UrlOf(reply);
-    switch (reply.errorCode) {
-        case kOpenUrl: OpenUrl(url); return finish();
-        case kOfferUrl: return OfferUrl(message, url, std::move(finish));
-        case kNotice: return Notify(message, url, std::move(finish));
-        case kResetGame: return ReturnToLogin(message, url);
-        case kDemandUpdate: return DemandUpdate(message, url);
-        case kQuit: return Quit(message);
-        case kReportOrQuit: return ReportOrQuit(message);
+    switch (protocol::CodeOf(reply.errorCode)) {
+        case Code::OpenUrl: OpenUrl(url); return finish();
+        case Code::OfferUrl: return OfferUrl(message, url, std::move(finish));
+        case Code::ShowMessage: return Notify(message, url, std::move(finish));
+        case Code::BackToLogin: return ReturnToLogin(message, url);
+        case Code::DemandUpdate: return DemandUpdate(message, url);
+        case Code::Quit: return Quit(message);
+        case Code::ReportOrQuit: return ReportOrQuit(message);
         default: return finish();
     }
 }

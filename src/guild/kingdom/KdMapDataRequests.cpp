@@ -129,7 +129,7 @@ void KdMapData::UpdateDatas(float periodSeconds) {
 void KdMapData::ReceiveDatas(const NetworkData& reply) {
     if (reply.errorCode != 0) return ShowCommonErrorPopup(reply.errorCode);
     // A reply without the objects would leave the map as it was before the player's last action.
-    if (!AcceptDatas(reply)) ShowCommonErrorPopup(QZHttpManager::kUnreadableReply);
+    if (!AcceptDatas(reply)) ShowCommonErrorPopup(Number(protocol::Code::UnreadableReply));
 }
 
 bool KdMapData::AcceptDatas(const NetworkData& reply) {
@@ -249,11 +249,11 @@ void KdMapData::SendChatCommand(const std::string& text) const {
 }
 
 void KdMapData::ShowCommonErrorPopup(int errorCode) {
-    if (errorCode >= 100 && errorCode <= 199) {
+    if (protocol::IsKingdomRefusal(errorCode)) {
         QZMsgBox::Show(
             Localization::Format("최신 데이터를 발견하였습니다. 확인 후 다시 시도해 주세요.({0})", errorCode), "",
             WhileAlive([this](bool) { UpdateDatas(-1); }));
-    } else if (errorCode == 200) {
+    } else if (errorCode == protocol::Code::NotAMember) {
         GuildManager::Instance()->UpdateGuildInfoRetry(0);
     } else if (errorCode != 0) {
         GameManager::ShowNetworkRetryPopup(WhileAlive([this] { UpdateDatas(-1); }));

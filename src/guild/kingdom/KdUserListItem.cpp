@@ -39,8 +39,6 @@ constexpr Color kRed = Color::FromBytes(255, 0, 0, 255);
 constexpr Color kGold = Color::FromBytes(195, 163, 80, 255);
 constexpr Color kGreen = Color::FromBytes(0, 255, 0, 255);
 constexpr Color kBeige = Color::FromBytes(226, 213, 193, 255);
-/// The error of "get_rank_v3.php" for a unit without an entry this season.
-constexpr int kNoEntry = 101;
 
 Sprite Icon(std::string_view name) {
     return ResourceManager::kingdomUI.FindSprite(name);
@@ -165,7 +163,7 @@ void KdUserListItem::TouchedDetailButton() {
 
 void KdUserListItem::ReceivedRank(const NetworkData& reply) {
     LoadingPanel::Instance()->EndProcess();
-    if (reply.errorCode == kNoEntry) {
+    if (reply.errorCode == protocol::Code::NoEntry) {
         pvpRank = nullptr;
         OpenDetail();
     } else if (reply.errorCode != 0) {

@@ -23,9 +23,6 @@ REGISTER_COMPONENT(LoadAccountPanel);
 
 namespace {
 
-constexpr int kUnknownName = 101;
-constexpr int kWrongKey = 102;
-
 JsonMap LoadRequest(const char* type, const std::string& userName, const std::string& key) {
     return JsonMap().Set("type", type).Set("userName", userName).Set("key", key);
 }
@@ -106,7 +103,9 @@ void LoadAccountPanel::RequestLoad(const std::string& userName, const std::strin
 }
 
 void LoadAccountPanel::ShowErrorMsg(int errorCode) {
-    if (errorCode == kUnknownName) return void(QZMsgBox::Show(Localization::Format("존재하지 않는 닉네임입니다"), ""));
-    if (errorCode == kWrongKey) return void(QZMsgBox::Show(Localization::Format("암호화 키를 다시 확인해 주세요"), ""));
+    if (errorCode == protocol::Code::UnknownAccount)
+        return void(QZMsgBox::Show(Localization::Format("존재하지 않는 닉네임입니다"), ""));
+    if (errorCode == protocol::Code::WrongKey)
+        return void(QZMsgBox::Show(Localization::Format("암호화 키를 다시 확인해 주세요"), ""));
     QZMsgBox::ShowNetworkError();
 }

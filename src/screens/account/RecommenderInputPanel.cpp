@@ -24,8 +24,6 @@ REGISTER_COMPONENT(RecommenderInputPanel);
 
 namespace {
 
-constexpr int kUnknownName = 100;
-
 void Tell(const char* text) {
     QZMsgBox::Show(Localization::Format(text), Localization::Format("알림"));
 }
@@ -76,7 +74,7 @@ void RecommenderInputPanel::TouchedStart() {
     if (const char* fault = FaultOf(name)) return Tell(fault);
     AccountRequest::Send("set_recommender.php", JsonMap().Set("userName", name), true,
                          WhileAlive([this](const NetworkData& reply) {
-                             if (reply.errorCode == kUnknownName) {
+                             if (reply.errorCode == protocol::Code::UnknownRecommender) {
                                  return Tell("존재하지 않는 닉네임입니다.\n추천인의 닉네임을 다시 확인해 주세요");
                              }
                              if (reply.errorCode != 0) return;

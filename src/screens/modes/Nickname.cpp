@@ -16,8 +16,6 @@
 namespace Nickname {
 namespace {
 
-constexpr int kNameTaken = 100;
-
 void Accept(const std::string& name) {
     Player& player = Player::main();
     player.userName = name;
@@ -43,7 +41,7 @@ void EnsureThen(std::function<void()> named) {
                 Accept(name);
                 if (panel) panel->Hide();
                 named();
-            } else if (reply.errorCode == kNameTaken) {
+            } else if (reply.errorCode == protocol::Code::NicknameTaken) {
                 QZMsgBox::Show(Localization::Format("다른 유저가 사용하고 있는 이름입니다.\n다른 이름을 입력해 주세요"),
                                Localization::Format("알림"));
             }

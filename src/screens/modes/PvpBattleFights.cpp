@@ -27,7 +27,7 @@ namespace {
 using Type = RankInfo::Type;
 
 constexpr int kLeagueSeconds = 90;
-constexpr int kSeasonEnded = 101;
+using protocol::Code;
 /// Fights of the best hundred of the Wendrel league tell which heroes win.
 constexpr int kRatioRanks = 100;
 
@@ -170,13 +170,17 @@ void PvpBattlePanel::TouchedEnemyRefresh() {
 
 void PvpBattlePanel::ShowNetworkError(const NetworkData& reply) {
     const char* message = nullptr;
-    switch (reply.errorCode) {
-        case 101: message = "죄송합니다ㅠ\n서버 점검중입니다\n안정적인 서비스를 위해 최선을 다하겠습니다."; break;
-        case 102: message = "시즌이 종료 되었습니다\n다음 시즌을 기다려 주세요."; break;
-        case 103: message = "새로운 시즌에 도전할 용사를 모집중입니다.\n잠시 후 다시 시도해주세요\n"; break;
-        case 104:
-        case 105: message = "입장이 불가능한 대전입니다."; break;
-        case 110:
+    switch (protocol::CodeOf(reply.errorCode)) {
+        case Code::UnderMaintenance:
+            message = "죄송합니다ㅠ\n서버 점검중입니다\n안정적인 서비스를 위해 최선을 다하겠습니다.";
+            break;
+        case Code::SeasonOver: message = "시즌이 종료 되었습니다\n다음 시즌을 기다려 주세요."; break;
+        case Code::NoOpponents:
+            message = "새로운 시즌에 도전할 용사를 모집중입니다.\n잠시 후 다시 시도해주세요\n";
+            break;
+        case Code::NotOpenToPlayer:
+        case Code::NotOpenEither: message = "입장이 불가능한 대전입니다."; break;
+        case Code::DailyLimit:
             message = "하루 입장제한 횟수에 도달하였습니다. 대전은 24시간 기준 100회까지 입장할 수 있습니다.";
             break;
         default: GameManager::ShowNetworkPopup(); return;
@@ -199,7 +203,7 @@ void PvpBattlePanel::CompletePvP(const Result& result) {
     LoadingPanel::Instance()->StartProcess();
     DataManager::Instance()->UploadRank(
         result.rank, result.isWin ? "win" : "lose", result.point, false, WhileAlive([this, result](int errorCode) {
-            if (errorCode == kSeasonEnded) {
+            if (errorCode == Code::ResultAfterSeason) {
                 QZMsgBox::Show(Localization::Format("시즌이 종료되어 대전이 무효처리 되었습니다."), "");
             } else if (errorCode != 0) {
                 QZMsgBox::Show(Localization::Format("서버와의 연결이 끊겼습니다.\n네트웍 연결상태를 확인하신 후 다시 "

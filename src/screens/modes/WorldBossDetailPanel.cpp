@@ -40,7 +40,7 @@ constexpr double kPointsPerStep = 10;
 constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
 constexpr const char* kRankUrl = "set_world_boss_rank.php";
 
-enum StartCode { kMaintenance = 101, kClosed = 102, kRefused = 104, kRefusedToo = 105 };
+using protocol::Code;
 
 std::string Greyed(const std::string& text, bool isGrey) {
     return isGrey ? ColorExtension::ConvertColorText(text, kGrey) : text;
@@ -252,18 +252,18 @@ void WorldBossDetailPanel::EnterBattle(std::function<void(bool)> enteredAction) 
 }
 
 void WorldBossDetailPanel::StartedBattle(int errorCode) {
-    switch (errorCode) {
-        case kMaintenance:
+    switch (protocol::CodeOf(errorCode)) {
+        case Code::UnderMaintenance:
             QZMsgBox::Show(
                 Localization::Format("죄송합니다ㅠ\n서버 점검중입니다\n안정적인 서비스를 위해 최선을 다하겠습니다."),
                 "");
             break;
-        case kClosed:
+        case Code::GateClosed:
             QZMsgBox::Show(Localization::Format("차원문이 닫혔습니다"), "");
             UpdateDataLoop();
             break;
-        case kRefused:
-        case kRefusedToo: QZMsgBox::Show(Localization::Format("입장이 불가능한 차원문 입니다."), ""); break;
+        case Code::NotOpenToPlayer:
+        case Code::NotOpenEither: QZMsgBox::Show(Localization::Format("입장이 불가능한 차원문 입니다."), ""); break;
         default: QZMsgBox::ShowNetworkError();
     }
 }
@@ -281,7 +281,7 @@ void WorldBossDetailPanel::Complete(double killRate) {
              if (reply.errorCode == 0) {
                  UpdateDataLoop();
                  GameManager::LogEvent("WorldBoss", "Complete", "killRate", FloorToInt(killRate * 100) / 100);
-             } else if (reply.errorCode == kClosed) {
+             } else if (reply.errorCode == Code::GateClosed) {
                  UpdateDataLoop();
                  QZMsgBox::Show(Localization::Format("차원문이 닫혀 대전이 무효처리 되었습니다."), "");
              } else {

@@ -12,7 +12,7 @@ std::string CheckedText(const Json& object, std::string_view name, size_t maxByt
     const Json& member = MemberOf(object, name);
     if (member.is_null()) return "";
     if (!member.is_string() || member.get_ref<const std::string&>().size() > maxBytes) {
-        throw Refusal(ErrorCode::BadRequest, fmt::format("\"{}\" must be a text of at most {} bytes", name, maxBytes));
+        throw Refusal(Code::BadRequest, fmt::format("\"{}\" must be a text of at most {} bytes", name, maxBytes));
     }
     return member;
 }
@@ -20,7 +20,7 @@ std::string CheckedText(const Json& object, std::string_view name, size_t maxByt
 int64_t CheckedInteger(const Json& object, std::string_view name, int64_t min, int64_t max) {
     const auto number = IntegerIn(MemberOf(object, name), min, max);
     if (!number) {
-        throw Refusal(ErrorCode::BadRequest,
+        throw Refusal(Code::BadRequest,
                       fmt::format("\"{}\" must be a whole number from {} to {}", name, min, max));
     }
     return *number;
@@ -30,7 +30,7 @@ double CheckedNumber(const Json& object, std::string_view name, double min, doub
     const Json& member = MemberOf(object, name);
     // Comparisons with NaN are false, so it is refused too.
     if (!member.is_number() || !(member.get<double>() >= min && member.get<double>() <= max)) {
-        throw Refusal(ErrorCode::BadRequest, fmt::format("\"{}\" must be a number from {} to {}", name, min, max));
+        throw Refusal(Code::BadRequest, fmt::format("\"{}\" must be a number from {} to {}", name, min, max));
     }
     return member;
 }
@@ -60,7 +60,7 @@ std::string StripMarkup(std::string_view text) {
 
 void RequireDiskRoom(const Call& call) {
     if (call.options.IsShortOfDisk()) {
-        throw Refusal(ErrorCode::ShowMessage, "서버의 디스크 공간이 부족해 지금은 저장할 수 없습니다.");
+        throw Refusal(Code::ShowMessage, "서버의 디스크 공간이 부족해 지금은 저장할 수 없습니다.");
     }
 }
 

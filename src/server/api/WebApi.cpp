@@ -88,8 +88,7 @@ public:
                 call.body = std::move(*body);
                 if (endpoint->prepare) endpoint->prepare(call);
             } else {
-                unreadableBody =
-                    std::make_exception_ptr(Refusal(ErrorCode::BadRequest, "The body must be a JSON object"));
+                unreadableBody = std::make_exception_ptr(Refusal(Code::BadRequest, "The body must be a JSON object"));
             }
         } catch (...) {
             // Refused, or failed, in the transaction's place.
@@ -114,7 +113,7 @@ public:
             call.relayed.clear();
             if (isSettling) return std::nullopt;
             if (call.issuedToken) token = *call.issuedToken;
-            return Reply(ErrorCode::None, "", std::move(items));
+            return Reply(Code::None, "", std::move(items));
         } catch (const Refusal& refusal) {
             try {
                 if (call.keptAfterRefusal) call.database.Transact(call.keptAfterRefusal);
@@ -126,7 +125,7 @@ public:
             return Unstored(error);
         } catch (const std::exception& error) {
             call.options.reportFault(fmt::format("{} failed: {}", name, error.what()));
-            return Reply(ErrorCode::BadRequest, "The request could not be carried out");
+            return Reply(Code::BadRequest, "The request could not be carried out");
         }
     }
 
@@ -134,7 +133,7 @@ public:
     WebReply Unstored(const SQLite::Exception& error) {
         relayed.clear();
         call.options.reportFault(fmt::format("{} failed in the server's file: {}", name, error.what()));
-        return Reply(ErrorCode::ShowMessage, fmt::format("{}\n({})", Translate(kStorageFailed), error.what()));
+        return Reply(Code::ShowMessage, fmt::format("{}\n({})", Translate(kStorageFailed), error.what()));
     }
 
     /// Once what the call changed is on the disk.
@@ -161,7 +160,7 @@ private:
     }
 
     Json RunEndpoint() {
-        if (!endpoint) throw Refusal(ErrorCode::UnknownEndpoint, "There is no such endpoint");
+        if (!endpoint) throw Refusal(Code::UnknownEndpoint, "There is no such endpoint");
         if (endpoint->access == Access::LoggedIn) Authenticate();
         if (unsoundBody) std::rethrow_exception(unsoundBody);
         if (endpoint->access == Access::LoggedIn && call.signer && !call.account.BelongsTo(*call.signer)) {
@@ -191,7 +190,7 @@ private:
     /// a new number.
     RequestNumbers::Window TakeRequestNumber() {
         const auto window = RequestNumbers(call.database).Taken(call.account.id, *requestNumber);
-        if (!window) throw Refusal(ErrorCode::DamagedInTransit, "The request has arrived before");
+        if (!window) throw Refusal(Code::DamagedInTransit, "The request has arrived before");
         return *window;
     }
 
@@ -231,22 +230,22 @@ private:
         } catch (const GzipLimitError&) {
             throw Refusal::TooLarge();
         } catch (const GzipError& error) {
-            throw Refusal(ErrorCode::DamagedInTransit, fmt::format("The body cannot be unpacked: {}", error.what()));
+            throw Refusal(Code::DamagedInTransit, fmt::format("The body cannot be unpacked: {}", error.what()));
         }
     }
 
     void Verify(const std::string& text, Access access) {
         if (subToken.empty()) {
             if (access == Access::Open || !needsSignature) return;
-            throw Refusal(ErrorCode::BadRequest, "The request is not signed");
+            throw Refusal(Code::BadRequest, "The request is not signed");
         }
         const auto number = RequestNumbers::Read(call.request.Header("requestnumber"));
-        if (!number) throw Refusal(ErrorCode::BadRequest, "The request has no number");
+        if (!number) throw Refusal(Code::BadRequest, "The request has no number");
         // The game signs the file name of an endpoint, which is "get_guild_info.php" also for
         // "guild/get_guild_info.php".
         const std::string fileName = name.substr(name.rfind('/') + 1);
         call.signer = call.options.cipher.SignerOf(subToken, Cipher::RequestText(fileName, *number, text), token);
-        if (!call.signer) throw Refusal(ErrorCode::DamagedInTransit, "The signature does not fit the body");
+        if (!call.signer) throw Refusal(Code::DamagedInTransit, "The signature does not fit the body");
         requestNumber = number;
     }
 
@@ -254,7 +253,7 @@ private:
         return call.content.translations.Translate(message, call.request.Header("localcode"));
     }
 
-    WebReply Reply(ErrorCode code, const std::string& message, Json items = Json::object()) const {
+    WebReply Reply(Code code, const std::string& message, Json items = Json::object()) const {
         Json envelope = {{"errorCode", code}, {"errorMessage", message}, {"now", ToText(call.now)}};
         envelope["items"] = std::move(items);
         WebReply reply{.headers = {{"Content-Type", "application/json; charset=utf-8"}},

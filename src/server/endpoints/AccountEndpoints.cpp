@@ -14,7 +14,7 @@ constexpr size_t kMaxLanguageBytes = 16;
 void BindSocialId(Account& account, const std::string& socialId) {
     if (account.socialId.empty()) account.socialId = socialId;
     if (!socialId.empty() && socialId != account.socialId) {
-        throw Refusal(ErrorCode::PlayedUnderAnotherId, "This device's account was played under another id");
+        throw Refusal(Code::PlayedUnderAnotherId, "This device's account was played under another id");
     }
 }
 
@@ -31,12 +31,12 @@ Json LogIn(Call& call) {
     const Json& sent = MemberOf(call.body, "account");
     const std::string deviceId = CheckedText(sent, "deviceId");
     if (deviceId.empty() || call.signer.value_or(deviceId) != deviceId) {
-        throw Refusal(ErrorCode::BadRequest, "The account must name the device that signed the request");
+        throw Refusal(Code::BadRequest, "The account must name the device that signed the request");
     }
 
     Accounts accounts(call.database);
     if (call.options.IsShortOfDisk() && !accounts.Find(deviceId)) {
-        throw Refusal(ErrorCode::ShowMessage, "서버의 디스크 공간이 부족해 새 계정을 만들 수 없습니다.");
+        throw Refusal(Code::ShowMessage, "서버의 디스크 공간이 부족해 새 계정을 만들 수 없습니다.");
     }
     if (const auto movedDevice = accounts.Find(deviceId) ? std::nullopt : accounts.MovedDevice(deviceId)) {
         RefuseMovedDevice(call, *movedDevice);

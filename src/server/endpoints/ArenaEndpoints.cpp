@@ -9,10 +9,10 @@ namespace {
 /// The league that the body names, in its running season.
 const League& LeagueOfBody(const Call& call) {
     const League* league = League::Find(TextOf(call.body, "type"));
-    if (!league) throw Refusal(ErrorCode::NotOpenToPlayer, "The body names no league");
+    if (!league) throw Refusal(Code::NotOpenToPlayer, "The body names no league");
     const int current = league->SeasonAt(call.now).number;
     if (IntegerIn(MemberOf(call.body, "num"), current, current) != current) {
-        throw Refusal(ErrorCode::SeasonOver, "The season has ended");
+        throw Refusal(Code::SeasonOver, "The season has ended");
     }
     return *league;
 }
@@ -22,7 +22,7 @@ Json SetPlayerName(Call& call) {
     const std::string name = CheckedText(call.body, "userName");
     RequireDiskRoom(call);
     if (!PlayerNames(call.database).Claim(call.account.playerId(), name)) {
-        throw Refusal(ErrorCode::NotAvailable, "Another player holds that name");
+        throw Refusal(Code::NicknameTaken, "Another player holds that name");
     }
     GuildBook(call).RenameMe(name);
     return Json::object();

@@ -44,20 +44,19 @@ int DiamondsForStreak(int winStreak) {
 
 Entry ArenaFights::OwnEntry(const League& league) {
     auto entry = arena.FindOwn(league);
-    if (!entry || !entry->HasParty())
-        throw Refusal(ErrorCode::NotOpenToPlayer, "The player has no party in the league");
+    if (!entry || !entry->HasParty()) throw Refusal(Code::NotOpenToPlayer, "The player has no party in the league");
     return *entry;
 }
 
 Json ArenaFights::Offers(const League& league, bool needRefresh) {
     if (IsTower(league) || (league.isArena && league.name != arena.LeagueOfCaller())) {
-        throw Refusal(ErrorCode::NotOpenToPlayer, "That league is not the player's");
+        throw Refusal(Code::NotOpenToPlayer, "That league is not the player's");
     }
     Entry own = OwnEntry(league);
     if (!needRefresh && !own.offers.empty()) return own.offers;
 
     std::vector<Entry> candidates = arena.entries.Nearest(own, kOfferCandidates);
-    if (candidates.empty()) throw Refusal(ErrorCode::NoOpponents, "No opponents are ready yet");
+    if (candidates.empty()) throw Refusal(Code::NoOpponents, "No opponents are ready yet");
     std::seed_seq seed{static_cast<uint32_t>(own.playerId), static_cast<uint32_t>(Seconds(call.now)),
                        static_cast<uint32_t>(own.battle)};
     std::mt19937 random(seed);
@@ -88,19 +87,19 @@ int ArenaFights::StartsOfLastDay() {
 
 Json ArenaFights::Start(const League& league, const std::string& enemyId) {
     if (TextOf(call.content.adminSettings, "pvpMaintenance") == "true") {
-        throw Refusal(ErrorCode::Closed, "The arena is closed for maintenance");
+        throw Refusal(Code::UnderMaintenance, "The arena is closed for maintenance");
     }
     if (league.isArena && league.name != arena.LeagueOfCaller()) {
-        throw Refusal(ErrorCode::NotOpenToPlayer, "That league is not the player's");
+        throw Refusal(Code::NotOpenToPlayer, "That league is not the player's");
     }
     Entry own = OwnEntry(league);
     Json enemy = Json::object();
     if (!IsTower(league)) {
         const auto offered = std::ranges::find_if(
             own.offers, [&](const Json& offer) { return std::to_string(offer["playerId"].get<int64_t>()) == enemyId; });
-        if (offered == own.offers.end()) throw Refusal(ErrorCode::NotOpenToPlayer, "That opponent was not offered");
+        if (offered == own.offers.end()) throw Refusal(Code::NotOpenToPlayer, "That opponent was not offered");
         enemy = *offered;
-        if (StartsOfLastDay() >= kDailyStarts) throw Refusal(ErrorCode::DailyLimit, "The day's fights are used up");
+        if (StartsOfLastDay() >= kDailyStarts) throw Refusal(Code::DailyLimit, "The day's fights are used up");
     }
     // A fight left open, because the game stopped during it, is lost.
     if (const auto open = LastFight(league, own.season); open && open->result.empty()) {
@@ -147,7 +146,7 @@ void ArenaFights::Apply(const League& league, Entry& entry, bool isWin, const Fi
 Entry ArenaFights::Finish(const League& league, bool isWin, const Json& lineUp) {
     Entry own = arena.FindOwn(league).value_or(Entry{});
     const auto fight = own.playerId != 0 ? LastFight(league, own.season) : std::nullopt;
-    if (!fight) throw Refusal(ErrorCode::NotAvailable, "The player has no fight to report");
+    if (!fight) throw Refusal(Code::NotAvailable, "The player has no fight to report");
     const bool isRevive = IsTower(league) && isWin && fight->result == "lose";
     if (!fight->result.empty() && !isRevive) return own;
 

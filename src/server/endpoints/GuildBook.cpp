@@ -10,13 +10,6 @@
 #include "server/storage/Saves.h"
 
 namespace server {
-namespace {
-
-Refusal GuildCode(int code, const char* message) {
-    return {static_cast<ErrorCode>(code), message};
-}
-
-}  // namespace
 
 GuildMemberRow GuildMemberRow::Read(const SQLite::Statement& row) {
     return {
@@ -33,22 +26,22 @@ GuildMemberRow GuildMemberRow::Read(const SQLite::Statement& row) {
 
 namespace GuildRefusal {
 Refusal WrongGuild() {
-    return GuildCode(110, "That is not the caller's guild");
+    return {Code::WrongGuild, "That is not the caller's guild"};
 }
 Refusal NoRight() {
-    return GuildCode(120, "The caller's rank does not allow it");
+    return {Code::NoRight, "The caller's rank does not allow it"};
 }
 Refusal Stale() {
-    return GuildCode(150, "The guild has changed meanwhile");
+    return {Code::GuildStale, "The guild has changed meanwhile"};
 }
 Refusal Full() {
-    return GuildCode(130, "The limit is reached");
+    return {Code::Full, "The limit is reached"};
 }
 Refusal RejoinWait() {
-    return GuildCode(105, "A player who left a guild waits a day");
+    return {Code::RejoinWait, "A player who left a guild waits a day"};
 }
 Refusal NameTaken() {
-    return GuildCode(102, "Another guild has that name");
+    return {Code::GuildNameTaken, "Another guild has that name"};
 }
 }  // namespace GuildRefusal
 

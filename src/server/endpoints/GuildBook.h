@@ -58,10 +58,10 @@ public:
     void RenameMe(const std::string& name);
 
     std::optional<GuildMemberRow> FindRow(int64_t guildId, int64_t playerId) const;
-    /// The caller's membership of the guild that the body names; refuses 110 when it is not a member of it and 120
-    /// when its rank is below `rank`. Marks the caller as active.
+    /// The caller's membership of the guild that the body names; refuses `WrongGuild` when it is not a member of it
+    /// and `NoRight` when its rank is below `rank`. Marks the caller as active.
     GuildMemberRow RequireMe(int64_t guildId, int rank = GuildRank::kMember);
-    /// A member (not a request) of the guild other than the caller, or 150.
+    /// A member (not a request) of the guild other than the caller, or `GuildStale`.
     GuildMemberRow RequireOtherMember(int64_t guildId, int64_t playerId) const;
     bool Exists(int64_t guildId) const;
     /// Members, requests not counted.
@@ -81,9 +81,9 @@ public:
 
     /// Gives a new guild its items, with the mark that it wears owned.
     void AddItems(int64_t guildId, const std::string& markCode);
-    /// Refuses 105 while the player's last departure is less than a day old.
+    /// Refuses `RejoinWait` while the player's last departure is less than a day old.
     void CheckRejoinWait(int64_t playerId) const;
-    /// Refuses 130 when the guild has no free member seat.
+    /// Refuses `Full` when the guild has no free member seat.
     void CheckMemberSeat(int64_t guildId) const;
 
     /// A line of the guild's news, logged at the call's time unless `at` says otherwise. One of the caller's own acts

@@ -26,7 +26,7 @@ Json SetGuildChat(Call& call) {
     RequireDiskRoom(call);
     GuildChats chats(call.database, call.now);
     if (!chats.MayPost(guildId, call.account.playerId())) {
-        throw Refusal(ErrorCode::NotAvailable, "채팅을 너무 빠르게 보내고 있습니다. 잠시 후 다시 보내 주세요.");
+        throw Refusal(Code::NotAvailable, "채팅을 너무 빠르게 보내고 있습니다. 잠시 후 다시 보내 주세요.");
     }
     const auto line = chats.Post(guildId, call.account.playerId(), message, isWorld);
     return {{"chatId", line ? line->id : 0}};

@@ -28,10 +28,10 @@ int DisplayWidth(std::string_view text) {
 std::string CheckedGuildName(const Json& body) {
     const std::string name = CheckedPlayerText(body, "name", kMaxNameBytes);
     const int width = DisplayWidth(name);
-    if (width < kMinNameWidth) throw Refusal(ErrorCode::NotAvailable, "이름이 너무 짧습니다");
-    if (width > kMaxNameWidth) throw Refusal(ErrorCode::NotAvailable, "이름이 너무 깁니다");
+    if (width < kMinNameWidth) throw Refusal(Code::NotAvailable, "이름이 너무 짧습니다");
+    if (width > kMaxNameWidth) throw Refusal(Code::NotAvailable, "이름이 너무 깁니다");
     if (std::ranges::any_of(name, [](char letter) { return letter > 0 && !std::isalnum(letter); })) {
-        throw Refusal(ErrorCode::NotAvailable, "특수문자나 공백은 사용할 수 없습니다");
+        throw Refusal(Code::NotAvailable, "특수문자나 공백은 사용할 수 없습니다");
     }
     return name;
 }

@@ -69,7 +69,7 @@ Json JoinGuildRequestCancel(Call& call) {
     return Json::object();
 }
 
-/// The request that the master answers; 150 when it was withdrawn or answered.
+/// The request that the master answers; `GuildStale` when it was withdrawn or answered.
 GuildMemberRow RequireRequest(GuildBook& book) {
     const int64_t guildId = GuildBook::GuildIdOf(book.call);
     book.RequireMe(guildId, GuildRank::kMaster);

@@ -13,11 +13,11 @@ constexpr double kSecondsPerDay = 86400;
 constexpr int kApartSteps = 1;
 
 Refusal NotWithMaster() {
-    return {static_cast<ErrorCode>(101), "The member stands neither on the master's cell nor on the guild's land"};
+    return {Code::MemberNotAtHand, "The member stands neither on the master's cell nor on the guild's land"};
 }
 
 Refusal NotApart() {
-    return {static_cast<ErrorCode>(102), "The member stands beside another guild's member"};
+    return {Code::MemberExposed, "The member stands beside another guild's member"};
 }
 
 int64_t PlayerIdOf(const Call& call) {
@@ -66,7 +66,7 @@ Json AppointMemberRank(Call& call) {
     const GuildMemberRow member = book.RequireOtherMember(guildId, PlayerIdOf(call));
     const int rank = static_cast<int>(CheckedInteger(call.body, "rank", GuildRank::kOfficer, GuildRank::kMaster));
     if (rank != GuildRank::kOfficer && rank != GuildRank::kSubMaster && rank != GuildRank::kMaster) {
-        throw Refusal(ErrorCode::BadRequest, "There is no such rank");
+        throw Refusal(Code::BadRequest, "There is no such rank");
     }
     if (member.rank == rank) throw GuildRefusal::Stale();
     if ((rank == GuildRank::kSubMaster && book.CountRank(guildId, rank) > 0) ||

@@ -41,7 +41,7 @@ Json SetUserAction(Call& call) {
     } else if (action == "Loot") {
         play.Loot(cell);
     } else {
-        throw Refusal(ErrorCode::BadRequest, "unknown unit action");
+        throw Refusal(Code::BadRequest, "unknown unit action");
     }
     play.Took();
     return Json::object();

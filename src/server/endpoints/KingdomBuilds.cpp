@@ -57,7 +57,7 @@ void KingdomPlay::ActOnStructure(const std::string& action, KingdomWorld::Cell a
         return;
     }
     if (action == "Destory") return Destroy(*structure);
-    throw Refusal(ErrorCode::BadRequest, "unknown structure action");
+    throw Refusal(Code::BadRequest, "unknown structure action");
 }
 
 void KingdomPlay::Request(KingdomWorld::Cell at, const std::string& type) {
@@ -97,7 +97,8 @@ void KingdomPlay::Request(KingdomWorld::Cell at, const std::string& type) {
     if (!price || !column) throw NotAllowed();
     const std::string stock = std::string("SELECT ") + column + " >= ? FROM guilds WHERE id = ?";
     auto affordable = call.database.Query(stock.c_str(), *price, me.guildId);
-    if (!affordable.executeStep() || affordable.getColumn(0).getInt() == 0) throw Refusal(kShort, "비용이 부족합니다");
+    if (!affordable.executeStep() || affordable.getColumn(0).getInt() == 0)
+        throw Refusal(Code::KingdomShort, "비용이 부족합니다");
     auto structure = call.database.Query(
         "INSERT INTO kingdom_structures (season, guild_id, type, status, x, y) VALUES (?, ?, ?, 'Confirm', ?, ?) "
         "RETURNING id",
@@ -117,7 +118,8 @@ void KingdomPlay::Confirm(const Structure& structure) {
     if (!price || !column) throw NotAllowed();
     const std::string pay =
         std::string("UPDATE guilds SET ") + column + " = " + column + " - ?1 WHERE id = ?2 AND " + column + " >= ?1";
-    if (call.database.Execute(pay.c_str(), *price, me.guildId) == 0) throw Refusal(kShort, "비용이 부족합니다");
+    if (call.database.Execute(pay.c_str(), *price, me.guildId) == 0)
+        throw Refusal(Code::KingdomShort, "비용이 부족합니다");
     call.database.Execute(
         "UPDATE kingdom_structures SET status = 'Build', remain_time = ?, user_count = 0, goal = 0 WHERE id = ?",
         KingdomLabour::NumberOf(base, "buildTime"), structure.id);

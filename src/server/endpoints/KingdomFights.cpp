@@ -19,7 +19,7 @@ constexpr int kWatchTowersCounted = 10;
 constexpr double kWinContribution = 10;
 
 Refusal NoFight() {
-    return {KingdomPlay::kStale, "열린 전투가 없습니다"};
+    return {Code::KingdomStale, "열린 전투가 없습니다"};
 }
 
 }  // namespace

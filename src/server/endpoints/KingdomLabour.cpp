@@ -32,7 +32,7 @@ const Json* KingdomLabour::FindBaseIn(const Json& tables, const std::string& typ
 
 const Json& KingdomLabour::BaseIn(const Json& tables, const std::string& type) {
     if (const Json* row = FindBaseIn(tables, type)) return *row;
-    throw Refusal(ErrorCode::BadRequest, "unknown structure");
+    throw Refusal(Code::BadRequest, "unknown structure");
 }
 
 void KingdomLabour::Complete(int64_t structureId, int64_t at) {

@@ -170,7 +170,7 @@ void KingdomPlay::UseItem(const std::string& action, KingdomWorld::Cell at, doub
     } else if (action == "Stamina") {
         me.AddFatigue(-value);
     } else {
-        throw Refusal(ErrorCode::BadRequest, "unknown item");
+        throw Refusal(Code::BadRequest, "unknown item");
     }
     me.Store(call.database);
 }
@@ -182,7 +182,7 @@ Json KingdomPlay::Fight(const std::string& action, int64_t targetId) {
         if (me.attacker != 0) throw NotAllowed();
         return fights.Open(me, targetId);
     }
-    if (action != "Win" && action != "Lose") throw Refusal(ErrorCode::BadRequest, "unknown fight action");
+    if (action != "Win" && action != "Lose") throw Refusal(Code::BadRequest, "unknown fight action");
     fights.Finish(me, action == "Win", targetId);
     return Json::object();
 }

@@ -17,19 +17,13 @@ namespace server {
 /// is only who the token says.
 class KingdomPlay {
 public:
-    /// The game's state is out of date: it reloads and tries again.
-    static constexpr auto kStale = static_cast<ErrorCode>(101);
-    /// The rules refuse the action in the present state.
-    static constexpr auto kNotAllowed = static_cast<ErrorCode>(102);
-    /// The guild's stock does not pay the price.
-    static constexpr auto kShort = static_cast<ErrorCode>(103);
     static constexpr int kSprintMax = 5;
     static constexpr size_t kPathStepsAtMost = 120;
 
-    static Refusal Stale() { return {kStale, "최신 데이터를 발견하였습니다"}; }
-    static Refusal NotAllowed() { return {kNotAllowed, "불가능한 행동입니다."}; }
+    static Refusal Stale() { return {Code::KingdomStale, "최신 데이터를 발견하였습니다"}; }
+    static Refusal NotAllowed() { return {Code::KingdomNotAllowed, "불가능한 행동입니다."}; }
 
-    /// The caller's membership (else 200) and unit in the season that the body names, which must be running.
+    /// The caller's membership (else `NotAMember`) and unit in the season that the body names, which must be running.
     explicit KingdomPlay(Call& call);
 
     /// The game numbers its actions in the body's "actionId", rising, and sends one again with the same number when its

@@ -64,7 +64,7 @@ int KingdomWorld::CurrentSeason(Time now) {
 GuildMembership KingdomWorld::RequireMembership(GuildBook& book) {
     GuildComputers::Seed(book);
     const auto membership = FindGuildMembership(book.call.database, book.me());
-    if (!membership) throw Refusal(static_cast<ErrorCode>(200), "길드원이 아닙니다");
+    if (!membership) throw Refusal(Code::NotAMember, "길드원이 아닙니다");
     return *membership;
 }
 

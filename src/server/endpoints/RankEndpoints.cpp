@@ -51,8 +51,8 @@ Json LineUpOf(const Json& rank, const League& league) {
         const std::string text = CheckedText(rank, list, ArenaEntries::kMaxLineUpBytes);
         if (!text.empty()) {
             const Json members = ParseUntrustedJson(text).value_or(Json());
-            if (!members.is_array()) throw Refusal(ErrorCode::BadRequest, "The line-up is not readable");
-            if (members.size() > most) throw Refusal(ErrorCode::BadRequest, "The line-up holds more than a party");
+            if (!members.is_array()) throw Refusal(Code::BadRequest, "The line-up is not readable");
+            if (members.size() > most) throw Refusal(Code::BadRequest, "The line-up holds more than a party");
         }
         lineUp[list] = text;
     }
@@ -65,14 +65,14 @@ Json LineUpOf(const Json& rank, const League& league) {
 Json SetRank(Call& call) {
     const Json rank = ParseUntrustedJson(TextOf(call.body, "rank")).value_or(Json());
     const League* league = League::Find(TextOf(rank, "type"));
-    if (!league) throw Refusal(ErrorCode::BadRequest, "The entry names no league");
+    if (!league) throw Refusal(Code::BadRequest, "The entry names no league");
     Arena arena(call);
     const int season = league->SeasonAt(call.now).number;
     const std::string process = TextOf(call.body, "process");
 
     if (process == "create") {
         if (MemberOf(rank, "num") != season || (league->isArena && league->name != arena.LeagueOfCaller())) {
-            throw Refusal(ErrorCode::NotAvailable, "That season is not open to this player");
+            throw Refusal(Code::NotAvailable, "That season is not open to this player");
         }
         Entry entry = arena.FindOwn(*league).value_or(
             Entry{.playerId = call.account.playerId(), .league = std::string(league->name), .season = season});
@@ -82,8 +82,8 @@ Json SetRank(Call& call) {
         arena.entries.Store(entry);
         return {{"rank", arena.RecordOf(entry)}};
     }
-    if (process != "win" && process != "lose") throw Refusal(ErrorCode::BadRequest, "Unknown process");
-    if (MemberOf(rank, "num") != season) throw Refusal(ErrorCode::Closed, "The season has ended");
+    if (process != "win" && process != "lose") throw Refusal(Code::BadRequest, "Unknown process");
+    if (MemberOf(rank, "num") != season) throw Refusal(Code::ResultAfterSeason, "The season has ended");
     const Entry entry = ArenaFights(call, arena).Finish(*league, process == "win", LineUpOf(rank, *league));
     return {{"rank", arena.RecordOf(entry)}};
 }
@@ -106,7 +106,7 @@ Json GetRank(Call& call) {
     const League* league = NamedLeague(call);
     const auto playerId = IntegerIn(MemberOf(call.body, "playerId"), 1, INT64_MAX);
     const auto entry = league && playerId ? arena.Find(*playerId, *league, NamedSeason(call)) : std::nullopt;
-    if (!entry) throw Refusal(ErrorCode::Closed, "No entry in that season");
+    if (!entry) throw Refusal(Code::NoEntry, "No entry in that season");
     return {{"rank", arena.RecordOf(*entry)}};
 }
 

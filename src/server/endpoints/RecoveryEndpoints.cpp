@@ -19,11 +19,9 @@ constexpr int kMostLoadFailures = 5;
 constexpr int64_t kLoadFailureWindowSeconds = 15 * 60;
 constexpr size_t kMostAnswerBytes = 4096;
 
-enum LoadRefusal { kUnknownName = 101, kWrongKey = 102 };
-
 std::string NicknameOf(Call& call) {
     std::string name = PlayerNames(call.database).NameOf(call.account.playerId());
-    if (name.empty()) throw Refusal(ErrorCode::NotAvailable, "The player has no nickname yet");
+    if (name.empty()) throw Refusal(Code::NotAvailable, "The player has no nickname yet");
     return name;
 }
 
@@ -35,13 +33,13 @@ Json SetRecommender(Call& call) {
         // Entered once. The same name again is a repeat whose answer the game may have missed.
         const int64_t recommender = already.getColumn(0).getInt64();
         if (unicode::ToLower(PlayerNames(call.database).NameOf(recommender)) != unicode::ToLower(typed)) {
-            throw Refusal(ErrorCode::BadRequest, "A recommender has been entered already");
+            throw Refusal(Code::BadRequest, "A recommender has been entered already");
         }
         return {{"recommender", recommender}};
     }
     const auto recommender = PlayerNames(call.database).HolderOf(typed);
     if (!recommender || *recommender == call.account.playerId()) {
-        throw Refusal(ErrorCode::NotAvailable, "존재하지 않는 닉네임입니다.\n추천인의 닉네임을 다시 확인해 주세요");
+        throw Refusal(Code::UnknownRecommender, "존재하지 않는 닉네임입니다.\n추천인의 닉네임을 다시 확인해 주세요");
     }
     const auto recommenderAccount = Accounts(call.database).FindByPlayerId(*recommender);
     auto rewarded = call.database.Query(
@@ -79,12 +77,12 @@ int RecentLoadFailures(Call& call, const std::string& nameKey) {
     return count.getColumn(0).getInt();
 }
 
-Refusal LoadRefused(LoadRefusal code) {
-    return {ErrorCode(code), code == kUnknownName ? "존재하지 않는 닉네임입니다" : "암호화 키를 다시 확인해 주세요"};
+Refusal LoadRefused(Code code) {
+    return {code, code == Code::UnknownAccount ? "존재하지 않는 닉네임입니다" : "암호화 키를 다시 확인해 주세요"};
 }
 
 /// The failure is noted after the call's own changes have been rolled back.
-[[noreturn]] void RefuseLoad(Call& call, const std::string& nameKey, LoadRefusal code) {
+[[noreturn]] void RefuseLoad(Call& call, const std::string& nameKey, Code code) {
     call.keptAfterRefusal = [&database = call.database, nameKey, accountId = call.account.id, at = Seconds(call.now)] {
         database.Execute("DELETE FROM load_failures WHERE failed_at <= ?", at - kLoadFailureWindowSeconds);
         database.Execute("INSERT INTO load_failures (name_key, account_id, failed_at) VALUES (?, ?, ?)", nameKey,
@@ -109,16 +107,16 @@ void MoveDevice(Call& call, Account& loaded) {
 
 Json LoadAccount(Call& call) {
     const std::string type = CheckedText(call.body, "type", 16);
-    if (type != "check" && type != "process") throw Refusal(ErrorCode::BadRequest, "The type is check or process");
+    if (type != "check" && type != "process") throw Refusal(Code::BadRequest, "The type is check or process");
     const std::string name = CheckedText(call.body, "userName", 64);
     const std::string key = CheckedText(call.body, "key", 64);
     const std::string nameKey = unicode::ToLower(name);
-    if (RecentLoadFailures(call, nameKey) >= kMostLoadFailures) throw LoadRefused(kWrongKey);
+    if (RecentLoadFailures(call, nameKey) >= kMostLoadFailures) throw LoadRefused(Code::WrongKey);
 
     const auto holder = PlayerNames(call.database).HolderOf(name);
     auto loaded = holder ? Accounts(call.database).FindByPlayerId(*holder) : std::nullopt;
-    if (!loaded || loaded->id == call.account.id) RefuseLoad(call, nameKey, kUnknownName);
-    if (!AccountKeys(call.database).Matches(loaded->id, key)) RefuseLoad(call, nameKey, kWrongKey);
+    if (!loaded || loaded->id == call.account.id) RefuseLoad(call, nameKey, Code::UnknownAccount);
+    if (!AccountKeys(call.database).Matches(loaded->id, key)) RefuseLoad(call, nameKey, Code::WrongKey);
     if (type == "process") MoveDevice(call, *loaded);
     return Json::object();
 }

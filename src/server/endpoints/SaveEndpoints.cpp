@@ -27,13 +27,13 @@ void ReadSave(Call& call) {
 Json SavePlayer(Call& call) {
     CheckStamp(call);
     auto& document = std::any_cast<std::optional<SaveDocument>&>(call.prepared);
-    if (!document || !document->progress) throw Refusal(ErrorCode::BadRequest, "The save is not a readable player");
+    if (!document || !document->progress) throw Refusal(Code::BadRequest, "The save is not a readable player");
     // An upload that the game gave up on can still arrive, or be sent again, after a newer one has been acknowledged.
     if (!Journal::AreKeepable(document->logs) || !Journal::AreKeepable(document->stageLogs)) {
         throw Refusal::TooLarge();
     }
     if (!Accounts(call.database).Advance(call.account, *document->progress)) {
-        throw Refusal(ErrorCode::Overtaken, "A newer save is stored already");
+        throw Refusal(Code::Overtaken, "A newer save is stored already");
     }
 
     const auto newestLogId = document->NewestLogId();

@@ -21,7 +21,7 @@ Json GetWorldBossInfos(Call& call) {
 /// A refusal is the game's sign that nothing was found, which it takes in silence.
 Json SetWorldBossInfo(Call& call) {
     const auto boss = WorldBosses(call).Discover(CountOf(call.body, "grade"), CountOf(call.body, "level"));
-    if (!boss) throw Refusal(ErrorCode::NotAvailable, "No world boss was found");
+    if (!boss) throw Refusal(Code::NotAvailable, "No world boss was found");
     return {{"bossCode", *boss}};
 }
 
@@ -32,10 +32,10 @@ Json SetWorldBossRank(Call& call) {
         bosses.Start(GateOf(call.body));
     } else if (type == "end") {
         const Json& killRate = MemberOf(call.body, "killRate");
-        if (!killRate.is_number()) throw Refusal(ErrorCode::BadRequest, "\"killRate\" must be a number");
+        if (!killRate.is_number()) throw Refusal(Code::BadRequest, "\"killRate\" must be a number");
         bosses.End(GateOf(call.body), killRate.get<double>());
     } else {
-        throw Refusal(ErrorCode::BadRequest, "\"type\" must be start or end");
+        throw Refusal(Code::BadRequest, "\"type\" must be start or end");
     }
     return Json::object();
 }

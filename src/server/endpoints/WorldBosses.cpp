@@ -99,7 +99,7 @@ std::optional<WorldBosses::Gate> WorldBosses::Find(int64_t gateId) {
 
 WorldBosses::Gate WorldBosses::Require(int64_t gateId) {
     const auto gate = Find(gateId);
-    if (!gate || IsEnded(*gate)) throw Refusal(ErrorCode::GateClosed, "The gate has closed");
+    if (!gate || IsEnded(*gate)) throw Refusal(Code::GateClosed, "The gate has closed");
     return *gate;
 }
 
@@ -179,7 +179,7 @@ void WorldBosses::Start(int64_t gateId) {
     const Gate gate = Require(gateId);
     const int64_t playerId = call.account.playerId();
     if (call.account.topClearStage < gate.limitLevel && playerId != gate.finder) {
-        throw Refusal(ErrorCode::NotOpenToPlayer, "The gate is beyond the player's stage");
+        throw Refusal(Code::NotOpenToPlayer, "The gate is beyond the player's stage");
     }
     call.database.Execute(
         "INSERT INTO world_boss_standings (gate_id, player_id, user_name, battle, is_fighting, save_time) "
@@ -190,17 +190,17 @@ void WorldBosses::Start(int64_t gateId) {
 
 void WorldBosses::End(int64_t gateId, double killRate) {
     if (!std::isfinite(killRate) || killRate < 0 || killRate > 1) {
-        throw Refusal(ErrorCode::BadRequest, "A kill rate lies between 0 and 1");
+        throw Refusal(Code::BadRequest, "A kill rate lies between 0 and 1");
     }
     const auto gate = Find(gateId);
-    if (!gate) throw Refusal(ErrorCode::GateClosed, "The gate has closed");
+    if (!gate) throw Refusal(Code::GateClosed, "The gate has closed");
     const int64_t playerId = call.account.playerId();
     auto fighting = call.database.Query(
         "SELECT 1 FROM world_boss_standings WHERE gate_id = ? AND player_id = ? AND is_fighting = 1", gateId, playerId);
     // A result sent again, whose first arrival was taken, is answered without a change, also once that result has
     // closed the gate.
     if (!fighting.executeStep()) return;
-    if (IsEnded(*gate)) throw Refusal(ErrorCode::GateClosed, "The gate has closed");
+    if (IsEnded(*gate)) throw Refusal(Code::GateClosed, "The gate has closed");
     call.database.Execute("UPDATE world_boss_standings SET is_fighting = 0 WHERE gate_id = ? AND player_id = ?", gateId,
                           playerId);
     AddResult(*gate, playerId, static_cast<int>(std::lround(killRate * kTenths)), Seconds(call.now));
