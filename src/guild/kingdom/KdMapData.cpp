@@ -37,7 +37,7 @@ void KdMapData::InitObjects(List<KdResource> resources, List<KdStructure> struct
     std::ranges::stable_sort(logDatas, {}, &KdLog::created);
 
     for (auto& column : visible) std::fill(column.begin(), column.end(), false);
-    SetVisible(myUserInfo->GetVector(), 3);
+    SetVisible(myUserInfo->GetVector());
     const auto see = [this](const KdObject& object) {
         if (IsInside(object.x, object.y)) visible[Index(object.x)][Index(object.y)] = true;
     };
@@ -46,7 +46,7 @@ void KdMapData::InitObjects(List<KdResource> resources, List<KdStructure> struct
         see(*structure);
         if (structure->guildId == myUserInfo->guildId && structure->type == KdStructure::Type::WatchT &&
             structure->IsRunningStatus()) {
-            SetVisible(structure->GetVector(), 3);
+            SetVisible(structure->GetVector());
         }
         if (structure->type == KdStructure::Type::Territory) {
             std::string code = "Territory_";
@@ -114,15 +114,12 @@ std::array<bool, 4> KdMapData::FindAroundTerritory(int guildId, Vec2 position) c
     return sides;
 }
 
-void KdMapData::SetVisible(Vec2 target, float distance) {
+void KdMapData::SetVisible(Vec2 target) {
     const int centreX = ToInt(target.x);
     const int centreY = ToInt(target.y);
-    for (int i = centreX - 3; i <= centreX + 3; ++i) {
-        for (int j = centreY - 3; j <= centreY + 3; ++j) {
-            if (!IsInside(i, j)) continue;
-            if (std::abs(static_cast<float>(i) - target.x) + std::abs(static_cast<float>(j) - target.y) <= distance) {
-                visible[Index(i)][Index(j)] = true;
-            }
+    for (int i = centreX - protocol::kSightCells; i <= centreX + protocol::kSightCells; ++i) {
+        for (int j = centreY - protocol::kSightCells; j <= centreY + protocol::kSightCells; ++j) {
+            if (IsInside(i, j) && protocol::IsInView(i - centreX, j - centreY)) visible[Index(i)][Index(j)] = true;
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -18,12 +19,14 @@
 #include "guild/kingdom/KdTileBase.h"
 #include "guild/kingdom/KdUser.h"
 #include "player/records/RankInfo.h"
+#include "protocol/KingdomRules.h"
 
 class NetworkData;
 class JsonMap;
 inline namespace Datas {
+class Guild;
 class Stage;
-}
+}  // namespace Datas
 
 /// The one kingdom season that the player's guild plays: the tile, height and sight grids, the resources,
 /// structures, units and news, and the player's own unit. It answers the rules that need the whole map. The
@@ -110,7 +113,8 @@ public:
     bool IsVisible(int x, int y) const { return IsInside(x, y) && visible[Index(x)][Index(y)]; }
     /// North, east, south and west: whether a running territory of the guild lies there.
     std::array<bool, 4> FindAroundTerritory(int guildId, Vec2 position) const;
-    void SetVisible(Vec2 target, float distance);
+    /// The cells in view of a unit or a running watch tower on `target`.
+    void SetVisible(Vec2 target);
 
     // Rules
     std::shared_ptr<KdTileBase> GetTileBase(Vec2 position) const;
@@ -120,14 +124,26 @@ public:
     List<KdStructure> GetGuildStructures(int guildId) const;
     int GetTerritoryOwner(Vec2 position) const;
     bool FindOneAroundTerritory(int guildId, Vec2 position) const;
-    List<KdStructure> FindRunningStructures(KdStructure::Type type, int guildId, int x, int y, float distance) const;
     std::shared_ptr<KdStructure> GetMyCastle() const;
     bool IsInMyCastle() const;
     bool IsAttackDistance(Vec2 target) const;
     /// Whether another guild sees the player's unit.
     bool IsExposed() const;
+    /// What the unit's battle bonus stands on, as the server weighs it for the fight: the watch towers of its guild
+    /// count while that guild has food, which for the player's own units is the player's guild.
+    protocol::BonusGround GetBonusGround(const KdUser& unit) const;
     std::vector<BonusRow> GetBattleBonus(const KdUser& unit) const;
     float GetBattleBonusSum(const KdUser& unit) const;
+    /// The food in a guild's stock as the game last heard of it: the player's guild's from its download, another's
+    /// from the season's guild ranking. A guild that neither told of is taken to have food, as its castle brings
+    /// some at every turn.
+    double GetGuildFood(int guildId) const;
+    /// Whether the bonus of another guild's unit hangs on that guild's food: watch towers of its guild see its cell.
+    bool IsBonusOnGuildFood(const KdUser& unit) const;
+    /// Remembers the stocks of the guilds of a ranking.
+    void LearnGuildStocks(const std::vector<std::shared_ptr<Guild>>& guilds);
+    /// Downloads the running season's guild ranking for the stocks, then calls `then`, also when the download failed.
+    void RequestGuildStocks(std::function<void()> then);
     /// The player's move from one cell to another, both included; empty when the end cannot be reached.
     std::vector<Vec2> FindPath(Vec2 start, Vec2 end) const;
     /// The seconds of walking a path: each step's length times the next cell's move time, cut to whole seconds.
@@ -158,6 +174,8 @@ private:
 
     bool needUpdate = false;
     TaskHandle goalCheck;
+    /// The food of other guilds, by guild id.
+    std::map<int, double> guildFoods;
     static size_t Index(int value) { return static_cast<size_t>(value); }
     void ResolveTarget(KdUser& unit) const;
 };

@@ -10,11 +10,13 @@
 #include "core/ui/LoadingPanel.h"
 #include "core/ui/Localization.h"
 #include "core/ui/QZMsgBox.h"
+#include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
 #include "guild/GuildManager.h"
 #include "guild/chat/ChatManager.h"
 #include "guild/chat/ChatSocketManager.h"
 #include "guild/kingdom/KdMapData.h"
+#include "guild/records/Guild.h"
 #include "player/Player.h"
 #include "player/stage/Stage.h"
 
@@ -156,6 +158,19 @@ bool KdMapData::AcceptDatas(const NetworkData& reply) {
     }
     UpdatedDataAction();
     return true;
+}
+
+void KdMapData::RequestGuildStocks(std::function<void()> then) {
+    const auto onReply = [self = Handle<KdMapData>(this), then = std::move(then)](const NetworkData& reply) {
+        if (self && reply.errorCode == 0) {
+            Log::Contain(
+                [&] { self->LearnGuildStocks(reply.items.Get<std::vector<std::shared_ptr<Guild>>>("guilds")); });
+        }
+        if (then) then();
+    };
+    QZHttpManager::Instance()->Request(
+        GameManager::GetServerUrl() + "kingdom/get_kingdom_rank_list.php",
+        JsonMap().Set("season", season).Set("guildId", GuildManager::Instance()->guild->id), onReply);
 }
 
 bool KdMapData::MayAct(const std::string& action) {

@@ -9,32 +9,18 @@
 #include "engine/base/Numbers.h"
 #include "guild/GuildManager.h"
 #include "guild/kingdom/KdMapAstar.h"
+#include "guild/records/Guild.h"
 #include "guild/records/GuildMember.h"
 
 namespace {
-
-constexpr float kSightDistance = 3;
-constexpr int kWatchTowerCap = 10;
 
 template <class Record>
 bool IsOn(const Record& object, Vec2 cell) {
     return object.x == ToInt(cell.x) && object.y == ToInt(cell.y);
 }
 
-float Between(const KdObject& object, Vec2 cell) {
-    return Distance(object.GetVector(), cell);
-}
-
-/// The ranks that bring a bonus, and how much.
-std::optional<std::pair<std::string, float>> RankBonus(int rank) {
-    using RankType = GuildMember::RankType;
-    const auto type = static_cast<RankType>(rank);
-    const float bonus = type == RankType::Officer     ? 0.1f
-                        : type == RankType::SubMaster ? 0.2f
-                        : type == RankType::Master    ? 0.3f
-                                                      : 0.f;
-    if (bonus == 0) return std::nullopt;
-    return std::pair{GuildMember::GetRankTitle(type), bonus};
+bool IsWithinSight(const KdObject& object, const KdObject& other) {
+    return protocol::IsWithinSight(object.x - other.x, object.y - other.y);
 }
 
 /// The guild's castle once it has been approved, or null.
@@ -93,19 +79,6 @@ bool KdMapData::FindOneAroundTerritory(int guildId, Vec2 position) const {
     return std::ranges::any_of(FindAroundTerritory(guildId, position), std::identity{});
 }
 
-KdMapData::List<KdStructure> KdMapData::FindRunningStructures(KdStructure::Type type, int guildId, int x, int y,
-                                                              float distance) const {
-    List<KdStructure> found;
-    const Vec2 cell{static_cast<float>(x), static_cast<float>(y)};
-    for (const auto& structure : structureDatas) {
-        if (structure->guildId == guildId && structure->type == type && structure->IsRunningStatus() &&
-            Between(*structure, cell) <= distance) {
-            found.push_back(structure);
-        }
-    }
-    return found;
-}
-
 std::shared_ptr<KdStructure> KdMapData::GetMyCastle() const {
     for (const auto& structure : structureDatas) {
         if (structure->type == KdStructure::Type::Castle && structure->IsExistStatus() &&
@@ -122,49 +95,71 @@ bool KdMapData::IsInMyCastle() const {
 }
 
 bool KdMapData::IsAttackDistance(Vec2 target) const {
-    return Between(*myUserInfo, target) <= 0;
+    return myUserInfo->GetVector() == target;
 }
 
 bool KdMapData::IsExposed() const {
     const KdUser& mine = *myUserInfo;
-    const Vec2 cell = mine.GetVector();
     if (mine.IsChaotic()) return true;
     const auto isForeign = [&](const auto& object) { return object->guildId != mine.guildId; };
     if (std::ranges::any_of(structureDatas,
                             [&](const auto& each) { return isForeign(each) && each->IsEqualPos(mine); })) {
         return true;
     }
-    if (std::ranges::any_of(
-            userDatas, [&](const auto& each) { return isForeign(each) && Between(*each, cell) <= kSightDistance; })) {
+    if (std::ranges::any_of(userDatas,
+                            [&](const auto& each) { return isForeign(each) && IsWithinSight(*each, mine); })) {
         return true;
     }
     return std::ranges::any_of(structureDatas, [&](const auto& each) {
-        return isForeign(each) && each->type == KdStructure::Type::WatchT && Between(*each, cell) <= kSightDistance;
+        return isForeign(each) && each->type == KdStructure::Type::WatchT && IsWithinSight(*each, mine);
     });
 }
 
-std::vector<KdMapData::BonusRow> KdMapData::GetBattleBonus(const KdUser& unit) const {
+protocol::BonusGround KdMapData::GetBonusGround(const KdUser& unit) const {
     using Type = KdStructure::Type;
+    protocol::BonusGround ground{.rank = unit.rank, .guildFood = GetGuildFood(unit.guildId), .fatigue = unit.fatigue};
+    for (const auto& structure : structureDatas) {
+        if (structure->guildId != unit.guildId || !structure->IsStanding()) continue;
+        const bool isOn = structure->IsEqualPos(unit);
+        ground.onCastle |= structure->type == Type::Castle && isOn;
+        ground.onTerritory |= structure->type == Type::Territory && isOn;
+        if (structure->type == Type::WatchT && IsWithinSight(*structure, unit)) ++ground.watchTowers;
+    }
+    return ground;
+}
+
+double KdMapData::GetGuildFood(int guildId) const {
+    if (guildId == myUserInfo->guildId) {
+        return GuildManager::Instance()->guild->GetResourceValue(static_cast<int>(KdResourceType::Food));
+    }
+    const auto known = guildFoods.find(guildId);
+    return known == guildFoods.end() ? protocol::kTowerFood : known->second;
+}
+
+bool KdMapData::IsBonusOnGuildFood(const KdUser& unit) const {
+    return unit.guildId != myUserInfo->guildId && GetBonusGround(unit).watchTowers > 0;
+}
+
+void KdMapData::LearnGuildStocks(const std::vector<std::shared_ptr<Guild>>& guilds) {
+    for (const auto& guild : guilds) {
+        if (guild) guildFoods[guild->id] = guild->GetResourceValue(static_cast<int>(KdResourceType::Food));
+    }
+}
+
+std::vector<KdMapData::BonusRow> KdMapData::GetBattleBonus(const KdUser& unit) const {
+    const protocol::BattleBonus bonus = protocol::BattleBonusOf(GetBonusGround(unit));
     std::vector<BonusRow> rows;
-    if (const auto rank = RankBonus(unit.rank)) rows.push_back(*rank);
-    const auto standsOn = [&](Type type) {
-        return !FindRunningStructures(type, unit.guildId, unit.x, unit.y, 0).empty();
-    };
-    rows.emplace_back(Localization::Format("길드성"), standsOn(Type::Castle) ? 0.5f : 0.f);
-    rows.emplace_back(Localization::Format("영토"), standsOn(Type::Territory) ? 0.3f : 0.f);
-    const int towers = std::min(
-        static_cast<int>(FindRunningStructures(Type::WatchT, unit.guildId, unit.x, unit.y, kSightDistance).size()),
-        kWatchTowerCap);
-    rows.emplace_back(Localization::Format("감시탑") + " x" + std::to_string(towers),
-                      static_cast<float>(towers) * 0.2f);
-    rows.emplace_back(Localization::Format("피로"), std::trunc(unit.fatigue) * -0.01f);
+    if (bonus.rank != 0)
+        rows.emplace_back(GuildMember::GetRankTitle(static_cast<GuildMember::RankType>(unit.rank)), bonus.rank);
+    rows.emplace_back(Localization::Format("길드성"), bonus.castle);
+    rows.emplace_back(Localization::Format("영토"), bonus.territory);
+    rows.emplace_back(Localization::Format("감시탑") + " x" + std::to_string(bonus.watchTowers), bonus.towers);
+    rows.emplace_back(Localization::Format("피로"), bonus.fatigue);
     return rows;
 }
 
 float KdMapData::GetBattleBonusSum(const KdUser& unit) const {
-    float sum = 0;
-    for (const auto& [title, value] : GetBattleBonus(unit)) sum += value;
-    return sum;
+    return protocol::BattleBonusOf(GetBonusGround(unit)).Sum();
 }
 
 std::vector<Vec2> KdMapData::FindPath(Vec2 start, Vec2 end) const {
@@ -179,8 +174,7 @@ int KdMapData::GetMoveSeconds(const std::vector<Vec2>& path) const {
     for (size_t step = 1; step < path.size(); ++step) {
         const auto tile = GetTileBase(path[step]);
         if (!tile) continue;
-        const double length = Distance(path[step - 1], path[step]) > 1.f ? std::sqrt(2.0) : 1.0;
-        seconds += FloorToInt(length * tile->moveTime);
+        seconds += protocol::StepSeconds(tile->moveTime, Distance(path[step - 1], path[step]) > 1.f);
     }
     return seconds;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "guild/GuildManager.h"
+#include "guild/kingdom/KdMapData.h"
 #include "guild/kingdom/KdRankListItem.h"
 
 REGISTER_COMPONENT(KdRankList);
@@ -37,6 +38,7 @@ void KdRankList::RequestList() {
     Download("kingdom/get_kingdom_rank_list.php", request, [](const NetworkData& reply) {
         // An empty list keeps the one before.
         auto guilds = reply.items.Get<std::vector<std::shared_ptr<Guild>>>("guilds");
+        if (KdMapData::IsInstanced()) KdMapData::Instance()->LearnGuildStocks(guilds);
         if (!guilds.empty()) guildRankList = std::move(guilds);
         myGuildRank = reply.items.Get<int>("myGuildRank");
     });

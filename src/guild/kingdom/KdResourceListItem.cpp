@@ -85,7 +85,7 @@ void KdResourceListItem::UpdateAttackButton() {
     } else if (KdParty::IsEmpty()) {
         hint(true, Localization::Format(KdParty::kNeedPartyHint));
     } else if (unit.IsEqualPos(*resource)) {
-        hint(unit.fatigue < 100, unit.fatigue < 100 ? "" : Localization::Format(KdParty::kNeedRestHint));
+        hint(!unit.IsWornOut(), unit.IsWornOut() ? Localization::Format(KdParty::kNeedRestHint) : "");
     } else {
         hint(false, Localization::Format(KdParty::kNeedMoveHint));
     }

@@ -6,6 +6,7 @@
 #include "core/net/RecordType.h"
 #include "core/ui/Localization.h"
 #include "guild/GuildManager.h"
+#include "protocol/KingdomRules.h"
 
 static const RecordType<KdStructure> kRecordType("Datas.KdStructure");
 
@@ -92,9 +93,9 @@ std::string KdStructure::GetWorkTitle() const {
 }
 
 bool KdStructure::IsRunningStatus() const {
-    const bool isStanding = status == Status::Idle || status == Status::Work;
-    if (type != Type::WatchT) return isStanding;
-    return isStanding && GuildManager::Instance()->guild->GetResourceValue(static_cast<int>(KdResourceType::Food)) >= 1;
+    if (type != Type::WatchT) return IsStanding();
+    return IsStanding() && GuildManager::Instance()->guild->GetResourceValue(static_cast<int>(KdResourceType::Food)) >=
+                               protocol::kTowerFood;
 }
 
 void KdStructure::Fields(FieldVisitor& visit) {

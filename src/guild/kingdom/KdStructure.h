@@ -40,6 +40,8 @@ public:
     std::string GetResourceIconSprite() const;
     std::string GetWorkTitle() const;
     bool IsExistStatus() const { return status > Status::Confirm; }
+    /// Built and not being pulled down: idle, or at work.
+    bool IsStanding() const { return status == Status::Idle || status == Status::Work; }
     /// A watch tower needs food in the player's own guild as well, whoever owns the tower.
     bool IsRunningStatus() const;
 

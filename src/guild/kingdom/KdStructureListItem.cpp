@@ -197,7 +197,7 @@ void KdStructureListItem::SetJoinButton(const KdUser& unit, KdUser::Status doing
     }
     actionButton->Init(Icon(icon), joinTitle, built.GetUserCountText(), send(actionName));
     if (built.userCount >= maximum) actionButton->SetInteractive(false);
-    if (unit.fatigue >= 100) {
+    if (unit.IsWornOut()) {
         actionButton->SetInteractive(false, Localization::Format(KdParty::kNeedRestHint), KdActionButton::kHintColor);
     } else if (!unit.CanActionStatus()) {
         actionButton->SetInteractive(false, "", KdActionButton::kHintColor);

@@ -24,7 +24,6 @@ REGISTER_COMPONENT(KdTileActionPanel);
 
 namespace {
 
-constexpr float kFullFatigue = 100;
 constexpr float kSameCell = 1e-10f;
 
 Sprite Icon(const char* name) {
@@ -223,7 +222,7 @@ void KdTileActionPanel::UpdateButtons() {
     moveButton->Init(Icon("Move"), Localization::Format("이동"), static_cast<int>(moveTotalTime),
                      [this] { TouchedMoveButton(); });
     moveButton->node().SetActive(true);
-    if (unit.fatigue >= kFullFatigue) {
+    if (unit.IsWornOut()) {
         moveButton->SetInteractive(false, NeedRestText(), moveButton->title().GetColor());
     } else if (!canAct) {
         moveButton->SetInteractive(false, "", KdActionButton::kHintColor);
@@ -298,7 +297,7 @@ void KdTileActionPanel::UpdateBuildButton() {
     }
     const KdUser& unit = *MapData().myUserInfo;
     buildButton->node().SetActive(true);
-    if (unit.fatigue >= kFullFatigue) {
+    if (unit.IsWornOut()) {
         buildButton->Init(Icon("Build"), Localization::Format("건설"), std::string(), nullptr);
         buildButton->SetInteractive(false, NeedRestText(), buildButton->title().GetColor());
     } else if (unit.CanActionStatus()) {

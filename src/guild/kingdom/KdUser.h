@@ -6,6 +6,7 @@
 
 #include "engine/base/EnumNames.h"
 #include "guild/kingdom/KdObject.h"
+#include "protocol/KingdomRules.h"
 
 inline namespace Datas {
 
@@ -17,7 +18,7 @@ public:
     BOOST_DESCRIBE_NESTED_ENUM(Status, Idle, Rest, Build, Work, Move, Attack, Respawn)
 
     Status status = Status::Idle;
-    /// At 100 the unit must rest before it moves or attacks.
+    /// Once worn out the unit must rest before it moves or attacks.
     float fatigue = 0;
     /// The member's share of the season.
     double exp = 0;
@@ -51,6 +52,7 @@ public:
 
     /// False while it fights or waits to come back.
     bool CanActionStatus() const { return status != Status::Attack && status != Status::Respawn; }
+    bool IsWornOut() const { return protocol::IsWornOut(fatigue); }
     Vec2 GetFirstPathVector() const;
     /// The cells after each step; its own cell is not among them.
     std::vector<Vec2> GetAllPathVector() const;

@@ -115,7 +115,7 @@ void KdUserListItem::Init(std::shared_ptr<KdUser> shown, AttackAction attack, st
     userName->SetColor(unit.IsChaotic() ? kRed : kGold);
     sprintImage->SetActive(unit.sprint > 0);
     fatigueText->SetText(std::to_string(static_cast<int>(std::floor(unit.fatigue))));
-    fatigueText->SetColor(unit.fatigue >= 100 ? kRed : kBeige);
+    fatigueText->SetColor(unit.IsWornOut() ? kRed : kBeige);
     foodImage->SetActive(unit.food != 0);
     foodText->SetVisible(unit.food != 0);
     foodText->SetText(std::to_string(unit.food));
@@ -162,16 +162,16 @@ void KdUserListItem::TouchedDetailButton() {
 }
 
 void KdUserListItem::ReceivedRank(const NetworkData& reply) {
-    LoadingPanel::Instance()->EndProcess();
     if (reply.errorCode == protocol::Code::NoEntry) {
         pvpRank = nullptr;
-        OpenDetail();
+        OpenForeignDetail();
     } else if (reply.errorCode != 0) {
+        LoadingPanel::Instance()->EndProcess();
         QZMsgBox::ShowNetworkError();
     } else {
         pvpRank = reply.items.Get<std::shared_ptr<Rank>>("rank");
         if (pvpRank) pvpRank->InitFromServer();
-        OpenDetail();
+        OpenForeignDetail();
     }
 }
 
@@ -179,6 +179,19 @@ void KdUserListItem::OpenDetail() {
     SetDetailPanelActive(true);
     // The detail grows the row downwards, where the list ends above the panel's buttons.
     if (const auto list = node().GetInParents<ScrollView>()) list->ScrollIntoView(box());
+}
+
+void KdUserListItem::OpenForeignDetail() {
+    KdMapData& mapData = *KdMapData::Instance();
+    if (!mapData.IsBonusOnGuildFood(*kdUser)) {
+        LoadingPanel::Instance()->EndProcess();
+        return OpenDetail();
+    }
+    // The bonus shown is the one that the server fights with, which keeps the watch towers by their own guild's food.
+    mapData.RequestGuildStocks([open = WhileAlive([this] { OpenDetail(); })] {
+        LoadingPanel::Instance()->EndProcess();
+        open();
+    });
 }
 
 void KdUserListItem::UpdatedRank() {
@@ -243,7 +256,7 @@ void KdUserListItem::UpdateDetailButtons() {
         hint(*attackButton, false, unit.GetStatusTitle());
     } else if (!mapData.IsAttackDistance(unit.GetVector())) {
         hint(*attackButton, false, Localization::Format(KdParty::kNeedMoveHint));
-    } else if (mine.fatigue >= 100) {
+    } else if (mine.IsWornOut()) {
         hint(*attackButton, false, Localization::Format(KdParty::kNeedRestHint));
     } else {
         hint(*attackButton, true, "");

@@ -49,6 +49,8 @@ private:
     void OpenDetail();
     void TouchedBattleBonus();
     void ReceivedRank(const NetworkData& reply);
+    /// Opens the detail of another guild's unit once what its bonus hangs on is known, and ends the busy sign.
+    void OpenForeignDetail();
     void UpdatedRank();
     bool IsMine() const;
 

@@ -83,7 +83,7 @@ void KdUserView::UpdateUI() {
         return;
     }
     fatigueImage->node().SetActive(first.fatigue >= kTiredFatigue);
-    fatigueImage->SetColor(first.fatigue >= kExhaustedFatigue ? kChaoticColor : Color::White());
+    fatigueImage->SetColor(first.IsWornOut() ? kChaoticColor : Color::White());
     if (first.status != KdUser::Status::Idle) {
         progressGroup->SetActive(true);
         workProgressImage->SetFillAmount(first.GetProgress());

@@ -19,7 +19,6 @@ public:
     static constexpr Color kProgressColor = Color::FromBytes(0, 255, 0);
     static constexpr Color kAttackedColor = Color::FromBytes(240, 79, 79);
     static constexpr float kTiredFatigue = 70;
-    static constexpr float kExhaustedFatigue = 100;
 
     std::vector<std::shared_ptr<KdUser>> users;
 

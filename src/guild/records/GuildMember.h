@@ -4,6 +4,7 @@
 
 #include "core/net/QZData.h"
 #include "engine/time/Clock.h"
+#include "protocol/GuildRanks.h"
 
 inline namespace Datas {
 
@@ -11,7 +12,14 @@ inline namespace Datas {
 class GuildMember : public QZData {
 public:
     /// Ranks compare as numbers: a right of one rank is held by every higher one.
-    enum class RankType { None = -1, Waiting = 0, Member = 1, Officer = 5, SubMaster = 9, Master = 10 };
+    enum class RankType {
+        None = -1,
+        Waiting = protocol::GuildRank::kWaiting,
+        Member = protocol::GuildRank::kMember,
+        Officer = protocol::GuildRank::kOfficer,
+        SubMaster = protocol::GuildRank::kSubMaster,
+        Master = protocol::GuildRank::kMaster,
+    };
 
     int id = 0;
     int playerId = 0;

@@ -20,7 +20,6 @@ constexpr Range chineseUnicode[] = {{0x2E80, 0x2EFF}, {0x31C0, 0x31EF}, {0x3200,
                                     {0x3400, 0x4DBF}, {0x4E00, 0x9FBF}, {0xF900, 0xFAFF}};
 constexpr char32_t kLastSingleUnit = 0xFFFF;
 constexpr char32_t kReplacement = 0xFFFD;
-constexpr int kNarrowestName = 3;
 
 bool IsIn(std::span<const Range> ranges, char32_t character) {
     return std::ranges::any_of(ranges,
@@ -106,7 +105,7 @@ int NameWidth(std::string_view name) {
 
 NameFault CheckName(std::string_view name, int widest) {
     const int width = NameWidth(name);
-    if (width < kNarrowestName) return NameFault::TooShort;
+    if (width < protocol::kNarrowestName) return NameFault::TooShort;
     if (width > widest) return NameFault::TooLong;
     const std::u32string characters = Decode(name);
     if (!std::ranges::all_of(characters, [](char32_t each) { return IsLetter(each) || IsDecimalDigit(each); })) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "protocol/Names.h"
+
 /// The character classes behind the rules of the texts that players type, shared by the game and its server so that
 /// both judge a name alike. Lengths are counted in UTF-16 units, as the rules were first written for them.
 namespace unicode {
@@ -28,12 +30,12 @@ bool IsJapaneseOrSymbol(char32_t character);
 /// Each character by itself, so that the text keeps its length.
 std::string ToLower(std::string_view text);
 
-/// Why a name that a player chose will not do.
-enum class NameFault { None, TooShort, TooLong, NotLettersOrDigits, OnlyDigits };
+using protocol::NameFault;
 
 /// The width of a name: its length, with Korean, Japanese and Chinese characters counting twice.
 int NameWidth(std::string_view name);
-/// The first rule that the name breaks: a width from 3 to `widest`, only letters and ASCII digits, not only digits.
-NameFault CheckName(std::string_view name, int widest);
+/// The first rule that the name breaks: a width from `protocol::kNarrowestName` to `widest`, only letters and ASCII
+/// digits, not only digits.
+NameFault CheckName(std::string_view name, int widest = protocol::kWidestName);
 
 }  // namespace unicode

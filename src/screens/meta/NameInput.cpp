@@ -9,14 +9,7 @@
 #include "platform/codec/Unicode.h"
 
 const char* NameInput::FaultOf(std::string_view name, int widest) {
-    switch (unicode::CheckName(name, widest)) {
-        case unicode::NameFault::None: return nullptr;
-        case unicode::NameFault::TooShort: return "이름이 너무 짧습니다";
-        case unicode::NameFault::TooLong: return "이름이 너무 깁니다";
-        case unicode::NameFault::NotLettersOrDigits: return "특수문자나 공백은 사용할 수 없습니다";
-        case unicode::NameFault::OnlyDigits: return "이름이 숫자로만 이루어져 있습니다. 1자 이상은 문자를 입력해주세요";
-    }
-    return nullptr;
+    return protocol::HintOf(unicode::CheckName(name, widest));
 }
 
 void NameInput::Bind(Binder& bind) {

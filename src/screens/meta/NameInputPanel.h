@@ -2,15 +2,14 @@
 
 #include <string_view>
 
+#include "protocol/Names.h"
 #include "screens/meta/NameInput.h"
 
 /// Asks for a name that other players will see (the nickname, a new guild's), and says while it is typed why it will
 /// not do. It stays open after OK until the caller, whose server step may still refuse the name, hides it.
 class NameInputPanel : public NameInput {
 public:
-    static constexpr int kWidestName = 16;
-
-    NameInputPanel() : NameInput({kWidestName, "", false}) {}
+    NameInputPanel() : NameInput({protocol::kWidestName, "", false}) {}
 
     static Handle<NameInputPanel> Create(std::string_view title, std::string_view placeholder);
 

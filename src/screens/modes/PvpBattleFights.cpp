@@ -15,6 +15,7 @@
 #include "player/Player.h"
 #include "player/records/Rank.h"
 #include "player/stage/Stage.h"
+#include "protocol/ArenaRules.h"
 #include "screens/modes/Nickname.h"
 #include "screens/modes/PvpBattlePanel.h"
 #include "screens/modes/PvpPlayerPanel.h"
@@ -181,11 +182,11 @@ void PvpBattlePanel::ShowNetworkError(const NetworkData& reply) {
         case Code::NotOpenToPlayer:
         case Code::NotOpenEither: message = "입장이 불가능한 대전입니다."; break;
         case Code::DailyLimit:
-            message = "하루 입장제한 횟수에 도달하였습니다. 대전은 24시간 기준 100회까지 입장할 수 있습니다.";
+            message = "하루 입장제한 횟수에 도달하였습니다. 대전은 24시간 기준 {0}회까지 입장할 수 있습니다.";
             break;
         default: GameManager::ShowNetworkPopup(); return;
     }
-    QZMsgBox::Show(Localization::Format(message), "");
+    QZMsgBox::Show(Localization::Format(message, protocol::kArenaDailyStarts), "");
 }
 
 void PvpBattlePanel::OnStageEnded(const std::shared_ptr<Stage>& stage, bool isWin) {

@@ -23,6 +23,7 @@
 #include "player/DataManager.h"
 #include "player/Player.h"
 #include "player/records/Rank.h"
+#include "protocol/ArenaRules.h"
 #include "screens/Dialogs.h"
 #include "screens/heroes/heroes/HeroSelectionPanel.h"
 #include "screens/modes/Nickname.h"
@@ -42,7 +43,6 @@ constexpr float kClockSeconds = 0.5f;
 constexpr auto kSeasonsAge = std::chrono::minutes(10);
 constexpr auto kEndedSeasonRetry = std::chrono::minutes(5);
 constexpr auto kLastMinute = std::chrono::minutes(1);
-constexpr int kDailyStarts = 100;
 constexpr int kEquipSets = 4;
 constexpr const char* kRewardColor = "#DB8830FF";
 
@@ -267,14 +267,14 @@ std::string PvpBattlePanel::HelpText() const {
         text = Localization::Format(
             "원정대의 최고 돌파 스테이지가 {0}미만 일 때 입장이 가능한 초급자용 대전입니다. 24시간 기준 {1}회까지 "
             "입장할 수 있습니다.",
-            rankInfo ? rankInfo->limitStage : 0, kDailyStarts);
+            rankInfo ? rankInfo->limitStage : 0, protocol::kArenaDailyStarts);
         reward = Localization::Format("승리 시 보상 상자를 얻을 수 있습니다. (3, 5승 시 추가 보상)");
     } else {
         const int share = rankInfo ? static_cast<int>(std::lround(rankInfo->upRate * 100)) : 0;
         text = Localization::Format(
             "PVP시즌이 종료되면, 마스터 대전의 상위 {0}%는 별빛대전으로 승급되고, 별빛대전의 하위 {1}%는 마스터 "
             "대전으로 강등됩니다. 24시간 기준 {2}회까지 입장할 수 있습니다.",
-            share, share, kDailyStarts);
+            share, share, protocol::kArenaDailyStarts);
         reward = Localization::Format("승리 시 보상 상자를 얻을 수 있습니다. (3, 5승 시 추가 보상)");
     }
     return text + "\n" + ColorExtension::ConvertColorText(reward, kRewardColor);

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "platform/codec/JsonText.h"
+#include "protocol/ArenaRules.h"
 #include "server/endpoints/ComputerPlayers.h"
 #include "server/storage/Database.h"
 
@@ -99,7 +100,8 @@ Json ArenaFights::Start(const League& league, const std::string& enemyId) {
             own.offers, [&](const Json& offer) { return std::to_string(offer["playerId"].get<int64_t>()) == enemyId; });
         if (offered == own.offers.end()) throw Refusal(Code::NotOpenToPlayer, "That opponent was not offered");
         enemy = *offered;
-        if (StartsOfLastDay() >= kDailyStarts) throw Refusal(Code::DailyLimit, "The day's fights are used up");
+        if (StartsOfLastDay() >= protocol::kArenaDailyStarts)
+            throw Refusal(Code::DailyLimit, "The day's fights are used up");
     }
     // A fight left open, because the game stopped during it, is lost.
     if (const auto open = LastFight(league, own.season); open && open->result.empty()) {

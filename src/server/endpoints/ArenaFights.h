@@ -12,8 +12,6 @@ class ArenaFights {
 public:
     static constexpr int kWinPoints = 20;
     static constexpr int kLossPoints = 10;
-    /// In 24 hours, over all the leagues of the arena; the tower has no such limit.
-    static constexpr int kDailyStarts = 100;
 
     ArenaFights(Call& call, Arena& arena) : call(call), arena(arena) {}
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "platform/codec/Unicode.h"
 #include "server/endpoints/Endpoints.h"
 #include "server/endpoints/GuildBook.h"
 #include "server/endpoints/GuildComputers.h"
@@ -9,30 +10,13 @@ namespace {
 
 constexpr int kOpenGuildStage = 500;
 constexpr size_t kMaxNameBytes = 64;
-constexpr int kMinNameWidth = 3;
-constexpr int kMaxNameWidth = 16;
 constexpr size_t kMaxAboutBytes = 400;
 constexpr size_t kMaxMarkCodeBytes = 8;
 
-/// Korean, Japanese and Chinese letters count two, as the game measures a name.
-int DisplayWidth(std::string_view text) {
-    int width = 0;
-    for (size_t at = 0; at < text.size(); ++at) {
-        const auto byte = static_cast<unsigned char>(text[at]);
-        if ((byte & 0xC0) == 0x80) continue;
-        width += byte >= 0xE1 ? 2 : 1;
-    }
-    return width;
-}
-
+/// A guild's name follows the rule of the names that players show one another.
 std::string CheckedGuildName(const Json& body) {
     const std::string name = CheckedPlayerText(body, "name", kMaxNameBytes);
-    const int width = DisplayWidth(name);
-    if (width < kMinNameWidth) throw Refusal(Code::NotAvailable, "이름이 너무 짧습니다");
-    if (width > kMaxNameWidth) throw Refusal(Code::NotAvailable, "이름이 너무 깁니다");
-    if (std::ranges::any_of(name, [](char letter) { return letter > 0 && !std::isalnum(letter); })) {
-        throw Refusal(Code::NotAvailable, "특수문자나 공백은 사용할 수 없습니다");
-    }
+    if (const char* hint = protocol::HintOf(unicode::CheckName(name))) throw Refusal(Code::NotAvailable, hint);
     return name;
 }
 

@@ -52,7 +52,7 @@ Json SetItemAction(Call& call) {
     if (play.IsTaken()) return Json::object();
     // The largest potion of the item rows heals a whole unit's fatigue.
     play.UseItem(CheckedText(call.body, "action", kActionBytes), ActionCell(call),
-                 CheckedNumber(call.body, "value", 0, KingdomUnit::kFatigueMax));
+                 CheckedNumber(call.body, "value", 0, protocol::kFullFatigue));
     play.Took();
     return Json::object();
 }

@@ -15,7 +15,6 @@
 namespace server {
 namespace {
 
-constexpr int kWatchTowersCounted = 10;
 constexpr double kWinContribution = 10;
 
 Refusal NoFight() {
@@ -25,13 +24,10 @@ Refusal NoFight() {
 }  // namespace
 
 float KingdomFights::BattleBonus(const KingdomUnit& unit) const {
-    float sum = 0;
+    protocol::BonusGround ground{.fatigue = unit.fatigue};
     auto rank = call.database.Query("SELECT rank FROM guild_members WHERE guild_id = ? AND player_id = ?", unit.guildId,
                                     unit.playerId);
-    const int memberRank = rank.executeStep() ? rank.getColumn(0).getInt() : 0;
-    if (memberRank == GuildRank::kOfficer) sum += 0.1f;
-    if (memberRank == GuildRank::kSubMaster) sum += 0.2f;
-    if (memberRank == GuildRank::kMaster) sum += 0.3f;
+    if (rank.executeStep()) ground.rank = rank.getColumn(0).getInt();
     const auto count = [&](const char* type, int distance) {
         auto row = call.database.Query(
             "SELECT COUNT(*) FROM kingdom_structures WHERE season = ? AND guild_id = ? AND type = ? "
@@ -40,15 +36,12 @@ float KingdomFights::BattleBonus(const KingdomUnit& unit) const {
         row.executeStep();
         return row.getColumn(0).getInt();
     };
-    if (count("Castle", 0) > 0) sum += 0.5f;
-    if (count("Territory", 0) > 0) sum += 0.3f;
-    // Watch towers watch only while their guild has food to keep them.
+    ground.onCastle = count("Castle", 0) > 0;
+    ground.onTerritory = count("Territory", 0) > 0;
+    ground.watchTowers = count("WatchT", protocol::kSightCells);
     auto food = call.database.Query("SELECT food FROM guilds WHERE id = ?", unit.guildId);
-    if (food.executeStep() && food.getColumn(0).getDouble() >= 1) {
-        sum += static_cast<float>(std::min(count("WatchT", 3), kWatchTowersCounted)) * 0.2f;
-    }
-    sum += static_cast<float>(std::trunc(unit.fatigue)) * -0.01f;
-    return sum;
+    if (food.executeStep()) ground.guildFood = food.getColumn(0).getDouble();
+    return protocol::BattleBonusOf(ground).Sum();
 }
 
 const Json* KingdomFights::ComputerParty(const KingdomUnit& unit) const {

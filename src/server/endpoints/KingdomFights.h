@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "protocol/KingdomRules.h"
 #include "server/api/Call.h"
 #include "server/endpoints/KingdomUnit.h"
 

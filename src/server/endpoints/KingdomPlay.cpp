@@ -9,7 +9,7 @@
 namespace server {
 namespace {
 
-constexpr int kSightSquared = 9;
+constexpr int kSightSquared = protocol::kSightCells * protocol::kSightCells;
 
 /// Actions are for the season under way only; the body's 0 stands for it.
 int RunningSeason(const Call& call) {

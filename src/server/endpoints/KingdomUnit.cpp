@@ -46,7 +46,7 @@ std::string KingdomUnit::Name(Database& database) const {
 }
 
 void KingdomUnit::AddFatigue(double points) {
-    fatigue = std::clamp(fatigue + points, 0.0, kFatigueMax);
+    fatigue = std::clamp(fatigue + points, 0.0, protocol::kFullFatigue);
 }
 
 }  // namespace server

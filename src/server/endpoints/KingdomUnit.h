@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "protocol/KingdomRules.h"
 #include "server/api/Call.h"
 #include "server/storage/Guilds.h"
 
@@ -31,8 +32,6 @@ struct KingdomUnit {
     /// The game's number of the last action that the unit took; `KingdomPlay::Took` alone writes it.
     int64_t lastActionId = 0;
 
-    static constexpr double kFatigueMax = 100;
-
     static std::optional<KingdomUnit> Find(Database& database, int64_t id);
     void Store(Database& database) const;
     /// The name that the unit's guild knows its member by.
@@ -42,7 +41,7 @@ struct KingdomUnit {
     bool CanAct() const { return status != "Attack" && status != "Respawn"; }
     /// A member of one of the computer's guilds.
     bool IsComputer() const { return playerId >= kFirstComputerPlayerId; }
-    bool IsTired() const { return fatigue >= kFatigueMax; }
+    bool IsTired() const { return protocol::IsWornOut(fatigue); }
     bool IsChaotic(int64_t now) const { return chaotic > now; }
     void AddFatigue(double points);
 };

@@ -17,7 +17,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr float kSight = 3;
 constexpr size_t kLogsSent = 60;
 constexpr int64_t kDefaultMoveSeconds = 60;
 
@@ -143,8 +142,7 @@ const Json* KingdomWorld::TileAt(int x, int y) const {
 
 int KingdomWorld::MoveSeconds(Cell to, bool isDiagonal) const {
     const Json* row = IsLand(to.x, to.y) ? TileRow(call.content.tables, tiles[to.x][to.y]) : nullptr;
-    const double seconds = row ? MemberOf(*row, "moveTime").get<double>() : kDefaultMoveSeconds;
-    return static_cast<int>(std::floor((isDiagonal ? std::sqrt(2.0) : 1.0) * seconds));
+    return protocol::StepSeconds(row ? MemberOf(*row, "moveTime").get<double>() : kDefaultMoveSeconds, isDiagonal);
 }
 
 float KingdomWorld::FatigueOf(Cell cell) const {
@@ -253,11 +251,10 @@ Json KingdomWorld::VisibleUnits(int64_t guildId, int64_t playerId) const {
         const int x = row.getColumn("x").getInt();
         const int y = row.getColumn("y").getInt();
         const std::string status = row.getColumn("status").getString();
-        const bool isSeen = row.getColumn("guild_id").getInt64() == guildId ||
-                            row.getColumn("chaotic").getInt64() > now || status == "Attack" ||
-                            row.getColumn("attacker").getInt() != 0 || std::ranges::any_of(sight, [&](Cell centre) {
-                                return static_cast<float>(std::abs(centre.x - x) + std::abs(centre.y - y)) <= kSight;
-                            });
+        const bool isSeen =
+            row.getColumn("guild_id").getInt64() == guildId || row.getColumn("chaotic").getInt64() > now ||
+            status == "Attack" || row.getColumn("attacker").getInt() != 0 ||
+            std::ranges::any_of(sight, [&](Cell centre) { return protocol::IsInView(centre.x - x, centre.y - y); });
         if (!isSeen) continue;
         units.push_back(call.Record("KdUser", {{"id", row.getColumn("id").getInt64()},
                                                {"guildId", row.getColumn("guild_id").getInt64()},
@@ -296,7 +293,7 @@ Json KingdomWorld::Logs(int64_t guildId) const {
         "(SELECT 1 FROM kingdom_units u WHERE u.season = ?1 AND u.guild_id = ?2 AND abs(u.x - l.x) + abs(u.y - l.y) "
         "<= ?4) OR EXISTS (SELECT 1 FROM kingdom_structures s WHERE s.season = ?1 AND s.guild_id = ?2 AND "
         "abs(s.x - l.x) + abs(s.y - l.y) <= ?4)) ORDER BY id DESC LIMIT ?3) ORDER BY id DESC",
-        season, guildId, static_cast<int64_t>(kLogsSent), static_cast<int>(kSight));
+        season, guildId, static_cast<int64_t>(kLogsSent), protocol::kSightCells);
     while (row.executeStep()) {
         logs.push_back(call.Record("KdLog", {{"id", row.getColumn("id").getInt64()},
                                              {"season", season},

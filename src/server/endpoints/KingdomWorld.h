@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "protocol/KingdomRules.h"
 #include "server/api/Call.h"
 #include "server/endpoints/KingdomUnit.h"
 #include "server/endpoints/League.h"
@@ -22,7 +23,7 @@ class KingdomLabour;
 /// when their owners first look. Nothing runs on a timer: `Settle` brings everything up to the call's time.
 class KingdomWorld {
 public:
-    static constexpr int kMapSize = 30;
+    static constexpr int kMapSize = protocol::kKingdomMapSize;
 
     using Grid = std::vector<std::vector<int>>;
 

@@ -23,7 +23,7 @@ std::optional<int64_t> PlayerNames::HolderOf(const std::string& name) {
 
 bool PlayerNames::Claim(int64_t playerId, const std::string& name) {
     // Only letters and digits pass, so a name can carry no markup.
-    if (unicode::CheckName(name, kWidestName) != unicode::NameFault::None) {
+    if (unicode::CheckName(name) != unicode::NameFault::None) {
         throw Refusal(Code::BadRequest, "The name breaks the rules of names");
     }
     const std::string key = unicode::ToLower(name);

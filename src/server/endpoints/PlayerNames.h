@@ -13,9 +13,6 @@ class Database;
 /// case, so a name says whom it belongs to.
 class PlayerNames {
 public:
-    /// The widest name, counting Korean, Japanese and Chinese characters twice.
-    static constexpr int kWidestName = 16;
-
     explicit PlayerNames(Database& database) : database(database) {}
 
     /// "" when the player has none yet; a member of the computer's guilds has its guild's name for it.

@@ -3,19 +3,13 @@
 #include <cstdint>
 #include <optional>
 
+#include "protocol/GuildRanks.h"
+
 namespace server {
 
 class Database;
 
-/// The ranks of a guild's members. A right that a rank holds is held by every higher rank.
-namespace GuildRank {
-/// Has asked to join and waits for the master.
-inline constexpr int kWaiting = 0;
-inline constexpr int kMember = 1;
-inline constexpr int kOfficer = 5;
-inline constexpr int kSubMaster = 9;
-inline constexpr int kMaster = 10;
-}  // namespace GuildRank
+namespace GuildRank = protocol::GuildRank;
 
 /// The computer's players, who fill the seeded guilds and ask to join the players', take the ids from here on.
 inline constexpr int64_t kFirstComputerPlayerId = 900'000'000;
