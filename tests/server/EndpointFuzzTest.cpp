@@ -49,6 +49,8 @@ protected:
         Save(victim, Player({{"topClearStage", 1500}, {"userName", "Victim"}}));
         // The other player leads a guild, on which a body that names it must not act.
         EXPECT_EQ(Call(victim, "guild/create_guild.php", {{"name", "Lanterns"}})["errorCode"], 0);
+        // The kingdom's world is made at a member's first look, which the attacker's calls may be once it has a guild.
+        EXPECT_EQ(Call(victim, "kingdom/get_datas.php", {{"season", 0}})["errorCode"], 0);
         LogIn(attacker);
         Save(attacker, Player({{"topClearStage", 1500}, {"userName", "Attacker"}}));
         attackerId = Sql("SELECT id FROM accounts ORDER BY id DESC LIMIT 1").at(0);

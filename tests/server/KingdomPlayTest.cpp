@@ -6,9 +6,10 @@ namespace server {
 namespace {
 
 TEST_F(KingdomPlayTest, OnlyMembersActAndOnlyForThemselves) {
+    // A body that each of the actions reads.
+    const Json body = AtCell({0, 0}, {{"season", 0}, {"action", "Rest"}, {"targetId", 0}, {"value", 0}});
     for (const char* endpoint : {"set_structure_action", "set_user_action", "set_item_action", "set_attack_action"}) {
-        EXPECT_EQ(Call(alice, std::string("kingdom/") + endpoint + ".php", {{"season", 0}})["errorCode"], 200)
-            << endpoint;
+        EXPECT_EQ(Call(alice, std::string("kingdom/") + endpoint + ".php", body)["errorCode"], 200) << endpoint;
     }
     JoinBoth();
     Client mallory{"mallory"};

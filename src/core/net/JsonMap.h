@@ -38,12 +38,14 @@ public:
             return SetJsonText(name, ToJsonText(value));
     }
 
+    /// A value given as JSON text, such as a record that the game has written already. Throws when it is not JSON.
+    JsonMap& SetJsonText(std::string_view name, std::string_view json);
+
     const nlohmann::ordered_json& json() const { return *object; }
 
 private:
     const nlohmann::ordered_json& At(std::string_view name) const;
     JsonMap& SetText(std::string_view name, std::string_view text);
-    JsonMap& SetJsonText(std::string_view name, std::string_view json);
     nlohmann::ordered_json& Unshared();
 
     std::shared_ptr<nlohmann::ordered_json> object;

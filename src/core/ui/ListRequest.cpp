@@ -1,16 +1,14 @@
 #include "core/ui/ListRequest.h"
 
-#include "core/app/GameManager.h"
 #include "core/net/NetworkData.h"
-#include "core/net/QZHttpManager.h"
 #include "core/ui/LoadingPanel.h"
 #include "core/ui/QZMsgBox.h"
 #include "engine/scene/Component.h"
 
 namespace ListRequest {
 
-void Send(Component& owner, const std::string& endpoint, const JsonMap& request,
-          std::function<void(const NetworkData&)> keep, std::function<void()> show) {
+void Send(Component& owner, const std::function<void(QZHttpManager::YvHttpRequestDelegate)>& send, Keep keep,
+          Show show) {
     LoadingPanel::Instance()->StartProcess();
     const auto onReply = [keep = std::move(keep), show = std::move(show)](const NetworkData& reply) {
         if (reply.errorCode != 0) {
@@ -21,7 +19,13 @@ void Send(Component& owner, const std::string& endpoint, const JsonMap& request,
         show();
         LoadingPanel::Instance()->EndProcess();
     };
-    QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + endpoint, request, owner.WhileAlive(onReply));
+    send(owner.WhileAlive(onReply));
+}
+
+void Send(Component& owner, const std::string& endpoint, const JsonMap& request, Keep keep, Show show) {
+    Send(
+        owner, [&](auto onReply) { QZHttpManager::Instance()->Request(Api::ServerUrl() + endpoint, request, onReply); },
+        std::move(keep), std::move(show));
 }
 
 }  // namespace ListRequest

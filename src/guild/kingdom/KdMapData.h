@@ -162,8 +162,8 @@ private:
     /// The steps that the four actions share; false when the unit may not act.
     bool MayAct(const std::string& action);
     /// Each action is numbered, and a retry after a lost reply keeps its number, by which the server takes it once.
-    void SendAction(const std::string& endpoint, JsonMap data, Vec2 syncCell,
-                    std::function<void(const NetworkData&)> completedAction,
+    template <class Action>
+    void SendAction(typename Action::Body body, Vec2 syncCell, std::function<void(const NetworkData&)> completedAction,
                     std::function<void(int)> refusedAction = {});
     /// Rising, and from the clock, so that no later start of the game numbers another action as an earlier one.
     static int64_t NextActionId();

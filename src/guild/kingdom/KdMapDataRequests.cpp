@@ -5,6 +5,7 @@
 #include "core/app/AccountManager.h"
 #include "core/app/GameManager.h"
 #include "core/app/ResourceManager.h"
+#include "core/net/Api.h"
 #include "core/net/NetworkData.h"
 #include "core/net/QZHttpManager.h"
 #include "core/ui/LoadingPanel.h"
@@ -19,6 +20,7 @@
 #include "guild/records/Guild.h"
 #include "player/Player.h"
 #include "player/stage/Stage.h"
+#include "protocol/KingdomApi.h"
 
 namespace {
 
@@ -87,9 +89,8 @@ void KdMapData::LoadSeasonMap(int requestedSeason) {
         EndBusy();
         ReceiveSeasonMap(requestedSeason, reply);
     };
-    QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + "kingdom/get_map.php",
-                                       JsonMap().Set("season", requestedSeason), WhileAlive(onReply), true,
-                                       QZHttpManager::CachePolicy::None, kMapTimeoutSeconds);
+    Api::Send<protocol::GetMap>({.season = requestedSeason}, WhileAlive(onReply),
+                                {.needRetry = true, .timeout = kMapTimeoutSeconds});
 }
 
 void KdMapData::ReceiveSeasonMap(int requestedSeason, const NetworkData& reply) {
@@ -104,11 +105,13 @@ void KdMapData::ReceiveSeasonMap(int requestedSeason, const NetworkData& reply) 
 bool KdMapData::InstallSeasonMap(const NetworkData& reply) {
     // A reply that lacks a part or whose grids do not fit is a failed download.
     if (reply.errorCode != 0) return false;
-    if (!reply.items.Contains("rankInfo") || !reply.items.Contains("map") || !reply.items.Contains("high"))
+    using Reply = protocol::GetMap;
+    if (!reply.items.Contains(Reply::kRankInfo) || !reply.items.Contains(Reply::kMap) ||
+        !reply.items.Contains(Reply::kHigh))
         return false;
-    auto newRankInfo = reply.items.Get<std::shared_ptr<RankInfo>>("rankInfo");
-    Grid newMap = reply.items.Get<Grid>("map");
-    Grid newHigh = reply.items.Get<Grid>("high");
+    auto newRankInfo = reply.items.Get<std::shared_ptr<RankInfo>>(Reply::kRankInfo);
+    Grid newMap = reply.items.Get<Grid>(Reply::kMap);
+    Grid newHigh = reply.items.Get<Grid>(Reply::kHigh);
     if (!newRankInfo || !IsSoundMap(newMap, newHigh)) return false;
     rankInfo = newRankInfo;
     season = rankInfo->num;
@@ -124,8 +127,7 @@ void KdMapData::UpdateDatas(float periodSeconds) {
         EndBusy();
         if (IsActive()) ReceiveDatas(reply);
     };
-    QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + "kingdom/get_datas.php",
-                                       JsonMap().Set("season", season), WhileAlive(onReply));
+    Api::Send<protocol::GetDatas>({.season = season}, WhileAlive(onReply));
 }
 
 void KdMapData::ReceiveDatas(const NetworkData& reply) {
@@ -135,11 +137,13 @@ void KdMapData::ReceiveDatas(const NetworkData& reply) {
 }
 
 bool KdMapData::AcceptDatas(const NetworkData& reply) {
+    using Reply = protocol::GetDatas;
     const JsonMap& items = reply.items;
-    for (const char* part : {"resources", "structures", "users", "guild", "logs"}) {
+    for (const std::string_view part :
+         {Reply::kResources, Reply::kStructures, Reply::kUsers, Reply::kGuild, Reply::kLogs}) {
         if (!items.Contains(part)) return false;
     }
-    auto users = items.Get<List<KdUser>>("users");
+    auto users = items.Get<List<KdUser>>(Reply::kUsers);
     const int memberId = GuildManager::Instance()->myMemberInfo->id;
     const auto mine = std::ranges::find(users, memberId, &KdUser::memberId);
     if (mine == users.end()) {
@@ -147,10 +151,10 @@ bool KdMapData::AcceptDatas(const NetworkData& reply) {
             Localization::Format("알수없는 오류가 발생하였습니다. '설정>오류신고'기능으로 문의메일 부탁드립니다"), "");
         return true;
     }
-    GuildManager::Instance()->SetGuild(items.Get<std::shared_ptr<Guild>>("guild"));
+    GuildManager::Instance()->SetGuild(items.Get<std::shared_ptr<Guild>>(Reply::kGuild));
     myUserInfo = *mine;
-    InitObjects(items.Get<List<KdResource>>("resources"), items.Get<List<KdStructure>>("structures"), std::move(users),
-                items.Get<List<KdLog>>("logs"));
+    InitObjects(items.Get<List<KdResource>>(Reply::kResources), items.Get<List<KdStructure>>(Reply::kStructures),
+                std::move(users), items.Get<List<KdLog>>(Reply::kLogs));
     lastUpdatedTime = QZHttpManager::ServerNow();
     if (isPlayMode) {
         goalCheck.Stop();
@@ -163,14 +167,15 @@ bool KdMapData::AcceptDatas(const NetworkData& reply) {
 void KdMapData::RequestGuildStocks(std::function<void()> then) {
     const auto onReply = [self = Handle<KdMapData>(this), then = std::move(then)](const NetworkData& reply) {
         if (self && reply.errorCode == 0) {
-            Log::Contain(
-                [&] { self->LearnGuildStocks(reply.items.Get<std::vector<std::shared_ptr<Guild>>>("guilds")); });
+            Log::Contain([&] {
+                self->LearnGuildStocks(
+                    reply.items.Get<std::vector<std::shared_ptr<Guild>>>(protocol::GetKingdomRankList::kGuilds));
+            });
         }
         if (then) then();
     };
-    QZHttpManager::Instance()->Request(
-        GameManager::GetServerUrl() + "kingdom/get_kingdom_rank_list.php",
-        JsonMap().Set("season", season).Set("guildId", GuildManager::Instance()->guild->id), onReply);
+    Api::Send<protocol::GetKingdomRankList>({.season = season, .guildId = GuildManager::Instance()->guild->id},
+                                            onReply);
 }
 
 bool KdMapData::MayAct(const std::string& action) {
@@ -180,24 +185,24 @@ bool KdMapData::MayAct(const std::string& action) {
     return false;
 }
 
-void KdMapData::SendAction(const std::string& endpoint, JsonMap data, Vec2 syncCell,
+template <class Action>
+void KdMapData::SendAction(typename Action::Body body, Vec2 syncCell,
                            std::function<void(const NetworkData&)> completedAction,
                            std::function<void(int)> refusedAction) {
     LoadingPanel::Instance()->StartProcess();
-    const bool isItem = endpoint == "set_item_action.php";
-    const auto onReply = [this, isItem, syncCell, completedAction = std::move(completedAction),
+    const auto onReply = [this, syncCell, completedAction = std::move(completedAction),
                           refusedAction = std::move(refusedAction)](const NetworkData& reply) {
         EndBusy();
         if (reply.errorCode > 0 && refusedAction) refusedAction(reply.errorCode);
         if (reply.errorCode != 0) return ShowCommonErrorPopup(reply.errorCode);
-        if (isItem) ResourceManager::PlayUISound("LevelUp");
+        if (std::is_same_v<Action, protocol::SetItemAction>) ResourceManager::PlayUISound("LevelUp");
         UpdateDatas(-1);
         SendChatCommand(SyncCommand(syncCell));
         if (completedAction) completedAction(reply);
     };
-    data.Set("season", season).Set("actionId", NextActionId());
-    QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + "kingdom/" + endpoint, data, WhileAlive(onReply),
-                                       true);
+    body.season = season;
+    body.actionId = NextActionId();
+    Api::Send<Action>(body, WhileAlive(onReply), {.needRetry = true});
 }
 
 int64_t KdMapData::NextActionId() {
@@ -211,32 +216,35 @@ int64_t KdMapData::NextActionId() {
 void KdMapData::RequestStructureAction(const std::string& action, Vec2 actionPos, int targetId,
                                        KdStructure::Type targetType) {
     if (!MayAct(action)) return;
-    SendAction("set_structure_action.php",
-               JsonMap()
-                   .Set("actionX", actionPos.x)
-                   .Set("actionY", actionPos.y)
-                   .Set("action", action)
-                   .Set("targetId", targetId)
-                   .Set("targetType", EnumName(targetType)),
-               actionPos, nullptr);
+    protocol::SetStructureAction::Body body;
+    body.actionX = actionPos.x;
+    body.actionY = actionPos.y;
+    body.action = action;
+    body.targetId = targetId;
+    body.targetType = EnumName(targetType);
+    SendAction<protocol::SetStructureAction>(std::move(body), actionPos, nullptr);
 }
 
 void KdMapData::RequestUserAction(const std::string& action, Vec2 actionPos, const std::string& paths) {
     if (!MayAct(action)) return;
-    SendAction(
-        "set_user_action.php",
-        JsonMap().Set("actionX", actionPos.x).Set("actionY", actionPos.y).Set("action", action).Set("paths", paths),
-        actionPos, nullptr);
+    protocol::SetUserAction::Body body;
+    body.actionX = actionPos.x;
+    body.actionY = actionPos.y;
+    body.action = action;
+    body.paths = paths;
+    SendAction<protocol::SetUserAction>(std::move(body), actionPos, nullptr);
 }
 
 void KdMapData::RequestAttackAction(const std::string& action, int targetId, float myBonus, float enemyBonus,
                                     std::function<void(const NetworkData&)> completedAction) {
     if (!MayAct(action)) return;
     if (action == "Attack" && targetId == 0) return;
-    SendAction(
-        "set_attack_action.php",
-        JsonMap().Set("action", action).Set("myBonus", myBonus).Set("enemyBonus", enemyBonus).Set("targetId", targetId),
-        myUserInfo->GetVector(), std::move(completedAction));
+    protocol::SetAttackAction::Body body;
+    body.action = action;
+    body.myBonus = myBonus;
+    body.enemyBonus = enemyBonus;
+    body.targetId = targetId;
+    SendAction<protocol::SetAttackAction>(std::move(body), myUserInfo->GetVector(), std::move(completedAction));
 }
 
 void KdMapData::RequestItemAction(const std::string& action, Vec2 actionPos, double value,
@@ -245,10 +253,12 @@ void KdMapData::RequestItemAction(const std::string& action, Vec2 actionPos, dou
         if (refusedAction) refusedAction(0);
         return;
     }
-    SendAction(
-        "set_item_action.php",
-        JsonMap().Set("actionX", actionPos.x).Set("actionY", actionPos.y).Set("action", action).Set("value", value),
-        actionPos, nullptr, std::move(refusedAction));
+    protocol::SetItemAction::Body body;
+    body.actionX = actionPos.x;
+    body.actionY = actionPos.y;
+    body.action = action;
+    body.value = value;
+    SendAction<protocol::SetItemAction>(std::move(body), actionPos, nullptr, std::move(refusedAction));
 }
 
 std::string KdMapData::SyncCommand(Vec2 cell) {

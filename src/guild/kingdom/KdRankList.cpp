@@ -4,6 +4,7 @@
 #include "guild/GuildManager.h"
 #include "guild/kingdom/KdMapData.h"
 #include "guild/kingdom/KdRankListItem.h"
+#include "protocol/KingdomApi.h"
 
 REGISTER_COMPONENT(KdRankList);
 
@@ -33,15 +34,15 @@ void KdRankList::ClearContents() {
 }
 
 void KdRankList::RequestList() {
-    JsonMap request;
-    request.Set("season", season).Set("guildId", GuildManager::Instance()->guild->id);
-    Download("kingdom/get_kingdom_rank_list.php", request, [](const NetworkData& reply) {
-        // An empty list keeps the one before.
-        auto guilds = reply.items.Get<std::vector<std::shared_ptr<Guild>>>("guilds");
-        if (KdMapData::IsInstanced()) KdMapData::Instance()->LearnGuildStocks(guilds);
-        if (!guilds.empty()) guildRankList = std::move(guilds);
-        myGuildRank = reply.items.Get<int>("myGuildRank");
-    });
+    using Endpoint = protocol::GetKingdomRankList;
+    Download<Endpoint>({.season = season, .guildId = GuildManager::Instance()->guild->id},
+                       [](const NetworkData& reply) {
+                           // An empty list keeps the one before.
+                           auto guilds = reply.items.Get<std::vector<std::shared_ptr<Guild>>>(Endpoint::kGuilds);
+                           if (KdMapData::IsInstanced()) KdMapData::Instance()->LearnGuildStocks(guilds);
+                           if (!guilds.empty()) guildRankList = std::move(guilds);
+                           myGuildRank = reply.items.Get<int>(Endpoint::kMyGuildRank);
+                       });
 }
 
 void KdRankList::InitList() {

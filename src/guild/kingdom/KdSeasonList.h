@@ -59,6 +59,16 @@ protected:
 
     /// Asks the server for the season's rows: `keep` stores a reply that came without an error, and the list then shows
     /// what it keeps, whether or not the download came.
+    template <class Endpoint>
+    void Download(const typename Endpoint::Body& body, std::function<void(const NetworkData&)> keep) {
+        ListRequest::Send<Endpoint>(
+            *this, body,
+            [keep = std::move(keep)](const NetworkData& reply) {
+                keep(reply);
+                lastUpdateTime = QZHttpManager::ServerNow();
+            },
+            [this] { InitList(); });
+    }
     void Download(const std::string& endpoint, const JsonMap& request, std::function<void(const NetworkData&)> keep) {
         ListRequest::Send(
             *this, endpoint, request,

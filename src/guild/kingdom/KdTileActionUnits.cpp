@@ -23,6 +23,7 @@
 #include "player/Player.h"
 #include "player/records/Rank.h"
 #include "player/stage/Stage.h"
+#include "protocol/KingdomApi.h"
 #include "screens/Dialogs.h"
 #include "screens/heroes/heroes/HeroSelectionPanel.h"
 
@@ -62,16 +63,18 @@ void KdTileActionPanel::StartAttack(std::shared_ptr<KdUser> target) {
 void KdTileActionPanel::StartFight(const NetworkData& reply, KdTileBase::Type tileType, int targetId, float myBonus,
                                    float enemyBonus) {
     Hide();
-    const auto myRank = reply.items.Contains("myRank") ? reply.items.Get<std::shared_ptr<Rank>>("myRank") : nullptr;
+    using Reply = protocol::SetAttackAction;
+    const auto myRank =
+        reply.items.Contains(Reply::kMyRank) ? reply.items.Get<std::shared_ptr<Rank>>(Reply::kMyRank) : nullptr;
     const auto enemyRank =
-        reply.items.Contains("enemyRank") ? reply.items.Get<std::shared_ptr<Rank>>("enemyRank") : nullptr;
+        reply.items.Contains(Reply::kEnemyRank) ? reply.items.Get<std::shared_ptr<Rank>>(Reply::kEnemyRank) : nullptr;
     // Without both entries there is nobody to fight, and no fight is won for nothing either.
     if (!myRank || !enemyRank) return ShowBox(kUnknownError);
     myRank->InitFromServer();
     enemyRank->InitFromServer();
     if (!enemyRank->heroList.empty() && !(enemyRank->battleBonus() <= -1)) {
         BattleField::Instance()->StartStage(Stage::CreateKingdomPvpStage(
-            myRank, enemyRank, KdTileBase::GetBgName(tileType), reply.items.Get<int>("limitTime")));
+            myRank, enemyRank, KdTileBase::GetBgName(tileType), reply.items.Get<int>(Reply::kLimitTime)));
         return;
     }
     MapData().RequestAttackAction("Win", targetId, myBonus, enemyBonus,

@@ -7,6 +7,13 @@
 #include "platform/codec/Unicode.h"
 
 namespace server {
+namespace {
+
+[[noreturn]] void RefuseWholeNumber(std::string_view name, int64_t min, int64_t max) {
+    throw Refusal(Code::BadRequest, fmt::format("\"{}\" must be a whole number from {} to {}", name, min, max));
+}
+
+}  // namespace
 
 std::string CheckedText(const Json& object, std::string_view name, size_t maxBytes) {
     const Json& member = MemberOf(object, name);
@@ -19,11 +26,13 @@ std::string CheckedText(const Json& object, std::string_view name, size_t maxByt
 
 int64_t CheckedInteger(const Json& object, std::string_view name, int64_t min, int64_t max) {
     const auto number = IntegerIn(MemberOf(object, name), min, max);
-    if (!number) {
-        throw Refusal(Code::BadRequest,
-                      fmt::format("\"{}\" must be a whole number from {} to {}", name, min, max));
-    }
+    if (!number) RefuseWholeNumber(name, min, max);
     return *number;
+}
+
+int64_t CheckedWithin(std::string_view name, int64_t value, int64_t min, int64_t max) {
+    if (value < min || value > max) RefuseWholeNumber(name, min, max);
+    return value;
 }
 
 double CheckedNumber(const Json& object, std::string_view name, double min, double max) {

@@ -57,6 +57,9 @@ std::string CheckedText(const Json& object, std::string_view name, size_t maxByt
 
 /// A whole number member within [min, max]. Anything else, also an absent member, is refused.
 int64_t CheckedInteger(const Json& object, std::string_view name, int64_t min, int64_t max);
+/// The whole number member `name`, read already, refused as by `CheckedInteger` outside a range that the call
+/// sets, such as up to the running season.
+int64_t CheckedWithin(std::string_view name, int64_t value, int64_t min, int64_t max);
 
 /// A number member within [min, max]. Anything else, also an absent member, is refused.
 double CheckedNumber(const Json& object, std::string_view name, double min, double max);

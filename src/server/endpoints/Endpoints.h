@@ -4,17 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "protocol/Endpoint.h"
+#include "server/api/BodyReader.h"
 #include "server/api/Call.h"
 
 namespace server {
 
-enum class Access {
-    /// The game calls these before it knows that it must sign.
-    Open,
-    Signed,
-    /// Signed, and with the token of the account's latest login.
-    LoggedIn,
-};
+using protocol::Access;
 
 /// One file name of the web API. `run` returns the reply's items or throws a `Refusal`.
 struct Endpoint {
@@ -25,6 +21,14 @@ struct Endpoint {
     /// must touch nothing but the body and the options.
     void (*prepare)(Call&) = nullptr;
 };
+
+/// The entry of the endpoint that `Api` describes (`protocol::SetStructureAction` and so on): `run` gets the body as
+/// the descriptor reads it, and `prepare`, if any, the call alone.
+template <class Api, Json (*run)(Call&, const typename Api::Body&), void (*prepare)(Call&) = nullptr>
+constexpr Endpoint Serve() {
+    return {Api::kName, Api::kAccess, [](Call& call) { return run(call, ReadBody<typename Api::Body>(call.body)); },
+            prepare};
+}
 
 /// Null when there is none.
 const Endpoint* FindEndpoint(std::string_view name);

@@ -1,44 +1,34 @@
 #include <cmath>
 
+#include "protocol/KingdomApi.h"
 #include "server/endpoints/Endpoints.h"
 #include "server/endpoints/KingdomPlay.h"
 
 namespace server {
 namespace {
 
-constexpr size_t kActionBytes = 32;
-
-/// The body's "actionX" and "actionY": a cell of the map.
-KingdomWorld::Cell ActionCell(const Call& call) {
-    const auto coordinate = [&](const char* name) {
-        return static_cast<int>(std::floor(CheckedNumber(call.body, name, 0, KingdomWorld::kMapSize - 1)));
-    };
-    return {coordinate("actionX"), coordinate("actionY")};
+/// The body's cell of the map.
+KingdomWorld::Cell ActionCell(double x, double y) {
+    return {static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))};
 }
 
-int64_t TargetId(const Call& call) {
-    return CheckedInteger(call.body, "targetId", 0, INT32_MAX);
-}
-
-Json SetStructureAction(Call& call) {
-    KingdomPlay play(call);
+Json SetStructureAction(Call& call, const protocol::SetStructureAction::Body& body) {
+    KingdomPlay play(call, body);
     if (play.IsTaken()) return Json::object();
-    play.ActOnStructure(CheckedText(call.body, "action", kActionBytes), ActionCell(call), TargetId(call),
-                        CheckedText(call.body, "targetType", kActionBytes));
+    play.ActOnStructure(body.action, ActionCell(body.actionX, body.actionY), body.targetId, body.targetType);
     play.Took();
     return Json::object();
 }
 
-Json SetUserAction(Call& call) {
-    KingdomPlay play(call);
+Json SetUserAction(Call& call, const protocol::SetUserAction::Body& body) {
+    KingdomPlay play(call, body);
     if (play.IsTaken()) return Json::object();
-    const std::string action = CheckedText(call.body, "action", kActionBytes);
-    const KingdomWorld::Cell cell = ActionCell(call);
-    if (action == "Move") {
-        play.Move(cell, CheckedText(call.body, "paths", KingdomPlay::kPathStepsAtMost));
-    } else if (action == "Rest") {
+    const KingdomWorld::Cell cell = ActionCell(body.actionX, body.actionY);
+    if (body.action == "Move") {
+        play.Move(cell, body.paths);
+    } else if (body.action == "Rest") {
         play.Rest(cell);
-    } else if (action == "Loot") {
+    } else if (body.action == "Loot") {
         play.Loot(cell);
     } else {
         throw Refusal(Code::BadRequest, "unknown unit action");
@@ -47,27 +37,25 @@ Json SetUserAction(Call& call) {
     return Json::object();
 }
 
-Json SetItemAction(Call& call) {
-    KingdomPlay play(call);
+Json SetItemAction(Call& call, const protocol::SetItemAction::Body& body) {
+    KingdomPlay play(call, body);
     if (play.IsTaken()) return Json::object();
-    // The largest potion of the item rows heals a whole unit's fatigue.
-    play.UseItem(CheckedText(call.body, "action", kActionBytes), ActionCell(call),
-                 CheckedNumber(call.body, "value", 0, protocol::kFullFatigue));
+    play.UseItem(body.action, ActionCell(body.actionX, body.actionY), body.value);
     play.Took();
     return Json::object();
 }
 
-Json SetAttackAction(Call& call) {
-    KingdomPlay play(call);
+Json SetAttackAction(Call& call, const protocol::SetAttackAction::Body& body) {
+    KingdomPlay play(call, body);
     // The bonuses that the game sends are its own view; the server computes them itself.
-    return play.Fight(CheckedText(call.body, "action", kActionBytes), TargetId(call));
+    return play.Fight(body.action, body.targetId);
 }
 
 constexpr Endpoint kEndpoints[] = {
-    {"kingdom/set_structure_action.php", Access::LoggedIn, SetStructureAction},
-    {"kingdom/set_user_action.php", Access::LoggedIn, SetUserAction},
-    {"kingdom/set_item_action.php", Access::LoggedIn, SetItemAction},
-    {"kingdom/set_attack_action.php", Access::LoggedIn, SetAttackAction},
+    Serve<protocol::SetStructureAction, SetStructureAction>(),
+    Serve<protocol::SetUserAction, SetUserAction>(),
+    Serve<protocol::SetItemAction, SetItemAction>(),
+    Serve<protocol::SetAttackAction, SetAttackAction>(),
 };
 
 }  // namespace

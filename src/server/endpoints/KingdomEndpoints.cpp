@@ -1,3 +1,4 @@
+#include "protocol/KingdomApi.h"
 #include "server/endpoints/Endpoints.h"
 #include "server/endpoints/GuildBook.h"
 #include "server/endpoints/GuildComputers.h"
@@ -10,9 +11,10 @@ namespace {
 constexpr int kRankedGuilds = 50;
 
 /// 0 is the season under way; a later one does not exist yet.
-int RequestedSeason(const Call& call) {
+template <class Body>
+int RequestedSeason(const Call& call, const Body& body) {
     const int current = KingdomWorld::CurrentSeason(call.now);
-    const auto season = static_cast<int>(CheckedInteger(call.body, "season", 0, current));
+    const auto season = static_cast<int>(CheckedWithin(protocol::NameOf(body, body.season), body.season, 0, current));
     return season == 0 ? current : season;
 }
 
@@ -25,38 +27,41 @@ Json SeasonRecord(const Call& call, int number) {
                                     {"endTime", ToText(season.end)}});
 }
 
-Json GetMap(Call& call) {
+Json GetMap(Call& call, const protocol::GetMap::Body& body) {
+    using Reply = protocol::GetMap;
     GuildBook book(call);
     KingdomWorld::RequireMembership(book);
-    const int season = RequestedSeason(call);
+    const int season = RequestedSeason(call, body);
     KingdomWorld world(call, book, season);
     world.Prepare();
-    return {{"rankInfo", SeasonRecord(call, season)}, {"map", world.map()}, {"high", world.high()}};
+    return {{Reply::kRankInfo, SeasonRecord(call, season)}, {Reply::kMap, world.map()}, {Reply::kHigh, world.high()}};
 }
 
-Json GetDatas(Call& call) {
+Json GetDatas(Call& call, const protocol::GetDatas::Body& body) {
+    using Reply = protocol::GetDatas;
     GuildBook book(call);
     const GuildMembership membership = KingdomWorld::RequireMembership(book);
     GuildComputers::Settle(book, membership.guildId);
     book.RequireMe(membership.guildId);
-    const int season = RequestedSeason(call);
+    const int season = RequestedSeason(call, body);
     KingdomWorld world(call, book, season);
     world.Prepare();
     // An ended season stands as it ended; only the running one goes on.
     if (season == KingdomWorld::CurrentSeason(call.now)) world.Settle();
     world.RequireUnit(membership.guildId, book.me());
-    return {{"resources", world.Resources()},
-            {"structures", world.Structures()},
-            {"users", world.VisibleUnits(membership.guildId, book.me())},
-            {"guild", book.GuildRecord(membership.guildId)},
-            {"logs", world.Logs(membership.guildId)}};
+    return {{Reply::kResources, world.Resources()},
+            {Reply::kStructures, world.Structures()},
+            {Reply::kUsers, world.VisibleUnits(membership.guildId, book.me())},
+            {Reply::kGuild, book.GuildRecord(membership.guildId)},
+            {Reply::kLogs, world.Logs(membership.guildId)}};
 }
 
-Json GetKingdomRankList(Call& call) {
+Json GetKingdomRankList(Call& call, const protocol::GetKingdomRankList::Body& body) {
+    using Reply = protocol::GetKingdomRankList;
     GuildBook book(call);
     const GuildMembership membership = KingdomWorld::RequireMembership(book);
     // The body's guild is only the game's idea of it; the membership says which guild is the caller's.
-    const int season = RequestedSeason(call);
+    const int season = RequestedSeason(call, body);
     const int current = KingdomWorld::CurrentSeason(call.now);
     // An ended season answers from its final standing, kept when it ended.
     if (season < current) KingdomSeasons(call).SettleBefore(current);
@@ -78,13 +83,13 @@ Json GetKingdomRankList(Call& call) {
         guild["artifact"] = row.getColumn(1).getDouble();
         guilds.push_back(std::move(guild));
     }
-    return {{"guilds", guilds}, {"myGuildRank", myGuildRank}};
+    return {{Reply::kGuilds, guilds}, {Reply::kMyGuildRank, myGuildRank}};
 }
 
 constexpr Endpoint kEndpoints[] = {
-    {"kingdom/get_map.php", Access::LoggedIn, GetMap},
-    {"kingdom/get_datas.php", Access::LoggedIn, GetDatas},
-    {"kingdom/get_kingdom_rank_list.php", Access::LoggedIn, GetKingdomRankList},
+    Serve<protocol::GetMap, GetMap>(),
+    Serve<protocol::GetDatas, GetDatas>(),
+    Serve<protocol::GetKingdomRankList, GetKingdomRankList>(),
 };
 
 }  // namespace

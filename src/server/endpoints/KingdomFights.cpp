@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "mapgen/MapRandom.h"
+#include "protocol/KingdomApi.h"
 #include "server/endpoints/Arena.h"
 #include "server/endpoints/ComputerPlayers.h"
 #include "server/endpoints/GuildBook.h"
@@ -138,7 +139,8 @@ Json KingdomFights::Open(KingdomUnit& attacker, int64_t targetId) {
 
     Engage(attacker, *target, now, kLimitSeconds);
     if (!enemyHasParty) enemyRank["heroes"] = "[]";
-    return {{"limitTime", kLimitSeconds}, {"myRank", myRank}, {"enemyRank", enemyRank}};
+    using Reply = protocol::SetAttackAction;
+    return {{Reply::kLimitTime, kLimitSeconds}, {Reply::kMyRank, myRank}, {Reply::kEnemyRank, enemyRank}};
 }
 
 void KingdomFights::Engage(KingdomUnit& attacker, KingdomUnit& target, int64_t at, int64_t seconds) {

@@ -12,24 +12,21 @@ namespace {
 constexpr int kSightSquared = protocol::kSightCells * protocol::kSightCells;
 
 /// Actions are for the season under way only; the body's 0 stands for it.
-int RunningSeason(const Call& call) {
+int RunningSeason(const Call& call, const protocol::UnitAction& action) {
     const int current = KingdomWorld::CurrentSeason(call.now);
-    const auto season = static_cast<int>(CheckedInteger(call.body, "season", 0, current));
-    if (season != 0 && season != current) throw KingdomPlay::Stale();
+    CheckedWithin(protocol::NameOf(action, action.season), action.season, 0, current);
+    if (action.season != 0 && action.season != current) throw KingdomPlay::Stale();
     return current;
-}
-
-int64_t ActionId(const Call& call) {
-    return call.body.contains("actionId") ? CheckedInteger(call.body, "actionId", 0, INT64_MAX) : 0;
 }
 
 }  // namespace
 
-KingdomPlay::KingdomPlay(Call& call)
+KingdomPlay::KingdomPlay(Call& call, const protocol::UnitAction& action)
     : call(call),
+      actionId(action.actionId),
       book(call),
       membership(KingdomWorld::RequireMembership(book)),
-      world(call, book, RunningSeason(call)),
+      world(call, book, RunningSeason(call, action)),
       labour(call, world),
       now(Seconds(call.now)) {
     GuildComputers::Settle(book, membership.guildId);
@@ -43,12 +40,11 @@ KingdomPlay::KingdomPlay(Call& call)
 }
 
 bool KingdomPlay::IsTaken() const {
-    const int64_t actionId = ActionId(call);
     return actionId != 0 && actionId <= me.lastActionId;
 }
 
 void KingdomPlay::Took() {
-    if (const int64_t actionId = ActionId(call); actionId != 0) {
+    if (actionId != 0) {
         call.database.Execute("UPDATE kingdom_units SET last_action_id = ? WHERE id = ?", actionId, me.id);
         me.lastActionId = actionId;
     }
@@ -75,7 +71,7 @@ void KingdomPlay::LeaveWork() {
 
 void KingdomPlay::Move(KingdomWorld::Cell from, const std::string& paths) {
     RequireReady(from);
-    if (paths.empty() || paths.size() > kPathStepsAtMost) throw Stale();
+    if (paths.empty() || paths.size() > protocol::SetUserAction::kPathStepsAtMost) throw Stale();
     KingdomWorld::Cell cell = from;
     int64_t seconds = 0;
     int sprint = me.sprint;

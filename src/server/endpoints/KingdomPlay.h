@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "protocol/KingdomApi.h"
 #include "server/api/Call.h"
 #include "server/endpoints/GuildBook.h"
 #include "server/endpoints/KingdomLabour.h"
@@ -18,17 +19,16 @@ namespace server {
 class KingdomPlay {
 public:
     static constexpr int kSprintMax = 5;
-    static constexpr size_t kPathStepsAtMost = 120;
 
     static Refusal Stale() { return {Code::KingdomStale, "최신 데이터를 발견하였습니다"}; }
     static Refusal NotAllowed() { return {Code::KingdomNotAllowed, "불가능한 행동입니다."}; }
 
-    /// The caller's membership (else `NotAMember`) and unit in the season that the body names, which must be running.
-    explicit KingdomPlay(Call& call);
+    /// The caller's membership (else `NotAMember`) and unit in the season that the action names, which must be running.
+    KingdomPlay(Call& call, const protocol::UnitAction& action);
 
-    /// The game numbers its actions in the body's "actionId", rising, and sends one again with the same number when its
-    /// reply was lost. True for a number that is not above the unit's last action's: it was taken, or its time has
-    /// passed, and is answered without a change. Without a number, false.
+    /// The game numbers its actions, rising, and sends one again with the same number when its reply was lost. True
+    /// for a number that is not above the unit's last action's: it was taken, or its time has passed, and is answered
+    /// without a change. Without a number, false.
     bool IsTaken() const;
     /// Marks the action as the unit's last.
     void Took();
@@ -67,6 +67,7 @@ private:
     void Destroy(const Structure& structure);
 
     Call& call;
+    const int64_t actionId;
     GuildBook book;
     GuildMembership membership;
     KingdomWorld world;
