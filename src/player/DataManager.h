@@ -116,8 +116,9 @@ private:
     /// Hands a successful reply to `accept`, and gives the code to pass on: one that makes no sense is a failure.
     static int Digest(const NetworkData& reply, FunctionRef<void()> accept);
     /// Asks an endpoint for a list unless the last download is recent.
-    void Download(const char* endpoint, DateTime lastDownload, int intervalMinutes,
-                  void (DataManager::*accept)(const NetworkData&), Completed completedAction);
+    template <class Endpoint>
+    void Download(DateTime lastDownload, int intervalMinutes, void (DataManager::*accept)(const NetworkData&),
+                  Completed completedAction);
 
     void Update() override;
     bool Install(std::shared_ptr<Player> loaded);

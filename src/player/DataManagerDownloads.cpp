@@ -1,7 +1,6 @@
 #include "core/app/AccountManager.h"
-#include "core/app/GameManager.h"
+#include "core/net/Api.h"
 #include "core/net/NetworkData.h"
-#include "core/net/QZHttpManager.h"
 #include "core/ui/LoadingPanel.h"
 #include "model/BattleLink.h"
 #include "player/DataManager.h"
@@ -9,6 +8,9 @@
 #include "player/records/MailData.h"
 #include "player/records/Rank.h"
 #include "player/records/WorldBossInfo.h"
+#include "protocol/MailApi.h"
+#include "protocol/RankApi.h"
+#include "protocol/WorldBossApi.h"
 
 // Each reply is read in full before anything is changed, so that a malformed one changes nothing.
 
@@ -40,12 +42,10 @@ void TakeStanding(Rank& own, const Rank& stored) {
 void DataManager::UploadRank(std::shared_ptr<Rank> rank, const std::string& process, double point, bool needRetry,
                              Completed completedAction) {
     rank->PrepareToServer();
-    JsonMap request;
-    request.Set("rank", ConvertDataToJson(rank)).Set("process", process).Set("point", point);
     LoadingPanel::Instance()->StartProcess();
     const auto onReply = [=, this](const NetworkData& reply) {
         const auto accept = [&] {
-            TakeStanding(*rank, *reply.items.Get<std::shared_ptr<Rank>>("rank"));
+            TakeStanding(*rank, *reply.items.Get<std::shared_ptr<Rank>>(protocol::SetRank::kRank));
             rank->InitFromServer();
             rankUpdateDateTime = Clock::Get().UtcNow();
             Player::UpdatedRankEvent();
@@ -53,7 +53,8 @@ void DataManager::UploadRank(std::shared_ptr<Rank> rank, const std::string& proc
         Complete(completedAction, Digest(reply, accept));
         LoadingPanel::Instance()->EndProcess();
     };
-    QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + "set_rank_v6.php", request, onReply, needRetry);
+    Api::Send<protocol::SetRank>({.rank = ConvertDataToJson(rank), .process = process, .point = point}, onReply,
+                                 {.needRetry = needRetry});
 }
 
 void DataManager::UpdateRankInfos(bool needRetry, Completed afterAction) {
@@ -62,13 +63,14 @@ void DataManager::UpdateRankInfos(bool needRetry, Completed afterAction) {
         Complete(afterAction, Digest(reply, [&] { AcceptRankInfos(reply); }));
         LoadingPanel::Instance()->EndProcess();
     };
-    QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + "get_rankInfos_v4.php", {}, onReply, needRetry);
+    Api::Send<protocol::GetRankInfos>({}, onReply, {.needRetry = needRetry});
 }
 
 void DataManager::AcceptRankInfos(const NetworkData& reply) {
-    const auto seasons = ListItem<RankInfo>(reply, "rankInfos");
-    const auto entries = ListItem<Rank>(reply, "ranks");
-    myPvpType = reply.items.Get<RankInfo::Type>("myPvpType");
+    using Reply = protocol::GetRankInfos;
+    const auto seasons = ListItem<RankInfo>(reply, Reply::kRankInfos);
+    const auto entries = ListItem<Rank>(reply, Reply::kRanks);
+    myPvpType = reply.items.Get<RankInfo::Type>(Reply::kMyPvpType);
     rankInfos.clear();
     ranks.clear();
     for (const auto& season : seasons) rankInfos[season->type] = season;
@@ -88,25 +90,27 @@ void DataManager::AcceptRankInfos(const NetworkData& reply) {
     Player::UpdatedRankEvent();
 }
 
-void DataManager::Download(const char* endpoint, DateTime lastDownload, int intervalMinutes,
-                           void (DataManager::*accept)(const NetworkData&), Completed completedAction) {
+template <class Endpoint>
+void DataManager::Download(DateTime lastDownload, int intervalMinutes, void (DataManager::*accept)(const NetworkData&),
+                           Completed completedAction) {
     if (lastDownload + std::chrono::minutes{intervalMinutes} >= Clock::Get().UtcNow()) {
         return Complete(completedAction, 0);
     }
     const auto onReply = [=, this](const NetworkData& reply) {
         Complete(completedAction, Digest(reply, [&] { (this->*accept)(reply); }));
     };
-    QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + endpoint, {}, onReply);
+    Api::Send<Endpoint>({}, onReply);
 }
 
 void DataManager::UpdateWorldBossDatas(int updateIntervalMin, Completed completedAction) {
-    Download("get_world_boss_infos.php", worldBossUpdateDateTime, updateIntervalMin, &DataManager::AcceptWorldBosses,
-             std::move(completedAction));
+    Download<protocol::GetWorldBossInfos>(worldBossUpdateDateTime, updateIntervalMin, &DataManager::AcceptWorldBosses,
+                                          std::move(completedAction));
 }
 
 void DataManager::AcceptWorldBosses(const NetworkData& reply) {
-    const auto standings = ListItem<WorldBossRank>(reply, "worldBossRanks");
-    worldBossInfos = ListItem<WorldBossInfo>(reply, "worldBossInfos");
+    using Reply = protocol::GetWorldBossInfos;
+    const auto standings = ListItem<WorldBossRank>(reply, Reply::kWorldBossRanks);
+    worldBossInfos = ListItem<WorldBossInfo>(reply, Reply::kWorldBossInfos);
     for (const auto& standing : standings) {
         for (const auto& boss : worldBossInfos) {
             if (boss->id == standing->infoId) boss->worldBossRank = standing;
@@ -117,12 +121,12 @@ void DataManager::AcceptWorldBosses(const NetworkData& reply) {
 }
 
 void DataManager::UpdateMailDatas(int updateIntervalMin, Completed completedAction) {
-    Download("get_mail_v2.php", mailUpdateDateTime, updateIntervalMin, &DataManager::AcceptMails,
-             std::move(completedAction));
+    Download<protocol::GetMail>(mailUpdateDateTime, updateIntervalMin, &DataManager::AcceptMails,
+                                std::move(completedAction));
 }
 
 void DataManager::AcceptMails(const NetworkData& reply) {
-    const auto mails = ListItem<MailData>(reply, "mailDatas");
+    const auto mails = ListItem<MailData>(reply, protocol::GetMail::kMailDatas);
     mailEvents.clear();
     mailDatas.clear();
     for (const auto& mail : mails) {

@@ -3,15 +3,15 @@
 #include "battle/field/BattleField.h"
 #include "battle/hud/TopPanel.h"
 #include "battle/loot/WorldBossGate.h"
-#include "core/app/GameManager.h"
 #include "core/framework/ColorExtension.h"
+#include "core/net/Api.h"
 #include "core/net/NetworkData.h"
-#include "core/net/QZHttpManager.h"
 #include "core/ui/LoadingPanel.h"
 #include "core/ui/Localization.h"
 #include "engine/render/Camera.h"
 #include "player/DataManager.h"
 #include "player/stage/Stage.h"
+#include "protocol/WorldBossApi.h"
 
 namespace {
 
@@ -38,7 +38,8 @@ void OnReply(const NetworkData& reply) {
     if (!BattleField::IsInstanced()) return;
     const Vec2 position{Camera::Main()->node().Position().x + kGateDistance,
                         BattleField::Instance()->node().Position().y};
-    WorldBossGate::Create(reply.items.GetOr<std::string>("bossCode"), position, true, Announce);
+    WorldBossGate::Create(reply.items.GetOr<std::string>(protocol::SetWorldBossInfo::kBossCode), position, true,
+                          Announce);
     Announce();
 }
 
@@ -46,10 +47,10 @@ void OnReply(const NetworkData& reply) {
 
 void DiscoverWorldBoss(const Stage& wonStage) {
     if (!CanHideWorldBoss(wonStage)) return;
-    JsonMap data;
-    data.Set("type", wonStage.stageType).Set("grade", wonStage.grade + 1).Set("level", wonStage.GetDisplayLevel());
-    DataManager::Instance()->SaveWithServer(true, true, [data] {
+    const protocol::SetWorldBossInfo::Body body{
+        .type = EnumName(wonStage.stageType), .grade = wonStage.grade + 1, .level = wonStage.GetDisplayLevel()};
+    DataManager::Instance()->SaveWithServer(true, true, [body] {
         LoadingPanel::Instance()->StartProcess();
-        QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + "set_world_boss_info.php", data, OnReply);
+        Api::Send<protocol::SetWorldBossInfo>(body, OnReply);
     });
 }

@@ -22,10 +22,4 @@ void Send(Component& owner, const std::function<void(QZHttpManager::YvHttpReques
     send(owner.WhileAlive(onReply));
 }
 
-void Send(Component& owner, const std::string& endpoint, const JsonMap& request, Keep keep, Show show) {
-    Send(
-        owner, [&](auto onReply) { QZHttpManager::Instance()->Request(Api::ServerUrl() + endpoint, request, onReply); },
-        std::move(keep), std::move(show));
-}
-
 }  // namespace ListRequest

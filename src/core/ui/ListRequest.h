@@ -27,7 +27,4 @@ void Send(Component& owner, const typename Endpoint::Body& body, Keep keep, Show
         std::move(show));
 }
 
-/// For the endpoints that have no descriptor yet.
-void Send(Component& owner, const std::string& endpoint, const JsonMap& request, Keep keep, Show show);
-
 }  // namespace ListRequest

@@ -1,7 +1,9 @@
 #include "guild/kingdom/KdRankRewardList.h"
 
 #include "guild/kingdom/KdRankRewardListItem.h"
+#include "player/records/RankInfo.h"
 #include "player/records/RankReward.h"
+#include "protocol/RankApi.h"
 
 REGISTER_COMPONENT(KdRankRewardList);
 
@@ -29,11 +31,10 @@ void KdRankRewardList::ClearUIItems() {
 }
 
 void KdRankRewardList::RequestList() {
-    JsonMap request;
-    request.Set("type", "Kingdom").Set("num", season);
-    Download("get_rewardlist_v2.php", request, [](const NetworkData& reply) {
-        rewards = reply.items.Get<std::vector<std::shared_ptr<RankReward>>>("rankRewards");
-    });
+    Download<protocol::GetRewardList>(
+        {.type = EnumName(RankInfo::Type::Kingdom), .num = season}, [](const NetworkData& reply) {
+            rewards = reply.items.Get<std::vector<std::shared_ptr<RankReward>>>(protocol::GetRewardList::kRankRewards);
+        });
 }
 
 void KdRankRewardList::InitList() {

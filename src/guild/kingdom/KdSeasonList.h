@@ -9,7 +9,6 @@
 #include "core/app/ResourceManager.h"
 #include "core/framework/IPressedBackKey.h"
 #include "core/framework/SceneSingleton.h"
-#include "core/net/JsonMap.h"
 #include "core/net/NetworkData.h"
 #include "core/net/QZHttpManager.h"
 #include "core/ui/ListRequest.h"
@@ -63,15 +62,6 @@ protected:
     void Download(const typename Endpoint::Body& body, std::function<void(const NetworkData&)> keep) {
         ListRequest::Send<Endpoint>(
             *this, body,
-            [keep = std::move(keep)](const NetworkData& reply) {
-                keep(reply);
-                lastUpdateTime = QZHttpManager::ServerNow();
-            },
-            [this] { InitList(); });
-    }
-    void Download(const std::string& endpoint, const JsonMap& request, std::function<void(const NetworkData&)> keep) {
-        ListRequest::Send(
-            *this, endpoint, request,
             [keep = std::move(keep)](const NetworkData& reply) {
                 keep(reply);
                 lastUpdateTime = QZHttpManager::ServerNow();

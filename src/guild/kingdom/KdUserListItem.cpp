@@ -3,13 +3,12 @@
 #include <cmath>
 
 #include "core/app/AccountManager.h"
-#include "core/app/GameManager.h"
 #include "core/app/ResourceManager.h"
 #include "core/framework/ColorExtension.h"
 #include "core/framework/CurrencyConverter.h"
 #include "core/framework/TextFormat.h"
+#include "core/net/Api.h"
 #include "core/net/NetworkData.h"
-#include "core/net/QZHttpManager.h"
 #include "core/net/TextMap.h"
 #include "core/ui/LoadingPanel.h"
 #include "core/ui/Localization.h"
@@ -29,6 +28,7 @@
 #include "player/Player.h"
 #include "player/records/Account.h"
 #include "player/records/Rank.h"
+#include "protocol/RankApi.h"
 #include "screens/heroes/heroes/SimpleHeroItem.h"
 
 REGISTER_COMPONENT(KdUserListItem);
@@ -153,12 +153,9 @@ void KdUserListItem::TouchedDetailButton() {
     }
     LoadingPanel::Instance()->StartProcess();
     const auto season = ValueOr(DataManager::Instance()->rankInfos, RankInfo::Type::Kingdom);
-    JsonMap request;
-    request.Set("playerId", kdUser->playerId)
-        .Set("type", EnumName(RankInfo::Type::Kingdom))
-        .Set("num", season ? season->num : 0);
-    QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + "get_rank_v3.php", request,
-                                       WhileAlive([this](const NetworkData& reply) { ReceivedRank(reply); }));
+    Api::Send<protocol::GetRank>(
+        {.playerId = kdUser->playerId, .type = EnumName(RankInfo::Type::Kingdom), .num = season ? season->num : 0},
+        WhileAlive([this](const NetworkData& reply) { ReceivedRank(reply); }));
 }
 
 void KdUserListItem::ReceivedRank(const NetworkData& reply) {
@@ -169,7 +166,7 @@ void KdUserListItem::ReceivedRank(const NetworkData& reply) {
         LoadingPanel::Instance()->EndProcess();
         QZMsgBox::ShowNetworkError();
     } else {
-        pvpRank = reply.items.Get<std::shared_ptr<Rank>>("rank");
+        pvpRank = reply.items.Get<std::shared_ptr<Rank>>(protocol::GetRank::kRank);
         if (pvpRank) pvpRank->InitFromServer();
         OpenForeignDetail();
     }

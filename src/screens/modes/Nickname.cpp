@@ -1,9 +1,7 @@
 #include "screens/modes/Nickname.h"
 
-#include "core/app/GameManager.h"
-#include "core/net/JsonMap.h"
+#include "core/net/Api.h"
 #include "core/net/NetworkData.h"
-#include "core/net/QZHttpManager.h"
 #include "core/ui/LoadingPanel.h"
 #include "core/ui/Localization.h"
 #include "core/ui/QZMsgBox.h"
@@ -11,6 +9,7 @@
 #include "player/GuildLink.h"
 #include "player/Player.h"
 #include "player/records/Rank.h"
+#include "protocol/ArenaApi.h"
 #include "screens/meta/NameInputPanel.h"
 
 namespace Nickname {
@@ -32,8 +31,6 @@ void EnsureThen(std::function<void()> named) {
 
     const auto panel = NameInputPanel::Create("게임에서 사용할 이름을 입력해주세요!", "닉네임");
     panel->Show([panel, named](const std::string& name) {
-        JsonMap request;
-        request.Set("userName", name);
         LoadingPanel::Instance()->StartProcess();
         const auto onReply = [panel, named, name](const NetworkData& reply) {
             LoadingPanel::Instance()->EndProcess();
@@ -46,7 +43,7 @@ void EnsureThen(std::function<void()> named) {
                                Localization::Format("알림"));
             }
         };
-        QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + "set_player_name.php", request, onReply, true);
+        Api::Send<protocol::SetPlayerName>({.userName = name}, onReply, {.needRetry = true});
     });
 }
 

@@ -2,9 +2,8 @@
 #include "battle/hud/BuyButton.h"
 #include "battle/world/WorldManager.h"
 #include "core/app/GameManager.h"
-#include "core/net/JsonMap.h"
+#include "core/net/Api.h"
 #include "core/net/NetworkData.h"
-#include "core/net/QZHttpManager.h"
 #include "core/ui/LoadingPanel.h"
 #include "core/ui/Localization.h"
 #include "core/ui/QZMsgBox.h"
@@ -15,6 +14,7 @@
 #include "player/Player.h"
 #include "player/records/Rank.h"
 #include "player/stage/Stage.h"
+#include "protocol/ArenaApi.h"
 #include "protocol/ArenaRules.h"
 #include "screens/modes/Nickname.h"
 #include "screens/modes/PvpBattlePanel.h"
@@ -31,10 +31,6 @@ constexpr int kLeagueSeconds = 90;
 using protocol::Code;
 /// Fights of the best hundred of the Wendrel league tell which heroes win.
 constexpr int kRatioRanks = 100;
-
-std::string Url(const char* endpoint) {
-    return GameManager::GetServerUrl() + endpoint;
-}
 
 }  // namespace
 
@@ -64,11 +60,13 @@ void PvpBattlePanel::EnterBattle(std::shared_ptr<Rank> enemyRank) {
         rank->curEnemyIds = std::to_string(enemyRank->playerId);
     }
     battleButtonButton->SetInteractable(false);
-    JsonMap request;
-    request.Set("type", EnumName(rank->type)).Set("num", rank->num).Set("curEnemyIds", rank->curEnemyIds);
+    protocol::StartPvp::Body body;
+    body.type = EnumName(rank->type);
+    body.num = rank->num;
+    body.curEnemyIds = rank->curEnemyIds;
     LoadingPanel::Instance()->StartProcess();
-    QZHttpManager::Instance()->Request(
-        Url("start_pvp.php"), request, WhileAlive([this, enemyRank](const NetworkData& reply) {
+    Api::Send<protocol::StartPvp>(
+        body, WhileAlive([this, enemyRank](const NetworkData& reply) {
             // A reply that cannot be read is told like a lost one, and the busy
             // sign still ends.
             if (reply.errorCode != 0 || !Log::Contain([&] { StartFight(enemyRank, reply); })) {
@@ -92,15 +90,17 @@ void PvpBattlePanel::RegisterThenEnter(std::shared_ptr<Rank> enemyRank) {
 }
 
 void PvpBattlePanel::StartFight(const std::shared_ptr<Rank>& enemyRank, const NetworkData& reply) {
-    rank->rank = reply.items.Get<int>("rankOrder");
+    using Reply = protocol::StartPvp;
+    rank->rank = reply.items.Get<int>(Reply::kRankOrder);
     curEnemyRanks.clear();
-    const int stoneCount = reply.items.Get<int>("stoneCount");
+    const int stoneCount = reply.items.Get<int>(Reply::kStoneCount);
     std::shared_ptr<Stage> stage;
     if (rank->type == Type::Sky) {
         if (rank->battle == 0) Player::main().ClearRandSeed("Sky");
         stage = Stage::CreateSkyStage(rank, stoneCount);
     } else {
-        stage = Stage::CreatePvpStage(rank, enemyRank, reply.items.Get<int>("diaCount"), stoneCount, kLeagueSeconds);
+        stage =
+            Stage::CreatePvpStage(rank, enemyRank, reply.items.Get<int>(Reply::kDiaCount), stoneCount, kLeagueSeconds);
     }
     HideEnemySelectionPanel();
     // The ticket is spent and stored before the fight is shown, like every other price.
@@ -113,16 +113,16 @@ void PvpBattlePanel::RequestEnemyRanks(bool needRefresh) {
     if (!needRefresh && !curEnemyRanks.empty() && curEnemyRanks.front()->num == rank->num) {
         return ShowEnemySelectionPanel();
     }
-    JsonMap request;
-    request.Set("type", EnumName(rank->type))
-        .Set("num", rank->num)
-        .Set("point", rank->point)
-        .Set("needRefresh", needRefresh ? 1 : 0);
+    protocol::FindPvpRank::Body body;
+    body.type = EnumName(rank->type);
+    body.num = rank->num;
+    body.point = rank->point;
+    body.needRefresh = needRefresh ? 1 : 0;
     LoadingPanel::Instance()->StartProcess();
-    QZHttpManager::Instance()->Request(
-        Url("find_pvp_rank_v7.php"), request, WhileAlive([this](const NetworkData& reply) {
+    Api::Send<protocol::FindPvpRank>(
+        body, WhileAlive([this](const NetworkData& reply) {
             const auto read = [&] {
-                auto enemies = reply.items.Get<std::vector<std::shared_ptr<Rank>>>("enemyRanks");
+                auto enemies = reply.items.Get<std::vector<std::shared_ptr<Rank>>>(protocol::FindPvpRank::kEnemyRanks);
                 for (const auto& enemy : enemies) enemy->InitFromServer();
                 curEnemyRanks = std::move(enemies);
             };

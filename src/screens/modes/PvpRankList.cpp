@@ -1,11 +1,8 @@
 #include "screens/modes/PvpRankList.h"
 
 #include "core/app/AccountManager.h"
-#include "core/app/GameManager.h"
 #include "core/framework/PoolingSystem.h"
-#include "core/net/JsonMap.h"
 #include "core/net/NetworkData.h"
-#include "core/net/QZHttpManager.h"
 #include "core/net/TextMap.h"
 #include "core/ui/ListRequest.h"
 #include "core/ui/LoadingPanel.h"
@@ -17,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "player/DataManager.h"
 #include "player/records/Rank.h"
+#include "protocol/RankApi.h"
 #include "screens/modes/PvpPlayerPanel.h"
 #include "screens/modes/PvpRankItem.h"
 
@@ -69,13 +67,11 @@ void PvpRankList::ClearContents() {
 }
 
 void PvpRankList::RequestList() {
-    JsonMap request;
-    request.Set("type", EnumName(rankType)).Set("num", rankNum);
-    ListRequest::Send(
-        *this, "get_ranklist_v3.php", request,
+    ListRequest::Send<protocol::GetRankList>(
+        *this, {.type = EnumName(rankType), .num = rankNum},
         [this, key = rankKey, type = rankType](const NetworkData& reply) {
             // The rows carry less than entries, and no league.
-            auto rows = reply.items.Get<std::vector<std::shared_ptr<Rank>>>("ranks");
+            auto rows = reply.items.Get<std::vector<std::shared_ptr<Rank>>>(protocol::GetRankList::kRanks);
             for (const auto& row : rows) row->type = type;
             ranksDictionary[key] = std::move(rows);
             lastUpdateTimes[key] = Clock::Get().UtcNow();
@@ -100,15 +96,12 @@ void PvpRankList::InitList() {
 
 void PvpRankList::ShowPlayerDetail(const std::shared_ptr<Rank>& row) {
     LoadingPanel::Instance()->StartProcess();
-    JsonMap request;
-    request.Set("playerId", row->playerId)
-        .Set("server", row->server)
-        .Set("type", EnumName(rankType))
-        .Set("num", rankNum);
+    const protocol::GetRank::Body body{
+        .playerId = row->playerId, .server = row->server, .type = EnumName(rankType), .num = rankNum};
     const auto onReply = [this, position = row->rank](const NetworkData& reply) {
         if (reply.errorCode != 0) {
             QZMsgBox::ShowNetworkError();
-        } else if (const auto entry = reply.items.Get<std::shared_ptr<Rank>>("rank")) {
+        } else if (const auto entry = reply.items.Get<std::shared_ptr<Rank>>(protocol::GetRank::kRank)) {
             entry->rank = position;
             entry->InitFromServer();
             playerDetail->SetActive(true);
@@ -116,7 +109,7 @@ void PvpRankList::ShowPlayerDetail(const std::shared_ptr<Rank>& row) {
         }
         LoadingPanel::Instance()->EndProcess();
     };
-    QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + "get_rank_v3.php", request, WhileAlive(onReply));
+    Api::Send<protocol::GetRank>(body, WhileAlive(onReply));
 }
 
 void PvpRankList::TouchedDim() {

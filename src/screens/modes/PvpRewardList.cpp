@@ -3,7 +3,6 @@
 #include "core/app/AccountManager.h"
 #include "core/app/ResourceManager.h"
 #include "core/framework/PoolingSystem.h"
-#include "core/net/JsonMap.h"
 #include "core/net/NetworkData.h"
 #include "core/net/QZHttpManager.h"
 #include "core/net/TextMap.h"
@@ -18,6 +17,7 @@
 #include "model/Treasure.h"
 #include "player/DataManager.h"
 #include "player/records/RankReward.h"
+#include "protocol/RankApi.h"
 #include "screens/modes/PvpRewardItem.h"
 
 REGISTER_COMPONENT(PvpRewardList);
@@ -58,12 +58,11 @@ void PvpRewardList::ClearContents() {
 
 void PvpRewardList::RequestList() {
     const auto season = ValueOr(DataManager::Instance()->rankInfos, rankType);
-    JsonMap request;
-    request.Set("type", EnumName(rankType)).Set("num", season->num);
-    ListRequest::Send(
-        *this, "get_rewardlist_v2.php", request,
+    ListRequest::Send<protocol::GetRewardList>(
+        *this, {.type = EnumName(rankType), .num = season->num},
         [this, key = rewardKey](const NetworkData& reply) {
-            rankRewards[key] = reply.items.Get<std::vector<std::shared_ptr<RankReward>>>("rankRewards");
+            rankRewards[key] =
+                reply.items.Get<std::vector<std::shared_ptr<RankReward>>>(protocol::GetRewardList::kRankRewards);
             lastUpdateTimes[key] = QZHttpManager::ServerNow();
         },
         [this, key = rewardKey] {

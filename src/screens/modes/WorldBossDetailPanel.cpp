@@ -6,8 +6,8 @@
 #include "core/app/GameManager.h"
 #include "core/app/ResourceManager.h"
 #include "core/framework/ColorExtension.h"
+#include "core/net/Api.h"
 #include "core/net/NetworkData.h"
-#include "core/net/QZHttpManager.h"
 #include "core/ui/LoadingPanel.h"
 #include "core/ui/Localization.h"
 #include "core/ui/QZMsgBox.h"
@@ -25,6 +25,7 @@
 #include "player/Player.h"
 #include "player/records/WorldBossInfo.h"
 #include "player/stage/Stage.h"
+#include "protocol/WorldBossApi.h"
 #include "screens/modes/Nickname.h"
 #include "screens/modes/WorldBossRankList.h"
 #include "screens/modes/WorldBossResultPanel.h"
@@ -38,16 +39,11 @@ constexpr float kTallyRefreshSeconds = 30;
 constexpr double kFinderPoints = 1000;
 constexpr double kPointsPerStep = 10;
 constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
-constexpr const char* kRankUrl = "set_world_boss_rank.php";
 
 using protocol::Code;
 
 std::string Greyed(const std::string& text, bool isGrey) {
     return isGrey ? ColorExtension::ConvertColorText(text, kGrey) : text;
-}
-
-void Post(JsonMap data, std::function<void(const NetworkData&)> onReply) {
-    QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + kRankUrl, data, std::move(onReply));
 }
 
 }  // namespace
@@ -231,24 +227,23 @@ void WorldBossDetailPanel::EnterBattle(std::function<void(bool)> enteredAction) 
         return;
     }
     LoadingPanel::Instance()->StartProcess();
-    JsonMap data;
-    data.Set("type", "start").Set("infoId", worldBossInfo->id);
-    Post(data,
-         [self = Handle<WorldBossDetailPanel>(this), enteredAction, info = worldBossInfo](const NetworkData& reply) {
-             LoadingPanel::Instance()->EndProcess();
-             const bool isEntered = reply.errorCode == 0;
-             if (isEntered) {
-                 // Paid only once the server has let the player in, and fought once the price is stored, so that a
-                 // killed game never has the fight for nothing.
-                 if (self) {
-                     self->battleButton->ConfirmWithSave(
-                         true, {}, [stage = info->MakeStage()] { BattleField::Instance()->StartStage(stage); });
-                 }
-             } else if (self) {
-                 self->StartedBattle(reply.errorCode);
-             }
-             if (enteredAction) enteredAction(isEntered);
-         });
+    Api::Send<protocol::SetWorldBossRank>(
+        {.type = "start", .infoId = worldBossInfo->id},
+        [self = Handle<WorldBossDetailPanel>(this), enteredAction, info = worldBossInfo](const NetworkData& reply) {
+            LoadingPanel::Instance()->EndProcess();
+            const bool isEntered = reply.errorCode == 0;
+            if (isEntered) {
+                // Paid only once the server has let the player in, and fought once the price is stored, so that a
+                // killed game never has the fight for nothing.
+                if (self) {
+                    self->battleButton->ConfirmWithSave(
+                        true, {}, [stage = info->MakeStage()] { BattleField::Instance()->StartStage(stage); });
+                }
+            } else if (self) {
+                self->StartedBattle(reply.errorCode);
+            }
+            if (enteredAction) enteredAction(isEntered);
+        });
 }
 
 void WorldBossDetailPanel::StartedBattle(int errorCode) {
@@ -274,24 +269,24 @@ void WorldBossDetailPanel::EndedStage(const std::shared_ptr<Stage>& stage, bool 
 
 void WorldBossDetailPanel::Complete(double killRate) {
     LoadingPanel::Instance()->StartProcess();
-    JsonMap data;
-    data.Set("type", "end").Set("infoId", worldBossInfo->id).Set("killRate", killRate);
-    Post(data, WhileAlive([this, killRate](const NetworkData& reply) {
-             LoadingPanel::Instance()->EndProcess();
-             if (reply.errorCode == 0) {
-                 UpdateDataLoop();
-                 GameManager::LogEvent("WorldBoss", "Complete", "killRate", FloorToInt(killRate * 100) / 100);
-             } else if (reply.errorCode == Code::GateClosed) {
-                 UpdateDataLoop();
-                 QZMsgBox::Show(Localization::Format("차원문이 닫혀 대전이 무효처리 되었습니다."), "");
-             } else {
-                 // The server takes one result for each start, so sending it again cannot count it twice.
-                 QZMsgBox::Show(
-                     Localization::Format("서버와의 연결이 끊겼습니다.\n네트웍 연결상태를 확인하신 후 다시 시도해 "
-                                          "주세요.\n(연결이 안될 경우 데이터가 유실될 수 있습니다)"),
-                     "", WhileAlive([this, killRate](bool) { Complete(killRate); }), Localization::Format("재시도"));
-             }
-         }));
+    Api::Send<protocol::SetWorldBossRank>(
+        {.type = "end", .infoId = worldBossInfo->id, .killRate = killRate},
+        WhileAlive([this, killRate](const NetworkData& reply) {
+            LoadingPanel::Instance()->EndProcess();
+            if (reply.errorCode == 0) {
+                UpdateDataLoop();
+                GameManager::LogEvent("WorldBoss", "Complete", "killRate", FloorToInt(killRate * 100) / 100);
+            } else if (reply.errorCode == Code::GateClosed) {
+                UpdateDataLoop();
+                QZMsgBox::Show(Localization::Format("차원문이 닫혀 대전이 무효처리 되었습니다."), "");
+            } else {
+                // The server takes one result for each start, so sending it again cannot count it twice.
+                QZMsgBox::Show(
+                    Localization::Format("서버와의 연결이 끊겼습니다.\n네트웍 연결상태를 확인하신 후 다시 시도해 "
+                                         "주세요.\n(연결이 안될 경우 데이터가 유실될 수 있습니다)"),
+                    "", WhileAlive([this, killRate](bool) { Complete(killRate); }), Localization::Format("재시도"));
+            }
+        }));
 }
 
 void WorldBossDetailPanel::UpdateDataLoop() {

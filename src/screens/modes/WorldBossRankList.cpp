@@ -1,7 +1,6 @@
 #include "screens/modes/WorldBossRankList.h"
 
 #include "core/framework/PoolingSystem.h"
-#include "core/net/JsonMap.h"
 #include "core/net/NetworkData.h"
 #include "core/ui/ListRequest.h"
 #include "engine/scene/Binder.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "player/DataManager.h"
 #include "player/records/WorldBossRank.h"
+#include "protocol/WorldBossApi.h"
 #include "screens/modes/WorldBossRankItem.h"
 
 REGISTER_COMPONENT(WorldBossRankList);
@@ -57,12 +57,11 @@ void WorldBossRankList::ClearRows() {
 }
 
 void WorldBossRankList::RequestList() {
-    JsonMap data;
-    data.Set("infoId", infoId);
-    ListRequest::Send(
-        *this, "get_world_boss_ranks.php", data,
+    ListRequest::Send<protocol::GetWorldBossRanks>(
+        *this, {.infoId = infoId},
         [this, gate = infoId](const NetworkData& reply) {
-            ranksDictionary[gate] = reply.items.Get<std::vector<std::shared_ptr<WorldBossRank>>>("worldBossRanks");
+            ranksDictionary[gate] = reply.items.Get<std::vector<std::shared_ptr<WorldBossRank>>>(
+                protocol::GetWorldBossRanks::kWorldBossRanks);
             lastUpdateTimes[gate] = Clock::Get().UtcNow();
         },
         [this] { InitList(); });

@@ -6,8 +6,8 @@
 #include "core/app/ResourceManager.h"
 #include "core/framework/ColorExtension.h"
 #include "core/framework/TextFormat.h"
+#include "core/net/Api.h"
 #include "core/net/NetworkData.h"
-#include "core/net/QZHttpManager.h"
 #include "core/ui/LoadingPanel.h"
 #include "core/ui/Localization.h"
 #include "core/ui/QZMsgBox.h"
@@ -22,6 +22,7 @@
 #include "player/DataManager.h"
 #include "player/Player.h"
 #include "player/records/WorldBossInfo.h"
+#include "protocol/WorldBossApi.h"
 
 REGISTER_COMPONENT(WorldBossResultPanel);
 
@@ -106,18 +107,19 @@ void WorldBossResultPanel::UpdateWinnerUI(const WorldBossRank& rank) {
 
 void WorldBossResultPanel::RequestRankList() {
     LoadingPanel::Instance()->StartProcess();
-    JsonMap data;
-    data.Set("infoId", worldBossInfo->id);
     const auto onReply = WhileAlive([this](const NetworkData& reply) {
         ReceiveRankList(reply);
         LoadingPanel::Instance()->EndProcess();
     });
-    QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + "get_world_boss_ranks_simple.php", data, onReply);
+    Api::Send<protocol::GetWorldBossRanksSimple>({.infoId = worldBossInfo->id}, onReply);
 }
 
 void WorldBossResultPanel::ReceiveRankList(const NetworkData& reply) {
     std::vector<std::shared_ptr<WorldBossRank>> ranks;
-    const auto read = [&] { ranks = reply.items.Get<std::vector<std::shared_ptr<WorldBossRank>>>("worldBossRanks"); };
+    const auto read = [&] {
+        ranks = reply.items.Get<std::vector<std::shared_ptr<WorldBossRank>>>(
+            protocol::GetWorldBossRanksSimple::kWorldBossRanks);
+    };
     // A reply that cannot be read counts as lost, and so does a list of another kind.
     if (reply.errorCode == 0 && Log::Contain(read)) {
         if (IsDrawList(ranks)) {

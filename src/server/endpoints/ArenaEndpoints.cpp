@@ -1,3 +1,4 @@
+#include "protocol/ArenaApi.h"
 #include "server/endpoints/ArenaFights.h"
 #include "server/endpoints/Endpoints.h"
 #include "server/endpoints/GuildBook.h"
@@ -7,44 +8,39 @@ namespace server {
 namespace {
 
 /// The league that the body names, in its running season.
-const League& LeagueOfBody(const Call& call) {
-    const League* league = League::Find(TextOf(call.body, "type"));
+const League& LeagueOfBody(const Call& call, const protocol::LeagueSeason& body) {
+    const League* league = League::Find(body.type);
     if (!league) throw Refusal(Code::NotOpenToPlayer, "The body names no league");
-    const int current = league->SeasonAt(call.now).number;
-    if (IntegerIn(MemberOf(call.body, "num"), current, current) != current) {
-        throw Refusal(Code::SeasonOver, "The season has ended");
-    }
+    if (body.num != league->SeasonAt(call.now).number) throw Refusal(Code::SeasonOver, "The season has ended");
     return *league;
 }
 
-Json SetPlayerName(Call& call) {
+Json SetPlayerName(Call& call, const protocol::SetPlayerName::Body& body) {
     Arena arena(call);  // the computer players' names come first
-    const std::string name = CheckedText(call.body, "userName");
     RequireDiskRoom(call);
-    if (!PlayerNames(call.database).Claim(call.account.playerId(), name)) {
+    if (!PlayerNames(call.database).Claim(call.account.playerId(), body.userName)) {
         throw Refusal(Code::NicknameTaken, "Another player holds that name");
     }
-    GuildBook(call).RenameMe(name);
+    GuildBook(call).RenameMe(body.userName);
     return Json::object();
 }
 
-Json FindPvpRank(Call& call) {
-    const League& league = LeagueOfBody(call);
+Json FindPvpRank(Call& call, const protocol::FindPvpRank::Body& body) {
+    const League& league = LeagueOfBody(call, body);
     Arena arena(call);
-    const Json& needRefresh = MemberOf(call.body, "needRefresh");
-    return {{"enemyRanks", ArenaFights(call, arena).Offers(league, needRefresh == 1 || needRefresh == true)}};
+    return {{protocol::FindPvpRank::kEnemyRanks, ArenaFights(call, arena).Offers(league, body.needRefresh == 1)}};
 }
 
-Json StartPvp(Call& call) {
-    const League& league = LeagueOfBody(call);
+Json StartPvp(Call& call, const protocol::StartPvp::Body& body) {
+    const League& league = LeagueOfBody(call, body);
     Arena arena(call);
-    return ArenaFights(call, arena).Start(league, CheckedText(call.body, "curEnemyIds"));
+    return ArenaFights(call, arena).Start(league, body.curEnemyIds);
 }
 
 constexpr Endpoint kEndpoints[] = {
-    {"set_player_name.php", Access::LoggedIn, SetPlayerName},
-    {"find_pvp_rank_v7.php", Access::LoggedIn, FindPvpRank},
-    {"start_pvp.php", Access::LoggedIn, StartPvp},
+    Serve<protocol::SetPlayerName, SetPlayerName>(),
+    Serve<protocol::FindPvpRank, FindPvpRank>(),
+    Serve<protocol::StartPvp, StartPvp>(),
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "platform/codec/JsonText.h"
+#include "protocol/ArenaApi.h"
 #include "protocol/ArenaRules.h"
 #include "server/endpoints/ComputerPlayers.h"
 #include "server/storage/Database.h"
@@ -113,9 +114,10 @@ Json ArenaFights::Start(const League& league, const std::string& enemyId) {
     arena.entries.Store(own);
 
     const int stones = IsTower(league) ? kSkyStones + own.floor / kFloorsPerStone : kLeagueStones;
-    return {{"rankOrder", arena.entries.RankOf(own)},
-            {"diaCount", IsTower(league) ? 0 : DiamondsForStreak(own.winStreak + 1)},
-            {"stoneCount", stones}};
+    using Reply = protocol::StartPvp;
+    return {{Reply::kRankOrder, arena.entries.RankOf(own)},
+            {Reply::kDiaCount, IsTower(league) ? 0 : DiamondsForStreak(own.winStreak + 1)},
+            {Reply::kStoneCount, stones}};
 }
 
 std::optional<ArenaFights::Fight> ArenaFights::LastFight(const League& league, int season) {
@@ -127,7 +129,7 @@ std::optional<ArenaFights::Fight> ArenaFights::LastFight(const League& league, i
     return Fight{fight.getColumn(0).getInt64(), fight.getColumn(1).getString(), fight.getColumn(2).getInt64()};
 }
 
-void ArenaFights::Apply(const League& league, Entry& entry, bool isWin, const Fight& fight) {
+void ArenaFights::Apply(const League& league, Entry& entry, bool isWin, const Fight& fight, double claimedPoints) {
     entry.CountFight(isWin);
     if (!isWin) {
         if (!IsTower(league)) entry.point = std::max(0, entry.point - kLossPoints);
@@ -136,8 +138,7 @@ void ArenaFights::Apply(const League& league, Entry& entry, bool isWin, const Fi
         const auto secondsLeft = std::max<int64_t>(0, kSkySeconds - (Seconds(call.now) - fight.startedAt));
         const int most = kSkyVictoryPoints + kSkyPointsPerSecond * static_cast<int>(secondsLeft) + kMostGoldPoints;
         // Bounded while it is a real number: one beyond the range of an int cannot be converted.
-        const Json& claimed = MemberOf(call.body, "point");
-        const double points = std::clamp(claimed.is_number() ? claimed.get<double>() : 0, 0.0, double(most));
+        const double points = std::clamp(claimedPoints, 0.0, double(most));
         entry.point = GrownBy(entry.point, static_cast<int>(points));
     } else {
         entry.point += kWinPoints;
@@ -145,7 +146,7 @@ void ArenaFights::Apply(const League& league, Entry& entry, bool isWin, const Fi
     call.database.Execute("UPDATE fights SET result = ? WHERE id = ?", isWin ? "win" : "lose", fight.id);
 }
 
-Entry ArenaFights::Finish(const League& league, bool isWin, const Json& lineUp) {
+Entry ArenaFights::Finish(const League& league, bool isWin, const Json& lineUp, double claimedPoints) {
     Entry own = arena.FindOwn(league).value_or(Entry{});
     const auto fight = own.playerId != 0 ? LastFight(league, own.season) : std::nullopt;
     if (!fight) throw Refusal(Code::NotAvailable, "The player has no fight to report");
@@ -153,7 +154,7 @@ Entry ArenaFights::Finish(const League& league, bool isWin, const Json& lineUp) 
     if (!fight->result.empty() && !isRevive) return own;
 
     if (isRevive) --own.battle;
-    Apply(league, own, isWin, *fight);
+    Apply(league, own, isWin, *fight, claimedPoints);
     own.lineUp = lineUp;
     own.savedAt = ToText(call.now);
     arena.entries.Store(own);

@@ -19,8 +19,9 @@ public:
     Json Offers(const League& league, bool needRefresh);
     /// Opens a fight against an offered opponent, or the next floor of the tower; the reply's items.
     Json Start(const League& league, const std::string& enemyId);
-    /// Closes the open fight with its result. Only a revive changes a fight that has a result.
-    Entry Finish(const League& league, bool isWin, const Json& lineUp);
+    /// Closes the open fight with its result, and the points that the game claims for a won floor of the tower. Only a
+    /// revive changes a fight that has a result.
+    Entry Finish(const League& league, bool isWin, const Json& lineUp, double claimedPoints);
 
 private:
     struct Fight {
@@ -32,7 +33,7 @@ private:
     /// The caller's entry of the running season, which must have a party.
     Entry OwnEntry(const League& league);
     std::optional<Fight> LastFight(const League& league, int season);
-    void Apply(const League& league, Entry& entry, bool isWin, const Fight& fight);
+    void Apply(const League& league, Entry& entry, bool isWin, const Fight& fight, double claimedPoints = 0);
     int StartsOfLastDay();
 
     Call& call;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "protocol/MailApi.h"
 #include "server/endpoints/Arena.h"
 #include "server/endpoints/Endpoints.h"
 #include "server/endpoints/KingdomSeasons.h"
@@ -108,7 +109,7 @@ Json MailRecord(const Call& call, SQLite::Statement& row) {
 
 /// The account's own mail and everybody's, newest first, while they last. Nothing is written unless there is mail to
 /// send, so that a mailbox still opens while the server's disk is full.
-Json GetMail(Call& call) {
+Json GetMail(Call& call, const protocol::GetMail::Body&) {
     PostSeasonRewards(call);
     auto rows = call.database.Query(
         "SELECT * FROM mails WHERE (account_id IS NULL OR account_id = ?) AND created_at <= ? AND ? < ends_at "
@@ -116,11 +117,11 @@ Json GetMail(Call& call) {
         call.account.id, ToText(call.now), ToText(call.now));
     Json mails = LiveEvents(call);
     while (rows.executeStep()) mails.push_back(MailRecord(call, rows));
-    return {{"mailDatas", mails}};
+    return {{protocol::GetMail::kMailDatas, mails}};
 }
 
 constexpr Endpoint kEndpoints[] = {
-    {"get_mail_v2.php", Access::LoggedIn, GetMail},
+    Serve<protocol::GetMail, GetMail>(),
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "platform/codec/JsonText.h"
+#include "protocol/RankApi.h"
 #include "server/endpoints/Arena.h"
 #include "server/endpoints/ArenaFights.h"
 #include "server/endpoints/Endpoints.h"
@@ -20,24 +21,20 @@ Json SeasonRecord(const Call& call, const League& league) {
                                     {"endTime", ToText(season.end)}});
 }
 
-/// The league and season that the body names; null for a league that does not exist.
-const League* NamedLeague(const Call& call) {
-    return League::Find(TextOf(call.body, "type"));
+/// The season that the body names; 0 for anything that is no season.
+int NamedSeason(const protocol::LeagueSeason& body) {
+    return std::max(0, body.num);
 }
 
-/// 0 for anything that is no season.
-int NamedSeason(const Call& call) {
-    return static_cast<int>(IntegerIn(MemberOf(call.body, "num"), 1, INT32_MAX).value_or(0));
-}
-
-Json GetRankInfos(Call& call) {
+Json GetRankInfos(Call& call, const protocol::GetRankInfos::Body&) {
+    using Reply = protocol::GetRankInfos;
     Arena arena(call);
     Json seasons = Json::array(), ranks = Json::array();
     for (const League& league : kLeagues) {
         seasons.push_back(SeasonRecord(call, league));
         if (const auto entry = arena.FindOwn(league)) ranks.push_back(arena.RecordOf(*entry));
     }
-    return {{"myPvpType", arena.LeagueOfCaller()}, {"rankInfos", seasons}, {"ranks", ranks}};
+    return {{Reply::kMyPvpType, arena.LeagueOfCaller()}, {Reply::kRankInfos, seasons}, {Reply::kRanks, ranks}};
 }
 
 /// The part of an entry that is the player's to say, as far as a party of the league can hold it. Identity, name and
@@ -62,13 +59,14 @@ Json LineUpOf(const Json& rank, const League& league) {
     return lineUp;
 }
 
-Json SetRank(Call& call) {
-    const Json rank = ParseUntrustedJson(TextOf(call.body, "rank")).value_or(Json());
+Json SetRank(Call& call, const protocol::SetRank::Body& body) {
+    using Reply = protocol::SetRank;
+    const Json rank = ParseUntrustedJson(body.rank).value_or(Json());
     const League* league = League::Find(TextOf(rank, "type"));
     if (!league) throw Refusal(Code::BadRequest, "The entry names no league");
     Arena arena(call);
     const int season = league->SeasonAt(call.now).number;
-    const std::string process = TextOf(call.body, "process");
+    const std::string& process = body.process;
 
     if (process == "create") {
         if (MemberOf(rank, "num") != season || (league->isArena && league->name != arena.LeagueOfCaller())) {
@@ -80,47 +78,48 @@ Json SetRank(Call& call) {
         entry.lineUp = LineUpOf(rank, *league);
         entry.savedAt = ToText(call.now);
         arena.entries.Store(entry);
-        return {{"rank", arena.RecordOf(entry)}};
+        return {{Reply::kRank, arena.RecordOf(entry)}};
     }
     if (process != "win" && process != "lose") throw Refusal(Code::BadRequest, "Unknown process");
     if (MemberOf(rank, "num") != season) throw Refusal(Code::ResultAfterSeason, "The season has ended");
-    const Entry entry = ArenaFights(call, arena).Finish(*league, process == "win", LineUpOf(rank, *league));
-    return {{"rank", arena.RecordOf(entry)}};
+    const Entry entry = ArenaFights(call, arena).Finish(*league, process == "win", LineUpOf(rank, *league), body.point);
+    return {{Reply::kRank, arena.RecordOf(entry)}};
 }
 
-Json GetRankList(Call& call) {
+Json GetRankList(Call& call, const protocol::GetRankList::Body& body) {
     Arena arena(call);
-    const League* league = NamedLeague(call);
-    const int season = NamedSeason(call);
+    const League* league = League::Find(body.type);
+    const int season = NamedSeason(body);
     Json rows = Json::array();
     if (league && season > 0 && season <= league->SeasonAt(call.now).number) {
         for (const Entry& entry : arena.entries.Ranked(std::string(league->name), season, kListedEntries)) {
             rows.push_back(arena.RowOf(entry));
         }
     }
-    return {{"ranks", rows}};
+    return {{protocol::GetRankList::kRanks, rows}};
 }
 
-Json GetRank(Call& call) {
+Json GetRank(Call& call, const protocol::GetRank::Body& body) {
     Arena arena(call);
-    const League* league = NamedLeague(call);
-    const auto playerId = IntegerIn(MemberOf(call.body, "playerId"), 1, INT64_MAX);
-    const auto entry = league && playerId ? arena.Find(*playerId, *league, NamedSeason(call)) : std::nullopt;
+    const League* league = League::Find(body.type);
+    const auto entry =
+        league && body.playerId > 0 ? arena.Find(body.playerId, *league, std::max(0, body.num)) : std::nullopt;
     if (!entry) throw Refusal(Code::NoEntry, "No entry in that season");
-    return {{"rank", arena.RecordOf(*entry)}};
+    return {{protocol::GetRank::kRank, arena.RecordOf(*entry)}};
 }
 
-Json GetRewardList(Call& call) {
-    const League* league = NamedLeague(call);
-    if (!league) return {{"rankRewards", Json::array()}};
+Json GetRewardList(Call& call, const protocol::GetRewardList::Body& body) {
+    using Reply = protocol::GetRewardList;
+    const League* league = League::Find(body.type);
+    if (!league) return {{Reply::kRankRewards, Json::array()}};
     const SeasonRewards rewards(call.content.world.rankRewards, std::string(league->name));
-    return {{"rankRewards", rewards.Records(call, NamedSeason(call))}};
+    return {{Reply::kRankRewards, rewards.Records(call, NamedSeason(body))}};
 }
 
 constexpr Endpoint kEndpoints[] = {
-    {"get_rankInfos_v4.php", Access::LoggedIn, GetRankInfos},   {"set_rank_v6.php", Access::LoggedIn, SetRank},
-    {"get_ranklist_v3.php", Access::LoggedIn, GetRankList},     {"get_rank_v3.php", Access::LoggedIn, GetRank},
-    {"get_rewardlist_v2.php", Access::LoggedIn, GetRewardList},
+    Serve<protocol::GetRankInfos, GetRankInfos>(),   Serve<protocol::SetRank, SetRank>(),
+    Serve<protocol::GetRankList, GetRankList>(),     Serve<protocol::GetRank, GetRank>(),
+    Serve<protocol::GetRewardList, GetRewardList>(),
 };
 
 }  // namespace

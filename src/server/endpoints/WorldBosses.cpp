@@ -5,6 +5,7 @@
 #include <cmath>
 #include <random>
 
+#include "protocol/WorldBossApi.h"
 #include "server/endpoints/PlayerNames.h"
 #include "server/storage/Database.h"
 
@@ -120,7 +121,8 @@ Json WorldBosses::Listed() {
             if (standing["playerId"] == call.account.playerId()) standings.push_back(standing);
         }
     }
-    return {{"worldBossInfos", gates}, {"worldBossRanks", standings}};
+    using Reply = protocol::GetWorldBossInfos;
+    return {{Reply::kWorldBossInfos, gates}, {Reply::kWorldBossRanks, standings}};
 }
 
 Json WorldBosses::RecordOf(const Gate& gate) {
