@@ -5,8 +5,8 @@
 #include "core/app/AccountManager.h"
 #include "core/app/GameManager.h"
 #include "core/framework/StringExtension.h"
+#include "core/net/Api.h"
 #include "core/net/NetworkData.h"
-#include "core/net/QZHttpManager.h"
 #include "core/net/ValueText.h"
 #include "core/ui/LoadingPanel.h"
 #include "core/ui/Localization.h"
@@ -16,6 +16,8 @@
 #include "platform/Platform.h"
 #include "player/Player.h"
 #include "player/records/Account.h"
+#include "protocol/LaunchApi.h"
+#include "protocol/SaveApi.h"
 
 namespace {
 
@@ -149,8 +151,7 @@ std::string DataManager::Save() {
 
 void DataManager::SaveWithServer(bool retry, bool disableInteraction, Action successAction) {
     StopSaveServerDelay();
-    JsonMap request;
-    request.Set("saveData", Save()).Set("lastLoginTime", CurrentAccount().lastLoginTime);
+    protocol::SavePlayer::Body body{.saveData = Save(), .lastLoginTime = CurrentAccount().lastLoginTime};
     player->SealLogs();
     if (disableInteraction) LoadingPanel::Instance()->StartProcess();
     ++saveProgressCount;
@@ -171,11 +172,13 @@ void DataManager::SaveWithServer(bool retry, bool disableInteraction, Action suc
         }
         if (disableInteraction) LoadingPanel::Instance()->EndProcess();
     };
-    QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + "save_player_v2.php", request, onReply);
+    Api::Send<protocol::SavePlayer>(std::move(body), onReply);
 }
 
 void DataManager::AcceptSaveReply(const NetworkData& reply) {
-    if (reply.items.GetOr<bool>("updatedLog")) player->RemoveLog(reply.items.GetOr<int64_t>("lastCreatedId"));
+    using Reply = protocol::SavePlayer;
+    if (reply.items.GetOr<bool>(Reply::kUpdatedLog))
+        player->RemoveLog(reply.items.GetOr<int64_t>(Reply::kLastCreatedId));
     serverSaveDateTime = Clock::Get().UtcNow();
 }
 
@@ -212,7 +215,7 @@ void DataManager::UpdateTime(Action completedAction) {
     const auto onReply = [completedAction](const NetworkData&) {
         if (completedAction) completedAction();
     };
-    QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + "get_time.php", {}, onReply, true);
+    Api::Send<protocol::GetTime>({}, onReply, {.needRetry = true});
 }
 
 void DataManager::SaveIfNeed() {

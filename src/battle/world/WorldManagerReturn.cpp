@@ -5,8 +5,8 @@
 #include "core/app/AccountManager.h"
 #include "core/app/GameManager.h"
 #include "core/app/SceneNames.h"
+#include "core/net/Api.h"
 #include "core/net/NetworkData.h"
-#include "core/net/QZHttpManager.h"
 #include "core/ui/LoadingPanel.h"
 #include "core/ui/Localization.h"
 #include "core/ui/QZMsgBox.h"
@@ -18,6 +18,7 @@
 #include "player/GuildLink.h"
 #include "player/Player.h"
 #include "player/records/Account.h"
+#include "protocol/SaveApi.h"
 
 namespace {
 
@@ -117,6 +118,6 @@ void WorldManager::ReturnGame(int multiple) {
 void WorldManager::ResetGame() {
     GameManager::TimePause();
     LoadingPanel::Instance()->StartProcess();
-    const JsonMap request = JsonMap().Set("lastLoginTime", AccountManager::Instance()->account->lastLoginTime);
-    QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + "reset_game.php", request, OnResetReply, true);
+    Api::Send<protocol::ResetGame>({.lastLoginTime = AccountManager::Instance()->account->lastLoginTime}, OnResetReply,
+                                   {.needRetry = true});
 }

@@ -5,6 +5,7 @@
 #include "core/app/GameData.h"
 #include "core/app/GameManager.h"
 #include "core/app/LoginRequest.h"
+#include "core/net/Api.h"
 #include "core/net/QZHttpManager.h"
 #include "core/ui/Localization.h"
 #include "core/ui/QZMsgBox.h"
@@ -89,14 +90,12 @@ void AccountManager::LoginWithServer() {
     account->isPaid = account->isFirstPaid = build.isPaid ? 1 : 0;
     ReportProgress(0, Localization::Format("{0} 접속중...", "SERVER"));
 
-    JsonMap body = customLoginParameters;
-    body.Set("account", *account);
-    QZHttpManager& http = *QZHttpManager::Instance();
-    http.CancelAll();
+    protocol::LogIn::Body body = customLoginParameters;
+    body.account.json = ToJsonText(*account);
+    QZHttpManager::Instance()->CancelAll();
     DataManager::Instance()->AbandonSaves();
-    http.Request(GameManager::GetServerUrl() + "login_v2.php", body,
-                 WhileAlive([this](const NetworkData& reply) { OnLoginReply(reply); }), false,
-                 QZHttpManager::CachePolicy::None, kLoginTimeoutSeconds);
+    Api::Send<protocol::LogIn>(body, WhileAlive([this](const NetworkData& reply) { OnLoginReply(reply); }),
+                               {.timeout = kLoginTimeoutSeconds});
 }
 
 void AccountManager::OnLoginReply(const NetworkData& reply) {
@@ -115,16 +114,17 @@ void AccountManager::OnLoginReply(const NetworkData& reply) {
 }
 
 void AccountManager::ReadLoginReply(const JsonMap& items) {
+    using Reply = protocol::LogIn;
     // A reply that leaves the save out must not be taken for a new player's, whose save is null.
-    const auto& saveData = items.json().at("saveData");
+    const auto& saveData = items.json().at(std::string(Reply::kSaveData));
     account->saveData = saveData.is_null() ? "" : saveData.get<std::string>();
-    account->id = RequireInteger(items, "accountId");
-    account->debug = static_cast<int>(RequireInteger(items, "debug"));
-    account->mode = RequireText(items, "mode");
-    account->playerId = RequireInteger(items, "playerId");
-    account->lastLoginTime = RequireText(items, "lastLoginTime");
-    account->oldLastLoginTime = RequireText(items, "oldLastLoginTime");
-    account->server = RequireText(items, "server");
+    account->id = RequireInteger(items, Reply::kAccountId);
+    account->debug = static_cast<int>(RequireInteger(items, Reply::kDebug));
+    account->mode = RequireText(items, Reply::kMode);
+    account->playerId = RequireInteger(items, Reply::kPlayerId);
+    account->lastLoginTime = RequireText(items, Reply::kLastLoginTime);
+    account->oldLastLoginTime = RequireText(items, Reply::kOldLastLoginTime);
+    account->server = RequireText(items, Reply::kServer);
     account->name = std::to_string(account->playerId);
 }
 

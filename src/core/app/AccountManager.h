@@ -7,6 +7,7 @@
 
 #include "core/framework/Singleton.h"
 #include "core/net/JsonMap.h"
+#include "protocol/AccountApi.h"
 
 class NetworkData;
 inline namespace Datas {
@@ -25,8 +26,8 @@ public:
     /// Never null; replaced at every logout.
     std::shared_ptr<Account> account;
     bool isLogin = false;
-    /// Further members of the login request.
-    JsonMap customLoginParameters;
+    /// Further members of the login request; the account goes with it.
+    protocol::LogIn::Body customLoginParameters;
     std::map<std::string, std::string> serverAdminSettings;
 
     AccountManager();

@@ -7,28 +7,31 @@
 #include "core/app/GameManager.h"
 #include "core/app/LoginRequest.h"
 #include "core/framework/StringExtension.h"
+#include "core/net/Api.h"
 #include "core/net/QZHttpManager.h"
 #include "core/net/TextMap.h"
 #include "core/ui/Localization.h"
 #include "engine/base/Numbers.h"
 #include "player/records/BuildInfo.h"
+#include "protocol/LaunchApi.h"
 
 namespace {
 
-bool RequireBool(const JsonMap& items, const std::string& name) {
+bool RequireBool(const JsonMap& items, std::string_view name) {
     const std::string text = RequireText(items, name);
     if (EqualsIgnoringCase(text, "true")) return true;
     if (EqualsIgnoringCase(text, "false")) return false;
-    throw std::invalid_argument(name + " is neither true nor false");
+    throw std::invalid_argument(std::string(name) + " is neither true nor false");
 }
 
 void InstallTranslations(const JsonMap& items) {
+    using Reply = protocol::GetLocalization;
     std::vector<Localization::Entry> entries;
-    for (const JsonMap& row : items.Get<std::vector<JsonMap>>("localizations")) {
-        entries.push_back({RequireText(row, "code"), row.GetOr<std::string>("text")});
+    for (const JsonMap& row : items.Get<std::vector<JsonMap>>(Reply::kLocalizations)) {
+        entries.push_back({RequireText(row, Reply::kRowCode), row.GetOr<std::string>(Reply::kRowText)});
     }
-    Localization::SetSupportInfo(items.Get<std::vector<std::string>>("supportLocalCodes"),
-                                 items.GetOr<std::string>("supporters"));
+    Localization::SetSupportInfo(items.Get<std::vector<std::string>>(Reply::kSupportLocalCodes),
+                                 items.GetOr<std::string>(Reply::kSupporters));
     Localization::SetLocalizations(entries);
 }
 
@@ -48,14 +51,15 @@ void AccountManager::UpdateServerAdminSettings(AfterAction afterAction) {
             return afterAction(false);
         UpdateLocalization(afterAction, AdminSetting("localDataVersion"));
     };
-    QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + "get_admin_settings.php", {}, WhileAlive(onReply));
+    Api::Send<protocol::GetAdminSettings>({}, WhileAlive(onReply));
 }
 
 void AccountManager::ApplyAdminSettings(const JsonMap& items) {
     const int timeout = ToInt(RequireInteger(items, "networkTimeout"));
     if (timeout <= 0) throw std::invalid_argument("networkTimeout is not positive");
     const bool needVerifyBody = RequireBool(items, "needVerifyBody");
-    for (const char* version : {"localDataVersion", "gameDataVersion"}) {
+    for (const std::string_view version :
+         {protocol::GetAdminSettings::kLocalDataVersion, protocol::GetAdminSettings::kGameDataVersion}) {
         if (RequireText(items, version).empty()) throw std::invalid_argument(std::string(version) + " is empty");
     }
 
@@ -68,18 +72,21 @@ void AccountManager::ApplyAdminSettings(const JsonMap& items) {
 }
 
 void AccountManager::UpdateLocalization(AfterAction afterAction, const std::string& localDataVersion) {
+    using Endpoint = protocol::GetLocalization;
     const std::string& versionName = GameManager::Instance()->buildInfo->versionName;
-    const std::string url =
-        FormatText("{0}get_localization.php?game_ver={1}&local={2}&ver={3}", GameManager::GetServerUrl(),
-                   StringExtension::EscapeURL(versionName), StringExtension::EscapeURL(Localization::localCode()),
-                   StringExtension::EscapeURL(localDataVersion));
-    const JsonMap body = JsonMap().Set("localDataVersion", localDataVersion).Set("versionName", versionName);
+    const Api::Options options{
+        .cachePolicy = QZHttpManager::CachePolicy::Permanent,
+        .timeout = kLoginTimeoutSeconds,
+        .query =
+            FormatText("?{0}={1}&{2}={3}&{4}={5}", Endpoint::kGameVersionQuery, StringExtension::EscapeURL(versionName),
+                       Endpoint::kLanguageQuery, StringExtension::EscapeURL(Localization::localCode()),
+                       Endpoint::kVersionQuery, StringExtension::EscapeURL(localDataVersion))};
+    const Endpoint::Body body{.localDataVersion = localDataVersion, .versionName = versionName};
 
     const auto onReply = [=](const NetworkData& reply) {
         const bool succeeded = AcceptLoginReply(reply, &InstallTranslations);
-        if (!succeeded) QZHttpManager::Instance()->ForgetCached(url, body);
+        if (!succeeded) Api::ForgetCached<Endpoint>(body, options);
         afterAction(succeeded);
     };
-    QZHttpManager::Instance()->Request(url, body, onReply, false, QZHttpManager::CachePolicy::Permanent,
-                                       kLoginTimeoutSeconds);
+    Api::Send<Endpoint>(body, onReply, options);
 }

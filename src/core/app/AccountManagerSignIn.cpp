@@ -2,11 +2,12 @@
 
 #include "core/app/GameManager.h"
 #include "core/framework/StringExtension.h"
-#include "core/net/QZHttpManager.h"
+#include "core/net/Api.h"
 #include "core/ui/Localization.h"
 #include "core/ui/QZMsgBox.h"
 #include "platform/Platform.h"
 #include "player/records/Account.h"
+#include "protocol/AccountApi.h"
 
 namespace {
 
@@ -112,5 +113,5 @@ void AccountManager::GetEmail() {
     if (!email) return;
     platform.preferences.SetString(kEmailKey, *email);
     platform.preferences.Save();
-    QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + "set_email.php", JsonMap().Set("email", *email));
+    Api::Send<protocol::SetEmail>({.email = *email});
 }

@@ -8,7 +8,7 @@
 #include "core/app/GameDataTables.h"
 #include "core/app/GameManager.h"
 #include "core/app/LoginRequest.h"
-#include "core/net/QZHttpManager.h"
+#include "core/net/Api.h"
 #include "model/CreatureBase.h"
 #include "model/EquipBase.h"
 #include "model/NameBase.h"
@@ -22,6 +22,7 @@
 #include "player/DataManager.h"
 #include "player/GuildLink.h"
 #include "player/records/BuildInfo.h"
+#include "protocol/LaunchApi.h"
 
 namespace {
 
@@ -80,10 +81,8 @@ void UpdateGameData(std::function<void(bool succeeded)> afterAction, const std::
     const auto onReply = [afterAction, entryName](const NetworkData& reply) {
         afterAction(AcceptLoginReply(reply, [&](const JsonMap&) { InstallAndStore(reply, entryName); }));
     };
-    QZHttpManager::Instance()->Request(
-        GameManager::GetServerUrl() + "get_game_datas.php",
-        JsonMap().Set("gameDataVersion", gameDataVersion).Set("versionName", versionName), onReply, false,
-        QZHttpManager::CachePolicy::None, kLoginTimeoutSeconds);
+    Api::Send<protocol::GetGameDatas>({.gameDataVersion = gameDataVersion, .versionName = versionName}, onReply,
+                                      {.timeout = kLoginTimeoutSeconds});
 }
 
 void LockGameData(JsonMap& tables) {

@@ -4,6 +4,7 @@
 #include "core/app/BuildRecord.h"
 #include "core/app/SceneNames.h"
 #include "core/app/Settings.h"
+#include "core/net/Api.h"
 #include "core/net/QZHttpManager.h"
 #include "core/net/QZSocketIo.h"
 #include "core/ui/Localization.h"
@@ -15,6 +16,7 @@
 #include "platform/Platform.h"
 #include "player/DataManager.h"
 #include "player/records/BuildInfo.h"
+#include "protocol/LaunchApi.h"
 
 namespace {
 
@@ -98,7 +100,7 @@ std::string GameManager::GetSocketServerUrl() {
 void GameManager::CheckServerSsl(Action nextAction) {
     const auto probe = [nextAction](bool secure, Action onFailure) {
         isSSL = secure;
-        QZHttpManager::Instance()->Request(GetServerUrl() + "get_time.php", {}, [=](const NetworkData& reply) {
+        Api::Send<protocol::GetTime>({}, [=](const NetworkData& reply) {
             if (reply.errorCode != 0) return onFailure();
             DebugLog(secure ? "YES SSL" : "NO SSL");
             nextAction();

@@ -3,11 +3,12 @@
 #include "core/app/AccountManager.h"
 #include "core/app/SceneNames.h"
 #include "core/app/Settings.h"
-#include "core/net/QZHttpManager.h"
+#include "core/net/Api.h"
 #include "platform/Platform.h"
 #include "player/Player.h"
 #include "player/records/Account.h"
 #include "player/records/BuildInfo.h"
+#include "protocol/AccountApi.h"
 
 namespace {
 
@@ -94,7 +95,6 @@ void GameManager::HandleNotificationOpened(const PushNotification& notification)
 }
 
 void GameManager::IdsAvailableCallback(const std::string& notificationId, const std::string& notificationToken) {
-    QZHttpManager::Instance()->Request(
-        GetServerUrl() + "set_push_notification.php",
-        JsonMap().Set("notificationId", notificationId).Set("notificationToken", notificationToken));
+    Api::Send<protocol::SetPushNotification>(
+        {.notificationId = notificationId, .notificationToken = notificationToken});
 }

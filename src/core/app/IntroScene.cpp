@@ -92,7 +92,7 @@ Task IntroScene::StartLogin(std::string server) {
     co_await Seconds{kTitleSeconds};
     loadingBarParent->SetVisible(true);
     Box::LayoutNow();
-    AccountManager::Instance()->customLoginParameters.Set("playerId", copyPlayerInputField->GetText());
+    AccountManager::Instance()->customLoginParameters.playerId = copyPlayerInputField->GetText();
     BeginLogin(server);
 }
 

@@ -19,12 +19,14 @@ bool AcceptLoginReply(const NetworkData& reply, FunctionRef<void(const JsonMap& 
     }
 }
 
-std::string RequireText(const JsonMap& items, const std::string& name) {
-    if (items.json().at(name).is_structured()) throw std::invalid_argument(name + " is not a text");
+std::string RequireText(const JsonMap& items, std::string_view name) {
+    if (items.json().at(std::string(name)).is_structured()) {
+        throw std::invalid_argument(std::string(name) + " is not a text");
+    }
     return items.Get<std::string>(name);
 }
 
-int64_t RequireInteger(const JsonMap& items, const std::string& name) {
+int64_t RequireInteger(const JsonMap& items, std::string_view name) {
     if (const auto number = ParseInteger(RequireText(items, name))) return *number;
-    throw std::invalid_argument(name + " is not a whole number");
+    throw std::invalid_argument(std::string(name) + " is not a whole number");
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/net/NetworkData.h"
 #include "engine/base/FunctionRef.h"
@@ -14,5 +15,5 @@ constexpr float kLoginTimeoutSeconds = 30;
 bool AcceptLoginReply(const NetworkData& reply, FunctionRef<void(const JsonMap& items)> read);
 
 /// The text form of a text, number or bool. Both throw when the item is missing or something else.
-std::string RequireText(const JsonMap& items, const std::string& name);
-int64_t RequireInteger(const JsonMap& items, const std::string& name);
+std::string RequireText(const JsonMap& items, std::string_view name);
+int64_t RequireInteger(const JsonMap& items, std::string_view name);

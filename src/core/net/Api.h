@@ -23,6 +23,9 @@ struct Options {
     float timeout = 0;
     /// Put after the endpoint's name, as "?local=ko".
     std::string query;
+    /// The busy sign stands from the sending to the reply, and ends with the reply also when the caller has gone;
+    /// a reply step that touches a screen checks that the screen is still there.
+    bool showsBusy = false;
 };
 
 /// Writes each member of a body into the request's map; an empty `std::optional` is left out, and a record that was
@@ -67,6 +70,9 @@ JsonMap Write(const Body& body) {
 
 /// `GameManager::GetServerUrl()`, where every endpoint's name follows.
 std::string ServerUrl();
+/// Queues the request that `Send` has made.
+void Dispatch(std::string url, const JsonMap& body, QZHttpManager::YvHttpRequestDelegate onReply,
+              const Options& options);
 
 template <class Endpoint>
 std::string Url(const Options& options = {}) {
@@ -76,8 +82,7 @@ std::string Url(const Options& options = {}) {
 template <class Endpoint>
 void Send(const typename Endpoint::Body& body, QZHttpManager::YvHttpRequestDelegate onReply = nullptr,
           const Options& options = {}) {
-    QZHttpManager::Instance()->Request(Url<Endpoint>(options), Write(body), std::move(onReply), options.needRetry,
-                                       options.cachePolicy, options.timeout);
+    Dispatch(Url<Endpoint>(options), Write(body), std::move(onReply), options);
 }
 
 /// For a cached reply that has turned out to be of no use, so that the next such request is sent.

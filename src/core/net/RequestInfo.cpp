@@ -8,12 +8,15 @@
 #include "core/framework/StringExtension.h"
 #include "engine/base/Numbers.h"
 #include "platform/codec/Gzip.h"
+#include "protocol/AccountApi.h"
+#include "protocol/RecoveryApi.h"
 
 namespace {
 
 constexpr int kShortestCompressed = 1000;
-constexpr std::string_view kSecretEndpoints[] = {"login_v2.php", "get_account_key.php", "load_account.php",
-                                                 "set_push_notification.php"};
+/// The requests whose bodies or replies hold a credential.
+constexpr std::string_view kSecretEndpoints[] = {protocol::LogIn::kName, protocol::GetAccountKey::kName,
+                                                 protocol::LoadAccount::kName, protocol::SetPushNotification::kName};
 
 }  // namespace
 

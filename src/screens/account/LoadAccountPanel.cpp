@@ -6,7 +6,7 @@
 #include "core/app/GameManager.h"
 #include "core/framework/ColorExtension.h"
 #include "core/framework/StringExtension.h"
-#include "core/net/JsonMap.h"
+#include "core/net/Api.h"
 #include "core/net/NetworkData.h"
 #include "core/ui/Localization.h"
 #include "core/ui/QZMsgBox.h"
@@ -17,14 +17,14 @@
 #include "engine/ui/InputField.h"
 #include "player/DataManager.h"
 #include "player/Player.h"
-#include "screens/account/AccountRequest.h"
+#include "protocol/RecoveryApi.h"
 
 REGISTER_COMPONENT(LoadAccountPanel);
 
 namespace {
 
-JsonMap LoadRequest(const char* type, const std::string& userName, const std::string& key) {
-    return JsonMap().Set("type", type).Set("userName", userName).Set("key", key);
+protocol::LoadAccount::Body LoadRequest(const char* type, const std::string& userName, const std::string& key) {
+    return {.type = type, .userName = userName, .key = key};
 }
 
 }  // namespace
@@ -70,11 +70,12 @@ void LoadAccountPanel::TouchedOkButton() {
         QZMsgBox::Show(Localization::Format("현재 플레이 중인 계정입니다"), "");
         return;
     }
-    AccountRequest::Send("load_account.php", LoadRequest("check", userName, key), false,
-                         WhileAlive([this, userName, key](const NetworkData& reply) {
-                             if (reply.errorCode != 0) return ShowErrorMsg(reply.errorCode);
-                             RequestLoad(userName, key);
-                         }));
+    Api::Send<protocol::LoadAccount>(LoadRequest("check", userName, key),
+                                     WhileAlive([this, userName, key](const NetworkData& reply) {
+                                         if (reply.errorCode != 0) return ShowErrorMsg(reply.errorCode);
+                                         RequestLoad(userName, key);
+                                     }),
+                                     {.showsBusy = true});
 }
 
 void LoadAccountPanel::RequestLoad(const std::string& userName, const std::string& key) {
@@ -87,18 +88,20 @@ void LoadAccountPanel::RequestLoad(const std::string& userName, const std::strin
     QZMsgBox::ShowInputConfirm(content, ownName, [userName, key](bool ok) {
         if (!ok) return;
         // The reply may come after the panel has gone, and the load must end the run all the same.
-        AccountRequest::Send("load_account.php", LoadRequest("process", userName, key), false,
-                             [](const NetworkData& reply) {
-                                 if (reply.errorCode != 0) return ShowErrorMsg(reply.errorCode);
-                                 // The old player must not be saved over the loaded account on the way out.
-                                 AccountManager::Instance()->isLogin = false;
-                                 DataManager::Instance()->StopSaveServerDelay();
-                                 GameManager::TimePause();
-                                 const auto box = QZMsgBox::Show(
-                                     Localization::Format("게임을 재시작해주세요."), "",
-                                     [](bool) { GameManager::QuitApplication(); }, Localization::Format("확인"));
-                                 box->KeepAcrossScenes();
-                             });
+        Api::Send<protocol::LoadAccount>(LoadRequest("process", userName, key),
+                                         [](const NetworkData& reply) {
+                                             if (reply.errorCode != 0) return ShowErrorMsg(reply.errorCode);
+                                             // The old player must not be saved over the loaded account on the way out.
+                                             AccountManager::Instance()->isLogin = false;
+                                             DataManager::Instance()->StopSaveServerDelay();
+                                             GameManager::TimePause();
+                                             const auto box = QZMsgBox::Show(
+                                                 Localization::Format("게임을 재시작해주세요."), "",
+                                                 [](bool) { GameManager::QuitApplication(); },
+                                                 Localization::Format("확인"));
+                                             box->KeepAcrossScenes();
+                                         },
+                                         {.showsBusy = true});
     });
 }
 

@@ -4,7 +4,7 @@
 
 #include "core/app/GameManager.h"
 #include "core/app/ResourceManager.h"
-#include "core/net/JsonMap.h"
+#include "core/net/Api.h"
 #include "core/net/NetworkData.h"
 #include "core/ui/Localization.h"
 #include "core/ui/QZMsgBox.h"
@@ -16,7 +16,7 @@
 #include "engine/ui/Toggle.h"
 #include "model/Jewel.h"
 #include "player/Player.h"
-#include "screens/account/AccountRequest.h"
+#include "protocol/RecoveryApi.h"
 
 REGISTER_COMPONENT(NextUpdateQuestion);
 
@@ -78,21 +78,21 @@ std::string NextUpdateQuestion::AnswerText() const {
 }
 
 void NextUpdateQuestion::TouchedSendButton() {
-    AccountRequest::Send("set_answers.php", JsonMap().Set("answers", AnswerText()), false,
-                         WhileAlive([this](const NetworkData& reply) {
-                             if (reply.errorCode != 0) {
-                                 QZMsgBox::ShowNetworkError();
-                                 return;
-                             }
-                             QZMsgBox::Show(
-                                 Localization::Format("의견 감사합니다!\n즐겁게 플레이하고 계신다면 게임을 "
-                                                      "평가해주세요.\n별점은 개발자에게 큰 힘이됩니다!"),
-                                 "",
-                                 [](bool ok) {
-                                     if (ok) GameManager::LinkReview();
-                                 },
-                                 Localization::Format("리뷰남기기"), Localization::Format("나중에"));
-                             Player::main().AddJewel(kReward, Jewel::Type::Diamond, "", "NextUpdate");
-                             Hide();
-                         }));
+    Api::Send<protocol::SetAnswers>({.answers = AnswerText()}, WhileAlive([this](const NetworkData& reply) {
+                                        if (reply.errorCode != 0) {
+                                            QZMsgBox::ShowNetworkError();
+                                            return;
+                                        }
+                                        QZMsgBox::Show(
+                                            Localization::Format("의견 감사합니다!\n즐겁게 플레이하고 계신다면 게임을 "
+                                                                 "평가해주세요.\n별점은 개발자에게 큰 힘이됩니다!"),
+                                            "",
+                                            [](bool ok) {
+                                                if (ok) GameManager::LinkReview();
+                                            },
+                                            Localization::Format("리뷰남기기"), Localization::Format("나중에"));
+                                        Player::main().AddJewel(kReward, Jewel::Type::Diamond, "", "NextUpdate");
+                                        Hide();
+                                    }),
+                                    {.showsBusy = true});
 }

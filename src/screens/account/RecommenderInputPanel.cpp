@@ -5,7 +5,7 @@
 #include "core/app/GameManager.h"
 #include "core/app/Settings.h"
 #include "core/framework/StringExtension.h"
-#include "core/net/JsonMap.h"
+#include "core/net/Api.h"
 #include "core/net/NetworkData.h"
 #include "core/ui/Localization.h"
 #include "core/ui/QZMsgBox.h"
@@ -18,7 +18,7 @@
 #include "model/Jewel.h"
 #include "platform/Platform.h"
 #include "player/Player.h"
-#include "screens/account/AccountRequest.h"
+#include "protocol/RecoveryApi.h"
 
 REGISTER_COMPONENT(RecommenderInputPanel);
 
@@ -72,18 +72,19 @@ const char* RecommenderInputPanel::FaultOf(const std::string& name) {
 void RecommenderInputPanel::TouchedStart() {
     const std::string name = userNameInputField->GetText();
     if (const char* fault = FaultOf(name)) return Tell(fault);
-    AccountRequest::Send("set_recommender.php", JsonMap().Set("userName", name), true,
-                         WhileAlive([this](const NetworkData& reply) {
-                             if (reply.errorCode == protocol::Code::UnknownRecommender) {
-                                 return Tell("존재하지 않는 닉네임입니다.\n추천인의 닉네임을 다시 확인해 주세요");
-                             }
-                             if (reply.errorCode != 0) return;
-                             Player& player = Player::main();
-                             player.recommender = reply.items.Get<int64_t>("recommender");
-                             player.AddJewel(kReward, Jewel::Type::Diamond, "", "Recommender");
-                             GameManager::LogEvent("Setting", "SetRecommender");
-                             UpdateUI();
-                         }));
+    Api::Send<protocol::SetRecommender>(
+        {.userName = name}, WhileAlive([this](const NetworkData& reply) {
+            if (reply.errorCode == protocol::Code::UnknownRecommender) {
+                return Tell("존재하지 않는 닉네임입니다.\n추천인의 닉네임을 다시 확인해 주세요");
+            }
+            if (reply.errorCode != 0) return;
+            Player& player = Player::main();
+            player.recommender = reply.items.Get<int64_t>(protocol::SetRecommender::kRecommender);
+            player.AddJewel(kReward, Jewel::Type::Diamond, "", "Recommender");
+            GameManager::LogEvent("Setting", "SetRecommender");
+            UpdateUI();
+        }),
+        {.needRetry = true, .showsBusy = true});
 }
 
 void RecommenderInputPanel::TouchedShareButton() {

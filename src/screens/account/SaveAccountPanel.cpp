@@ -1,7 +1,7 @@
 #include "screens/account/SaveAccountPanel.h"
 
 #include "core/framework/ColorExtension.h"
-#include "core/net/JsonMap.h"
+#include "core/net/Api.h"
 #include "core/net/NetworkData.h"
 #include "core/ui/Localization.h"
 #include "core/ui/QZMsgBox.h"
@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "player/DataManager.h"
 #include "player/Player.h"
-#include "screens/account/AccountRequest.h"
+#include "protocol/RecoveryApi.h"
 
 REGISTER_COMPONENT(SaveAccountPanel);
 
@@ -46,20 +46,20 @@ void SaveAccountPanel::Generate(bool regenerate) {
     descriptionText->SetText("");
     DataManager::Instance()->SaveWithServerRetry(
         {}, WhileAlive([this, regenerate] {
-            AccountRequest::Send(
-                "get_account_key.php", JsonMap().Set("regenerate", regenerate ? 1 : 0), false,
-                WhileAlive([this](const NetworkData& reply) {
+            Api::Send<protocol::GetAccountKey>(
+                {.regenerate = regenerate ? 1 : 0}, WhileAlive([this](const NetworkData& reply) {
                     if (reply.errorCode != 0) {
                         QZMsgBox::ShowNetworkError();
                         return Hide();
                     }
-                    keyInputField->SetText(Grouped(reply.items.Get<std::string>("key")));
+                    keyInputField->SetText(Grouped(reply.items.Get<std::string>(protocol::GetAccountKey::kKey)));
                     const std::string name = ColorExtension::ConvertColorText(Player::main().userName, "#D5C180");
                     descriptionText->SetText(Localization::Format(
                         "{0} 계정의 암호화 키가 생성되었습니다. 키를 안전한 곳에 보관해주세요.\n(계정을 "
                         "분실 했을 경우 암호화 키를 이용하여 계정을 불러올 수 있습니다)",
                         name));
                     keyInputField->Focus();
-                }));
+                }),
+                {.showsBusy = true});
         }));
 }

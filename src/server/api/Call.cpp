@@ -45,7 +45,11 @@ double CheckedNumber(const Json& object, std::string_view name, double min, doub
 }
 
 std::string CheckedPlayerText(const Json& object, std::string_view name, size_t maxBytes) {
-    std::string text = StripMarkup(CheckedText(object, name, maxBytes));
+    return PlayerText(CheckedText(object, name, maxBytes));
+}
+
+std::string PlayerText(std::string_view sent) {
+    std::string text = StripMarkup(sent);
     const auto isSpace = [](char letter) { return letter == ' '; };
     while (!text.empty() && isSpace(text.back())) text.pop_back();
     const auto first = std::ranges::find_if_not(text, isSpace);

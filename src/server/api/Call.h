@@ -67,6 +67,8 @@ double CheckedNumber(const Json& object, std::string_view name, double min, doub
 /// A player's text (a name, an introduction) without markup and invisible characters, trimmed; at most `maxBytes`
 /// as sent.
 std::string CheckedPlayerText(const Json& object, std::string_view name, size_t maxBytes);
+/// The text as `CheckedPlayerText` leaves it, for a member that has been read already.
+std::string PlayerText(std::string_view sent);
 
 /// The text without anything written as a tag, "<...>", and without the characters that show nothing or turn the
 /// text around (`unicode::IsInvisible`), so that no player's text can look like another's.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/codec/Digest.h"
+#include "protocol/LaunchApi.h"
 #include "server/content/ContentFile.h"
 #include "server/content/Tables.h"
 
@@ -37,9 +38,9 @@ Json LoadAdminSettings(const std::filesystem::path& path, const Json& tables, co
     const ContentFile file(path, Json::value_t::object);
     CheckAdminSettings(file);
     Json settings = file.json();
-    settings["gameDataVersion"] = VersionOf(tables);
+    settings[std::string(protocol::GetAdminSettings::kGameDataVersion)] = VersionOf(tables);
     // The sorted kind of JSON, because the ordered kind is slow to fill with thousands of keys.
-    settings["localDataVersion"] =
+    settings[std::string(protocol::GetAdminSettings::kLocalDataVersion)] =
         VersionOf(nlohmann::json::array({translations.tables(), TextOf(settings, "supporters")}));
     return settings;
 }

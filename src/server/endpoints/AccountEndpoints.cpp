@@ -1,5 +1,6 @@
 #include <charconv>
 
+#include "protocol/AccountApi.h"
 #include "server/endpoints/Endpoints.h"
 #include "server/endpoints/WorldBosses.h"
 #include "server/storage/Saves.h"
@@ -7,7 +8,6 @@
 namespace server {
 namespace {
 
-constexpr size_t kMaxPushTokenBytes = 4096;
 constexpr size_t kMaxLanguageBytes = 16;
 
 /// The server cannot verify a social id, so it never finds an account by one: the first is bound to the device.
@@ -19,17 +19,16 @@ void BindSocialId(Account& account, const std::string& socialId) {
 }
 
 /// A developer may start from a copy of the save of the player that the request names.
-std::optional<Account> AccountToCopy(Call& call, const Account& account) {
+std::optional<Account> AccountToCopy(Call& call, const Account& account, const std::string& text) {
     if (!account.isDebug) return std::nullopt;
-    const std::string text = CheckedText(call.body, "playerId");
     int64_t playerId = 0;
     std::from_chars(text.data(), text.data() + text.size(), playerId);
     return Accounts(call.database).FindByPlayerId(playerId);
 }
 
-Json LogIn(Call& call) {
-    const Json& sent = MemberOf(call.body, "account");
-    const std::string deviceId = CheckedText(sent, "deviceId");
+Json LogIn(Call& call, const protocol::LogIn::Body& body) {
+    using Reply = protocol::LogIn;
+    const std::string& deviceId = body.account.read.deviceId;
     if (deviceId.empty() || call.signer.value_or(deviceId) != deviceId) {
         throw Refusal(Code::BadRequest, "The account must name the device that signed the request");
     }
@@ -42,44 +41,42 @@ Json LogIn(Call& call) {
         RefuseMovedDevice(call, *movedDevice);
     }
     Account account = accounts.FindOrCreate(deviceId, call.now);
-    BindSocialId(account, CheckedText(sent, "socialId"));
+    BindSocialId(account, body.account.read.socialId);
     // A code that no language has is only of no use, and the login goes on.
-    const std::string language = TextOf(sent, "localCode");
+    const std::string& language = body.account.read.localCode;
     account.language = language.size() <= kMaxLanguageBytes ? language : "";
-    const auto copied = AccountToCopy(call, account);
+    const auto copied = AccountToCopy(call, account, body.playerId.value_or(""));
     if (copied) accounts.RenewStamp(account, call.now);
     const auto save = Saves(call.database, copied.value_or(account).id).Current();
 
     call.issuedToken = accounts.LogIn(account);
     // The computer players' gates of the day are made here, so that the downloads after a login only read.
     WorldBosses{call};
-    return {{"accountId", account.id},
-            {"debug", account.isDebug ? 1 : 0},
-            {"mode", account.mode},
-            {"saveData", save ? Json(*save) : Json()},
-            {"playerId", account.playerId()},
-            {"lastLoginTime", ToText(account.stamp)},
-            {"oldLastLoginTime", ToText(account.lastLoginStamp)},
-            {"server", kServerName}};
+    return {{Reply::kAccountId, account.id},
+            {Reply::kDebug, account.isDebug ? 1 : 0},
+            {Reply::kMode, account.mode},
+            {Reply::kSaveData, save ? Json(*save) : Json()},
+            {Reply::kPlayerId, account.playerId()},
+            {Reply::kLastLoginTime, ToText(account.stamp)},
+            {Reply::kOldLastLoginTime, ToText(account.lastLoginStamp)},
+            {Reply::kServer, kServerName}};
 }
 
-Json SetEmail(Call& call) {
-    call.database.Execute("UPDATE accounts SET email = ? WHERE id = ?", CheckedText(call.body, "email"),
-                          call.account.id);
+Json SetEmail(Call& call, const protocol::SetEmail::Body& body) {
+    call.database.Execute("UPDATE accounts SET email = ? WHERE id = ?", body.email, call.account.id);
     return Json::object();
 }
 
-Json SetPushNotification(Call& call) {
+Json SetPushNotification(Call& call, const protocol::SetPushNotification::Body& body) {
     call.database.Execute("UPDATE accounts SET notification_id = ?, notification_token = ? WHERE id = ?",
-                          CheckedText(call.body, "notificationId"),
-                          CheckedText(call.body, "notificationToken", kMaxPushTokenBytes), call.account.id);
+                          body.notificationId, body.notificationToken, call.account.id);
     return Json::object();
 }
 
 constexpr Endpoint kEndpoints[] = {
-    {"login_v2.php", Access::Signed, LogIn},
-    {"set_email.php", Access::LoggedIn, SetEmail},
-    {"set_push_notification.php", Access::LoggedIn, SetPushNotification},
+    Serve<protocol::LogIn, LogIn>(),
+    Serve<protocol::SetEmail, SetEmail>(),
+    Serve<protocol::SetPushNotification, SetPushNotification>(),
 };
 
 }  // namespace

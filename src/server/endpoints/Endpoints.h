@@ -22,12 +22,18 @@ struct Endpoint {
     void (*prepare)(Call&) = nullptr;
 };
 
-/// The entry of the endpoint that `Api` describes (`protocol::SetStructureAction` and so on): `run` gets the body as
-/// the descriptor reads it, and `prepare`, if any, the call alone.
-template <class Api, Json (*run)(Call&, const typename Api::Body&), void (*prepare)(Call&) = nullptr>
+/// The entry of the endpoint that `Api` describes (`protocol::SetStructureAction` and so on): `run`, and `prepare` if
+/// there is one, get the body as the descriptor reads it.
+template <class Api, Json (*run)(Call&, const typename Api::Body&),
+          void (*prepare)(Call&, const typename Api::Body&) = nullptr>
 constexpr Endpoint Serve() {
-    return {Api::kName, Api::kAccess, [](Call& call) { return run(call, ReadBody<typename Api::Body>(call.body)); },
-            prepare};
+    using Body = typename Api::Body;
+    constexpr auto runs = [](Call& call) { return run(call, ReadBody<Body>(call.body)); };
+    if constexpr (prepare == nullptr) {
+        return {Api::kName, Api::kAccess, runs};
+    } else {
+        return {Api::kName, Api::kAccess, runs, [](Call& call) { prepare(call, ReadBody<Body>(call.body)); }};
+    }
 }
 
 /// Null when there is none.

@@ -1,38 +1,41 @@
+#include "protocol/LaunchApi.h"
 #include "server/endpoints/Endpoints.h"
 
 namespace server {
 namespace {
 
-/// Every reply carries the time, so this one needs nothing else.
-Json GetTime(Call&) {
+Json GetTime(Call&, const protocol::GetTime::Body&) {
     return Json::object();
 }
 
-Json GetAdminSettings(Call& call) {
+Json GetAdminSettings(Call& call, const protocol::GetAdminSettings::Body&) {
     return call.content.adminSettings;
 }
 
-Json GetLocalization(Call& call) {
+Json GetLocalization(Call& call, const protocol::GetLocalization::Body&) {
+    using Reply = protocol::GetLocalization;
     const Translations& translations = call.content.translations;
-    std::string language = call.request.QueryValue("local");
+    std::string language = call.request.QueryValue(Reply::kLanguageQuery);
     if (language.empty()) language = call.request.Header("localcode");
 
     Json rows = Json::array();
-    for (const auto& [code, text] : translations.TableOf(language)) rows.push_back({{"code", code}, {"text", text}});
-    return {{"localizations", std::move(rows)},
-            {"supportLocalCodes", translations.languageCodes()},
-            {"supporters", TextOf(call.content.adminSettings, "supporters")}};
+    for (const auto& [code, text] : translations.TableOf(language)) {
+        rows.push_back({{Reply::kRowCode, code}, {Reply::kRowText, text}});
+    }
+    return {{Reply::kLocalizations, std::move(rows)},
+            {Reply::kSupportLocalCodes, translations.languageCodes()},
+            {Reply::kSupporters, TextOf(call.content.adminSettings, Reply::kSupporters)}};
 }
 
-Json GetGameDatas(Call& call) {
+Json GetGameDatas(Call& call, const protocol::GetGameDatas::Body&) {
     return call.content.tables;
 }
 
 constexpr Endpoint kEndpoints[] = {
-    {"get_time.php", Access::Open, GetTime},
-    {"get_admin_settings.php", Access::Open, GetAdminSettings},
-    {"get_localization.php", Access::Signed, GetLocalization},
-    {"get_game_datas.php", Access::LoggedIn, GetGameDatas},
+    Serve<protocol::GetTime, GetTime>(),
+    Serve<protocol::GetAdminSettings, GetAdminSettings>(),
+    Serve<protocol::GetLocalization, GetLocalization>(),
+    Serve<protocol::GetGameDatas, GetGameDatas>(),
 };
 
 }  // namespace

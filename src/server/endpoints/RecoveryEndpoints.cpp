@@ -1,4 +1,5 @@
 #include "platform/codec/Unicode.h"
+#include "protocol/RecoveryApi.h"
 #include "server/endpoints/Endpoints.h"
 #include "server/endpoints/Mailbox.h"
 #include "server/endpoints/PlayerNames.h"
@@ -17,7 +18,6 @@ constexpr Time kMailNeverEnds = std::chrono::sys_days{std::chrono::year{9999} / 
 /// device down, and must not let anyone else keep the owner out.
 constexpr int kMostLoadFailures = 5;
 constexpr int64_t kLoadFailureWindowSeconds = 15 * 60;
-constexpr size_t kMostAnswerBytes = 4096;
 
 std::string NicknameOf(Call& call) {
     std::string name = PlayerNames(call.database).NameOf(call.account.playerId());
@@ -25,8 +25,9 @@ std::string NicknameOf(Call& call) {
     return name;
 }
 
-Json SetRecommender(Call& call) {
-    const std::string typed = CheckedText(call.body, "userName", 64);
+Json SetRecommender(Call& call, const protocol::SetRecommender::Body& body) {
+    using Reply = protocol::SetRecommender;
+    const std::string& typed = body.userName;
     auto already =
         call.database.Query("SELECT recommender_id FROM recommendations WHERE account_id = ?", call.account.id);
     if (already.executeStep()) {
@@ -35,7 +36,7 @@ Json SetRecommender(Call& call) {
         if (unicode::ToLower(PlayerNames(call.database).NameOf(recommender)) != unicode::ToLower(typed)) {
             throw Refusal(Code::BadRequest, "A recommender has been entered already");
         }
-        return {{"recommender", recommender}};
+        return {{Reply::kRecommender, recommender}};
     }
     const auto recommender = PlayerNames(call.database).HolderOf(typed);
     if (!recommender || *recommender == call.account.playerId()) {
@@ -58,15 +59,14 @@ Json SetRecommender(Call& call) {
         SendMail(call.database, recommenderAccount->id, fmt::format("recommended:{}", call.account.id), mail, call.now,
                  kMailNeverEnds);
     }
-    return {{"recommender", *recommender}};
+    return {{Reply::kRecommender, *recommender}};
 }
 
-Json GetAccountKey(Call& call) {
+Json GetAccountKey(Call& call, const protocol::GetAccountKey::Body& body) {
     NicknameOf(call);
-    const bool revokesOthers = CheckedInteger(call.body, "regenerate", 0, 1) == 1;
     std::string key = AccountKeys::NewKey();
-    AccountKeys(call.database).Add(call.account.id, key, revokesOthers, call.now);
-    return {{"key", std::move(key)}};
+    AccountKeys(call.database).Add(call.account.id, key, body.regenerate == 1, call.now);
+    return {{protocol::GetAccountKey::kKey, std::move(key)}};
 }
 
 int RecentLoadFailures(Call& call, const std::string& nameKey) {
@@ -105,11 +105,11 @@ void MoveDevice(Call& call, Account& loaded) {
     accounts.RenewStamp(loaded, call.now);
 }
 
-Json LoadAccount(Call& call) {
-    const std::string type = CheckedText(call.body, "type", 16);
+Json LoadAccount(Call& call, const protocol::LoadAccount::Body& body) {
+    const std::string& type = body.type;
     if (type != "check" && type != "process") throw Refusal(Code::BadRequest, "The type is check or process");
-    const std::string name = CheckedText(call.body, "userName", 64);
-    const std::string key = CheckedText(call.body, "key", 64);
+    const std::string& name = body.userName;
+    const std::string& key = body.key;
     const std::string nameKey = unicode::ToLower(name);
     if (RecentLoadFailures(call, nameKey) >= kMostLoadFailures) throw LoadRefused(Code::WrongKey);
 
@@ -121,8 +121,8 @@ Json LoadAccount(Call& call) {
     return Json::object();
 }
 
-Json SetAnswers(Call& call) {
-    const std::string answers = CheckedPlayerText(call.body, "answers", kMostAnswerBytes);
+Json SetAnswers(Call& call, const protocol::SetAnswers::Body& body) {
+    const std::string answers = PlayerText(body.answers);
     call.database.Execute(
         "INSERT INTO survey_answers (account_id, answers, answered_at) VALUES (?, ?, ?) "
         "ON CONFLICT (account_id) DO NOTHING",
@@ -131,10 +131,10 @@ Json SetAnswers(Call& call) {
 }
 
 constexpr Endpoint kEndpoints[] = {
-    {"set_recommender.php", Access::LoggedIn, SetRecommender},
-    {"get_account_key.php", Access::LoggedIn, GetAccountKey},
-    {"load_account.php", Access::LoggedIn, LoadAccount},
-    {"set_answers.php", Access::LoggedIn, SetAnswers},
+    Serve<protocol::SetRecommender, SetRecommender>(),
+    Serve<protocol::GetAccountKey, GetAccountKey>(),
+    Serve<protocol::LoadAccount, LoadAccount>(),
+    Serve<protocol::SetAnswers, SetAnswers>(),
 };
 
 }  // namespace
