@@ -12,6 +12,7 @@
 #include "guild/GuildManager.h"
 #include "model/Jewel.h"
 #include "player/Player.h"
+#include "protocol/GuildApi.h"
 #include "screens/Dialogs.h"
 
 REGISTER_COMPONENT(GuildItemUI);
@@ -108,7 +109,8 @@ void GuildItemUI::ShowConfirmQuestion() {
             ResourceManager::PlayUISound("LevelUp");
             const bool isColor = item->code == "ColorMark";
             if (isColor || item->code == "NormalMark") {
-                const int number = static_cast<int>(reply.items.GetOr<int64_t>("markNumber", -1));
+                const int number =
+                    static_cast<int>(reply.items.GetOr<int64_t>(protocol::LevelUpGuildItem::kMarkNumber, -1));
                 if (number >= 0) {
                     const auto box = QZMsgBox::Show(Localization::Format("새로운 문장을 얻었습니다."));
                     box->ShowImage(ResourceManager::guildMarks.FindSprite(

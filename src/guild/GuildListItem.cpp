@@ -1,6 +1,7 @@
 #include "guild/GuildListItem.h"
 
 #include "core/framework/TextFormat.h"
+#include "core/net/Api.h"
 #include "core/net/NetworkData.h"
 #include "core/ui/GuildMark.h"
 #include "core/ui/Localization.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "guild/GuildManager.h"
 #include "guild/records/Guild.h"
+#include "protocol/GuildApi.h"
 #include "screens/Dialogs.h"
 #include "screens/modes/Nickname.h"
 
@@ -99,35 +101,35 @@ void GuildListItem::TouchedJoinButton() {
 }
 
 void GuildListItem::RequestJoin() {
-    GuildManager::Instance()->Post(
-        "guild/join_guild_request.php", JsonMap().Set("guildId", guild->id), false,
-        WhileAlive([this](const NetworkData& reply) {
-            if (reply.items.GetOr<std::string>("status") == "M") {
-                GuildManager::Instance()->UpdateGuildInfoRetry(0);
-                return;
-            }
-            QZMsgBox::Show(Localization::Format("가입신청을 완료하였습니다. 길드마스터의 승인을 기다려 주세요."));
-            GuildManager::Instance()->requestedGuilds.push_back(guild);
-            UpdateUI();
-        }),
-        [](const NetworkData& reply) {
-            if (reply.errorCode == protocol::Code::RejoinWait) {
-                QZMsgBox::Show(
-                    Localization::Format("길드에서 탈퇴하실 경우 24시간 동안 새로운 길드에 가입하실 수 없습니다"));
-            } else {
-                GuildManager::Instance()->ShowCommonErrorPopup(reply);
-            }
-        });
+    using Endpoint = protocol::JoinGuildRequest;
+    const auto onJoined = WhileAlive([this](const NetworkData& reply) {
+        if (reply.items.GetOr<std::string>(Endpoint::kStatus) == Endpoint::kJoined) {
+            GuildManager::Instance()->UpdateGuildInfoRetry(0);
+            return;
+        }
+        QZMsgBox::Show(Localization::Format("가입신청을 완료하였습니다. 길드마스터의 승인을 기다려 주세요."));
+        GuildManager::Instance()->requestedGuilds.push_back(guild);
+        UpdateUI();
+    });
+    const auto onRefusal = [](const NetworkData& reply) {
+        if (reply.errorCode == protocol::Code::RejoinWait) {
+            QZMsgBox::Show(
+                Localization::Format("길드에서 탈퇴하실 경우 24시간 동안 새로운 길드에 가입하실 수 없습니다"));
+        } else {
+            GuildManager::Instance()->ShowCommonErrorPopup(reply);
+        }
+    };
+    Api::Send<Endpoint>({.guildId = guild->id}, GuildManager::Replies(onJoined, onRefusal), {.showsBusy = true});
 }
 
 void GuildListItem::TouchedJoinCancelButton() {
-    GuildManager::Instance()->Post("guild/join_guild_request_cancel.php", JsonMap().Set("guildId", guild->id), false,
-                                   WhileAlive([this](const NetworkData&) {
-                                       auto& requested = GuildManager::Instance()->requestedGuilds;
-                                       std::erase_if(requested,
-                                                     [&](const auto& other) { return other->id == guild->id; });
-                                       const auto removed = std::move(Removed);
-                                       node().Destroy();
-                                       if (removed) removed();
-                                   }));
+    const auto onCancelled = WhileAlive([this](const NetworkData&) {
+        auto& requested = GuildManager::Instance()->requestedGuilds;
+        std::erase_if(requested, [&](const auto& other) { return other->id == guild->id; });
+        const auto removed = std::move(Removed);
+        node().Destroy();
+        if (removed) removed();
+    });
+    Api::Send<protocol::JoinGuildRequestCancel>({.guildId = guild->id}, GuildManager::Replies(onCancelled),
+                                                {.showsBusy = true});
 }

@@ -13,6 +13,7 @@
 #include "player/Player.h"
 #include "player/records/Account.h"
 #include "player/records/Rank.h"
+#include "protocol/GuildApi.h"
 
 REGISTER_COMPONENT(GuildManager);
 
@@ -102,10 +103,11 @@ bool GuildManager::ShowCommonErrorPopup(const NetworkData& reply) {
 void GuildManager::AcceptGuildInfo(const NetworkData& reply) {
     // Read in full first, so that a malformed reply changes nothing. The members are there also outside a guild, and
     // tell the guild's reply from one of another kind, which would otherwise read as having no guild.
-    const auto info = reply.items.GetOr<std::shared_ptr<Guild>>("info");
-    const auto newMembers = reply.items.Get<std::vector<std::shared_ptr<GuildMember>>>("members");
-    const auto newLogs = reply.items.GetOr<std::vector<std::shared_ptr<GuildLog>>>("logs");
-    const auto newItems = reply.items.GetOr<std::vector<std::shared_ptr<GuildItem>>>("items");
+    using Reply = protocol::GetGuildInfo;
+    const auto info = reply.items.GetOr<std::shared_ptr<Guild>>(Reply::kInfo);
+    const auto newMembers = reply.items.Get<std::vector<std::shared_ptr<GuildMember>>>(Reply::kMembers);
+    const auto newLogs = reply.items.GetOr<std::vector<std::shared_ptr<GuildLog>>>(Reply::kLogs);
+    const auto newItems = reply.items.GetOr<std::vector<std::shared_ptr<GuildItem>>>(Reply::kItems);
 
     const int oldId = guild->id;
     if (info) {

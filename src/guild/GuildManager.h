@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/framework/Singleton.h"
-#include "core/net/JsonMap.h"
 #include "engine/time/Clock.h"
 #include "guild/records/Guild.h"
 #include "guild/records/GuildItem.h"
@@ -88,9 +87,10 @@ public:
     /// Whether the channel has a line newer than `lastId`; false after a refusal, which shows nothing.
     void IsExistNewChat(const std::string& channel, int64_t lastId, std::function<void(bool)> resultAction);
 
-    /// A guild request behind the busy overlay. A refusal goes to `onRefusal`, or to the common popup without one.
-    void Post(const std::string& endpoint, const JsonMap& data, bool needRetry, ReplyAction onSuccess,
-              ReplyAction onRefusal = nullptr);
+    /// The reply step of a guild request, which is sent behind the busy sign (`Api::Options::showsBusy`): a success
+    /// goes to `onSuccess`, a refusal to `onRefusal`, or to the common popup without one, which also tells of a
+    /// reply lost on the way.
+    static ReplyAction Replies(ReplyAction onSuccess, ReplyAction onRefusal = nullptr);
 
 private:
     static constexpr DateTime kLongAgo = std::chrono::sys_days(std::chrono::year(2000) / 1 / 1);

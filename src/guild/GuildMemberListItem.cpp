@@ -2,6 +2,7 @@
 
 #include "core/framework/CurrencyConverter.h"
 #include "core/framework/TextFormat.h"
+#include "core/net/Api.h"
 #include "core/net/QZHttpManager.h"
 #include "core/ui/Localization.h"
 #include "core/ui/QZMsgBox.h"
@@ -13,6 +14,7 @@
 #include "guild/GuildManager.h"
 #include "model/Jewel.h"
 #include "player/Player.h"
+#include "protocol/GuildApi.h"
 #include "screens/Dialogs.h"
 
 REGISTER_COMPONENT(GuildMemberListItem);
@@ -131,37 +133,38 @@ void GuildMemberListItem::TouchedPresentButton() {
         return ShowSent();
     }
     const std::string present = Jewel(Jewel::Type::WorldCoin, kPresentCoin).GetColorTitle();
-    AskFirst(Localization::Format("{0}님과 자신의 길드 우편함으로 {1}을 보냅니다. 선물을 보내시겠습니까?",
-                                  ColoredName(*member), present),
-             WhileAlive([this] {
-                 const JsonMap data = JsonMap()
-                                          .Set("playerId", member->playerId)
-                                          .Set("guildId", member->guildId)
-                                          .Set("localHours", Player::main().localHours);
-                 GuildManager::Instance()->Post("guild/send_daily_present.php", data, false,
-                                                WhileAlive([this](const NetworkData&) {
-                                                    GuildManager& guild = *GuildManager::Instance();
-                                                    guild.InitGuildInfoUpdateTime();
-                                                    ShowSent();
-                                                    guild.todaySendPlayerIds.push_back(member->playerId);
-                                                }));
-             }));
+    AskFirst(
+        Localization::Format("{0}님과 자신의 길드 우편함으로 {1}을 보냅니다. 선물을 보내시겠습니까?",
+                             ColoredName(*member), present),
+        WhileAlive([this] {
+            const auto onSent = WhileAlive([this](const NetworkData&) {
+                GuildManager& guild = *GuildManager::Instance();
+                guild.InitGuildInfoUpdateTime();
+                ShowSent();
+                guild.todaySendPlayerIds.push_back(member->playerId);
+            });
+            Api::Send<protocol::SendDailyPresent>(
+                {.playerId = member->playerId, .guildId = member->guildId, .localHours = Player::main().localHours},
+                GuildManager::Replies(onSent), {.showsBusy = true});
+        }));
 }
 
 void GuildMemberListItem::TouchedAcceptButton() {
-    Answer("guild/join_guild_accept.php", true);
+    Answer<protocol::JoinGuildAccept>(true);
 }
 
 void GuildMemberListItem::TouchedRefuseButton() {
-    Answer("guild/join_guild_refuse.php", false);
+    Answer<protocol::JoinGuildRefuse>(false);
 }
 
-void GuildMemberListItem::Answer(const char* endpoint, bool isAccepted) {
-    const JsonMap data = JsonMap().Set("guildId", member->guildId).Set("playerId", member->playerId);
-    GuildManager::Instance()->Post(endpoint, data, false, WhileAlive([this, isAccepted](const NetworkData&) {
-                                       if (isAccepted) GuildManager::Instance()->InitGuildInfoUpdateTime();
-                                       RemoveRow();
-                                   }));
+template <class Endpoint>
+void GuildMemberListItem::Answer(bool isAccepted) {
+    const auto onAnswered = WhileAlive([this, isAccepted](const NetworkData&) {
+        if (isAccepted) GuildManager::Instance()->InitGuildInfoUpdateTime();
+        RemoveRow();
+    });
+    Api::Send<Endpoint>({.guildId = member->guildId, .playerId = member->playerId}, GuildManager::Replies(onAnswered),
+                        {.showsBusy = true});
 }
 
 void GuildMemberListItem::RemoveRow() {

@@ -37,7 +37,9 @@ private:
     void TouchedManagementButton();
     void TouchedAction();
     void TouchedCancel();
-    void Answer(const char* endpoint, bool isAccepted);
+    /// Accepts or refuses the player's request to join.
+    template <class Endpoint>
+    void Answer(bool isAccepted);
     void ShowSent();
 
     void Appoint(GuildMember::RankType rank);

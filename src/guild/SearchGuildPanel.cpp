@@ -1,5 +1,6 @@
 #include "guild/SearchGuildPanel.h"
 
+#include "core/net/Api.h"
 #include "core/net/NetworkData.h"
 #include "core/ui/Localization.h"
 #include "core/ui/QZMsgBox.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/ScrollView.h"
 #include "guild/GuildListItem.h"
 #include "guild/GuildManager.h"
+#include "protocol/GuildApi.h"
 
 REGISTER_COMPONENT(SearchGuildPanel);
 
@@ -53,15 +55,16 @@ void SearchGuildPanel::TouchedNextButton() {
 }
 
 void SearchGuildPanel::RequestList() {
-    const JsonMap data = JsonMap().Set("name", searchInputField->GetText()).Set("page", currentSearchPage);
-    GuildManager::Instance()->Post(
-        "guild/search_guild.php", data, false, WhileAlive([this](const NetworkData& reply) {
-            guilds = reply.items.GetOr<std::vector<std::shared_ptr<Guild>>>("items");
-            InitList(!guilds.empty() && reply.items.GetOr<bool>("isNextPage"));
-        }),
-        [](const NetworkData&) {
-            QZMsgBox::Show(Localization::Format("서버에 접속할 수 없습니다. 네트웍 연결을 확인해 주세요."));
-        });
+    using Endpoint = protocol::SearchGuild;
+    const auto onFound = WhileAlive([this](const NetworkData& reply) {
+        guilds = reply.items.GetOr<std::vector<std::shared_ptr<Guild>>>(Endpoint::kItems);
+        InitList(!guilds.empty() && reply.items.GetOr<bool>(Endpoint::kIsNextPage));
+    });
+    const auto onRefusal = [](const NetworkData&) {
+        QZMsgBox::Show(Localization::Format("서버에 접속할 수 없습니다. 네트웍 연결을 확인해 주세요."));
+    };
+    Api::Send<Endpoint>({.name = searchInputField->GetText(), .page = currentSearchPage},
+                        GuildManager::Replies(onFound, onRefusal), {.showsBusy = true});
 }
 
 void SearchGuildPanel::InitList(bool isNextPage) {

@@ -1,6 +1,7 @@
 #include "battle/hud/TopPanel.h"
 #include "core/app/AccountManager.h"
 #include "core/app/GameManager.h"
+#include "core/net/Api.h"
 #include "core/net/NetworkData.h"
 #include "core/net/QZHttpManager.h"
 #include "core/net/QZSocketIo.h"
@@ -11,6 +12,7 @@
 #include "guild/chat/ChatSocketManager.h"
 #include "guild/chat/GuildChatScreens.h"
 #include "player/records/Account.h"
+#include "protocol/GuildApi.h"
 #include "support/screens/ScreenFixture.h"
 
 namespace {
@@ -23,12 +25,11 @@ protected:
         SkipSeconds(3 * 3600);
         GuildManager& guilds = *GuildManager::Instance();
         int guildId = 0;
-        guilds.Post("guild/search_guild.php", JsonMap().Set("name", "Dawnbreak").Set("page", 0), false,
-                    [&](const NetworkData& reply) {
-                        guildId = reply.items.Get<std::vector<std::shared_ptr<Guild>>>("items").at(0)->id;
-                    });
+        Api::Send<protocol::SearchGuild>({.name = "Dawnbreak"}, [&](const NetworkData& reply) {
+            guildId = reply.items.Get<std::vector<std::shared_ptr<Guild>>>(protocol::SearchGuild::kItems).at(0)->id;
+        });
         EXPECT_TRUE(RunUntil([&] { return guildId != 0; }));
-        guilds.Post("guild/join_guild_request.php", JsonMap().Set("guildId", guildId), false, nullptr);
+        Api::Send<protocol::JoinGuildRequest>({.guildId = guildId});
         bool isDone = false;
         guilds.UpdateGuildInfo([&](int) { isDone = true; });
         EXPECT_TRUE(RunUntil([&] { return isDone; }));

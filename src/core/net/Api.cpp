@@ -2,6 +2,7 @@
 
 #include "core/app/GameManager.h"
 #include "core/ui/LoadingPanel.h"
+#include "engine/base/Log.h"
 
 namespace Api {
 
@@ -14,8 +15,8 @@ void Dispatch(std::string url, const JsonMap& body, QZHttpManager::YvHttpRequest
     if (options.showsBusy) {
         LoadingPanel::Instance()->StartProcess();
         onReply = [onReply = std::move(onReply)](const NetworkData& reply) {
+            if (onReply) Log::Contain([&] { onReply(reply); });
             LoadingPanel::Instance()->EndProcess();
-            if (onReply) onReply(reply);
         };
     }
     QZHttpManager::Instance()->Request(std::move(url), body, std::move(onReply), options.needRetry, options.cachePolicy,

@@ -23,8 +23,8 @@ struct Options {
     float timeout = 0;
     /// Put after the endpoint's name, as "?local=ko".
     std::string query;
-    /// The busy sign stands from the sending to the reply, and ends with the reply also when the caller has gone;
-    /// a reply step that touches a screen checks that the screen is still there.
+    /// The busy sign stands from the sending until the reply step has run, and ends then also when the caller has
+    /// gone; a reply step that touches a screen checks that the screen is still there.
     bool showsBusy = false;
 };
 

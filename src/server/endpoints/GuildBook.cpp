@@ -229,10 +229,6 @@ bool GuildBook::OwnsMark(int64_t guildId, std::string_view markCode) const {
     return std::ranges::find(owned, number) != owned.end();
 }
 
-int64_t GuildBook::GuildIdOf(const Call& call) {
-    return CheckedInteger(call.body, "guildId", 1, INT32_MAX);
-}
-
 int64_t GuildBook::LocalDay(Time time, int localHours) {
     return static_cast<int64_t>(std::floor((Seconds(time) + localHours * 3600.0) / 86400));
 }

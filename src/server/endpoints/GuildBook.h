@@ -109,8 +109,6 @@ public:
     /// Whether the guild owns the mark "N_3", "C_0" and so on.
     bool OwnsMark(int64_t guildId, std::string_view markCode) const;
 
-    /// The body's "guildId", which must be a guild's id in form; whether it is the caller's, `RequireMe` says.
-    static int64_t GuildIdOf(const Call& call);
     /// The day of `now` as a player `localHours` away from UTC counts it.
     static int64_t LocalDay(Time time, int localHours);
     static double ExpMax(int level);

@@ -1,5 +1,6 @@
 #include <random>
 
+#include "protocol/GuildApi.h"
 #include "server/endpoints/Endpoints.h"
 #include "server/endpoints/GuildBook.h"
 #include "server/endpoints/GuildItemRules.h"
@@ -11,11 +12,6 @@ constexpr double kAttendanceCoin = 100;
 constexpr double kAttendanceExp = 50;
 constexpr double kPresentCoin = 10;
 constexpr int kPresentsPerDay = 5;
-constexpr double kDonationAtMost = 1e7;
-
-int LocalHoursOf(const Call& call) {
-    return static_cast<int>(CheckedInteger(call.body, "localHours", -12, 14));
-}
 
 /// The caller's logs of that code that were written on the caller's today.
 int CountMyLogsToday(const GuildBook& book, const std::string& code, int localHours, int64_t receiverId = 0) {
@@ -27,10 +23,10 @@ int CountMyLogsToday(const GuildBook& book, const std::string& code, int localHo
     return row.getColumn(0).getInt();
 }
 
-Json AttendanceGuild(Call& call) {
+Json AttendanceGuild(Call& call, const protocol::AttendanceGuild::Body& body) {
     GuildBook book(call);
-    const int64_t guildId = GuildBook::GuildIdOf(call);
-    const int localHours = LocalHoursOf(call);
+    const int64_t guildId = body.guildId;
+    const int localHours = body.localHours;
     book.RequireMe(guildId);
     if (CountMyLogsToday(book, "Attendance", localHours) > 0) throw GuildRefusal::Stale();
     book.Credit(guildId, book.me(), "Attendance", kAttendanceCoin, kAttendanceExp);
@@ -38,10 +34,10 @@ Json AttendanceGuild(Call& call) {
 }
 
 /// What the member gives is paid from its own save, which the server does not keep; the amount is only bounded.
-Json SupportCoin(Call& call) {
+Json SupportCoin(Call& call, const protocol::SupportCoin::Body& body) {
     GuildBook book(call);
-    const int64_t guildId = GuildBook::GuildIdOf(call);
-    const double value = CheckedNumber(call.body, "value", 1, kDonationAtMost);
+    const int64_t guildId = body.guildId;
+    const double value = body.value;
     book.RequireMe(guildId);
     book.Credit(guildId, book.me(), "SupportCoin", value, value);
     return Json::object();
@@ -65,11 +61,11 @@ int DrawNewMark(const GuildBook& book, int64_t guildId, const GuildItemRule& rul
     return missing[std::uniform_int_distribution<size_t>(0, missing.size() - 1)(random)];
 }
 
-Json LevelUpGuildItem(Call& call) {
+Json LevelUpGuildItem(Call& call, const protocol::LevelUpGuildItem::Body& body) {
     GuildBook book(call);
-    const int64_t guildId = GuildBook::GuildIdOf(call);
-    const std::string code = CheckedText(call.body, "code", 32);
-    const int currentLevel = static_cast<int>(CheckedInteger(call.body, "currentLevel", 0, INT32_MAX));
+    const int64_t guildId = body.guildId;
+    const std::string& code = body.code;
+    const int currentLevel = body.currentLevel;
     book.RequireMe(guildId, GuildRank::kMaster);
     const auto rule = GuildItemRule::Find(call.content, code);
     if (!rule || rule->maxLevel == 0) throw GuildRefusal::NoRight();
@@ -90,7 +86,7 @@ Json LevelUpGuildItem(Call& call) {
         const int mark = DrawNewMark(book, guildId, *rule);
         if (mark < 0) throw GuildRefusal::Full();
         contents += fmt::format("{}{}", contents.empty() ? "" : ",", mark);
-        reply["markNumber"] = mark;
+        reply[std::string(protocol::LevelUpGuildItem::kMarkNumber)] = mark;
     }
     if (rule->code == "Leadership") {
         call.database.Execute("UPDATE guilds SET member_max = member_max + 1 WHERE id = ?", guildId);
@@ -103,12 +99,12 @@ Json LevelUpGuildItem(Call& call) {
 }
 
 /// The present reaches the member's guild mailbox and the sender's own.
-Json SendDailyPresent(Call& call) {
+Json SendDailyPresent(Call& call, const protocol::SendDailyPresent::Body& body) {
     GuildBook book(call);
-    const int64_t guildId = GuildBook::GuildIdOf(call);
-    const int localHours = LocalHoursOf(call);
+    const int64_t guildId = body.guildId;
+    const int localHours = body.localHours;
     book.RequireMe(guildId);
-    const GuildMemberRow member = book.RequireOtherMember(guildId, CheckedInteger(call.body, "playerId", 1, INT32_MAX));
+    const GuildMemberRow member = book.RequireOtherMember(guildId, body.playerId);
     if (CountMyLogsToday(book, "SendDaily", localHours, member.playerId) > 0) throw GuildRefusal::Stale();
     if (CountMyLogsToday(book, "SendDaily", localHours) >= kPresentsPerDay) throw GuildRefusal::Full();
     book.Log(guildId, "SendDaily", book.me(), member.playerId, kPresentCoin);
@@ -117,10 +113,10 @@ Json SendDailyPresent(Call& call) {
 }
 
 constexpr Endpoint kEndpoints[] = {
-    {"guild/attendance_guild.php", Access::LoggedIn, AttendanceGuild},
-    {"guild/support_coin.php", Access::LoggedIn, SupportCoin},
-    {"guild/levelup_guild_item.php", Access::LoggedIn, LevelUpGuildItem},
-    {"guild/send_daily_present.php", Access::LoggedIn, SendDailyPresent},
+    Serve<protocol::AttendanceGuild, AttendanceGuild>(),
+    Serve<protocol::SupportCoin, SupportCoin>(),
+    Serve<protocol::LevelUpGuildItem, LevelUpGuildItem>(),
+    Serve<protocol::SendDailyPresent, SendDailyPresent>(),
 };
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "protocol/GuildApi.h"
 #include "server/endpoints/Endpoints.h"
 #include "server/endpoints/GuildBook.h"
 #include "server/endpoints/GuildComputers.h"
@@ -7,7 +8,6 @@ namespace {
 
 constexpr int kRequestsAtOnce = 5;
 constexpr int kGuildsPerPage = 10;
-constexpr size_t kMaxSearchBytes = 64;
 
 /// The name as LIKE's pattern, so that "%" and "_" match only themselves.
 std::string LiteralPattern(std::string_view text) {
@@ -20,11 +20,12 @@ std::string LiteralPattern(std::string_view text) {
 }
 
 /// A typed name finds the guilds whose names hold it; no name recommends guilds with room, the livelier first.
-Json SearchGuild(Call& call) {
+Json SearchGuild(Call& call, const protocol::SearchGuild::Body& body) {
+    using Reply = protocol::SearchGuild;
     GuildBook book(call);
     GuildComputers::Seed(book);
-    const std::string name = CheckedPlayerText(call.body, "name", kMaxSearchBytes);
-    const int64_t page = CheckedInteger(call.body, "page", 0, 10000);
+    const std::string name = PlayerText(body.name);
+    const int64_t page = body.page;
     auto row = call.database.Query(
         "SELECT id FROM guilds WHERE name LIKE ? ESCAPE '\\' AND (? != '' OR "
         "(SELECT count(*) FROM guild_members WHERE guild_id = guilds.id AND rank > 0) < member_max) "
@@ -34,13 +35,14 @@ Json SearchGuild(Call& call) {
     while (row.executeStep()) guilds.push_back(book.GuildRecord(row.getColumn(0).getInt64()));
     const bool isNextPage = std::ssize(guilds) > kGuildsPerPage;
     if (isNextPage) guilds.erase(guilds.end() - 1);
-    return {{"items", guilds}, {"isNextPage", isNextPage}};
+    return {{Reply::kItems, guilds}, {Reply::kIsNextPage, isNextPage}};
 }
 
 /// Joins at once a guild that takes everybody, and stores a request with any other.
-Json JoinGuildRequest(Call& call) {
+Json JoinGuildRequest(Call& call, const protocol::JoinGuildRequest::Body& body) {
+    using Reply = protocol::JoinGuildRequest;
     GuildBook book(call);
-    const int64_t guildId = GuildBook::GuildIdOf(call);
+    const int64_t guildId = body.guildId;
     if (!book.Exists(guildId)) throw GuildRefusal::Stale();
     if (FindGuildMembership(call.database, book.me()) || book.FindRow(guildId, book.me())) {
         throw GuildRefusal::Stale();
@@ -49,7 +51,7 @@ Json JoinGuildRequest(Call& call) {
     book.CheckMemberSeat(guildId);
     if (book.GuildRecord(guildId)["autoJoin"] == true) {
         book.Join(guildId, book.me(), book.MyName());
-        return {{"status", "M"}};
+        return {{Reply::kStatus, Reply::kJoined}};
     }
     auto requests = call.database.Query("SELECT count(*) FROM guild_members WHERE player_id = ? AND rank = ?",
                                         book.me(), GuildRank::kWaiting);
@@ -57,30 +59,29 @@ Json JoinGuildRequest(Call& call) {
     if (requests.getColumn(0).getInt() >= kRequestsAtOnce) throw GuildRefusal::Full();
     if (book.CountRank(guildId, GuildRank::kWaiting) >= GuildBook::kWaitingSeats) throw GuildRefusal::Full();
     book.Request(guildId, book.me(), book.MyName());
-    return {{"status", "W"}};
+    return {{Reply::kStatus, Reply::kWaiting}};
 }
 
-Json JoinGuildRequestCancel(Call& call) {
+Json JoinGuildRequestCancel(Call& call, const protocol::JoinGuildRequestCancel::Body& body) {
     GuildBook book(call);
     if (call.database.Execute("DELETE FROM guild_members WHERE guild_id = ? AND player_id = ? AND rank = ?",
-                              GuildBook::GuildIdOf(call), book.me(), GuildRank::kWaiting) == 0) {
+                              body.guildId, book.me(), GuildRank::kWaiting) == 0) {
         throw GuildRefusal::Stale();
     }
     return Json::object();
 }
 
 /// The request that the master answers; `GuildStale` when it was withdrawn or answered.
-GuildMemberRow RequireRequest(GuildBook& book) {
-    const int64_t guildId = GuildBook::GuildIdOf(book.call);
-    book.RequireMe(guildId, GuildRank::kMaster);
-    const auto row = book.FindRow(guildId, CheckedInteger(book.call.body, "playerId", 1, INT32_MAX));
+GuildMemberRow RequireRequest(GuildBook& book, const protocol::GuildMemberBody& body) {
+    book.RequireMe(body.guildId, GuildRank::kMaster);
+    const auto row = book.FindRow(body.guildId, body.playerId);
     if (!row || row->rank != GuildRank::kWaiting) throw GuildRefusal::Stale();
     return *row;
 }
 
-Json JoinGuildAccept(Call& call) {
+Json JoinGuildAccept(Call& call, const protocol::JoinGuildAccept::Body& body) {
     GuildBook book(call);
-    const GuildMemberRow request = RequireRequest(book);
+    const GuildMemberRow request = RequireRequest(book, body);
     book.CheckMemberSeat(request.guildId);
     if (FindGuildMembership(call.database, request.playerId)) {
         // The player has joined another guild meanwhile: the request goes, although the answer is a refusal.
@@ -93,18 +94,18 @@ Json JoinGuildAccept(Call& call) {
     return Json::object();
 }
 
-Json JoinGuildRefuse(Call& call) {
+Json JoinGuildRefuse(Call& call, const protocol::JoinGuildRefuse::Body& body) {
     GuildBook book(call);
-    call.database.Execute("DELETE FROM guild_members WHERE id = ?", RequireRequest(book).id);
+    call.database.Execute("DELETE FROM guild_members WHERE id = ?", RequireRequest(book, body).id);
     return Json::object();
 }
 
 constexpr Endpoint kEndpoints[] = {
-    {"guild/search_guild.php", Access::LoggedIn, SearchGuild},
-    {"guild/join_guild_request.php", Access::LoggedIn, JoinGuildRequest},
-    {"guild/join_guild_request_cancel.php", Access::LoggedIn, JoinGuildRequestCancel},
-    {"guild/join_guild_accept.php", Access::LoggedIn, JoinGuildAccept},
-    {"guild/join_guild_refuse.php", Access::LoggedIn, JoinGuildRefuse},
+    Serve<protocol::SearchGuild, SearchGuild>(),
+    Serve<protocol::JoinGuildRequest, JoinGuildRequest>(),
+    Serve<protocol::JoinGuildRequestCancel, JoinGuildRequestCancel>(),
+    Serve<protocol::JoinGuildAccept, JoinGuildAccept>(),
+    Serve<protocol::JoinGuildRefuse, JoinGuildRefuse>(),
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "protocol/GuildApi.h"
 #include "server/endpoints/Endpoints.h"
 #include "server/endpoints/GuildBook.h"
 #include "server/endpoints/KingdomWorld.h"
@@ -18,10 +19,6 @@ Refusal NotWithMaster() {
 
 Refusal NotApart() {
     return {Code::MemberExposed, "The member stands beside another guild's member"};
-}
-
-int64_t PlayerIdOf(const Call& call) {
-    return CheckedInteger(call.body, "playerId", 1, INT32_MAX);
 }
 
 /// How long the master must have been away before a member of this rank may take over.
@@ -59,12 +56,12 @@ void RequireKingdomPlace(Call& call, GuildBook& book, int64_t guildId, int64_t p
 }
 
 /// The master hands a rank to a member; handing over the mastership makes the old master a member.
-Json AppointMemberRank(Call& call) {
+Json AppointMemberRank(Call& call, const protocol::AppointMemberRank::Body& body) {
     GuildBook book(call);
-    const int64_t guildId = GuildBook::GuildIdOf(call);
+    const int64_t guildId = body.guildId;
     book.RequireMe(guildId, GuildRank::kMaster);
-    const GuildMemberRow member = book.RequireOtherMember(guildId, PlayerIdOf(call));
-    const int rank = static_cast<int>(CheckedInteger(call.body, "rank", GuildRank::kOfficer, GuildRank::kMaster));
+    const GuildMemberRow member = book.RequireOtherMember(guildId, body.playerId);
+    const int rank = body.rank;
     if (rank != GuildRank::kOfficer && rank != GuildRank::kSubMaster && rank != GuildRank::kMaster) {
         throw Refusal(Code::BadRequest, "There is no such rank");
     }
@@ -82,12 +79,12 @@ Json AppointMemberRank(Call& call) {
 
 /// The master takes an officer's or sub-master's rank back; or a member takes over from a master who has been away
 /// long enough.
-Json DismissMemberRank(Call& call) {
+Json DismissMemberRank(Call& call, const protocol::DismissMemberRank::Body& body) {
     GuildBook book(call);
-    const int64_t guildId = GuildBook::GuildIdOf(call);
+    const int64_t guildId = body.guildId;
     const GuildMemberRow self = book.RequireMe(guildId);
-    const GuildMemberRow member = book.RequireOtherMember(guildId, PlayerIdOf(call));
-    const int rank = static_cast<int>(CheckedInteger(call.body, "rank", GuildRank::kMember, GuildRank::kMaster));
+    const GuildMemberRow member = book.RequireOtherMember(guildId, body.playerId);
+    const int rank = body.rank;
     if (member.rank != rank) throw GuildRefusal::Stale();
 
     if (rank == GuildRank::kMaster) {
@@ -106,10 +103,10 @@ Json DismissMemberRank(Call& call) {
 }
 
 /// A member leaves, or the master expels one.
-Json OutGuild(Call& call) {
+Json OutGuild(Call& call, const protocol::OutGuild::Body& body) {
     GuildBook book(call);
-    const int64_t guildId = GuildBook::GuildIdOf(call);
-    const int64_t playerId = PlayerIdOf(call);
+    const int64_t guildId = body.guildId;
+    const int64_t playerId = body.playerId;
     const GuildMemberRow self = book.RequireMe(guildId);
     if (playerId == book.me()) {
         if (self.rank == GuildRank::kMaster && book.CountMembers(guildId) > 1) {
@@ -125,9 +122,9 @@ Json OutGuild(Call& call) {
 }
 
 constexpr Endpoint kEndpoints[] = {
-    {"guild/appoint_member_rank.php", Access::LoggedIn, AppointMemberRank},
-    {"guild/dismiss_member_rank.php", Access::LoggedIn, DismissMemberRank},
-    {"guild/out_guild.php", Access::LoggedIn, OutGuild},
+    Serve<protocol::AppointMemberRank, AppointMemberRank>(),
+    Serve<protocol::DismissMemberRank, DismissMemberRank>(),
+    Serve<protocol::OutGuild, OutGuild>(),
 };
 
 }  // namespace

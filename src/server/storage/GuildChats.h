@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "protocol/GuildApi.h"
 #include "server/Json.h"
 #include "server/Time.h"
 
@@ -35,7 +36,7 @@ void SayInLanguage(std::vector<GuildChatLine>& lines, const Translations& transl
 class GuildChats {
 public:
     /// Longer texts are refused.
-    static constexpr size_t kMaxMessageBytes = 600;
+    static constexpr size_t kMaxMessageBytes = protocol::kChatMessageBytes;
     /// The most lines that one reading gives.
     static constexpr int kHistoryLength = 80;
     /// A guild keeps the newest lines of each channel, its own and the server's, a few more than a reading gives, and

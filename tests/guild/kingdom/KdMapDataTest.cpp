@@ -4,11 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/net/Api.h"
 #include "core/net/NetworkData.h"
 #include "core/ui/QZMsgBox.h"
 #include "guild/GuildManager.h"
 #include "guild/kingdom/KdMapData.h"
 #include "guild/kingdom/KingdomMember.h"
+#include "protocol/GuildApi.h"
 #include "support/core/OnlineFixture.h"
 #include "support/core/Widgets.h"
 
@@ -130,8 +132,8 @@ TEST_F(KdMapDataTest, AMapOrActionRefusedToAPlayerWhoHasLeftTheGuildDownloadsThe
     const auto guild = guilds.guild;
     const auto member = guilds.myMemberInfo;
     bool left = false;
-    guilds.Post("guild/out_guild.php", JsonMap().Set("guildId", guild->id).Set("playerId", member->playerId), false,
-                [&](const NetworkData&) { left = true; });
+    Api::Send<protocol::OutGuild>({.guildId = guild->id, .playerId = member->playerId},
+                                  [&](const NetworkData&) { left = true; });
     ASSERT_TRUE(RunUntil([&] { return left; }));
     const Vec2 mine = mapData->myUserInfo->GetVector();
     const struct {

@@ -6,14 +6,15 @@
 #include <fmt/format.h>
 
 #include "core/app/AccountManager.h"
-#include "core/app/GameManager.h"
+#include "core/net/Api.h"
 #include "core/net/NetworkData.h"
-#include "core/net/QZHttpManager.h"
 #include "core/ui/QZMsgBox.h"
 #include "guild/kingdom/KdMapData.h"
 #include "guild/kingdom/KingdomMember.h"
 #include "player/records/Account.h"
 #include "player/records/Rank.h"
+#include "protocol/ArenaApi.h"
+#include "protocol/GuildApi.h"
 #include "protocol/Names.h"
 #include "screens/meta/NameInput.h"
 #include "support/core/OnlineFixture.h"
@@ -216,11 +217,8 @@ TEST_F(SharedNameRules, ANameIsJudgedAlikeByTheGameAndTheServerForANicknameAndAG
         SCOPED_TRACE(name);
         const bool isValid = NameInput::FaultOf(name, protocol::kWidestName) == nullptr;
         std::optional<NetworkData> guildReply, nicknameReply;
-        QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + "guild/create_guild.php",
-                                           JsonMap().Set("name", name),
-                                           [&](const NetworkData& reply) { guildReply = reply; });
-        QZHttpManager::Instance()->Request(GameManager::GetServerUrl() + "set_player_name.php",
-                                           JsonMap().Set("userName", name),
+        Api::Send<protocol::CreateGuild>({.name = name}, [&](const NetworkData& reply) { guildReply = reply; });
+        Api::Send<protocol::SetPlayerName>({.userName = name},
                                            [&](const NetworkData& reply) { nicknameReply = reply; });
         ASSERT_TRUE(RunUntil([&] { return guildReply && nicknameReply; }));
         // A guild's name that passes meets the stage that founding takes.
