@@ -11,8 +11,8 @@
 /// through a writer visitor, the server reads and checks them through a reader visitor, so the game can send no
 /// member that the server does not read.
 ///
-/// A visitor is called as `visit(name, member, options...)`. Members are `bool`, `int`, `int64_t`, `float`,
-/// `double`, `std::string`, `std::optional` of one of these (left out of the body when empty), or a `Record`.
+/// A visitor is called as `visit(name, member, options...)`. Members are `int`, `int64_t`, `float`, `double`,
+/// `std::string`, `std::optional` of one of these (left out of the body when empty), or a `Record`.
 namespace protocol {
 
 enum class Access {

@@ -14,7 +14,7 @@ namespace server {
 
 /// Reads an endpoint's body by the `Members` of its descriptor, each member checked as `CheckedText` and friends
 /// check it, so that a refusal names the member and what it must be. A text may have 256 bytes unless a
-/// `MaxBytes` says otherwise; a `bool` is true for `true` and 1, and never refused.
+/// `MaxBytes` says otherwise.
 class BodyReader {
 public:
     explicit BodyReader(const Json& body) : body(body) {}
@@ -54,7 +54,6 @@ private:
     template <class Member>
     static bool IsOfKind(const Member&, const Json& value) {
         if constexpr (std::is_same_v<Member, std::string>) return value.is_string();
-        if constexpr (std::is_same_v<Member, bool>) return value.is_boolean();
         if constexpr (std::is_integral_v<Member>) return value.is_number_integer();
         return value.is_number();
     }
@@ -62,9 +61,7 @@ private:
     template <class Member, class... Options>
     void Read(std::string_view name, Member& member, const Options&... options) const {
         const Json& value = MemberOf(body, name);
-        if constexpr (std::is_same_v<Member, bool>) {
-            member = value == true || value == 1;
-        } else if (IsLoose<Options...>()) {
+        if (IsLoose<Options...>()) {
             // A whole number that the member cannot hold is none, rather than the number of the same low bits.
             if constexpr (std::is_integral_v<Member>) {
                 member = static_cast<Member>(

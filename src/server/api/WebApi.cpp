@@ -241,8 +241,7 @@ private:
         }
         const auto number = RequestNumbers::Read(call.request.Header("requestnumber"));
         if (!number) throw Refusal(Code::BadRequest, "The request has no number");
-        // The game signs the file name of an endpoint, which is "get_guild_info.php" also for
-        // "guild/get_guild_info.php".
+        // The game signs the file name of an endpoint, without the folder of its topic.
         const std::string fileName = name.substr(name.rfind('/') + 1);
         call.signer = call.options.cipher.SignerOf(subToken, Cipher::RequestText(fileName, *number, text), token);
         if (!call.signer) throw Refusal(Code::DamagedInTransit, "The signature does not fit the body");

@@ -23,7 +23,6 @@ struct Inner {
 
 /// A member of every kind.
 struct Sample {
-    bool flag = false;
     int small = 0;
     int64_t big = 0;
     float share = 0;
@@ -36,7 +35,6 @@ struct Sample {
     int64_t loose = 3;
 
     void Members(auto& visit) {
-        visit("flag", flag);
         visit("small", small, Range<int>{-5, 5});
         visit("big", big);
         visit("share", share, Range<double>{0, 1});
@@ -55,7 +53,7 @@ server::Json Sent(const Sample& body) {
 }
 
 TEST(Api, WhatTheGameWritesTheServerReadsBack) {
-    Sample sent{.flag = true, .small = -5, .big = INT64_MAX, .share = 0.25f, .amount = -1e300, .text = "abcd"};
+    Sample sent{.small = -5, .big = INT64_MAX, .share = 0.25f, .amount = -1e300, .text = "abcd"};
     sent.given = 100;
     sent.record.json = R"({"id":"device","other":1})";
     sent.loose = 9;
@@ -64,7 +62,6 @@ TEST(Api, WhatTheGameWritesTheServerReadsBack) {
     EXPECT_EQ(json["record"]["other"], 1) << "a record goes whole";
 
     const auto read = server::ReadBody<Sample>(json);
-    EXPECT_TRUE(read.flag);
     EXPECT_EQ(read.small, -5);
     EXPECT_EQ(read.big, INT64_MAX);
     EXPECT_EQ(read.share, 0.25f);
@@ -84,10 +81,9 @@ TEST(Api, TheServerRefusesWhatDoesNotFitAndTakesWhatMayBeLeftOut) {
         bool refused;
     };
     const Case cases[] = {
-        {"small", 6, true},       {"small", 1.5, true},  {"share", 1.5, true},     {"text", "abcde", true},
-        {"text", 5, true},        {"given", -1, true},   {"given", nullptr, true}, {"stamp", nullptr, true},
-        {"stamp", "1", true},     {"loose", "1", false}, {"flag", "yes", false},   {"record", 5, false},
-        {"text", nullptr, false},
+        {"small", 6, true},   {"small", 1.5, true},  {"share", 1.5, true},     {"text", "abcde", true},
+        {"text", 5, true},    {"given", -1, true},   {"given", nullptr, true}, {"stamp", nullptr, true},
+        {"stamp", "1", true}, {"loose", "1", false}, {"record", 5, false},     {"text", nullptr, false},
     };
     for (const auto& [member, value, refused] : cases) {
         server::Json body = good;
