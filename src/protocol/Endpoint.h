@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -50,6 +51,16 @@ struct Record {
     Read read;
     std::string json;
 };
+
+/// Which members the visitors treat apart: an `std::optional`, and a `Record`.
+template <class Member>
+struct IsOptional : std::false_type {};
+template <class Value>
+struct IsOptional<std::optional<Value>> : std::true_type {};
+template <class Member>
+struct IsRecord : std::false_type {};
+template <class Read>
+struct IsRecord<Record<Read>> : std::true_type {};
 
 /// The name that the body's `Members` give one of its members, for a refusal that names it; "" for what is no member.
 template <class Body, class Member>

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 
 #include "core/net/JsonMap.h"
@@ -36,9 +35,9 @@ public:
 
     template <class Member, class... Options>
     void operator()(std::string_view name, const Member& member, const Options&...) const {
-        if constexpr (IsOptional<Member>::value) {
+        if constexpr (protocol::IsOptional<Member>::value) {
             if (member) map.Set(name, *member);
-        } else if constexpr (IsRecord<Member>::value) {
+        } else if constexpr (protocol::IsRecord<Member>::value) {
             map.SetJsonText(name, member.json.empty() ? "null" : member.json);
         } else {
             map.Set(name, member);
@@ -46,15 +45,6 @@ public:
     }
 
 private:
-    template <class Member>
-    struct IsOptional : std::false_type {};
-    template <class Value>
-    struct IsOptional<std::optional<Value>> : std::true_type {};
-    template <class Member>
-    struct IsRecord : std::false_type {};
-    template <class Read>
-    struct IsRecord<protocol::Record<Read>> : std::true_type {};
-
     JsonMap& map;
 };
 

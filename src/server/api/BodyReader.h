@@ -21,13 +21,13 @@ public:
 
     template <class Member, class... Options>
     void operator()(std::string_view name, Member& member, const Options&... options) const {
-        if constexpr (IsOptional<Member>::value) {
+        if constexpr (protocol::IsOptional<Member>::value) {
             if (!body.contains(name)) return;
             typename Member::value_type value{};
             if (IsLoose<Options...>() && !IsOfKind(value, MemberOf(body, name))) return;
             Read(name, value, options...);
             member = std::move(value);
-        } else if constexpr (IsRecord<Member>::value) {
+        } else if constexpr (protocol::IsRecord<Member>::value) {
             BodyReader record(MemberOf(body, name));
             member.read.Members(record);
         } else {
@@ -37,15 +37,6 @@ public:
     }
 
 private:
-    template <class Member>
-    struct IsOptional : std::false_type {};
-    template <class Value>
-    struct IsOptional<std::optional<Value>> : std::true_type {};
-    template <class Member>
-    struct IsRecord : std::false_type {};
-    template <class Read>
-    struct IsRecord<protocol::Record<Read>> : std::true_type {};
-
     template <class... Options>
     static constexpr bool IsLoose() {
         return (std::is_same_v<Options, protocol::Loose> || ...);
