@@ -115,10 +115,10 @@ public:
 private:
     /// Hands a successful reply to `accept`, and gives the code to pass on: one that makes no sense is a failure.
     static int Digest(const NetworkData& reply, FunctionRef<void()> accept);
-    /// Asks an endpoint for a list unless the last download is recent.
-    template <class Endpoint>
-    void Download(DateTime lastDownload, int intervalMinutes, void (DataManager::*accept)(const NetworkData&),
-                  Completed completedAction);
+    /// The reply step of a list's download: `accept` takes the list from a successful reply, and `completedAction`
+    /// hears the code.
+    std::function<void(const NetworkData&)> Accepting(void (DataManager::*accept)(const NetworkData&),
+                                                      Completed completedAction);
 
     void Update() override;
     bool Install(std::shared_ptr<Player> loaded);

@@ -21,6 +21,11 @@ std::vector<std::shared_ptr<Record>> ListItem(const NetworkData& reply, std::str
     return reply.items.Get<std::vector<std::shared_ptr<Record>>>(name);
 }
 
+/// A list downloaded less than so many minutes ago is not asked for again.
+bool IsRecent(DateTime lastDownload, int intervalMinutes) {
+    return lastDownload + std::chrono::minutes{intervalMinutes} >= Clock::Get().UtcNow();
+}
+
 void Complete(const DataManager::Completed& completedAction, int errorCode) {
     if (completedAction) Log::Contain([&] { completedAction(errorCode); });
 }
@@ -90,21 +95,16 @@ void DataManager::AcceptRankInfos(const NetworkData& reply) {
     Player::UpdatedRankEvent();
 }
 
-template <class Endpoint>
-void DataManager::Download(DateTime lastDownload, int intervalMinutes, void (DataManager::*accept)(const NetworkData&),
-                           Completed completedAction) {
-    if (lastDownload + std::chrono::minutes{intervalMinutes} >= Clock::Get().UtcNow()) {
-        return Complete(completedAction, 0);
-    }
-    const auto onReply = [=, this](const NetworkData& reply) {
+std::function<void(const NetworkData&)> DataManager::Accepting(void (DataManager::*accept)(const NetworkData&),
+                                                               Completed completedAction) {
+    return [=, this](const NetworkData& reply) {
         Complete(completedAction, Digest(reply, [&] { (this->*accept)(reply); }));
     };
-    Api::Send<Endpoint>({}, onReply);
 }
 
 void DataManager::UpdateWorldBossDatas(int updateIntervalMin, Completed completedAction) {
-    Download<protocol::GetWorldBossInfos>(worldBossUpdateDateTime, updateIntervalMin, &DataManager::AcceptWorldBosses,
-                                          std::move(completedAction));
+    if (IsRecent(worldBossUpdateDateTime, updateIntervalMin)) return Complete(completedAction, 0);
+    Api::Send<protocol::GetWorldBossInfos>({}, Accepting(&DataManager::AcceptWorldBosses, std::move(completedAction)));
 }
 
 void DataManager::AcceptWorldBosses(const NetworkData& reply) {
@@ -121,8 +121,8 @@ void DataManager::AcceptWorldBosses(const NetworkData& reply) {
 }
 
 void DataManager::UpdateMailDatas(int updateIntervalMin, Completed completedAction) {
-    Download<protocol::GetMail>(mailUpdateDateTime, updateIntervalMin, &DataManager::AcceptMails,
-                                std::move(completedAction));
+    if (IsRecent(mailUpdateDateTime, updateIntervalMin)) return Complete(completedAction, 0);
+    Api::Send<protocol::GetMail>({}, Accepting(&DataManager::AcceptMails, std::move(completedAction)));
 }
 
 void DataManager::AcceptMails(const NetworkData& reply) {

@@ -2,29 +2,18 @@
 
 #include <functional>
 
-#include "core/net/Api.h"
-
 class Component;
 class NetworkData;
 
-/// The download of a list behind the busy sign, for the pages that show what they downloaded last whether or not a
-/// new download comes.
+/// The reply step of a list's download, for the pages that show what they downloaded last whether or not a new
+/// download comes. The download is sent behind the busy sign (`Api::Options::showsBusy`).
 namespace ListRequest {
 
 using Keep = std::function<void(const NetworkData&)>;
 using Show = std::function<void()>;
 
-/// `send` sends the request with the callback that it is given.
-void Send(Component& owner, const std::function<void(QZHttpManager::YvHttpRequestDelegate)>& send, Keep keep,
-          Show show);
-
 /// `keep` stores a reply that came without an error, and the network error box tells of any other; `show` runs after
-/// either, before the busy sign ends. Nothing of the reply runs once `owner` is gone.
-template <class Endpoint>
-void Send(Component& owner, const typename Endpoint::Body& body, Keep keep, Show show) {
-    Send(
-        owner, [&body](auto onReply) { Api::Send<Endpoint>(body, std::move(onReply)); }, std::move(keep),
-        std::move(show));
-}
+/// either. Nothing of the reply runs once `owner` is gone.
+std::function<void(const NetworkData&)> Replies(Component& owner, Keep keep, Show show);
 
 }  // namespace ListRequest

@@ -19,6 +19,7 @@
 #include "guild/kingdom/KdTileBase.h"
 #include "guild/kingdom/KdUser.h"
 #include "player/records/RankInfo.h"
+#include "protocol/KingdomApi.h"
 #include "protocol/KingdomRules.h"
 
 class NetworkData;
@@ -161,10 +162,14 @@ private:
     bool AcceptDatas(const NetworkData& reply);
     /// The steps that the four actions share; false when the unit may not act.
     bool MayAct(const std::string& action);
-    /// Each action is numbered, and a retry after a lost reply keeps its number, by which the server takes it once.
-    template <class Action>
-    void SendAction(typename Action::Body body, Vec2 syncCell, std::function<void(const NetworkData&)> completedAction,
-                    std::function<void(int)> refusedAction = {});
+    /// Gives an action the season of the map and its number; a retry after a lost reply keeps the number, by which
+    /// the server takes the action once.
+    void Stamp(protocol::UnitAction& action) const;
+    /// The reply step that the four actions share: a refusal goes to `refusedAction` and then to the common box; a
+    /// success reloads the map and tells the maps of the other players of the cell.
+    std::function<void(const NetworkData&)> ActionReply(Vec2 syncCell,
+                                                        std::function<void(const NetworkData&)> completedAction,
+                                                        std::function<void(int)> refusedAction = {});
     /// Rising, and from the clock, so that no later start of the game numbers another action as an earlier one.
     static int64_t NextActionId();
     Task StartGoalCheck();

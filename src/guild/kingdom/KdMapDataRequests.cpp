@@ -27,6 +27,8 @@ namespace {
 constexpr float kMapTimeoutSeconds = 30;
 constexpr double kStaleSeconds = 600;
 constexpr const char* kSyncCode = "KdSync";
+/// An action is sent again after a network failure, behind the busy sign.
+const Api::Options kActionRequest{.needRetry = true, .showsBusy = true};
 
 /// A part of a sync command as a whole number; none unless the whole part is a number.
 std::optional<int> WholeNumber(std::string_view text) {
@@ -185,24 +187,22 @@ bool KdMapData::MayAct(const std::string& action) {
     return false;
 }
 
-template <class Action>
-void KdMapData::SendAction(typename Action::Body body, Vec2 syncCell,
-                           std::function<void(const NetworkData&)> completedAction,
-                           std::function<void(int)> refusedAction) {
-    LoadingPanel::Instance()->StartProcess();
-    const auto onReply = [this, syncCell, completedAction = std::move(completedAction),
-                          refusedAction = std::move(refusedAction)](const NetworkData& reply) {
-        EndBusy();
+void KdMapData::Stamp(protocol::UnitAction& action) const {
+    action.season = season;
+    action.actionId = NextActionId();
+}
+
+std::function<void(const NetworkData&)> KdMapData::ActionReply(Vec2 syncCell,
+                                                               std::function<void(const NetworkData&)> completedAction,
+                                                               std::function<void(int)> refusedAction) {
+    return WhileAlive([this, syncCell, completedAction = std::move(completedAction),
+                       refusedAction = std::move(refusedAction)](const NetworkData& reply) {
         if (reply.errorCode > 0 && refusedAction) refusedAction(reply.errorCode);
         if (reply.errorCode != 0) return ShowCommonErrorPopup(reply.errorCode);
-        if (std::is_same_v<Action, protocol::SetItemAction>) ResourceManager::PlayUISound("LevelUp");
         UpdateDatas(-1);
         SendChatCommand(SyncCommand(syncCell));
         if (completedAction) completedAction(reply);
-    };
-    body.season = season;
-    body.actionId = NextActionId();
-    Api::Send<Action>(body, WhileAlive(onReply), {.needRetry = true});
+    });
 }
 
 int64_t KdMapData::NextActionId() {
@@ -222,7 +222,8 @@ void KdMapData::RequestStructureAction(const std::string& action, Vec2 actionPos
     body.action = action;
     body.targetId = targetId;
     body.targetType = EnumName(targetType);
-    SendAction<protocol::SetStructureAction>(std::move(body), actionPos, nullptr);
+    Stamp(body);
+    Api::Send<protocol::SetStructureAction>(body, ActionReply(actionPos, nullptr), kActionRequest);
 }
 
 void KdMapData::RequestUserAction(const std::string& action, Vec2 actionPos, const std::string& paths) {
@@ -232,7 +233,8 @@ void KdMapData::RequestUserAction(const std::string& action, Vec2 actionPos, con
     body.actionY = actionPos.y;
     body.action = action;
     body.paths = paths;
-    SendAction<protocol::SetUserAction>(std::move(body), actionPos, nullptr);
+    Stamp(body);
+    Api::Send<protocol::SetUserAction>(body, ActionReply(actionPos, nullptr), kActionRequest);
 }
 
 void KdMapData::RequestAttackAction(const std::string& action, int targetId, float myBonus, float enemyBonus,
@@ -244,7 +246,9 @@ void KdMapData::RequestAttackAction(const std::string& action, int targetId, flo
     body.myBonus = myBonus;
     body.enemyBonus = enemyBonus;
     body.targetId = targetId;
-    SendAction<protocol::SetAttackAction>(std::move(body), myUserInfo->GetVector(), std::move(completedAction));
+    Stamp(body);
+    Api::Send<protocol::SetAttackAction>(body, ActionReply(myUserInfo->GetVector(), std::move(completedAction)),
+                                         kActionRequest);
 }
 
 void KdMapData::RequestItemAction(const std::string& action, Vec2 actionPos, double value,
@@ -258,7 +262,9 @@ void KdMapData::RequestItemAction(const std::string& action, Vec2 actionPos, dou
     body.actionY = actionPos.y;
     body.action = action;
     body.value = value;
-    SendAction<protocol::SetItemAction>(std::move(body), actionPos, nullptr, std::move(refusedAction));
+    Stamp(body);
+    const auto used = [](const NetworkData&) { ResourceManager::PlayUISound("LevelUp"); };
+    Api::Send<protocol::SetItemAction>(body, ActionReply(actionPos, used, std::move(refusedAction)), kActionRequest);
 }
 
 std::string KdMapData::SyncCommand(Vec2 cell) {

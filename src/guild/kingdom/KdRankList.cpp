@@ -1,5 +1,6 @@
 #include "guild/kingdom/KdRankList.h"
 
+#include "core/net/Api.h"
 #include "engine/ui/Text.h"
 #include "guild/GuildManager.h"
 #include "guild/kingdom/KdMapData.h"
@@ -35,14 +36,15 @@ void KdRankList::ClearContents() {
 
 void KdRankList::RequestList() {
     using Endpoint = protocol::GetKingdomRankList;
-    Download<Endpoint>({.season = season, .guildId = GuildManager::Instance()->guild->id},
-                       [](const NetworkData& reply) {
-                           // An empty list keeps the one before.
-                           auto guilds = reply.items.Get<std::vector<std::shared_ptr<Guild>>>(Endpoint::kGuilds);
-                           if (KdMapData::IsInstanced()) KdMapData::Instance()->LearnGuildStocks(guilds);
-                           if (!guilds.empty()) guildRankList = std::move(guilds);
-                           myGuildRank = reply.items.Get<int>(Endpoint::kMyGuildRank);
-                       });
+    const auto keep = [](const NetworkData& reply) {
+        // An empty list keeps the one before.
+        auto guilds = reply.items.Get<std::vector<std::shared_ptr<Guild>>>(Endpoint::kGuilds);
+        if (KdMapData::IsInstanced()) KdMapData::Instance()->LearnGuildStocks(guilds);
+        if (!guilds.empty()) guildRankList = std::move(guilds);
+        myGuildRank = reply.items.Get<int>(Endpoint::kMyGuildRank);
+    };
+    Api::Send<Endpoint>({.season = season, .guildId = GuildManager::Instance()->guild->id}, Keeping(keep),
+                        {.showsBusy = true});
 }
 
 void KdRankList::InitList() {

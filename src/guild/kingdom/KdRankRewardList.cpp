@@ -1,5 +1,6 @@
 #include "guild/kingdom/KdRankRewardList.h"
 
+#include "core/net/Api.h"
 #include "guild/kingdom/KdRankRewardListItem.h"
 #include "player/records/RankInfo.h"
 #include "player/records/RankReward.h"
@@ -31,10 +32,11 @@ void KdRankRewardList::ClearUIItems() {
 }
 
 void KdRankRewardList::RequestList() {
-    Download<protocol::GetRewardList>(
-        {.type = EnumName(RankInfo::Type::Kingdom), .num = season}, [](const NetworkData& reply) {
-            rewards = reply.items.Get<std::vector<std::shared_ptr<RankReward>>>(protocol::GetRewardList::kRankRewards);
-        });
+    const auto keep = [](const NetworkData& reply) {
+        rewards = reply.items.Get<std::vector<std::shared_ptr<RankReward>>>(protocol::GetRewardList::kRankRewards);
+    };
+    Api::Send<protocol::GetRewardList>({.type = EnumName(RankInfo::Type::Kingdom), .num = season}, Keeping(keep),
+                                       {.showsBusy = true});
 }
 
 void KdRankRewardList::InitList() {

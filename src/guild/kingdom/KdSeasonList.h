@@ -56,12 +56,11 @@ protected:
         return list;
     }
 
-    /// Asks the server for the season's rows: `keep` stores a reply that came without an error, and the list then shows
-    /// what it keeps, whether or not the download came.
-    template <class Endpoint>
-    void Download(const typename Endpoint::Body& body, std::function<void(const NetworkData&)> keep) {
-        ListRequest::Send<Endpoint>(
-            *this, body,
+    /// The reply step of the season's download, sent behind the busy sign: `keep` stores a reply that came without an
+    /// error, and the list then shows what it keeps, whether or not the download came.
+    std::function<void(const NetworkData&)> Keeping(std::function<void(const NetworkData&)> keep) {
+        return ListRequest::Replies(
+            *this,
             [keep = std::move(keep)](const NetworkData& reply) {
                 keep(reply);
                 lastUpdateTime = QZHttpManager::ServerNow();
@@ -71,7 +70,7 @@ protected:
 
     /// Goes to the top and removes the rows, then shows the season through `RefreshList`.
     virtual void Init() = 0;
-    /// Sends the season's download through `Download`.
+    /// Sends the season's download, with the reply step of `Keeping`.
     virtual void RequestList() = 0;
     /// Makes the rows of what was downloaded.
     virtual void InitList() = 0;

@@ -2,6 +2,7 @@
 
 #include "core/app/AccountManager.h"
 #include "core/framework/PoolingSystem.h"
+#include "core/net/Api.h"
 #include "core/net/NetworkData.h"
 #include "core/net/TextMap.h"
 #include "core/ui/ListRequest.h"
@@ -67,18 +68,21 @@ void PvpRankList::ClearContents() {
 }
 
 void PvpRankList::RequestList() {
-    ListRequest::Send<protocol::GetRankList>(
-        *this, {.type = EnumName(rankType), .num = rankNum},
-        [this, key = rankKey, type = rankType](const NetworkData& reply) {
-            // The rows carry less than entries, and no league.
-            auto rows = reply.items.Get<std::vector<std::shared_ptr<Rank>>>(protocol::GetRankList::kRanks);
-            for (const auto& row : rows) row->type = type;
-            ranksDictionary[key] = std::move(rows);
-            lastUpdateTimes[key] = Clock::Get().UtcNow();
-        },
-        [this, key = rankKey] {
-            if (key == rankKey) InitList();
-        });
+    Api::Send<protocol::GetRankList>(
+        {.type = EnumName(rankType), .num = rankNum},
+        ListRequest::Replies(
+            *this,
+            [this, key = rankKey, type = rankType](const NetworkData& reply) {
+                // The rows carry less than entries, and no league.
+                auto rows = reply.items.Get<std::vector<std::shared_ptr<Rank>>>(protocol::GetRankList::kRanks);
+                for (const auto& row : rows) row->type = type;
+                ranksDictionary[key] = std::move(rows);
+                lastUpdateTimes[key] = Clock::Get().UtcNow();
+            },
+            [this, key = rankKey] {
+                if (key == rankKey) InitList();
+            }),
+        {.showsBusy = true});
 }
 
 void PvpRankList::InitList() {

@@ -3,6 +3,7 @@
 #include "core/app/AccountManager.h"
 #include "core/app/ResourceManager.h"
 #include "core/framework/PoolingSystem.h"
+#include "core/net/Api.h"
 #include "core/net/NetworkData.h"
 #include "core/net/QZHttpManager.h"
 #include "core/net/TextMap.h"
@@ -58,16 +59,19 @@ void PvpRewardList::ClearContents() {
 
 void PvpRewardList::RequestList() {
     const auto season = ValueOr(DataManager::Instance()->rankInfos, rankType);
-    ListRequest::Send<protocol::GetRewardList>(
-        *this, {.type = EnumName(rankType), .num = season->num},
-        [this, key = rewardKey](const NetworkData& reply) {
-            rankRewards[key] =
-                reply.items.Get<std::vector<std::shared_ptr<RankReward>>>(protocol::GetRewardList::kRankRewards);
-            lastUpdateTimes[key] = QZHttpManager::ServerNow();
-        },
-        [this, key = rewardKey] {
-            if (key == rewardKey) InitList();
-        });
+    Api::Send<protocol::GetRewardList>(
+        {.type = EnumName(rankType), .num = season->num},
+        ListRequest::Replies(
+            *this,
+            [this, key = rewardKey](const NetworkData& reply) {
+                rankRewards[key] =
+                    reply.items.Get<std::vector<std::shared_ptr<RankReward>>>(protocol::GetRewardList::kRankRewards);
+                lastUpdateTimes[key] = QZHttpManager::ServerNow();
+            },
+            [this, key = rewardKey] {
+                if (key == rewardKey) InitList();
+            }),
+        {.showsBusy = true});
 }
 
 void PvpRewardList::InitList() {

@@ -1,6 +1,7 @@
 #include "screens/modes/WorldBossRankList.h"
 
 #include "core/framework/PoolingSystem.h"
+#include "core/net/Api.h"
 #include "core/net/NetworkData.h"
 #include "core/ui/ListRequest.h"
 #include "engine/scene/Binder.h"
@@ -57,14 +58,17 @@ void WorldBossRankList::ClearRows() {
 }
 
 void WorldBossRankList::RequestList() {
-    ListRequest::Send<protocol::GetWorldBossRanks>(
-        *this, {.infoId = infoId},
-        [this, gate = infoId](const NetworkData& reply) {
-            ranksDictionary[gate] = reply.items.Get<std::vector<std::shared_ptr<WorldBossRank>>>(
-                protocol::GetWorldBossRanks::kWorldBossRanks);
-            lastUpdateTimes[gate] = Clock::Get().UtcNow();
-        },
-        [this] { InitList(); });
+    Api::Send<protocol::GetWorldBossRanks>({.infoId = infoId},
+                                           ListRequest::Replies(
+                                               *this,
+                                               [this, gate = infoId](const NetworkData& reply) {
+                                                   ranksDictionary[gate] =
+                                                       reply.items.Get<std::vector<std::shared_ptr<WorldBossRank>>>(
+                                                           protocol::GetWorldBossRanks::kWorldBossRanks);
+                                                   lastUpdateTimes[gate] = Clock::Get().UtcNow();
+                                               },
+                                               [this] { InitList(); }),
+                                           {.showsBusy = true});
 }
 
 void WorldBossRankList::InitList() {

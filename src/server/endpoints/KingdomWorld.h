@@ -30,8 +30,9 @@ public:
     /// The Kingdom league's season of that number.
     static Season SeasonOf(Time now, int number);
     static int CurrentSeason(Time now);
-    /// The caller's guild, which every kingdom call needs, once the computer's guilds are there. Refuses 200, on which
-    /// the game downloads the guild again, while the caller is in no guild or only waits to join one.
+    /// The caller's guild, which every kingdom call needs, once the computer's guilds are there. Refuses
+    /// `NotAMember`, on which the game downloads the guild again, while the caller is in no guild or only waits to
+    /// join one.
     static GuildMembership RequireMembership(GuildBook& book);
 
     KingdomWorld(Call& call, GuildBook& book, int season);
