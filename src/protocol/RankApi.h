@@ -42,6 +42,15 @@ struct SetRank {
             visit("point", point, Loose{});
         }
     };
+    /// The members of the entry's text that the server reads: the league and season, and the party, which it keeps.
+    struct RankText {
+        static constexpr std::string_view kType = "type";
+        static constexpr std::string_view kNum = "num";
+        static constexpr std::string_view kHeroes = "heroes";
+        static constexpr std::string_view kEquips = "equips";
+        static constexpr std::string_view kOffensivePoint = "offensivePoint";
+        static constexpr std::string_view kDefencePoint = "defencePoint";
+    };
     /// The entry as the server now has it.
     static constexpr std::string_view kRank = "rank";
 };

@@ -5,6 +5,7 @@
 
 #include "mapgen/KdMapGenerator.h"
 #include "mapgen/MapRandom.h"
+#include "protocol/KingdomRules.h"
 #include "server/endpoints/GuildBook.h"
 #include "server/endpoints/GuildComputers.h"
 #include "server/endpoints/KingdomComputers.h"
@@ -227,7 +228,7 @@ std::vector<KingdomWorld::Cell> KingdomWorld::Sight(int64_t guildId, int64_t pla
     if (mine.executeStep()) centres.push_back({mine.getColumn(0).getInt(), mine.getColumn(1).getInt()});
     // Watch towers see only while the guild has food, as the game shows them.
     auto food = call.database.Query("SELECT food FROM guilds WHERE id = ?", guildId);
-    if (food.executeStep() && food.getColumn(0).getDouble() >= 1) {
+    if (food.executeStep() && food.getColumn(0).getDouble() >= protocol::kTowerFood) {
         auto towers = call.database.Query(
             "SELECT x, y FROM kingdom_structures WHERE season = ? AND guild_id = ? AND type = 'WatchT' "
             "AND status IN ('Idle', 'Work')",

@@ -40,9 +40,10 @@ Json GetRankInfos(Call& call, const protocol::GetRankInfos::Body&) {
 /// The part of an entry that is the player's to say, as far as a party of the league can hold it. Identity, name and
 /// standing are the server's.
 Json LineUpOf(const Json& rank, const League& league) {
+    using Sent = protocol::SetRank::RankText;
     const auto heroes = static_cast<size_t>(league.heroMax);
-    const std::pair<const char*, size_t> lists[] = {{"heroes", heroes},
-                                                    {"equips", heroes * ArenaEntries::kEquipsPerHero}};
+    const std::pair<std::string_view, size_t> lists[] = {{Sent::kHeroes, heroes},
+                                                         {Sent::kEquips, heroes * ArenaEntries::kEquipsPerHero}};
     Json lineUp = Json::object();
     for (const auto& [list, most] : lists) {
         const std::string text = CheckedText(rank, list, ArenaEntries::kMaxLineUpBytes);
@@ -51,25 +52,26 @@ Json LineUpOf(const Json& rank, const League& league) {
             if (!members.is_array()) throw Refusal(Code::BadRequest, "The line-up is not readable");
             if (members.size() > most) throw Refusal(Code::BadRequest, "The line-up holds more than a party");
         }
-        lineUp[list] = text;
+        lineUp[std::string(list)] = text;
     }
-    for (const char* points : {"offensivePoint", "defencePoint"}) {
-        if (const Json& value = MemberOf(rank, points); value.is_number()) lineUp[points] = value;
+    for (const std::string_view points : {Sent::kOffensivePoint, Sent::kDefencePoint}) {
+        if (const Json& value = MemberOf(rank, points); value.is_number()) lineUp[std::string(points)] = value;
     }
     return lineUp;
 }
 
 Json SetRank(Call& call, const protocol::SetRank::Body& body) {
     using Reply = protocol::SetRank;
+    using Sent = Reply::RankText;
     const Json rank = ParseUntrustedJson(body.rank).value_or(Json());
-    const League* league = League::Find(TextOf(rank, "type"));
+    const League* league = League::Find(TextOf(rank, Sent::kType));
     if (!league) throw Refusal(Code::BadRequest, "The entry names no league");
     Arena arena(call);
     const int season = league->SeasonAt(call.now).number;
     const std::string& process = body.process;
 
     if (process == "create") {
-        if (MemberOf(rank, "num") != season || (league->isArena && league->name != arena.LeagueOfCaller())) {
+        if (MemberOf(rank, Sent::kNum) != season || (league->isArena && league->name != arena.LeagueOfCaller())) {
             throw Refusal(Code::NotAvailable, "That season is not open to this player");
         }
         Entry entry = arena.FindOwn(*league).value_or(
@@ -81,7 +83,7 @@ Json SetRank(Call& call, const protocol::SetRank::Body& body) {
         return {{Reply::kRank, arena.RecordOf(entry)}};
     }
     if (process != "win" && process != "lose") throw Refusal(Code::BadRequest, "Unknown process");
-    if (MemberOf(rank, "num") != season) throw Refusal(Code::ResultAfterSeason, "The season has ended");
+    if (MemberOf(rank, Sent::kNum) != season) throw Refusal(Code::ResultAfterSeason, "The season has ended");
     const Entry entry = ArenaFights(call, arena).Finish(*league, process == "win", LineUpOf(rank, *league), body.point);
     return {{Reply::kRank, arena.RecordOf(entry)}};
 }
