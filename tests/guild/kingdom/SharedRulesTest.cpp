@@ -170,6 +170,27 @@ TEST_F(SharedRules, AMoveTakesAsLongInTheGameAsOnTheServer) {
     }
 }
 
+TEST_F(SharedRules, AUnitThatTheGameShowsWornOutIsOneThatTheServerDoesNotLetMove) {
+    Download();
+    std::vector<Vec2> path;
+    for (const Vec2 offset : {Vec2{1, 0}, Vec2{0, 1}, Vec2{-1, 0}, Vec2{0, -1}}) {
+        if (path.size() < 2) path = mapData->FindPath(castle, castle + offset);
+    }
+    ASSERT_GE(path.size(), 2u);
+    for (const double fatigue : {0.0, 99.5, 99.99, 100.0}) {
+        SCOPED_TRACE(fatigue);
+        Sql(fmt::format("UPDATE kingdom_units SET fatigue = {} WHERE id = {}", fatigue, mapData->myUserInfo->id));
+        Download();
+        const bool isWornOut = mapData->myUserInfo->IsWornOut();
+        mapData->RequestUserAction("Move", castle, KdMapData::GetPathText(path));
+        RunSeconds(2);
+        if (!MessageText().empty()) AnswerMessage(true);
+        EXPECT_EQ(Sql(fmt::format("SELECT status FROM kingdom_units WHERE id = {}", mapData->myUserInfo->id)) == "Move",
+                  !isWornOut);
+        Still();
+    }
+}
+
 TEST_F(SharedRules, WhatTheGameSeesAndWhatExposesItAreTheServersSight) {
     // A castle portal takes the unit home only while no other guild sees it.
     Sql(fmt::format("UPDATE kingdom_structures SET x = x + 1 WHERE type = 'Castle' AND guild_id = {}", guild));
