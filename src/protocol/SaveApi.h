@@ -12,13 +12,15 @@ namespace protocol {
 struct SavePlayer {
     static constexpr std::string_view kName = "save_player_v2.php";
     static constexpr Access kAccess = Access::LoggedIn;
+    /// The server keeps an upload's body as it came, and finds the save in it again by this name.
+    static constexpr std::string_view kSaveData = "saveData";
     struct Body {
         /// The save document as the game writes it; the largest member that the game sends.
         std::string saveData;
         /// The login's stamp, without which a save is refused.
         std::optional<std::string> lastLoginTime;
         void Members(auto& visit) {
-            visit("saveData", saveData, Loose{});
+            visit(kSaveData, saveData, Loose{});
             visit("lastLoginTime", lastLoginTime, Loose{});
         }
     };

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "protocol/SaveApi.h"
 #include "server/Json.h"
 
 namespace server {
@@ -24,7 +26,7 @@ struct SaveDocument {
     /// Of the text.
     uint32_t checksum = 0;
     /// The member of an upload's body that holds the save.
-    static constexpr char kSaveMember[] = "saveData";
+    static constexpr std::string_view kSaveMember = protocol::SavePlayer::kSaveData;
     std::optional<Progress> progress;
     int topClearStage = 0;
     /// Without markup; empty when the save names nobody.
