@@ -15,6 +15,7 @@
 #include "player/records/Rank.h"
 #include "protocol/ArenaApi.h"
 #include "protocol/GuildApi.h"
+#include "protocol/KingdomApi.h"
 #include "protocol/Names.h"
 #include "screens/meta/NameInput.h"
 #include "support/core/OnlineFixture.h"
@@ -148,8 +149,8 @@ TEST_F(SharedRules, TheBonusThatTheGameShowsIsTheOneThatTheServerFightsWith) {
         const NetworkData reply =
             Act([&](auto answer) { mapData->RequestAttackAction("Attack", rival, mine, theirs, answer); });
         ASSERT_EQ(reply.errorCode, 0);
-        EXPECT_EQ(reply.items.Get<std::shared_ptr<Rank>>("myRank")->battleBonus(), mine);
-        EXPECT_EQ(reply.items.Get<std::shared_ptr<Rank>>("enemyRank")->battleBonus(), theirs);
+        EXPECT_EQ(reply.items.Get<std::shared_ptr<Rank>>(protocol::SetAttackAction::kMyRank)->battleBonus(), mine);
+        EXPECT_EQ(reply.items.Get<std::shared_ptr<Rank>>(protocol::SetAttackAction::kEnemyRank)->battleBonus(), theirs);
         Still();
     }
 }
