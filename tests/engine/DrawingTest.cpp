@@ -446,25 +446,39 @@ TEST_F(DrawingTest, AtlasThatOverflowsStaysRightAndShrinksBackToOnePage) {
     EXPECT_EQ(picture.At(15, 15), kBlue);
 }
 
-TEST_F(DrawingTest, ATileIdleForTwoSecondsLetsItsCopyGoWithinASecondAndStillShowsFromThePage) {
+TEST_F(DrawingTest, ATileInUseLetsItsCopyGoWithinASecondAndPackingAfreshMovesItFromWhatThePageShows) {
     RecordedDrawing drawing;
     auto& [renderer, tiles, list] = drawing;
     const Picture& mat = *PictureLibrary::Find("Images/Mat");
-    const auto paint = [&](bool showsMat) {
+    const Picture& frame = *PictureLibrary::Find("Images/Frame");
+    // Sides of the frame that fill more than a page between them.
+    const auto paint = [&](std::vector<int> frameSides) {
         renderer.target = Bitmap(720, 1280, kBlack);
         list.Begin({0, 0, 720, 1280}, 1);
         list.AddQuad(tiles.Solid(), list.ToPixels(), {0, 0, 10, 10}, Color());
-        if (showsMat) list.AddQuad(*tiles.OfPicture(mat, 1), list.ToPixels(), {100.5f, 100, 300, 300}, Color());
+        for (int side : frameSides) {
+            list.AddQuad(*tiles.OfPicture(frame, side / 30.f), list.ToPixels(), {0, 0, 30, 30}, Color());
+        }
+        list.AddQuad(*tiles.OfPicture(mat, 1), list.ToPixels(), {100.5f, 100, 300, 300}, Color());
         list.Submit(renderer);
-        return renderer.target;
+        // Where the mat lies, y down.
+        return renderer.target.Cut(96, 876, 310, 310);
     };
-    const Bitmap before = paint(true);
+    const Bitmap before = paint({});
     const Tile& tile = *tiles.OfPicture(mat, 1);
-    for (int frame = 1; frame < 60; ++frame) paint(false);
-    EXPECT_NE(tile.texels, nullptr) << "used 59 frames ago";
-    for (int frame = 0; frame < 30; ++frame) paint(false);
-    EXPECT_EQ(tile.texels, nullptr) << "used 89 frames ago";
-    EXPECT_TRUE(paint(true) == before);
+    EXPECT_NE(tile.texels, nullptr) << "just made";
+    for (int frame = 1; frame < 40; ++frame) paint({});
+    EXPECT_EQ(tile.texels, nullptr) << "made 40 frames ago, though drawn in every one";
+
+    std::vector<int> sides;
+    for (int side = 200; side < 300; ++side) sides.push_back(side);
+    paint(sides);
+    const Rect placed = tile.uv;
+    const int64_t packings = tiles.Packings();
+    EXPECT_TRUE(paint({250}) == before);
+    EXPECT_EQ(tiles.Packings(), packings + 1);
+    const Rect moved = tiles.OfPicture(mat, 1)->uv;
+    EXPECT_NE(std::pair(moved.x, moved.y), std::pair(placed.x, placed.y));
 }
 
 TEST(SkylineTest, PacksMixedSizesTightlyAndWithoutOverlap) {

@@ -1,6 +1,8 @@
 #include "engine/render/Atlas.h"
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -11,11 +13,14 @@ constexpr float kLargeScale = 1.3f;
 constexpr float kCrowdedFill = 0.85f;
 constexpr float kLeastGain = 0.3f;
 constexpr int kIdleFrames = 300;
-/// A small tile's copy only serves packing the pages afresh, which is rare; a tab that the player has left would
-/// otherwise keep the copies of all its pictures for as long as a large tile keeps its texture.
-constexpr int kIdleCopyFrames = 60;
-/// How often the idle tiles are looked for, so that one goes within a second of its time.
-constexpr int kFramesBetweenIdleChecks = 30;
+/// Packing afresh keeps the tiles drawn this recently, and lets the others be made again when they are next drawn.
+constexpr int kInUseFrames = 30;
+/// A small tile's copy serves the first frames that draw it, which find out where its texels are alike; the copies of
+/// a screen's pictures would otherwise take half as much memory again as the page that shows them.
+constexpr int kCopyFrames = 10;
+/// How often the idle tiles and the copies that have served are looked for, so that one goes within a third of a second
+/// of its time.
+constexpr int kFramesBetweenIdleChecks = 10;
 
 /// Each texel that is not opaque pushes the inset past its distance from the nearest edge.
 int OpaqueInset(const Bitmap& bitmap) {
@@ -61,18 +66,43 @@ float Atlas::Fill() const {
 void Atlas::EmptyPages(int side) {
     // A new page is slow to make, and for a moment it would take its memory beside the old one.
     const size_t keptPages = std::exchange(pageSide, side) == side ? 1 : 0;
-    for (; pages.size() > keptPages; pages.pop_back()) renderer.DestroyTexture(pages.back());
-    room = Skyline(pages.empty() ? 0 : side);
     std::erase_if(entries, [this](const auto& each) {
         const Entry& entry = each.second;
-        return !entry.isLarge && (entry.lastUse < packedFrame || entry.isForgotten ||
-                                  IsLarge(entry.bitmap.Width(), entry.bitmap.Height()));
+        return !entry.isLarge && (!IsInUse(entry) || IsLarge(static_cast<int>(entry.tile.size.x) + 2,
+                                                             static_cast<int>(entry.tile.size.y) + 2));
     });
+    // Before the pages are emptied, what they show of the tiles that stay.
+    std::vector<Entry*> readBack;
+    for (auto& [key, entry] : entries) {
+        if (entry.isLarge || !entry.bitmap.IsEmpty() || entry.tile.texture == 0) continue;
+        entry.bitmap = ReadBack(entry);
+        readBack.push_back(&entry);
+    }
+    std::erase_if(entries, [](const auto& each) {
+        const Entry& entry = each.second;
+        return !entry.isLarge && entry.tile.texture != 0 && entry.bitmap.IsEmpty();
+    });
+    std::erase_if(readBack, [](const Entry* entry) { return entry->bitmap.IsEmpty(); });
+    for (; pages.size() > keptPages; pages.pop_back()) renderer.DestroyTexture(pages.back());
+    room = Skyline(pages.empty() ? 0 : side);
     for (auto& [key, entry] : entries) {
         if (!entry.isLarge) entry.tile.texture = 0;
     }
     packedFrame = frame;
     ++packings;
+    // At once, and the tallest first as they pack tightest, so that the copies read back go again within the call.
+    std::ranges::stable_sort(readBack, std::greater(), [](const Entry* entry) { return entry->tile.size.y; });
+    for (Entry* entry : readBack) Pack(*entry);
+}
+
+bool Atlas::IsInUse(const Entry& entry) const {
+    return entry.lastUse >= packedFrame && frame - entry.lastUse < kInUseFrames;
+}
+
+Bitmap Atlas::ReadBack(const Entry& entry) {
+    const Vec2 extruded = entry.tile.size + Vec2{2, 2};
+    return renderer.ReadTexture(entry.tile.texture, entry.x, entry.y, static_cast<int>(extruded.x),
+                                static_cast<int>(extruded.y));
 }
 
 void Atlas::DropIdleTiles() {
@@ -87,12 +117,11 @@ void Atlas::DropIdleTiles() {
     // On the page it can still be drawn without its copy.
     for (auto& [key, entry] : entries) {
         if (entry.isLarge || entry.bitmap.IsEmpty() || entry.tile.texture == 0 ||
-            frame - entry.lastUse < kIdleCopyFrames) {
+            frame - entry.madeFrame < kCopyFrames) {
             continue;
         }
         entry.bitmap = {};
         entry.tile.texels = nullptr;
-        entry.isForgotten = true;
     }
 }
 
@@ -122,6 +151,7 @@ Atlas::Entry& Atlas::Enter(const Key& key, const Bitmap& bitmap, Vec2 bearing) {
     const auto [added, isNew] = entries.try_emplace(key);
     Entry& entry = added->second;
     if (isNew && !bitmap.IsEmpty()) {
+        entry.madeFrame = frame;
         entry.bitmap = bitmap.Extruded();
         entry.tile.size = {static_cast<float>(bitmap.Width()), static_cast<float>(bitmap.Height())};
         entry.tile.bearing = bearing;
@@ -149,7 +179,14 @@ void Atlas::Pack(Entry& entry) {
         room = Skyline(pageSide);
         place = take();
     }
+    entry.x = place->x;
+    entry.y = place->y;
     Upload(entry, pages.back(), Vec2{1, 1} * pageSide, place->x, place->y);
+    // What was read back from the page has served its frames already.
+    if (frame - entry.madeFrame >= kCopyFrames) {
+        entry.bitmap = {};
+        entry.tile.texels = nullptr;
+    }
 }
 
 void Atlas::Upload(Entry& entry, int texture, Vec2 textureSize, int x, int y) {

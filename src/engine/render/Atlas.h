@@ -18,7 +18,7 @@ struct Tile {
     Vec2 size;
     /// For a glyph, the pixels from the pen right and up to the top left corner.
     Vec2 bearing;
-    /// The texels with a border of copies of their edge, while the atlas keeps them: for small tiles only.
+    /// The texels with a border of copies of their edge, for the first frames of a small tile.
     const Bitmap* texels = nullptr;
     /// Every texel at least this many texels within each edge is opaque; -1 when not even the middle ones are.
     int opaqueInset = -1;
@@ -39,8 +39,8 @@ struct Tile {
 };
 
 /// Packs small tiles into one page, so that a screen takes few draw calls, and gives each large one a texture for as
-/// long as it is in use. A page that is nearly full is packed afresh when a frame begins; within a frame it overflows
-/// into another.
+/// long as it is in use. A page that is nearly full is packed afresh when a frame begins, with the tiles in use read
+/// back from it; within a frame it overflows into another.
 class Atlas {
 public:
     struct Key {
@@ -71,16 +71,22 @@ public:
 private:
     struct Entry {
         Tile tile;
-        /// Kept for a small tile, so that packing afresh need not rasterise again.
+        /// A small tile's texels until they are on a page and have served the first frames that draw them.
         Bitmap bitmap;
+        int64_t madeFrame = 0;
         int64_t lastUse = 0;
+        /// Of the bitmap's top left on its page.
+        int x = 0;
+        int y = 0;
         bool isLarge = false;
-        /// Its copy was let go while it lay idle on the page, which it keeps until the page is packed afresh.
-        bool isForgotten = false;
     };
 
     Entry& Enter(const Key& key, const Bitmap& bitmap, Vec2 bearing);
     void Pack(Entry& entry);
+    /// Whether packing afresh keeps it on the page.
+    bool IsInUse(const Entry& entry) const;
+    /// The texels with their border, as its page shows them.
+    Bitmap ReadBack(const Entry& entry);
     void Upload(Entry& entry, int texture, Vec2 textureSize, int x, int y);
     /// In pages.
     float Fill() const;

@@ -28,6 +28,8 @@ public:
     virtual int CreateTexture(int width, int height) = 0;
     virtual void UpdateTexture(int texture, int x, int y, const Bitmap& bitmap) = 0;
     virtual void DestroyTexture(int texture) = 0;
+    /// The texels of a part of a texture, as they were uploaded; empty when they cannot be read.
+    virtual Bitmap ReadTexture(int texture, int x, int y, int width, int height) = 0;
     /// A texture that keeps what is drawn into `area` of the frame, a rectangle of whole pixels, to be shown there
     /// again one texel to a pixel. Until something is drawn into it, its texels are undefined.
     virtual int CreateTarget(const Rect& area) = 0;

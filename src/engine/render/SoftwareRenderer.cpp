@@ -181,6 +181,10 @@ void SoftwareRenderer::DestroyTexture(int texture) {
     areas.erase(texture);
 }
 
+Bitmap SoftwareRenderer::ReadTexture(int texture, int x, int y, int width, int height) {
+    return textures.at(texture).Cut(x, y, width, height);
+}
+
 int SoftwareRenderer::CreateTarget(const Rect& area) {
     const int texture = CreateTexture(RoundToInt(area.width), RoundToInt(area.height));
     areas[texture] = area;

@@ -12,6 +12,7 @@ public:
     int CreateTexture(int width, int height) override;
     void UpdateTexture(int texture, int x, int y, const Bitmap& bitmap) override;
     void DestroyTexture(int texture) override;
+    Bitmap ReadTexture(int texture, int x, int y, int width, int height) override;
     int CreateTarget(const Rect& area) override;
     void DrawInto(int target) override;
     /// Samples and covers as asked, as a graphics card would, so that a triangle wrongly given the nearest texel or no

@@ -33,8 +33,9 @@ public:
     ~AcceleratedDisplay() override { SDL_DestroyRenderer(renderer); }
 
     int CreateTexture(int width, int height) override {
+        // A target, so that its texels can be read back.
         SDL_Texture* texture =
-            Checked(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+            Checked(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
         SDL_SetTextureBlendMode(texture, PremultipliedBlend());
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
         textures[++lastTexture] = {texture, Sampling::Linear, Cover::Blend};
@@ -48,6 +49,15 @@ public:
         SDL_DestroyTexture(textures.extract(texture).mapped().texture);
         targetAreas.erase(texture);
     }
+    Bitmap ReadTexture(int texture, int x, int y, int width, int height) override {
+        Bitmap texels(width, height);
+        SDL_SetRenderTarget(renderer, textures.at(texture).texture);
+        const SDL_Rect part{x, y, width, height};
+        const int failed =
+            SDL_RenderReadPixels(renderer, &part, SDL_PIXELFORMAT_RGBA32, &texels.At(0, 0), width * sizeof(Pixel));
+        DrawInto(drawnInto);
+        return failed ? Bitmap() : texels;
+    }
     int CreateTarget(const Rect& area) override {
         const SDL_Rect place = ToSdl(area);
         SDL_Texture* texture =
@@ -59,6 +69,7 @@ public:
         return lastTexture;
     }
     void DrawInto(int target) override {
+        drawnInto = target;
         if (target == 0) {
             SDL_SetRenderTarget(renderer, nullptr);
             SDL_RenderSetViewport(renderer, &area);
@@ -134,6 +145,7 @@ private:
     std::map<int, Texture> textures;
     std::map<int, SDL_Rect> targetAreas;
     int lastTexture = 0;
+    int drawnInto = 0;
     SDL_Rect area{};
 };
 
@@ -147,6 +159,9 @@ public:
         renderer.UpdateTexture(texture, x, y, bitmap);
     }
     void DestroyTexture(int texture) override { renderer.DestroyTexture(texture); }
+    Bitmap ReadTexture(int texture, int x, int y, int width, int height) override {
+        return renderer.ReadTexture(texture, x, y, width, height);
+    }
     int CreateTarget(const Rect& area) override { return renderer.CreateTarget(area); }
     void DrawInto(int target) override { renderer.DrawInto(target); }
     void Draw(int texture, std::span<const Vertex> vertices, Sampling sampling, Cover cover) override {
