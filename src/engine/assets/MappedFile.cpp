@@ -19,6 +19,10 @@ MappedFile::MappedFile(const std::string& path) {
     close(file);
 }
 
+void MappedFile::ForgetPages() const {
+    if (data) madvise(data, size, MADV_DONTNEED);
+}
+
 MappedFile::~MappedFile() {
     if (data) munmap(data, size);
 }

@@ -15,6 +15,9 @@ public:
     const void* Data() const { return data; }
     size_t Size() const { return size; }
     bool IsEmpty() const { return size == 0; }
+    /// Lets the pages read so far go from the process's memory. The system still caches them, so reading them again
+    /// is a matter of microseconds.
+    void ForgetPages() const;
 
 private:
     void* data = nullptr;

@@ -72,8 +72,8 @@ Atlas::Key TileCache::GlyphRequest::Key() const {
     return {font, shift << 56 | outline << 40 | size << 24 | character};
 }
 
-Font::Glyph TileCache::GlyphRequest::Make(Font::Lane lane) const {
-    return font->Rasterise(character, Pixels(size), Pixels(shift), Pixels(outline), lane);
+Font::Glyph TileCache::GlyphRequest::Make() const {
+    return font->Rasterise(character, Pixels(size), Pixels(shift), Pixels(outline));
 }
 
 void TileCache::Ahead::MakeNext(const std::shared_ptr<Ahead>& ahead, Worker& worker) {
@@ -86,7 +86,7 @@ void TileCache::Ahead::MakeNext(const std::shared_ptr<Ahead>& ahead, Worker& wor
     const GlyphRequest request = ahead->wanted.front();
     ahead->wanted.pop_front();
     lock.unlock();
-    Font::Glyph glyph = request.Make(Font::Lane::Ahead);
+    Font::Glyph glyph = request.Make();
     lock.lock();
     ahead->made.emplace(request.Key(), std::move(glyph));
     ahead->madeOne.notify_all();
@@ -224,7 +224,7 @@ const Tile& TileCache::OfGlyph(const Font& font, char32_t character, float pixel
         if (auto made = ahead->made.extract(request.Key())) return AddGlyph(std::move(made));
     }
     // Never later than the frame that shows it, even when it was ordered ahead.
-    const Font::Glyph glyph = request.Make(Font::Lane::Frame);
+    const Font::Glyph glyph = request.Make();
     ++glyphsMadeByFrames;
     return atlas.Add(request.Key(), glyph.bitmap, BearingOf(glyph));
 }

@@ -56,7 +56,7 @@ private:
 
         GlyphRequest(const Font& font, char32_t character, float pixelsPerEm, float shift, float outline);
         Atlas::Key Key() const;
-        Font::Glyph Make(Font::Lane lane) const;
+        Font::Glyph Make() const;
     };
     using MadeGlyphs = std::unordered_map<Atlas::Key, Font::Glyph, Atlas::KeyHash>;
     /// The glyphs ordered ahead, shared with the thread that makes them one at a time, so that pictures posted

@@ -139,23 +139,26 @@ bool Font::Choose(std::string_view fontName) {
 Font::Font(const std::string& family) {
     const FontFile file = FindFontFile(family);
     contents = std::make_unique<MappedFile>(file.path);
-    ruler = Open(*contents, file.index);
-    for (Brush& brush : brushes) brush.face = Open(*contents, file.index);
-    if (!ruler || !brushes[0].face || !brushes[1].face) {
+    brush.face = Open(*contents, file.index);
+    if (!brush.face) {
         throw std::runtime_error(fmt::format("the font \"{}\" is not installed (package fonts-noto-cjk)", family));
     }
+    // Opening a face copies the tables that it reads whole; later glyphs read only their own outlines.
+    contents->ForgetPages();
 }
 
 Font::~Font() {
-    TTF_CloseFont(ruler);
-    for (Brush& brush : brushes) TTF_CloseFont(brush.face);
+    TTF_CloseFont(brush.face);
 }
 
 float Font::Advance(char32_t character) const {
     const auto [entry, isNew] = advances.try_emplace(character);
     if (isNew) {
         int advance = 0;
-        TTF_GlyphMetrics32(ruler, character, nullptr, nullptr, nullptr, nullptr, &advance);
+        const std::lock_guard lock(brushing);
+        if (brush.Set(kRulerSize, 0)) {
+            TTF_GlyphMetrics32(brush.face, character, nullptr, nullptr, nullptr, nullptr, &advance);
+        }
         entry->second = static_cast<float>(advance) / kRulerSize;
     }
     return entry->second;
@@ -174,17 +177,18 @@ bool Font::Brush::Set(int newSize, int newOutline) {
     return true;
 }
 
-Font::Glyph Font::Rasterise(char32_t character, float pixelsPerEm, float shift, float outline, Lane lane) const {
+Font::Glyph Font::Rasterise(char32_t character, float pixelsPerEm, float shift, float outline) const {
     // Drawn larger and then reduced, since sizes, shifts and outlines come in parts of a pixel.
     constexpr float kLargeEm = 48;
     const int factor = pixelsPerEm > kLargeEm ? 2 : 4;
     int left = 0, right = 0, bottom = 0, top = 0;
     const int size = std::max(RoundToInt(pixelsPerEm * factor), 1);
-    Brush& brush = brushes[static_cast<int>(lane)];
+    std::unique_lock lock(brushing);
     if (!brush.Set(size, 0) || TTF_GlyphMetrics32(brush.face, character, &left, &right, &bottom, &top, nullptr) != 0) {
         return {};
     }
     brush.Set(size, RoundToInt(outline * factor));
-    return Reduce(Shading(brush.face, character), {(left + right) / 2.f + shift * factor, -(top + bottom) / 2.f},
-                  factor);
+    const Shading shading(brush.face, character);
+    lock.unlock();
+    return Reduce(shading, {(left + right) / 2.f + shift * factor, -(top + bottom) / 2.f}, factor);
 }

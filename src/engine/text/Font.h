@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -21,9 +21,6 @@ public:
         int top = 0;
     };
 
-    /// The frame's thread and the one thread that makes glyphs ahead each draw with a brush of their own.
-    enum class Lane { Frame, Ahead };
-
     static constexpr float kLineHeight = 1.25f;
     /// From the top of a line; it centres capitals, digits and East Asian characters alike.
     static constexpr float kBaseline = 1.0f;
@@ -40,8 +37,8 @@ public:
 
     float Advance(char32_t character) const;
     /// `shift` moves the glyph right by a part of a pixel; with `outline`, it is only a band that reaches that many
-    /// pixels to both sides of the glyph's edge.
-    Glyph Rasterise(char32_t character, float pixelsPerEm, float shift, float outline, Lane lane = Lane::Frame) const;
+    /// pixels to both sides of the glyph's edge. Any thread may call it.
+    Glyph Rasterise(char32_t character, float pixelsPerEm, float shift, float outline) const;
 
 private:
     /// The face resized for each glyph, with the size and outline that it has now.
@@ -56,8 +53,9 @@ private:
     Font(const std::string& family);
 
     std::unique_ptr<MappedFile> contents;
-    /// The same face three times: one keeps its size for measuring, the others are the lanes' brushes.
-    _TTF_Font* ruler = nullptr;
-    mutable std::array<Brush, 2> brushes;
+    /// One face, shared by the frame's thread and the one that makes glyphs ahead: a face takes megabytes, and the
+    /// frame waits for at most one glyph of the other thread's. It also measures advances, at `kRulerSize`.
+    mutable Brush brush;
+    mutable std::mutex brushing;
     mutable std::unordered_map<char32_t, float> advances;
 };
