@@ -98,6 +98,11 @@ TEST(UntrustedJson, LimitsNestingWidthAndTheWholeWorkButNotWhatTextsHold) {
     // With a second object of 4,093 members the work is the limit to the unit, every comma counted.
     EXPECT_TRUE(ParseUntrustedJson("[" + widest + "," + objectOf(4093) + "]"));
     EXPECT_FALSE(ParseUntrustedJson("[" + widest + "," + objectOf(4094) + "]"));
+    // A list too long for simdjson to count its entries in the word that opens it.
+    std::string longest = "[";
+    for (size_t entry = 0; entry <= UntrustedJsonLimits::kMaxWork; ++entry) longest += "0,";
+    longest.back() = ']';
+    EXPECT_FALSE(ParseUntrustedJson(longest));
 }
 
 TEST(SocketIoPacket, SplitsAMessageAndRefusesMalformedOnes) {

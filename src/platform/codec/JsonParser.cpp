@@ -14,31 +14,67 @@ constexpr size_t kKeptCapacity = 1 << 20;
 
 using Limits = UntrustedJsonLimits;
 
-bool IsContainer(JsonValue value) {
-    const element_type type = value.type();
-    return type == element_type::ARRAY || type == element_type::OBJECT;
+// simdjson's tape: one word a value, whose top byte tells its kind; a number takes a second word, and the word that
+// opens a container holds its count (saturated) and where it ends.
+constexpr uint64_t kCountMask = simdjson::internal::JSON_COUNT_MASK;
+
+uint64_t KindOf(uint64_t word) {
+    return word >> 56;
 }
 
-/// Adds what reading the container into an ordered tree would take, as `Limits::kMaxWork` counts it; false as soon
-/// as an object is too wide or the work more than `maxWork`. Only containers are visited, since a simple value costs
-/// one.
-bool AddWork(JsonValue container, size_t& work, size_t maxWork) {
-    size_t count = 0;
-    if (container.type() == element_type::ARRAY) {
-        for (const JsonValue entry : simdjson::dom::array(container)) {
-            if (IsContainer(entry) && !AddWork(entry, work, maxWork)) return false;
-            ++count;
-        }
-    } else {
-        for (const auto member : simdjson::dom::object(container)) {
-            if (++count > Limits::kMaxMembers) return false;
-            work += count;
-            if (IsContainer(member.value) && !AddWork(member.value, work, maxWork)) return false;
+size_t AfterValue(const uint64_t* tape, size_t at) {
+    switch (KindOf(tape[at])) {
+        case '[':
+        case '{': return static_cast<uint32_t>(tape[at]);
+        case 'l':
+        case 'u':
+        case 'd': return at + 2;
+        default: return at + 1;
+    }
+}
+
+/// The entries of the container that opens at `at`, counted one by one where the tape's count is saturated.
+size_t EntriesOf(const uint64_t* tape, size_t at) {
+    const size_t count = (tape[at] >> 32) & kCountMask;
+    if (count < kCountMask) return count;
+    const size_t close = static_cast<uint32_t>(tape[at]) - 1;
+    size_t counted = 0;
+    for (size_t entry = at + 1; entry < close; ++counted) {
+        // An object's member is its key and then its value.
+        if (KindOf(tape[at]) == '{') ++entry;
+        entry = AfterValue(tape, entry);
+    }
+    return counted;
+}
+
+/// What reading the document into an ordered tree would take, as `Limits::kMaxWork` counts it: for each member the
+/// number of members up to it in its object, and the commas between entries. None when an object is too wide. One
+/// pass over the tape, since nothing depends on where a container sits.
+std::optional<size_t> WorkOf(const simdjson::dom::document& document) {
+    const uint64_t* tape = document.tape.get();
+    // The root's word holds where the tape ends.
+    const size_t end = tape[0] & simdjson::internal::JSON_VALUE_MASK;
+    size_t work = 1;
+    for (size_t at = 1; at < end; ++at) {
+        switch (KindOf(tape[at])) {
+            case '{': {
+                const size_t members = EntriesOf(tape, at);
+                if (members > Limits::kMaxMembers) return std::nullopt;
+                work += members * (members + 1) / 2 + (members > 1 ? members - 1 : 0);
+                break;
+            }
+            case '[': {
+                const size_t entries = EntriesOf(tape, at);
+                work += entries > 1 ? entries - 1 : 0;
+                break;
+            }
+            case 'l':
+            case 'u':
+            case 'd': ++at; break;
+            default: break;
         }
     }
-    // The commas between the entries.
-    if (count > 1) work += count - 1;
-    return work <= maxWork;
+    return work;
 }
 
 void Build(JsonValue value, Json& out) {
@@ -82,10 +118,9 @@ std::shared_ptr<JsonParser> JsonParser::Borrow() {
 
 std::optional<JsonValue> JsonParser::Parse(std::string_view text, size_t maxWork) {
     JsonValue root;
-    size_t work = 1;
-    if (parser.parse(text.data(), text.size()).get(root) || (IsContainer(root) && !AddWork(root, work, maxWork))) {
-        return std::nullopt;
-    }
+    if (parser.parse(text.data(), text.size()).get(root)) return std::nullopt;
+    const auto work = WorkOf(parser.doc);
+    if (!work || *work > maxWork) return std::nullopt;
     return root;
 }
 
