@@ -2,9 +2,11 @@
 
 // Reads JSON straight from the text into simdjson's tape, within the limits that hold for everything a peer sends.
 
+#include <bit>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 #include <simdjson.h>
 #include <nlohmann/json_fwd.hpp>
@@ -32,6 +34,20 @@ nlohmann::ordered_json ToOrderedJson(JsonValue value);
 
 /// As nlohmann names them: "null", "boolean", "number", "string", "array" or "object".
 std::string_view TypeName(JsonValue value);
+
+/// simdjson's own reference to a value on its tape. Its accessors are all inlined, where a `JsonValue`'s getters are
+/// calls, so a reader that takes many values walks these. A `JsonValue` is no more than this reference.
+using TapeRef = simdjson::internal::tape_ref;
+static_assert(sizeof(TapeRef) == sizeof(JsonValue) && std::is_trivially_copyable_v<JsonValue> &&
+              std::is_trivially_copyable_v<TapeRef>);
+
+inline TapeRef TapeOf(JsonValue value) {
+    return std::bit_cast<TapeRef>(value);
+}
+
+inline JsonValue ValueAt(TapeRef value) {
+    return std::bit_cast<JsonValue>(value);
+}
 
 /// The text of a text value, else "".
 inline std::string_view TextOf(JsonValue value) {
