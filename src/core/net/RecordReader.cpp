@@ -37,8 +37,38 @@ std::string_view TextAt(TapeRef value) {
     return {value.get_c_str(), value.get_string_length()};
 }
 
+uint64_t Word(const char* bytes) {
+    uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+uint32_t HalfWord(const char* bytes) {
+    uint32_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+/// Whether the text at `text` starts with `name`, compared in words that may overlap, so that matching a member's
+/// name, which the reader does for nearly every value, takes no call.
+[[gnu::always_inline]] inline bool StartsWith(const char* text, std::string_view name) {
+    const char* other = name.data();
+    const size_t size = name.size();
+    if (size >= sizeof(uint64_t)) {
+        for (size_t at = 0; at + sizeof(uint64_t) < size; at += sizeof(uint64_t)) {
+            if (Word(text + at) != Word(other + at)) return false;
+        }
+        return Word(text + size - sizeof(uint64_t)) == Word(other + size - sizeof(uint64_t));
+    }
+    if (size >= sizeof(uint32_t)) {
+        return HalfWord(text) == HalfWord(other) &&
+               HalfWord(text + size - sizeof(uint32_t)) == HalfWord(other + size - sizeof(uint32_t));
+    }
+    return std::equal(other, other + size, text);
+}
+
 /// Where the value after this one starts on the tape.
-size_t After(TapeRef value) {
+[[gnu::always_inline]] inline size_t After(TapeRef value) {
     switch (value.tape_ref_type()) {
         case tape_type::START_ARRAY:
         case tape_type::START_OBJECT: return value.matching_brace_index();
@@ -176,7 +206,7 @@ private:
     }
 
     /// Where the value of the member with this name is on the tape, or 0, where no value can be.
-    size_t Find(std::string_view name) {
+    [[gnu::always_inline]] size_t Find(std::string_view name) {
         if (next != end && KeyEquals(next, name)) return Take(next);
         return FindElsewhere(name);
     }
@@ -202,7 +232,7 @@ private:
 
     bool KeyEquals(size_t key, std::string_view name) const {
         const TapeRef text = At(key);
-        return text.get_string_length() == name.size() && std::memcmp(text.get_c_str(), name.data(), name.size()) == 0;
+        return text.get_string_length() == name.size() && StartsWith(text.get_c_str(), name);
     }
 
     /// A member is its key and then its value.
