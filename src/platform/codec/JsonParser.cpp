@@ -1,5 +1,9 @@
 #include "platform/codec/JsonParser.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -47,33 +51,78 @@ size_t EntriesOf(const uint64_t* tape, size_t at) {
     return counted;
 }
 
+/// What a word of each kind tells the count of the work, one bit each.
+enum WordTraits : uint8_t { kNumber = 1, kContainer = 2, kObject = 4 };
+
+constexpr std::array<uint8_t, 256> kWordTraits = [] {
+    std::array<uint8_t, 256> traits{};
+    traits['l'] = traits['u'] = traits['d'] = kNumber;
+    traits['['] = kContainer;
+    traits['{'] = kContainer | kObject;
+    return traits;
+}();
+
+constexpr size_t kBlock = 64;
+constexpr uint64_t kEvenBits = 0x5555555555555555;
+
+/// One bit of each of eight bytes, gathered into the low byte.
+uint64_t GatherBits(uint64_t bytes, int bit) {
+    constexpr uint64_t kLowBits = 0x0101010101010101;
+    constexpr uint64_t kGather = 0x0102040810204080;
+    return (((bytes >> bit) & kLowBits) * kGather) >> 56;
+}
+
+/// The words of a block of the tape that are a number's first word, given which words might be (`numbers`): in a
+/// run of such words each second one is the value of the one before it. `isContinued` says that the block starts
+/// with the value of a number in the block before.
+uint64_t NumberStarts(uint64_t numbers, bool isContinued) {
+    numbers &= ~uint64_t{isContinued};
+    const uint64_t runStarts = numbers & ~(numbers << 1);
+    // Adding a run's first bit clears the run, and so marks the runs that start on an even bit.
+    const uint64_t evenRuns = numbers & ~(numbers + (runStarts & kEvenBits));
+    const uint64_t oddRuns = numbers & ~evenRuns;
+    return (evenRuns & kEvenBits) | (oddRuns & ~kEvenBits);
+}
+
 /// What reading the document into an ordered tree would take, as `Limits::kMaxWork` counts it: for each member the
-/// number of members up to it in its object, and the commas between entries. None when an object is too wide. One
-/// pass over the tape, since nothing depends on where a container sits.
+/// number of members up to it in its object, and the commas between entries. None when an object is too wide.
+///
+/// One pass over the tape, since nothing depends on where a container sits. Stepping from value to value would make
+/// every load wait for the one before, and branch on each value's kind, so the words are looked at in blocks, all of
+/// them, and a number's second word is told from a value by the bits of the block.
 std::optional<size_t> WorkOf(const simdjson::dom::document& document) {
     const uint64_t* tape = document.tape.get();
     // The root's word holds where the tape ends.
     const size_t end = tape[0] & simdjson::internal::JSON_VALUE_MASK;
     size_t work = 1;
-    for (size_t at = 1; at < end; ++at) {
-        switch (KindOf(tape[at])) {
-            case '{': {
-                const size_t members = EntriesOf(tape, at);
-                if (members > Limits::kMaxMembers) return std::nullopt;
-                work += members * (members + 1) / 2 + (members > 1 ? members - 1 : 0);
-                break;
+    size_t widest = 0;
+    bool isContinued = false;
+    for (size_t base = 1; base < end; base += kBlock) {
+        const size_t size = std::min(kBlock, end - base);
+        std::array<uint8_t, kBlock> traits{};
+        for (size_t word = 0; word < size; ++word) traits[word] = kWordTraits[KindOf(tape[base + word])];
+        uint64_t numbers = 0;
+        uint64_t containers = 0;
+        for (size_t eight = 0; eight < kBlock; eight += 8) {
+            uint64_t bytes;
+            std::memcpy(&bytes, &traits[eight], sizeof bytes);
+            numbers |= GatherBits(bytes, 0) << eight;
+            containers |= GatherBits(bytes, 1) << eight;
+        }
+        const uint64_t starts = NumberStarts(numbers, isContinued);
+        const uint64_t values = ~((starts << 1) | uint64_t{isContinued});
+        isContinued = (starts >> (kBlock - 1)) != 0;
+        for (uint64_t open = containers & values; open != 0; open &= open - 1) {
+            const size_t at = base + static_cast<size_t>(std::countr_zero(open));
+            const size_t count = EntriesOf(tape, at);
+            work += count > 1 ? count - 1 : 0;
+            if (traits[at - base] & kObject) {
+                work += count * (count + 1) / 2;
+                widest = std::max(widest, count);
             }
-            case '[': {
-                const size_t entries = EntriesOf(tape, at);
-                work += entries > 1 ? entries - 1 : 0;
-                break;
-            }
-            case 'l':
-            case 'u':
-            case 'd': ++at; break;
-            default: break;
         }
     }
+    if (widest > Limits::kMaxMembers) return std::nullopt;
     return work;
 }
 
