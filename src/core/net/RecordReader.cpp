@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <ranges>
 #include <utility>
 
@@ -105,13 +106,20 @@ void ReadSimple(TapeRef value, int64_t& member) {
     CustomConverter::ReadSimpleJson(ValueAt(value), member);
 }
 
+/// A whole number in a list of reals is common ("abilityValues": [21.94, 1, 200]).
+std::optional<double> RealAt(TapeRef value) {
+    if (value.is_double()) return value.next_tape_value<double>();
+    if (value.is_int64()) return static_cast<double>(value.next_tape_value<int64_t>());
+    return std::nullopt;
+}
+
 void ReadSimple(TapeRef value, float& member) {
-    if (value.is_double()) return static_cast<void>(member = static_cast<float>(value.next_tape_value<double>()));
+    if (const auto real = RealAt(value)) return static_cast<void>(member = static_cast<float>(*real));
     CustomConverter::ReadSimpleJson(ValueAt(value), member);
 }
 
 void ReadSimple(TapeRef value, double& member) {
-    if (value.is_double()) return static_cast<void>(member = value.next_tape_value<double>());
+    if (const auto real = RealAt(value)) return static_cast<void>(member = *real);
     CustomConverter::ReadSimpleJson(ValueAt(value), member);
 }
 
@@ -302,7 +310,7 @@ private:
         const TapeRef hint = At(key + 1);
         const std::string_view text = IsString(hint) ? TextAt(hint) : std::string_view();
         // A list of records names one type again and again.
-        if (lastHinted && text == lastHint) return *lastHinted;
+        if (lastHinted && text.size() == lastHint.size() && StartsWith(text.data(), lastHint)) return *lastHinted;
         const auto* type = IsString(hint) ? RecordRegistry::FindByHint(text) : nullptr;
         if (!type) Fail("unknown type " + simdjson::minify(ValueAt(hint)));
         lastHint = text;
