@@ -124,7 +124,8 @@ void ReadSimple(TapeRef value, double& member) {
 }
 
 void ReadSimple(TapeRef value, std::string& member) {
-    if (IsString(value)) return static_cast<void>(member.assign(TextAt(value)));
+    // A text made apart and moved in costs less than `assign`, which has to allow for overlapping texts.
+    if (IsString(value)) return static_cast<void>(member = std::string(TextAt(value)));
     CustomConverter::ReadSimpleJson(ValueAt(value), member);
 }
 
