@@ -68,18 +68,6 @@ uint32_t HalfWord(const char* bytes) {
     return std::equal(other, other + size, text);
 }
 
-/// Where the value after this one starts on the tape.
-[[gnu::always_inline]] inline size_t After(TapeRef value) {
-    switch (value.tape_ref_type()) {
-        case tape_type::START_ARRAY:
-        case tape_type::START_OBJECT: return value.matching_brace_index();
-        case tape_type::INT64:
-        case tape_type::UINT64:
-        case tape_type::DOUBLE: return value.json_index + 2;
-        default: return value.json_index + 1;
-    }
-}
-
 // Each takes the value of the member's own kind, which is nearly every value that a save holds, straight from the
 // tape; the converter handles the rest.
 
@@ -171,7 +159,7 @@ private:
         for (size_t entry = current.json_index + 1; entry != close;) {
             const TapeRef value = At(entry);
             ReadSimple(value, member.emplace_back());
-            entry = After(value);
+            entry = NextOnTape(value);
         }
     }
 
@@ -245,7 +233,7 @@ private:
     }
 
     /// A member is its key and then its value.
-    size_t NextMember(size_t key) const { return After(At(key + 1)); }
+    size_t NextMember(size_t key) const { return NextOnTape(At(key + 1)); }
 
     void VisitEnum(int& number, const EnumTable& table) override {
         if (!IsString(current)) return Visit(number);
@@ -284,7 +272,7 @@ private:
         for (size_t entry = current.json_index + 1; entry != close;) {
             const TapeRef value = At(entry);
             Descend(value, [&] { visitEntry(index++); });
-            entry = After(value);
+            entry = NextOnTape(value);
         }
     }
 

@@ -26,19 +26,9 @@ uint64_t KindOf(uint64_t word) {
     return word >> 56;
 }
 
-size_t AfterValue(const uint64_t* tape, size_t at) {
-    switch (KindOf(tape[at])) {
-        case '[':
-        case '{': return static_cast<uint32_t>(tape[at]);
-        case 'l':
-        case 'u':
-        case 'd': return at + 2;
-        default: return at + 1;
-    }
-}
-
 /// The entries of the container that opens at `at`, counted one by one where the tape's count is saturated.
-size_t EntriesOf(const uint64_t* tape, size_t at) {
+size_t EntriesOf(const simdjson::dom::document& document, size_t at) {
+    const uint64_t* tape = document.tape.get();
     const size_t count = (tape[at] >> 32) & kCountMask;
     if (count < kCountMask) return count;
     const size_t close = static_cast<uint32_t>(tape[at]) - 1;
@@ -46,7 +36,7 @@ size_t EntriesOf(const uint64_t* tape, size_t at) {
     for (size_t entry = at + 1; entry < close; ++counted) {
         // An object's member is its key and then its value.
         if (KindOf(tape[at]) == '{') ++entry;
-        entry = AfterValue(tape, entry);
+        entry = NextOnTape(TapeRef(&document, entry));
     }
     return counted;
 }
@@ -114,7 +104,7 @@ std::optional<size_t> WorkOf(const simdjson::dom::document& document) {
         isContinued = (starts >> (kBlock - 1)) != 0;
         for (uint64_t open = containers & values; open != 0; open &= open - 1) {
             const size_t at = base + static_cast<size_t>(std::countr_zero(open));
-            const size_t count = EntriesOf(tape, at);
+            const size_t count = EntriesOf(document, at);
             work += count > 1 ? count - 1 : 0;
             if (traits[at - base] & kObject) {
                 work += count * (count + 1) / 2;

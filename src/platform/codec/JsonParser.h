@@ -49,6 +49,19 @@ inline JsonValue ValueAt(TapeRef value) {
     return std::bit_cast<JsonValue>(value);
 }
 
+/// Where the value after this one starts on the tape: a container's word holds it, and a number takes two words.
+[[gnu::always_inline]] inline size_t NextOnTape(TapeRef value) {
+    using simdjson::internal::tape_type;
+    switch (value.tape_ref_type()) {
+        case tape_type::START_ARRAY:
+        case tape_type::START_OBJECT: return value.matching_brace_index();
+        case tape_type::INT64:
+        case tape_type::UINT64:
+        case tape_type::DOUBLE: return value.json_index + 2;
+        default: return value.json_index + 1;
+    }
+}
+
 /// The text of a text value, else "".
 inline std::string_view TextOf(JsonValue value) {
     return value.is_string() ? std::string_view(value) : std::string_view();
