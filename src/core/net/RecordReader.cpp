@@ -65,7 +65,9 @@ uint32_t HalfWord(const char* bytes) {
         return HalfWord(text) == HalfWord(other) &&
                HalfWord(text + size - sizeof(uint32_t)) == HalfWord(other + size - sizeof(uint32_t));
     }
-    return std::equal(other, other + size, text);
+    // Of one to three letters, the first, the middle and the last are all; `std::equal` would call `memcmp`.
+    const size_t middle = size / 2;
+    return size == 0 || (text[0] == other[0] && text[middle] == other[middle] && text[size - 1] == other[size - 1]);
 }
 
 // Each takes the value of the member's own kind, which is nearly every value that a save holds, straight from the
