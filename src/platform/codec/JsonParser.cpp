@@ -85,7 +85,6 @@ std::optional<size_t> WorkOf(const simdjson::dom::document& document) {
     // The root's word holds where the tape ends.
     const size_t end = tape[0] & simdjson::internal::JSON_VALUE_MASK;
     size_t work = 1;
-    size_t widest = 0;
     bool isContinued = false;
     for (size_t base = 1; base < end; base += kBlock) {
         const size_t size = std::min(kBlock, end - base);
@@ -107,12 +106,11 @@ std::optional<size_t> WorkOf(const simdjson::dom::document& document) {
             const size_t count = EntriesOf(document, at);
             work += count > 1 ? count - 1 : 0;
             if (traits[at - base] & kObject) {
+                if (count > Limits::kMaxMembers) return std::nullopt;
                 work += count * (count + 1) / 2;
-                widest = std::max(widest, count);
             }
         }
     }
-    if (widest > Limits::kMaxMembers) return std::nullopt;
     return work;
 }
 
