@@ -98,6 +98,30 @@ TEST(UntrustedJson, LimitsNestingWidthAndTheWholeWorkButNotWhatTextsHold) {
     // With a second object of 4,093 members the work is the limit to the unit, every comma counted.
     EXPECT_TRUE(ParseUntrustedJson("[" + widest + "," + objectOf(4093) + "]"));
     EXPECT_FALSE(ParseUntrustedJson("[" + widest + "," + objectOf(4094) + "]"));
+    // A list too long for simdjson to count its entries in the word that opens it.
+    std::string longest = "[";
+    for (size_t entry = 0; entry <= UntrustedJsonLimits::kMaxWork; ++entry) longest += "0,";
+    longest.back() = ']';
+    EXPECT_FALSE(ParseUntrustedJson(longest));
+}
+
+TEST(UntrustedJson, CountsEachNumberOnceWhateverItsValue) {
+    // simdjson keeps a number's value in a word after it, and these values have the bits of a word that starts a
+    // number (l, u, d) or opens an object too wide or a long list. A long row of the first kind and
+    // then rows of all of them, so that their runs cross the blocks in which the work is counted.
+    std::string list = "[";
+    for (int number = 0; number < 40; ++number) list += "7854277745839177733,";
+    for (int round = 0; round < 50; ++round) {
+        for (const char* number : {"7854277745839177733", "8502796092180529157", "7277816993535754245",
+                                   "8863105541501616133", "6557245352418738181"}) {
+            list += std::string(number) + ",";
+        }
+    }
+    list += R"({"a":0,"b":0}])";
+    // The list, the commas between its 291 entries, and the object's two members and their comma.
+    constexpr size_t kWork = 1 + 290 + (1 + 2) + 1;
+    EXPECT_TRUE(ParseUntrustedJson(list, kWork));
+    EXPECT_FALSE(ParseUntrustedJson(list, kWork - 1));
 }
 
 TEST(SocketIoPacket, SplitsAMessageAndRefusesMalformedOnes) {

@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <cstring>
+#include <optional>
 #include <ranges>
+#include <utility>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -13,13 +16,117 @@
 namespace {
 
 using Json = nlohmann::ordered_json;
-using simdjson::dom::array;
-using simdjson::dom::object;
+using simdjson::internal::tape_type;
 
-/// Fills members straight from parsed text. A member that the JSON lacks keeps its default.
+bool IsNull(TapeRef value) {
+    return value.tape_ref_type() == tape_type::NULL_VALUE;
+}
+
+bool IsObject(TapeRef value) {
+    return value.tape_ref_type() == tape_type::START_OBJECT;
+}
+
+bool IsArray(TapeRef value) {
+    return value.tape_ref_type() == tape_type::START_ARRAY;
+}
+
+bool IsString(TapeRef value) {
+    return value.tape_ref_type() == tape_type::STRING;
+}
+
+std::string_view TextAt(TapeRef value) {
+    return {value.get_c_str(), value.get_string_length()};
+}
+
+uint64_t Word(const char* bytes) {
+    uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+uint32_t HalfWord(const char* bytes) {
+    uint32_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+/// Whether the text at `text` starts with `name`, compared in words that may overlap, so that matching a member's
+/// name, which the reader does for nearly every value, takes no call.
+[[gnu::always_inline]] inline bool StartsWith(const char* text, std::string_view name) {
+    const char* other = name.data();
+    const size_t size = name.size();
+    if (size >= sizeof(uint64_t)) {
+        for (size_t at = 0; at + sizeof(uint64_t) < size; at += sizeof(uint64_t)) {
+            if (Word(text + at) != Word(other + at)) return false;
+        }
+        return Word(text + size - sizeof(uint64_t)) == Word(other + size - sizeof(uint64_t));
+    }
+    if (size >= sizeof(uint32_t)) {
+        return HalfWord(text) == HalfWord(other) &&
+               HalfWord(text + size - sizeof(uint32_t)) == HalfWord(other + size - sizeof(uint32_t));
+    }
+    // Of one to three letters, the first, the middle and the last are all; `std::equal` would call `memcmp`.
+    const size_t middle = size / 2;
+    return size == 0 || (text[0] == other[0] && text[middle] == other[middle] && text[size - 1] == other[size - 1]);
+}
+
+// Each takes the value of the member's own kind, which is nearly every value that a save holds, straight from the
+// tape; the converter handles the rest.
+
+void ReadSimple(TapeRef value, bool& member) {
+    if (value.is_true()) {
+        member = true;
+    } else if (value.is_false()) {
+        member = false;
+    } else {
+        CustomConverter::ReadSimpleJson(ValueAt(value), member);
+    }
+}
+
+void ReadSimple(TapeRef value, int& member) {
+    if (value.is_int64()) {
+        const auto whole = value.next_tape_value<int64_t>();
+        if (std::in_range<int>(whole)) return static_cast<void>(member = static_cast<int>(whole));
+    }
+    CustomConverter::ReadSimpleJson(ValueAt(value), member);
+}
+
+void ReadSimple(TapeRef value, int64_t& member) {
+    if (value.is_int64()) return static_cast<void>(member = value.next_tape_value<int64_t>());
+    CustomConverter::ReadSimpleJson(ValueAt(value), member);
+}
+
+/// A whole number in a list of reals is common ("abilityValues": [21.94, 1, 200]).
+std::optional<double> RealAt(TapeRef value) {
+    if (value.is_double()) return value.next_tape_value<double>();
+    if (value.is_int64()) return static_cast<double>(value.next_tape_value<int64_t>());
+    return std::nullopt;
+}
+
+void ReadSimple(TapeRef value, float& member) {
+    if (const auto real = RealAt(value)) return static_cast<void>(member = static_cast<float>(*real));
+    CustomConverter::ReadSimpleJson(ValueAt(value), member);
+}
+
+void ReadSimple(TapeRef value, double& member) {
+    if (const auto real = RealAt(value)) return static_cast<void>(member = *real);
+    CustomConverter::ReadSimpleJson(ValueAt(value), member);
+}
+
+void ReadSimple(TapeRef value, std::string& member) {
+    // A text made apart and moved in costs less than `assign`, which has to allow for overlapping texts.
+    if (IsString(value)) return static_cast<void>(member = std::string(TextAt(value)));
+    CustomConverter::ReadSimpleJson(ValueAt(value), member);
+}
+
+void ReadSimple(TapeRef value, DateTime& member) {
+    CustomConverter::ReadSimpleJson(ValueAt(value), member);
+}
+
+/// Fills members straight from simdjson's tape. A member that the JSON lacks keeps its default.
 class RecordReader : public FieldVisitor {
 public:
-    explicit RecordReader(JsonValue root) : current(root) {}
+    explicit RecordReader(JsonValue root) : current(TapeOf(root)) {}
 
 private:
     bool IsReading() const override { return true; }
@@ -41,84 +148,99 @@ private:
     /// A simple value cannot fail the document, so no member's name need be kept for an error.
     template <class Member>
     void ReadField(std::string_view name, Member& member) {
-        if (next != end && next.key_equals(name)) return CustomConverter::ReadSimpleJson(Take(next), member);
-        if (const auto found = FindElsewhere(name)) CustomConverter::ReadSimpleJson(*found, member);
+        if (const size_t found = Find(name)) ReadSimple(At(found), member);
     }
 
     template <class Value>
     void ReadList(std::vector<Value>& member) {
         member.clear();
-        if (current.is_null()) return;
-        Expect(current.is_array(), "a list");
-        const array entries(current);
-        member.reserve(entries.size());
-        for (const JsonValue entry : entries) CustomConverter::ReadSimpleJson(entry, member.emplace_back());
+        if (IsNull(current)) return;
+        Expect(IsArray(current), "a list");
+        member.reserve(current.scope_count());
+        const size_t close = current.matching_brace_index() - 1;
+        for (size_t entry = current.json_index + 1; entry != close;) {
+            const TapeRef value = At(entry);
+            ReadSimple(value, member.emplace_back());
+            entry = NextOnTape(value);
+        }
     }
 
-    void Visit(bool& member) override { CustomConverter::ReadSimpleJson(current, member); }
-    void Visit(int& member) override { CustomConverter::ReadSimpleJson(current, member); }
-    void Visit(int64_t& member) override { CustomConverter::ReadSimpleJson(current, member); }
-    void Visit(float& member) override { CustomConverter::ReadSimpleJson(current, member); }
-    void Visit(double& member) override { CustomConverter::ReadSimpleJson(current, member); }
-    void Visit(std::string& member) override { CustomConverter::ReadSimpleJson(current, member); }
-    void Visit(DateTime& member) override { CustomConverter::ReadSimpleJson(current, member); }
-    void Visit(Vector3& member) override { CustomConverter::ReadJson(current, member); }
-    void Visit(JsonMap& member) override { member = HasMapEntries() ? JsonMap(ToOrderedJson(current)) : JsonMap(); }
+    void Visit(bool& member) override { ReadSimple(current, member); }
+    void Visit(int& member) override { ReadSimple(current, member); }
+    void Visit(int64_t& member) override { ReadSimple(current, member); }
+    void Visit(float& member) override { ReadSimple(current, member); }
+    void Visit(double& member) override { ReadSimple(current, member); }
+    void Visit(std::string& member) override { ReadSimple(current, member); }
+    void Visit(DateTime& member) override { ReadSimple(current, member); }
+    void Visit(Vector3& member) override { CustomConverter::ReadJson(ValueAt(current), member); }
+    void Visit(JsonMap& member) override {
+        member = HasMapEntries() ? JsonMap(ToOrderedJson(ValueAt(current))) : JsonMap();
+    }
 
     void Visit(QZData& record) override {
-        if (current.is_null()) return;
-        Expect(current.is_object(), "a record");
+        if (IsNull(current)) return;
+        Expect(IsObject(current), "a record");
         ReadFields(record);
     }
 
     /// A record's members are written in the order of its fields, so each search starts after the one found last.
     void ReadFields(QZData& record) {
-        const object outerMembers = std::exchange(members, object(current));
-        const object::iterator outerNext = std::exchange(next, members.begin());
-        const object::iterator outerEnd = std::exchange(end, members.end());
+        const size_t outerFirst = std::exchange(first, current.json_index + 1);
+        const size_t outerNext = std::exchange(next, first);
+        const size_t outerEnd = std::exchange(end, current.matching_brace_index() - 1);
         // The hint comes first, and is no field.
-        if (next != end && next.key_equals(kTypeHintMember)) ++next;
+        if (next != end && KeyEquals(next, kTypeHintMember)) next = NextMember(next);
         record.Fields(*this);
-        members = outerMembers;
+        first = outerFirst;
         next = outerNext;
         end = outerEnd;
     }
 
     void Field(std::string_view name, FunctionRef<void()> visitValue) override {
-        const auto found = Find(name);
+        const size_t found = Find(name);
         if (!found) return;
         const std::string_view outerName = std::exchange(memberName, name);
-        Descend(*found, visitValue);
+        Descend(At(found), visitValue);
         memberName = outerName;
     }
 
-    std::optional<JsonValue> Find(std::string_view name) {
-        if (next != end && next.key_equals(name)) return Take(next);
+    /// Where the value of the member with this name is on the tape, or 0, where no value can be.
+    [[gnu::always_inline]] size_t Find(std::string_view name) {
+        if (next != end && KeyEquals(next, name)) return Take(next);
         return FindElsewhere(name);
     }
 
-    std::optional<JsonValue> FindElsewhere(std::string_view name) {
+    size_t FindElsewhere(std::string_view name) {
         if (next != end) {
-            for (auto member = next; ++member != end;) {
-                if (member.key_equals(name)) return Take(member);
+            for (size_t key = NextMember(next); key != end; key = NextMember(key)) {
+                if (KeyEquals(key, name)) return Take(key);
             }
         }
-        for (auto member = members.begin(); member != next; ++member) {
-            if (member.key_equals(name)) return Take(member);
+        for (size_t key = first; key != next; key = NextMember(key)) {
+            if (KeyEquals(key, name)) return Take(key);
         }
-        return std::nullopt;
+        return 0;
     }
 
-    JsonValue Take(object::iterator member) {
-        next = member;
-        ++next;
-        return member.value();
+    size_t Take(size_t key) {
+        next = NextMember(key);
+        return key + 1;
     }
+
+    TapeRef At(size_t index) const { return {current.doc, index}; }
+
+    bool KeyEquals(size_t key, std::string_view name) const {
+        const TapeRef text = At(key);
+        return text.get_string_length() == name.size() && StartsWith(text.get_c_str(), name);
+    }
+
+    /// A member is its key and then its value.
+    size_t NextMember(size_t key) const { return NextOnTape(At(key + 1)); }
 
     void VisitEnum(int& number, const EnumTable& table) override {
-        if (!current.is_string()) return Visit(number);
+        if (!IsString(current)) return Visit(number);
         int flags = 0;
-        for (const auto piece : std::views::split(TextOf(current), std::string_view(", "))) {
+        for (const auto piece : std::views::split(TextAt(current), std::string_view(", "))) {
             const std::string_view name(piece.begin(), piece.end());
             const auto found =
                 std::ranges::find_if(table, [&](auto each) { return EqualsIgnoringCase(each.name, name); });
@@ -129,11 +251,11 @@ private:
     }
 
     void VisitPointer(QZData*, const std::type_info& declared, Assign assign) override {
-        if (current.is_null()) {
+        if (IsNull(current)) {
             assign(nullptr);
             return;
         }
-        Expect(current.is_object(), "a record");
+        Expect(IsObject(current), "a record");
         const RecordRegistry::Entry& type = HintedType(declared);
         auto record = type.create();
         // The member owns the record from here on.
@@ -142,63 +264,73 @@ private:
         ReadFields(fields);
     }
 
-    bool VisitPresence(bool) override { return !current.is_null(); }
+    bool VisitPresence(bool) override { return !IsNull(current); }
 
     void VisitList(size_t, FunctionRef<void(size_t)> visitEntry) override {
-        if (current.is_null()) return;
-        Expect(current.is_array(), "a list");
+        if (IsNull(current)) return;
+        Expect(IsArray(current), "a list");
+        const size_t close = current.matching_brace_index() - 1;
         size_t index = 0;
-        for (const JsonValue entry : array(current)) Descend(entry, [&] { visitEntry(index++); });
+        for (size_t entry = current.json_index + 1; entry != close;) {
+            const TapeRef value = At(entry);
+            Descend(value, [&] { visitEntry(index++); });
+            entry = NextOnTape(value);
+        }
     }
 
     void VisitMap(size_t, NextKey, VisitEntry visitEntry) override {
         if (!HasMapEntries()) return;
-        for (const auto entry : object(current)) {
-            Descend(entry.value, [&] { visitEntry(std::string(entry.key)); });
+        const size_t close = current.matching_brace_index() - 1;
+        for (size_t key = current.json_index + 1; key != close; key = NextMember(key)) {
+            Descend(At(key + 1), [&] { visitEntry(std::string(TextAt(At(key)))); });
         }
     }
 
     /// Some servers cannot tell an empty map from an empty list, so either will do.
     bool HasMapEntries() const {
-        if (current.is_null() || (current.is_array() && array(current).size() == 0)) return false;
-        Expect(current.is_object(), "a map");
-        return object(current).size() > 0;
+        if (IsNull(current) || (IsArray(current) && current.scope_count() == 0)) return false;
+        Expect(IsObject(current), "a map");
+        return current.scope_count() > 0;
     }
 
     const RecordRegistry::Entry& HintedType(const std::type_info& declared) {
-        JsonValue hint;
-        if (object(current).at_key(kTypeHintMember).get(hint)) return RecordRegistry::Of(declared);
-        const std::string_view text = TextOf(hint);
+        const size_t close = current.matching_brace_index() - 1;
+        size_t key = current.json_index + 1;
+        while (key != close && !KeyEquals(key, kTypeHintMember)) key = NextMember(key);
+        if (key == close) return RecordRegistry::Of(declared);
+        const TapeRef hint = At(key + 1);
+        const std::string_view text = IsString(hint) ? TextAt(hint) : std::string_view();
         // A list of records names one type again and again.
-        if (lastHinted && text == lastHint) return *lastHinted;
-        const auto* type = hint.is_string() ? RecordRegistry::FindByHint(text) : nullptr;
-        if (!type) Fail("unknown type " + simdjson::minify(hint));
+        if (lastHinted && text.size() == lastHint.size() && StartsWith(text.data(), lastHint)) return *lastHinted;
+        const auto* type = IsString(hint) ? RecordRegistry::FindByHint(text) : nullptr;
+        if (!type) Fail("unknown type " + simdjson::minify(ValueAt(hint)));
         lastHint = text;
         lastHinted = type;
         return *type;
     }
 
-    void Descend(JsonValue value, FunctionRef<void()> visitValue) {
-        const JsonValue outer = std::exchange(current, value);
+    void Descend(TapeRef value, FunctionRef<void()> visitValue) {
+        const TapeRef outer = std::exchange(current, value);
         visitValue();
         current = outer;
     }
 
     void Expect(bool holds, std::string_view shape) const {
-        if (!holds) Fail(fmt::format("expected {}, found {}", shape, TypeName(current)));
+        if (!holds) Fail(fmt::format("expected {}, found {}", shape, TypeName(ValueAt(current))));
     }
 
-    size_t ListLength() const override { return current.is_array() ? array(current).size() : 0; }
+    size_t ListLength() const override { return IsArray(current) ? current.scope_count() : 0; }
 
     [[noreturn]] void Fail(const std::string& problem) const {
         throw RecordError(fmt::format("{}: {}", memberName, problem));
     }
 
-    JsonValue current;
-    /// The record being read, and where the search for its next field starts.
-    object members;
-    object::iterator next;
-    object::iterator end;
+    TapeRef current;
+    /// The record being read, as places on the tape: its first member's key, the key where the search for its next
+    /// field starts, and its end.
+    size_t first = 0;
+    size_t next = 0;
+    size_t end = 0;
     std::string_view memberName = "document";
     /// The hint read last, and the type that it named.
     std::string_view lastHint;

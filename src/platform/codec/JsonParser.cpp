@@ -1,5 +1,9 @@
 #include "platform/codec/JsonParser.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -14,31 +18,100 @@ constexpr size_t kKeptCapacity = 1 << 20;
 
 using Limits = UntrustedJsonLimits;
 
-bool IsContainer(JsonValue value) {
-    const element_type type = value.type();
-    return type == element_type::ARRAY || type == element_type::OBJECT;
+// simdjson's tape: one word a value, whose top byte tells its kind; a number takes a second word, and the word that
+// opens a container holds its count (saturated) and where it ends.
+constexpr uint64_t kCountMask = simdjson::internal::JSON_COUNT_MASK;
+
+uint64_t KindOf(uint64_t word) {
+    return word >> 56;
 }
 
-/// Adds what reading the container into an ordered tree would take, as `Limits::kMaxWork` counts it; false as soon
-/// as an object is too wide or the work more than `maxWork`. Only containers are visited, since a simple value costs
-/// one.
-bool AddWork(JsonValue container, size_t& work, size_t maxWork) {
-    size_t count = 0;
-    if (container.type() == element_type::ARRAY) {
-        for (const JsonValue entry : simdjson::dom::array(container)) {
-            if (IsContainer(entry) && !AddWork(entry, work, maxWork)) return false;
-            ++count;
+/// The entries of the container that opens at `at`, counted one by one where the tape's count is saturated.
+size_t EntriesOf(const simdjson::dom::document& document, size_t at) {
+    const uint64_t* tape = document.tape.get();
+    const size_t count = (tape[at] >> 32) & kCountMask;
+    if (count < kCountMask) return count;
+    const size_t close = static_cast<uint32_t>(tape[at]) - 1;
+    size_t counted = 0;
+    for (size_t entry = at + 1; entry < close; ++counted) {
+        // An object's member is its key and then its value.
+        if (KindOf(tape[at]) == '{') ++entry;
+        entry = NextOnTape(TapeRef(&document, entry));
+    }
+    return counted;
+}
+
+/// What a word of each kind tells the count of the work, one bit each.
+enum WordTraits : uint8_t { kNumber = 1, kContainer = 2, kObject = 4 };
+
+constexpr std::array<uint8_t, 256> kWordTraits = [] {
+    std::array<uint8_t, 256> traits{};
+    traits['l'] = traits['u'] = traits['d'] = kNumber;
+    traits['['] = kContainer;
+    traits['{'] = kContainer | kObject;
+    return traits;
+}();
+
+constexpr size_t kBlock = 64;
+constexpr uint64_t kEvenBits = 0x5555555555555555;
+
+/// One bit of each of eight bytes, gathered into the low byte.
+uint64_t GatherBits(uint64_t bytes, int bit) {
+    constexpr uint64_t kLowBits = 0x0101010101010101;
+    constexpr uint64_t kGather = 0x0102040810204080;
+    return (((bytes >> bit) & kLowBits) * kGather) >> 56;
+}
+
+/// The words of a block of the tape that are a number's first word, given which words might be (`numbers`): in a
+/// run of such words each second one is the value of the one before it. `isContinued` says that the block starts
+/// with the value of a number in the block before.
+uint64_t NumberStarts(uint64_t numbers, bool isContinued) {
+    numbers &= ~uint64_t{isContinued};
+    const uint64_t runStarts = numbers & ~(numbers << 1);
+    // Adding a run's first bit clears the run, and so marks the runs that start on an even bit.
+    const uint64_t evenRuns = numbers & ~(numbers + (runStarts & kEvenBits));
+    const uint64_t oddRuns = numbers & ~evenRuns;
+    return (evenRuns & kEvenBits) | (oddRuns & ~kEvenBits);
+}
+
+/// What reading the document into an ordered tree would take, as `Limits::kMaxWork` counts it: for each member the
+/// number of members up to it in its object, and the commas between entries. None when an object is too wide.
+///
+/// One pass over the tape, since nothing depends on where a container sits. Stepping from value to value would make
+/// every load wait for the one before, and branch on each value's kind, so the words are looked at in blocks, all of
+/// them, and a number's second word is told from a value by the bits of the block.
+std::optional<size_t> WorkOf(const simdjson::dom::document& document) {
+    const uint64_t* tape = document.tape.get();
+    // The root's word holds where the tape ends.
+    const size_t end = tape[0] & simdjson::internal::JSON_VALUE_MASK;
+    size_t work = 1;
+    bool isContinued = false;
+    for (size_t base = 1; base < end; base += kBlock) {
+        const size_t size = std::min(kBlock, end - base);
+        std::array<uint8_t, kBlock> traits{};
+        for (size_t word = 0; word < size; ++word) traits[word] = kWordTraits[KindOf(tape[base + word])];
+        uint64_t numbers = 0;
+        uint64_t containers = 0;
+        for (size_t eight = 0; eight < kBlock; eight += 8) {
+            uint64_t bytes;
+            std::memcpy(&bytes, &traits[eight], sizeof bytes);
+            numbers |= GatherBits(bytes, 0) << eight;
+            containers |= GatherBits(bytes, 1) << eight;
         }
-    } else {
-        for (const auto member : simdjson::dom::object(container)) {
-            if (++count > Limits::kMaxMembers) return false;
-            work += count;
-            if (IsContainer(member.value) && !AddWork(member.value, work, maxWork)) return false;
+        const uint64_t starts = NumberStarts(numbers, isContinued);
+        const uint64_t values = ~((starts << 1) | uint64_t{isContinued});
+        isContinued = (starts >> (kBlock - 1)) != 0;
+        for (uint64_t open = containers & values; open != 0; open &= open - 1) {
+            const size_t at = base + static_cast<size_t>(std::countr_zero(open));
+            const size_t count = EntriesOf(document, at);
+            work += count > 1 ? count - 1 : 0;
+            if (traits[at - base] & kObject) {
+                if (count > Limits::kMaxMembers) return std::nullopt;
+                work += count * (count + 1) / 2;
+            }
         }
     }
-    // The commas between the entries.
-    if (count > 1) work += count - 1;
-    return work <= maxWork;
+    return work;
 }
 
 void Build(JsonValue value, Json& out) {
@@ -82,10 +155,9 @@ std::shared_ptr<JsonParser> JsonParser::Borrow() {
 
 std::optional<JsonValue> JsonParser::Parse(std::string_view text, size_t maxWork) {
     JsonValue root;
-    size_t work = 1;
-    if (parser.parse(text.data(), text.size()).get(root) || (IsContainer(root) && !AddWork(root, work, maxWork))) {
-        return std::nullopt;
-    }
+    if (parser.parse(text.data(), text.size()).get(root)) return std::nullopt;
+    const auto work = WorkOf(parser.doc);
+    if (!work || *work > maxWork) return std::nullopt;
     return root;
 }
 

@@ -1,4 +1,5 @@
 #include <limits>
+#include <ranges>
 
 #include "core/net/CustomConverter.h"
 #include "core/net/JsonStore.h"
@@ -52,6 +53,27 @@ struct Sample : QZData {
 
 struct SpecialSample : Sample {};
 
+/// Names of one length that differ in one letter, first, in the middle or last, for each length that names are
+/// compared in a different way: one letter, fewer than four, fewer than eight, eight and more.
+const std::vector<std::string_view> kLookalikeNames = [] {
+    constexpr std::string_view kNames =
+        "x y  abc xbc axc abx  abcde xbcde abxde abcdx  abcdefgh xbcdefgh abcxefgh abcdefgx  "
+        "abcdefghijklm xbcdefghijklm abcdefgxijklm abcdefghijklx abcdefghijkxm";
+    std::vector<std::string_view> names;
+    for (const auto name : std::views::split(kNames, ' ')) {
+        if (!name.empty()) names.emplace_back(name.begin(), name.end());
+    }
+    return names;
+}();
+
+struct Lookalikes : QZData {
+    std::vector<int> values = std::vector<int>(kLookalikeNames.size());
+
+    void Fields(FieldVisitor& visit) override {
+        for (size_t field = 0; field < values.size(); ++field) visit(kLookalikeNames[field], values[field]);
+    }
+};
+
 const RecordType<Sample> kSampleType("Sample");
 const RecordType<SpecialSample> kSpecialSampleType("Datas.SpecialSample");
 
@@ -93,6 +115,18 @@ TEST_F(Records, EveryDoubleReadsBackToTheLastBit) {
         EXPECT_EQ(sample.amount, std::strtod(text, nullptr)) << text;
         EXPECT_EQ(sample.series.at("a"), std::vector{sample.amount}) << text;
         EXPECT_EQ(FromJsonText<Sample>(ToJsonText(sample)).amount, sample.amount) << text;
+    }
+}
+
+TEST_F(Records, EachMemberIsFoundByItsWholeName) {
+    // Written last field first, so that each search passes its lookalikes.
+    std::string json = "{";
+    for (size_t field = kLookalikeNames.size(); field-- > 0;) {
+        json += fmt::format(R"("{}":{}{})", kLookalikeNames[field], field, field > 0 ? "," : "}");
+    }
+    const auto read = FromJsonText<Lookalikes>(json);
+    for (size_t field = 0; field < kLookalikeNames.size(); ++field) {
+        EXPECT_EQ(read.values[field], static_cast<int>(field)) << kLookalikeNames[field];
     }
 }
 
