@@ -11,6 +11,7 @@
 #include "platform/http/HttpMessage.h"
 #include "server/GameServer.h"
 #include "server/Json.h"
+#include "server/ServerProcess.h"
 #include "server/Time.h"
 
 class SocketIoClient;
@@ -66,8 +67,9 @@ protected:
                                                              const std::multiset<std::vector<std::string>>& is);
 
     TemporaryFolder folder;
-    /// A Wednesday.
-    std::atomic<Time> now{std::chrono::sys_days(std::chrono::year(2024) / 3 / 6) + std::chrono::hours(9)};
+    SharedAtomic<Time> sharedNow{std::chrono::sys_days(std::chrono::year(2024) / 3 / 6) + std::chrono::hours(9)};
+    /// A Wednesday, which also a server in a process of its own keeps.
+    std::atomic<Time>& now = *sharedNow;
     ServerOptions options;
     std::vector<std::string> faults;
     std::optional<GameServer> server;

@@ -10,6 +10,8 @@ namespace {
 /// The allocator keeps what a large body freed for the next one, and a burst of them would raise the server's memory
 /// for good.
 constexpr size_t kTrimFromBytes = 1 << 20;
+/// So do many connections that end together, whose memory lies between what the server keeps.
+constexpr size_t kTrimAfterConnections = 32;
 constexpr int kMappedFromBytes = 256 << 10;
 constexpr size_t kNetworkBytesOfIpv6 = 8;
 
@@ -38,6 +40,10 @@ void Admission::Leave(const std::string& network) {
     --total.connections;
     --holding->second.connections;
     ForgetIfEmpty(holding);
+    if (++connectionsLeftSinceTrim >= kTrimAfterConnections) {
+        connectionsLeftSinceTrim = 0;
+        malloc_trim(0);
+    }
 }
 
 bool Admission::IsFull(const std::string& network) const {
