@@ -4,6 +4,7 @@
 #include "platform/files/Files.h"
 #include "platform/files/Folders.h"
 #include "platform/socketio/SocketIoClient.h"
+#include "server/CapturedRequests.h"
 #include "server/ServerFixture.h"
 #include "server/ServerProcess.h"
 #include "server/api/WebApi.h"
@@ -317,6 +318,7 @@ protected:
 
     static constexpr int64_t kAlice = 150001;
     static constexpr int64_t kMallory = 150002;
+    static constexpr int64_t kBob = 150003;
 
     const std::string aliceSave = Player({{"userName", "alice"}});
     Client mallory{"mallory-device"};
@@ -805,6 +807,35 @@ TEST_F(AbuseTest, ChatIsPacedForEachSenderAndAGuildKeepsItsNewestLines) {
     EXPECT_EQ(history[0]["message"], "and the last word");
     EXPECT_THAT(Sql("SELECT COUNT(*) FROM guild_chats"), ElementsAre(std::to_string(GuildChats::kKeptLines)));
     socket.Close();
+    ExpectMemoryGivenBack(before);
+}
+
+TEST_F(AbuseTest, RequestsCapturedFromAPlayerDoNoHarmWhenSentAgainFromElsewhere) {
+    Client leader{"leader-device"};
+    LogIn(bob);
+    LogIn(leader);
+    Save(leader, Player({{"topClearStage", 500}}));
+    const CapturedRequests captured(*this, leader, bob, kBob);
+    const size_t before = MemoryBefore();
+    Bystander bystander = Watch();
+    using Capture = HttpRequest (CapturedRequests::*)() const;
+    const std::pair<const char*, Capture> captures[] = {
+        {"a donation", &CapturedRequests::Donation},
+        {"a chat line", &CapturedRequests::ChatLine},
+        {"a tower fight's start", &CapturedRequests::TowerStart},
+    };
+    for (const auto& [what, capture] : captures) {
+        HttpRequest request = (captured.*capture)();
+        EXPECT_EQ(Send(bob, request)["errorCode"], 0) << what;
+        // The captor's copies, from an address of its own, as many as it likes.
+        request.localAddress = kAttackerAddress;
+        Client captor = bob;
+        for (int copy = 0; copy < 20; ++copy) EXPECT_EQ(Send(captor, request)["errorCode"], kReplayed) << what;
+    }
+    bystander.Finish();
+    captured.ExpectDonatedOnce();
+    captured.ExpectSaidOnce();
+    captured.ExpectFightLeftOpen();
     ExpectMemoryGivenBack(before);
 }
 

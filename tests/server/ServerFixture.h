@@ -30,6 +30,8 @@ using Snapshot = std::map<std::string, std::multiset<std::vector<std::string>>>;
 
 /// A real server on a small content folder of its own, and the steps of talking to it.
 class ServerFixture : public testing::Test {
+    friend class CapturedRequests;
+
 protected:
     ServerFixture();
 
