@@ -30,17 +30,20 @@ using testing::HasSubstr;
 /// Where the attacks come from. The other players use 127.0.0.1.
 constexpr char kAttackerAddress[] = "127.0.0.2";
 constexpr auto kAnswerLimit = 1s;
-/// The longest that one run of a call may keep the server's thread busy, so that every other request waits about so
-/// long at most. What a loaded machine adds while the thread waits is left out.
-constexpr auto kHoldLimit = 50ms;
 /// How long a read of an attacker's connection waits for more.
 constexpr std::chrono::milliseconds kGlance{100};
-/// The address sanitizer keeps freed memory aside for a while, so memory is measured only without it.
+/// The address sanitizer keeps freed memory aside for a while, so memory is measured only without it; and it makes
+/// the server's work take two to four times as long.
 #ifdef __SANITIZE_ADDRESS__
 constexpr bool kMeasuresMemory = false;
+constexpr int kSlowdown = 3;
 #else
 constexpr bool kMeasuresMemory = true;
+constexpr int kSlowdown = 1;
 #endif
+/// The longest that one run of a call may keep the server's thread busy, so that every other request waits about so
+/// long at most. What a loaded machine adds while the thread waits is left out.
+constexpr auto kHoldLimit = 50ms * kSlowdown;
 /// How long the server may take to give back an attack's memory once its connections have closed.
 constexpr auto kGivingBack = 2s;
 
