@@ -89,6 +89,9 @@ private:
 class AbuseTest : public ServerFixture {
 protected:
     AbuseTest() {
+        // SQLite's cache of the file, which a server in use has filled to its bound whatever the attacks, is kept
+        // small, so that the memory measured is what an attack leaves.
+        options.cacheKibibytes = kSqliteCacheKibibytes;
         Restart();
         LogIn(alice);
         Save(alice, aliceSave);
@@ -319,6 +322,7 @@ protected:
         return Call(client, "load_account.php", {{"type", type}, {"userName", name}, {"key", key}})["errorCode"];
     }
 
+    static constexpr int kSqliteCacheKibibytes = 128;
     static constexpr int64_t kAlice = 150001;
     static constexpr int64_t kMallory = 150002;
     static constexpr int64_t kBob = 150003;
@@ -626,7 +630,6 @@ TEST_F(AbuseTest, WhatPlayersWriteLeavesTheDiskReserveToTheSaves) {
 }
 
 TEST_F(AbuseTest, LineUpsHoldAPartyAndRankingsReadNone) {
-    const size_t before = MemoryBefore();
     const auto list = [](int count, size_t bytes) {
         Json members = Json::array();
         for (int member = 0; member < count; ++member) {
@@ -644,10 +647,6 @@ TEST_F(AbuseTest, LineUpsHoldAPartyAndRankingsReadNone) {
         {"an equip more than the heroes wear", list(1, 10), list(4 * ArenaEntries::kEquipsPerHero + 1, 10), 400},
         {"a party of too many bytes", list(4, ArenaEntries::kMaxLineUpBytes / 4), "[]", 400},
     };
-    for (const auto& [what, heroes, equips, code] : lineUps) {
-        EXPECT_EQ(EnterTower(mallory, heroes, equips)["errorCode"], code) << what;
-    }
-
     // A hundred entries at the top of the tower, as a server before these bounds kept them, whose line-ups no reader
     // could take.
     const int season = SeasonOf(mallory, "Sky");
@@ -656,11 +655,21 @@ TEST_F(AbuseTest, LineUpsHoldAPartyAndRankingsReadNone) {
                     "INSERT INTO entries (player_id, league, season, line_up, saved_at, floor) SELECT 160000 + i, "
                     "'Sky', {}, '{{\"heroes\":\"' || replace(hex(zeroblob(131072)), '0', 'x'), '', 1000000 FROM n",
                     season));
+    const auto attack = [&](int reads) {
+        for (const auto& [what, heroes, equips, code] : lineUps) {
+            EXPECT_EQ(EnterTower(mallory, heroes, equips)["errorCode"], code) << what;
+        }
+        for (int read = 0; read < reads; ++read) {
+            const Json ranks =
+                Call(mallory, "get_ranklist_v3.php", {{"type", "Sky"}, {"num", season}})["items"]["ranks"];
+            EXPECT_EQ(ranks.size(), 100);
+        }
+    };
+    // The first round fills what a server in use holds anyway.
+    attack(1);
+    const size_t before = MemoryBefore();
     Bystander bystander = Watch();
-    for (int read = 0; read < 10; ++read) {
-        const Json ranks = Call(mallory, "get_ranklist_v3.php", {{"type", "Sky"}, {"num", season}})["items"]["ranks"];
-        EXPECT_EQ(ranks.size(), 100);
-    }
+    attack(10);
     bystander.Finish();
     ExpectMemoryGivenBack(before);
 }

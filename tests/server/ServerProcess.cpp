@@ -4,8 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cinttypes>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include <fmt/format.h>
@@ -19,6 +22,21 @@ namespace {
 
 /// How often the server's process looks for a question: short beside any request of a test.
 constexpr std::chrono::milliseconds kLookEvery{1};
+
+/// A server in use has run its code, whose pages then stay in memory: the program's are read in at once, so that
+/// what the server's memory gains afterwards is what it holds, not the first run of some code.
+void ReadInCode() {
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        uintptr_t start = 0, end = 0;
+        char access[5] = {};
+        if (sscanf(line.c_str(), "%" SCNxPTR "-%" SCNxPTR " %4s", &start, &end, access) == 3 && access[1] != 'w' &&
+            line.ends_with(" " + program)) {
+            madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_READ);
+        }
+    }
+}
 
 }  // namespace
 
@@ -37,6 +55,7 @@ ServerProcess::ServerProcess(const ServerOptions& options) : questions(*new (mem
     id = fork();
     if (id == 0) {
         close(channel[0]);
+        ReadInCode();
         try {
             const GameServer server(options);
             const std::string line = server.url() + "\n";
