@@ -52,7 +52,8 @@ class Bystander {
 public:
     explicit Bystander(std::function<HttpRequest()> request)
         : thread([this, request = std::move(request)] {
-              while (!isDone) {
+              // At least one, also when the attack is over before this thread has begun.
+              do {
                   const auto start = Clock::now();
                   const HttpReply reply = PostAndWait(request());
                   const auto took = Clock::now() - start;
@@ -64,7 +65,7 @@ public:
                       firstFailure = fmt::format("{} {}", reply.status, reply.body.substr(0, 200));
                   }
                   std::this_thread::sleep_for(20ms);
-              }
+              } while (!isDone);
           }) {}
 
     /// The slowest answer's time in milliseconds. Fails unless every request was answered well, and quickly.
