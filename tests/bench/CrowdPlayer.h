@@ -24,13 +24,14 @@ using server::Json;
 using Clock = std::chrono::steady_clock;
 
 /// The refusals that the rules give to a player who plays fairly: a unit still on its way or too tired to move, a
-/// guild that has filled or changed since the search, and a chat line sooner than a person types, which the crowd's
-/// players, who wait for nothing but replies, send.
+/// guild that has filled or changed since the search, and a chat line sooner than a person types or an arena fight
+/// beyond the day's, which the crowd's players, who wait for nothing but replies, ask for.
 constexpr int kKingdomStale = 101;
 constexpr int kKingdomNotAllowed = 102;
 constexpr int kGuildFull = 130;
 constexpr int kGuildStale = 150;
 constexpr int kChatTooFast = 100;
+constexpr int kFightsUsedUp = 110;
 
 /// What all players have seen, each request timed by the wall clock.
 struct Tally {
@@ -152,11 +153,15 @@ private:
         Ask("set_rank_v6.php", {{"rank", rank.dump()}, {"process", "create"}});
     }
 
+    /// Till the server says that the day's fights are used up, and then no more, as a player who has none left.
     void Fight() {
+        if (hasUsedUpFights) return;
         const Json offers =
             Ask("find_pvp_rank_v7.php", {{"type", league}, {"num", season}, {"needRefresh", 0}})["enemyRanks"];
         const std::string enemy = std::to_string(offers.at(0).at("playerId").get<int64_t>());
-        Ask("start_pvp.php", {{"type", league}, {"num", season}, {"curEnemyIds", enemy}});
+        Ask("start_pvp.php", {{"type", league}, {"num", season}, {"curEnemyIds", enemy}}, {kFightsUsedUp});
+        hasUsedUpFights = lastCode == kFightsUsedUp;
+        if (hasUsedUpFights) return;
         const Json rank = {{"type", league}, {"num", season}, {"heroes", R"([{"level":2}])"}};
         Ask("set_rank_v6.php", {{"rank", rank.dump()}, {"process", saves % 2 ? "win" : "lose"}, {"point", 0}});
     }
@@ -215,6 +220,7 @@ private:
     std::string league;
     int season = 0;
     int64_t guildId = 0;
+    bool hasUsedUpFights = false;
     /// Where the map has land.
     Json high;
 };

@@ -4,6 +4,7 @@
 #include "platform/files/Files.h"
 #include "platform/files/Folders.h"
 #include "platform/socketio/SocketIoClient.h"
+#include "server/CapturedRequests.h"
 #include "server/ServerFixture.h"
 #include "server/ServerProcess.h"
 #include "server/api/WebApi.h"
@@ -29,24 +30,30 @@ using testing::HasSubstr;
 /// Where the attacks come from. The other players use 127.0.0.1.
 constexpr char kAttackerAddress[] = "127.0.0.2";
 constexpr auto kAnswerLimit = 1s;
-/// The longest that one run of a call may keep the server's thread busy, so that every other request waits about so
-/// long at most. What a loaded machine adds while the thread waits is left out.
-constexpr auto kHoldLimit = 50ms;
 /// How long a read of an attacker's connection waits for more.
 constexpr std::chrono::milliseconds kGlance{100};
-/// The address sanitizer keeps freed memory aside for a while, so memory is measured only without it.
+/// The address sanitizer keeps freed memory aside for a while, so memory is measured only without it; and it makes
+/// the server's work take two to four times as long.
 #ifdef __SANITIZE_ADDRESS__
 constexpr bool kMeasuresMemory = false;
+constexpr int kSlowdown = 3;
 #else
 constexpr bool kMeasuresMemory = true;
+constexpr int kSlowdown = 1;
 #endif
+/// The longest that one run of a call may keep the server's thread busy, so that every other request waits about so
+/// long at most. What a loaded machine adds while the thread waits is left out.
+constexpr auto kHoldLimit = 50ms * kSlowdown;
+/// How long the server may take to give back an attack's memory once its connections have closed.
+constexpr auto kGivingBack = 2s;
 
 /// Another player's requests, one after another on a thread of their own, while an attack goes on.
 class Bystander {
 public:
     explicit Bystander(std::function<HttpRequest()> request)
         : thread([this, request = std::move(request)] {
-              while (!isDone) {
+              // At least one, also when the attack is over before this thread has begun.
+              do {
                   const auto start = Clock::now();
                   const HttpReply reply = PostAndWait(request());
                   const auto took = Clock::now() - start;
@@ -58,7 +65,7 @@ public:
                       firstFailure = fmt::format("{} {}", reply.status, reply.body.substr(0, 200));
                   }
                   std::this_thread::sleep_for(20ms);
-              }
+              } while (!isDone);
           }) {}
 
     /// The slowest answer's time in milliseconds. Fails unless every request was answered well, and quickly.
@@ -83,17 +90,43 @@ private:
 class AbuseTest : public ServerFixture {
 protected:
     AbuseTest() {
+        // SQLite's cache of the file, which a server in use has filled to its bound whatever the attacks, is kept
+        // small, so that the memory measured is what an attack leaves.
+        options.cacheKibibytes = kSqliteCacheKibibytes;
+        Restart();
         LogIn(alice);
         Save(alice, aliceSave);
         LogIn(mallory);
     }
 
-    /// Moves the server into a process of its own, warmed with what a request needs.
-    void ServeFromProcess() {
+    /// The server anew, in a process of its own, so that its memory is measured apart from the test's.
+    void Restart() {
         server.reset();
+        process.reset();
         process.emplace(options);
         url = process->url;
+    }
+
+    /// The server's resident memory before an attack, once it holds what a request needs.
+    size_t MemoryBefore() {
         Call(alice, "get_mail_v2.php");
+        return process->ResidentBytes();
+    }
+
+    /// Fails unless the server, once the attack has ended and its connections have closed, holds at most a tenth
+    /// more memory than before it.
+    void ExpectMemoryGivenBack(size_t before) {
+        if (!kMeasuresMemory) return;
+        // Served after whatever of the attacker's the server still had.
+        Call(alice, "get_mail_v2.php");
+        size_t after = process->ResidentBytes();
+        // The server learns of closed connections as it comes to them.
+        for (const auto end = Clock::now() + kGivingBack; after >= before * 11 / 10 && Clock::now() < end;) {
+            std::this_thread::sleep_for(kGlance);
+            after = process->ResidentBytes();
+        }
+        EXPECT_LT(after, before * 11 / 10)
+            << fmt::format("{:.1f} MB before, {:.1f} MB after", before / 1e6, after / 1e6);
     }
 
     /// A connection of the attacker's, by default from its usual address.
@@ -128,10 +161,12 @@ protected:
     void ExpectAnsweredWhileOthersAreServed(const std::string& endpoint, const Json& body) {
         // Afresh, so that the longest call is one of those that follow.
         Restart();
+        const size_t before = MemoryBefore();
         Bystander bystander = WatchRewards();
         EXPECT_EQ(Call(alice, endpoint, body)["errorCode"], 0) << endpoint;
         bystander.Finish();
-        EXPECT_LT(server->LongestBusyCall(), kHoldLimit) << endpoint;
+        EXPECT_LT(process->LongestBusyCall(), kHoldLimit) << endpoint;
+        ExpectMemoryGivenBack(before);
     }
 
     /// After the attacks, and after the bystander has finished.
@@ -288,8 +323,10 @@ protected:
         return Call(client, "load_account.php", {{"type", type}, {"userName", name}, {"key", key}})["errorCode"];
     }
 
+    static constexpr int kSqliteCacheKibibytes = 128;
     static constexpr int64_t kAlice = 150001;
     static constexpr int64_t kMallory = 150002;
+    static constexpr int64_t kBob = 150003;
 
     const std::string aliceSave = Player({{"userName", "alice"}});
     Client mallory{"mallory-device"};
@@ -297,7 +334,7 @@ protected:
 };
 
 TEST_F(AbuseTest, IdleConnectionsTakeOnlyTheirAddresssShareAndMakeRoomForOthers) {
-    ServeFromProcess();
+    const size_t before = MemoryBefore();
     Bystander bystander = Watch();
     std::vector<std::unique_ptr<RawPeer>> peers;
     EXPECT_EQ(FillConnections(peers), Admission::kMaxConnectionsPerNetwork);
@@ -309,6 +346,8 @@ TEST_F(AbuseTest, IdleConnectionsTakeOnlyTheirAddresssShareAndMakeRoomForOthers)
     }
     std::this_thread::sleep_for(1s);
     bystander.Finish();
+    peers.clear();
+    ExpectMemoryGivenBack(before);
 }
 
 TEST(AdmissionTest, ANetworkIsAnIpv4AddressOrAnIpv6Slash64) {
@@ -344,6 +383,7 @@ TEST(SocketRosterTest, NoAccountOrNetworkHoldsMoreThanItsShareOfTheSockets) {
 }
 
 TEST_F(AbuseTest, BodiesAnnouncedAndNeverSentHoldNothing) {
+    const size_t before = MemoryBefore();
     std::vector<std::unique_ptr<RawPeer>> peers;
     for (int peer = 0; peer < 8; ++peer) {
         peers.push_back(Attacker(fmt::format("127.0.2.{}", peer / 2 + 1)));
@@ -351,6 +391,8 @@ TEST_F(AbuseTest, BodiesAnnouncedAndNeverSentHoldNothing) {
     }
     for (const auto& peer : peers) EXPECT_FALSE(peer->Received());
     EXPECT_EQ(Save(alice, aliceSave)["errorCode"], 0);
+    peers.clear();
+    ExpectMemoryGivenBack(before);
 }
 
 TEST_F(AbuseTest, ABodyOverTheLimitHearsWhyAndTheGameIsNotAskedToSendItAgain) {
@@ -360,7 +402,6 @@ TEST_F(AbuseTest, ABodyOverTheLimitHearsWhyAndTheGameIsNotAskedToSendItAgain) {
 }
 
 TEST_F(AbuseTest, ConnectionsThatServeNoPlayerMakeRoomForOne) {
-    ServeFromProcess();
     std::vector<Client> accounts;
     for (int account = 0; account < 136; ++account) {
         accounts.push_back({fmt::format("filler-{}", account)});
@@ -380,6 +421,7 @@ TEST_F(AbuseTest, ConnectionsThatServeNoPlayerMakeRoomForOne) {
     };
     for (const auto& [name, fill] : fillers) {
         SCOPED_TRACE(name);
+        const size_t before = MemoryBefore();
         Bystander bystander = Watch();
         std::vector<std::unique_ptr<RawPeer>> peers;
         for (size_t address = 0; address < 16; ++address) {
@@ -390,14 +432,15 @@ TEST_F(AbuseTest, ConnectionsThatServeNoPlayerMakeRoomForOne) {
         std::this_thread::sleep_for(1s);
         EXPECT_LT(TimeAliceWaits(), kAnswerLimit);
         bystander.Finish();
+        peers.clear();
+        ExpectMemoryGivenBack(before);
     }
 }
 
 TEST_F(AbuseTest, BodiesCostlyToReadTakeTurnsWithOthersAndGiveTheirMemoryBack) {
-    ServeFromProcess();
     // The first round fills what a server in use holds anyway.
     EXPECT_EQ(Send(mallory, CostlyToUnpack(mallory))["errorCode"], 400);
-    const size_t before = process->ResidentBytes();
+    const size_t before = MemoryBefore();
     Bystander bystander = Watch();
     std::atomic<bool> isDone = false;
     std::vector<std::thread> attackers;
@@ -410,28 +453,21 @@ TEST_F(AbuseTest, BodiesCostlyToReadTakeTurnsWithOthersAndGiveTheirMemoryBack) {
     isDone = true;
     for (std::thread& attacker : attackers) attacker.join();
     bystander.Finish();
-    // Served after whatever of the attacker's the server still had.
-    Call(mallory, "get_mail_v2.php");
-    if (kMeasuresMemory) {
-        EXPECT_LT(process->ResidentBytes(), before * 11 / 10) << before;
-    }
+    ExpectMemoryGivenBack(before);
 }
 
 TEST_F(AbuseTest, BodiesAreChargedAsTheyArriveAndTheirMemoryIsGivenBack) {
-    ServeFromProcess();
-    const size_t before = process->ResidentBytes();
+    const size_t before = MemoryBefore();
     Bystander bystander = Watch();
+    // The connections that were let in end with the attacker's.
     EXPECT_EQ(BeginLargeBodies(), Admission::kMaxBodyBytesPerNetwork / kLargeBodyPart);
-    // The connections that were let in have ended with the attacker's.
-    Call(alice, "get_mail_v2.php");
-    if (kMeasuresMemory) {
-        EXPECT_LT(process->ResidentBytes(), before * 11 / 10) << before;
-    }
+    ExpectMemoryGivenBack(before);
     bystander.Finish();
     ExpectAliceUntouched();
 }
 
 TEST_F(AbuseTest, ObjectsTooCostlyToReadAreRefusedAtOnce) {
+    const size_t before = MemoryBefore();
     Bystander bystander = Watch();
     for (int attacker = 0; attacker < 3; ++attacker) {
         // Each under a number of its own, since the same bytes again would be refused as a replay.
@@ -441,9 +477,11 @@ TEST_F(AbuseTest, ObjectsTooCostlyToReadAreRefusedAtOnce) {
         EXPECT_LT(Clock::now() - start, kAnswerLimit);
     }
     bystander.Finish();
+    ExpectMemoryGivenBack(before);
 }
 
 TEST_F(AbuseTest, AnAccountKeepsAFewSocketsAndATokenAloneOpensNone) {
+    const size_t before = MemoryBefore();
     SocketIoClient thief;
     OpenSocket(thief);
     EXPECT_FALSE(AuthenticateAsMallory(thief, alice));
@@ -458,17 +496,23 @@ TEST_F(AbuseTest, AnAccountKeepsAFewSocketsAndATokenAloneOpensNone) {
         const bool isKept = socket >= SocketRoster::kMaxSocketsPerAccount;
         EXPECT_TRUE(PollUntil(*sockets[socket], [&] { return sockets[socket]->isConnected() == isKept; })) << socket;
     }
+    thief.Close();
+    sockets.clear();
+    ExpectMemoryGivenBack(before);
 }
 
 TEST_F(AbuseTest, StageLogsOnTheSocketStayWithinTheAccountsShare) {
+    const size_t before = MemoryBefore();
     SocketIoClient client;
     OpenSocket(client);
     AuthenticateAsMallory(client, mallory);
     EXPECT_EQ(FloodStageLogs(client, 1, 400), 400);
     const Json tooLarge = {{"id", 401}, {"left", std::string(Journal::kMaxEntryBytes, 'x')}};
     EXPECT_FALSE(Ask(client, "StageLog", Json::array({tooLarge.dump()})));
+    client.Close();
     EXPECT_LE(StoredJournalBytes(), Journal::kKeptBytes);
     EXPECT_GT(StoredJournalBytes(), Journal::kKeptBytes * 9 / 10);
+    ExpectMemoryGivenBack(before);
 }
 
 TEST_F(AbuseTest, TheKingdomCatchesUpOnAQuietDayInSlicesWhileOthersAreServed) {
@@ -520,6 +564,7 @@ TEST_F(AbuseTest, ALeagueOfThousandsIsSettledWhileOthersAreServed) {
 }
 
 TEST_F(AbuseTest, APlayerFindsAFewWorldBossGatesADayHoweverOftenTheWinIsReported) {
+    const size_t before = MemoryBefore();
     Bystander bystander = Watch();
     int found = 0;
     for (int second = 0; second < 20; ++second) {
@@ -543,6 +588,7 @@ TEST_F(AbuseTest, APlayerFindsAFewWorldBossGatesADayHoweverOftenTheWinIsReported
             Call(mallory, "set_world_boss_info.php", {{"type", 5}, {"grade", 7}, {"level", 400}})["errorCode"] == 0;
     }
     EXPECT_TRUE(isFoundAgain) << "a new day, new finds";
+    ExpectMemoryGivenBack(before);
 }
 
 TEST_F(AbuseTest, WhatPlayersWriteLeavesTheDiskReserveToTheSaves) {
@@ -602,10 +648,6 @@ TEST_F(AbuseTest, LineUpsHoldAPartyAndRankingsReadNone) {
         {"an equip more than the heroes wear", list(1, 10), list(4 * ArenaEntries::kEquipsPerHero + 1, 10), 400},
         {"a party of too many bytes", list(4, ArenaEntries::kMaxLineUpBytes / 4), "[]", 400},
     };
-    for (const auto& [what, heroes, equips, code] : lineUps) {
-        EXPECT_EQ(EnterTower(mallory, heroes, equips)["errorCode"], code) << what;
-    }
-
     // A hundred entries at the top of the tower, as a server before these bounds kept them, whose line-ups no reader
     // could take.
     const int season = SeasonOf(mallory, "Sky");
@@ -614,12 +656,23 @@ TEST_F(AbuseTest, LineUpsHoldAPartyAndRankingsReadNone) {
                     "INSERT INTO entries (player_id, league, season, line_up, saved_at, floor) SELECT 160000 + i, "
                     "'Sky', {}, '{{\"heroes\":\"' || replace(hex(zeroblob(131072)), '0', 'x'), '', 1000000 FROM n",
                     season));
+    const auto attack = [&](int reads) {
+        for (const auto& [what, heroes, equips, code] : lineUps) {
+            EXPECT_EQ(EnterTower(mallory, heroes, equips)["errorCode"], code) << what;
+        }
+        for (int read = 0; read < reads; ++read) {
+            const Json ranks =
+                Call(mallory, "get_ranklist_v3.php", {{"type", "Sky"}, {"num", season}})["items"]["ranks"];
+            EXPECT_EQ(ranks.size(), 100);
+        }
+    };
+    // The first round fills what a server in use holds anyway.
+    attack(1);
+    const size_t before = MemoryBefore();
     Bystander bystander = Watch();
-    for (int read = 0; read < 10; ++read) {
-        const Json ranks = Call(mallory, "get_ranklist_v3.php", {{"type", "Sky"}, {"num", season}})["items"]["ranks"];
-        EXPECT_EQ(ranks.size(), 100);
-    }
+    attack(10);
     bystander.Finish();
+    ExpectMemoryGivenBack(before);
 }
 
 TEST_F(AbuseTest, OneSaveDoesNotSetTheDailyGateAboveTheOtherPlayers) {
@@ -741,6 +794,7 @@ TEST_F(AbuseTest, PlayerTextDropsBidiControlsAndInvisibleCharacters) {
 
 TEST_F(AbuseTest, ChatIsPacedForEachSenderAndAGuildKeepsItsNewestLines) {
     FoundGuild();
+    const size_t before = MemoryBefore();
     SocketIoClient socket;
     OpenSocket(socket);
     AuthenticateAsMallory(socket, mallory);
@@ -765,11 +819,41 @@ TEST_F(AbuseTest, ChatIsPacedForEachSenderAndAGuildKeepsItsNewestLines) {
     ASSERT_EQ(history.size(), GuildChats::kHistoryLength);
     EXPECT_EQ(history[0]["message"], "and the last word");
     EXPECT_THAT(Sql("SELECT COUNT(*) FROM guild_chats"), ElementsAre(std::to_string(GuildChats::kKeptLines)));
+    socket.Close();
+    ExpectMemoryGivenBack(before);
+}
+
+TEST_F(AbuseTest, RequestsCapturedFromAPlayerDoNoHarmWhenSentAgainFromElsewhere) {
+    Client leader{"leader-device"};
+    LogIn(bob);
+    LogIn(leader);
+    Save(leader, Player({{"topClearStage", 500}}));
+    const CapturedRequests captured(*this, leader, bob, kBob);
+    const size_t before = MemoryBefore();
+    Bystander bystander = Watch();
+    using Capture = HttpRequest (CapturedRequests::*)() const;
+    const std::pair<const char*, Capture> captures[] = {
+        {"a donation", &CapturedRequests::Donation},
+        {"a chat line", &CapturedRequests::ChatLine},
+        {"a tower fight's start", &CapturedRequests::TowerStart},
+    };
+    for (const auto& [what, capture] : captures) {
+        HttpRequest request = (captured.*capture)();
+        EXPECT_EQ(Send(bob, request)["errorCode"], 0) << what;
+        // The captor's copies, from an address of its own, as many as it likes.
+        request.localAddress = kAttackerAddress;
+        Client captor = bob;
+        for (int copy = 0; copy < 20; ++copy) EXPECT_EQ(Send(captor, request)["errorCode"], kReplayed) << what;
+    }
+    bystander.Finish();
+    captured.ExpectDonatedOnce();
+    captured.ExpectSaidOnce();
+    captured.ExpectFightLeftOpen();
+    ExpectMemoryGivenBack(before);
 }
 
 /// Every attack again and again for a while, with the figures printed at the end. Run by `./check --long`.
 TEST_F(AbuseTest, DISABLED_TheServerHoldsThroughAMinuteOfAttacks) {
-    ServeFromProcess();
     // The largest save that a body holds, over and over: a player's own right, which must not starve the others.
     const std::string hugeSave = Player({{"userName", std::string(kMaxBodyBytes * 3 / 4, 'x')}});
     SocketIoClient socket;

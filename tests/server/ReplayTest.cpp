@@ -1,14 +1,12 @@
 #include "platform/files/Files.h"
 #include "platform/files/Folders.h"
 #include "platform/socketio/SocketIoClient.h"
+#include "server/CapturedRequests.h"
 #include "server/KingdomPlayFixture.h"
 #include "server/endpoints/Endpoints.h"
 
 namespace server {
 namespace {
-
-/// What a request that has arrived before gets: the game takes it as a network failure.
-constexpr int kReplayed = int(Code::DamagedInTransit);
 
 /// The kingdom's players, Carol and Dave besides them, and what the arena, the guilds and the world bosses need.
 class ReplayTest : public KingdomPlayTest {
@@ -64,15 +62,6 @@ protected:
     Json Act(Client& client, const std::string& endpoint, Json body) {
         body["season"] = season;
         return SendTwice(client, "kingdom/" + endpoint + ".php", body);
-    }
-
-    /// Carol's guild, which takes everybody at once, with Dave in it.
-    int64_t FoundWithDave() {
-        Call(carol, "guild/create_guild.php", {{"name", "Lanterns"}});
-        const int64_t guildId = std::stoll(Sql("SELECT id FROM guilds WHERE name = 'Lanterns'").at(0));
-        Call(carol, "guild/set_guild.php", {{"guildId", guildId}, {"autoJoin", 1}});
-        EXPECT_EQ(Call(dave, "guild/join_guild_request.php", {{"guildId", guildId}})["items"]["status"], "M");
-        return guildId;
     }
 
     static constexpr int64_t kDave = 150004;
@@ -204,39 +193,24 @@ TEST_F(ReplayTest, NoRequestChangesAnythingWhenItArrivesAgain) {
 }
 
 TEST_F(ReplayTest, ACapturedDonationAddsItsCoinOnce) {
-    const int64_t guildId = FoundWithDave();
-    const HttpRequest donation =
-        SignedRequest(dave, "guild/support_coin.php", Json({{"guildId", guildId}, {"value", 7}}).dump());
+    const CapturedRequests captured(*this, carol, dave, kDave);
+    const HttpRequest donation = captured.Donation();
     for (int arrival = 0; arrival < 6; ++arrival) Send(dave, donation);
-    EXPECT_THAT(Sql(fmt::format("SELECT count(*) || ':' || sum(coin) FROM guild_logs WHERE sender_id = {} AND code = "
-                                "'SupportCoin'",
-                                kDave)),
-                testing::ElementsAre("1:7.0"));
+    captured.ExpectDonatedOnce();
 }
 
 TEST_F(ReplayTest, ACapturedChatLineIsStoredOnceUnderItsSendersName) {
-    const int64_t guildId = FoundWithDave();
-    const HttpRequest line = SignedRequest(dave, "guild/set_guild_chat.php",
-                                           Json({{"channel", fmt::format("G{}", guildId)}, {"message", "Hi"}}).dump());
+    const CapturedRequests captured(*this, carol, dave, kDave);
+    const HttpRequest line = captured.ChatLine();
     for (int arrival = 0; arrival < 4; ++arrival) Send(dave, line);
-    EXPECT_THAT(Sql(fmt::format("SELECT message FROM guild_chats WHERE player_id = {}", kDave)),
-                testing::ElementsAre("Hi"));
+    captured.ExpectSaidOnce();
 }
 
 TEST_F(ReplayTest, ACapturedTowerStartLeavesTheOpenFightOpen) {
-    int season = 0;
-    const Json infos = Call(alice, "get_rankInfos_v4.php")["items"];
-    for (const Json& info : infos["rankInfos"]) {
-        if (info["type"] == "Sky") season = info["num"];
-    }
-    const Json rank = {{"type", "Sky"}, {"num", season}, {"heroes", R"([{"level":1}])"}};
-    ASSERT_EQ(Call(alice, "set_rank_v6.php", {{"rank", rank.dump()}, {"process", "create"}})["errorCode"], 0);
-    const HttpRequest start =
-        SignedRequest(alice, "start_pvp.php", Json({{"type", "Sky"}, {"num", season}, {"curEnemyIds", ""}}).dump());
-    for (int arrival = 0; arrival < 3; ++arrival) Send(alice, start);
-    EXPECT_THAT(Sql(fmt::format("SELECT result FROM fights WHERE player_id = {}", kAlice)), testing::ElementsAre(""));
-    const Json win = Call(alice, "set_rank_v6.php", {{"rank", rank.dump()}, {"process", "win"}, {"point", 100}});
-    EXPECT_EQ(win["items"]["rank"]["lose"], 0);
+    const CapturedRequests captured(*this, carol, dave, kDave);
+    const HttpRequest start = captured.TowerStart();
+    for (int arrival = 0; arrival < 3; ++arrival) Send(dave, start);
+    captured.ExpectFightLeftOpen();
 }
 
 TEST_F(ReplayTest, NumbersMayArriveOutOfOrderButEachOnceAlsoAfterARestartTillTheNextLogin) {

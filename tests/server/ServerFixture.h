@@ -11,6 +11,7 @@
 #include "platform/http/HttpMessage.h"
 #include "server/GameServer.h"
 #include "server/Json.h"
+#include "server/ServerProcess.h"
 #include "server/Time.h"
 
 class SocketIoClient;
@@ -29,6 +30,8 @@ using Snapshot = std::map<std::string, std::multiset<std::vector<std::string>>>;
 
 /// A real server on a small content folder of its own, and the steps of talking to it.
 class ServerFixture : public testing::Test {
+    friend class CapturedRequests;
+
 protected:
     ServerFixture();
 
@@ -66,8 +69,9 @@ protected:
                                                              const std::multiset<std::vector<std::string>>& is);
 
     TemporaryFolder folder;
-    /// A Wednesday.
-    std::atomic<Time> now{std::chrono::sys_days(std::chrono::year(2024) / 3 / 6) + std::chrono::hours(9)};
+    SharedAtomic<Time> sharedNow{std::chrono::sys_days(std::chrono::year(2024) / 3 / 6) + std::chrono::hours(9)};
+    /// A Wednesday, which also a server in a process of its own keeps.
+    std::atomic<Time>& now = *sharedNow;
     ServerOptions options;
     std::vector<std::string> faults;
     std::optional<GameServer> server;

@@ -1,5 +1,7 @@
 #include "server/api/WebApi.h"
 
+#include <malloc.h>
+
 #include <fmt/format.h>
 
 #include "platform/codec/Gzip.h"
@@ -111,7 +113,13 @@ public:
             });
             relayed.insert(relayed.end(), call.relayed.begin(), call.relayed.end());
             call.relayed.clear();
-            if (isSettling) return std::nullopt;
+            if (isSettling) {
+                hasSettledInSlices = true;
+                return std::nullopt;
+            }
+            // Catch-up work is rare and large, and what it freed would stay with the allocator among what the
+            // server keeps.
+            if (hasSettledInSlices) malloc_trim(0);
             if (call.issuedToken) token = *call.issuedToken;
             return Reply(Code::None, "", std::move(items));
         } catch (const Refusal& refusal) {
@@ -287,6 +295,7 @@ private:
     std::optional<int64_t> requestNumber;
     /// By a run of this request that settled and must run again.
     bool hasTakenNumber = false;
+    bool hasSettledInSlices = false;
     const Endpoint* const endpoint;
     /// Read on the server's thread, where an administrator may change it.
     const bool needsSignature;

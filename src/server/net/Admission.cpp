@@ -10,6 +10,11 @@ namespace {
 /// The allocator keeps what a large body freed for the next one, and a burst of them would raise the server's memory
 /// for good.
 constexpr size_t kTrimFromBytes = 1 << 20;
+/// So do many connections that end together, whose memory lies between what the server keeps: it is given back
+/// after every so many, and once more when those that have ended since outnumber those still open, as at the end of a
+/// burst.
+constexpr size_t kTrimAfterConnections = 32;
+constexpr size_t kTrimAfterFewConnections = 8;
 constexpr int kMappedFromBytes = 256 << 10;
 constexpr size_t kNetworkBytesOfIpv6 = 8;
 
@@ -38,6 +43,12 @@ void Admission::Leave(const std::string& network) {
     --total.connections;
     --holding->second.connections;
     ForgetIfEmpty(holding);
+    ++connectionsLeftSinceTrim;
+    if (connectionsLeftSinceTrim >= kTrimAfterConnections ||
+        (connectionsLeftSinceTrim >= kTrimAfterFewConnections && connectionsLeftSinceTrim > total.connections)) {
+        connectionsLeftSinceTrim = 0;
+        malloc_trim(0);
+    }
 }
 
 bool Admission::IsFull(const std::string& network) const {

@@ -49,6 +49,7 @@ private:
 
     std::map<std::string, Holding> holdings;
     Holding total;
+    size_t connectionsLeftSinceTrim = 0;
 };
 
 /// The network that an address belongs to, written as a text: the address itself for IPv4 (also when mapped into

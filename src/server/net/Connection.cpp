@@ -78,12 +78,13 @@ class BeastConnection final : public Connection, public std::enable_shared_from_
 
 public:
     BeastConnection(Backend& backend, Admission& admission, Preparers& preparers, CommitGroup& commits,
-                    std::string network, tcp::socket accepted)
+                    std::string network, tcp::socket accepted, Closed closed)
         : Connection(std::move(network)),
           backend(backend),
           admission(admission),
           preparers(preparers),
           commits(commits),
+          closed(std::move(closed)),
           stream(std::move(accepted)),
           timer(stream.get_executor()) {}
 
@@ -110,8 +111,9 @@ public:
         socket().shutdown(tcp::socket::shutdown_both, ignored);
         socket().close(ignored);
         timer.cancel();
-        stage = Stage::Closed;
+        const bool wasClosed = std::exchange(stage, Stage::Closed) == Stage::Closed;
         LeaveAdmission();
+        if (!wasClosed) closed(*this);
     }
 
     std::optional<Clock::time_point> IdleSince() const override {
@@ -299,6 +301,7 @@ private:
     Admission& admission;
     Preparers& preparers;
     CommitGroup& commits;
+    const Closed closed;
     /// Of the admission's bodies, for the request under way.
     size_t chargedBytes = 0;
     Admitted admitted;
@@ -322,9 +325,10 @@ private:
 }  // namespace
 
 std::shared_ptr<Connection> Connection::Start(Backend& backend, Admission& admission, Preparers& preparers,
-                                              CommitGroup& commits, std::string network, tcp::socket socket) {
+                                              CommitGroup& commits, std::string network, tcp::socket socket,
+                                              Closed closed) {
     const auto connection = std::make_shared<BeastConnection>(backend, admission, preparers, commits,
-                                                              std::move(network), std::move(socket));
+                                                              std::move(network), std::move(socket), std::move(closed));
     connection->ReadFirstBytes();
     return connection;
 }

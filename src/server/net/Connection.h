@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,10 +21,13 @@ class Connection {
 public:
     using Clock = std::chrono::steady_clock;
 
+    /// Told that a connection has closed, so that whoever lists it can let it go.
+    using Closed = std::function<void(const Connection&)>;
+
     /// `preparers` do the part of each request's work that comes before its transaction, and `commits` the rest.
     static std::shared_ptr<Connection> Start(Backend& backend, Admission& admission, Preparers& preparers,
                                              CommitGroup& commits, std::string network,
-                                             boost::asio::ip::tcp::socket socket);
+                                             boost::asio::ip::tcp::socket socket, Closed closed);
     virtual ~Connection() = default;
 
     /// Also leaves the admission at once.

@@ -27,6 +27,8 @@ namespace {
 /// Accepting fails when the process has no descriptors left, and would fail again at once.
 constexpr std::chrono::milliseconds kPauseAfterFailure{100};
 constexpr size_t kMostPreparers = 8;
+/// For the sockets that are open for a moment beside the admitted connections: those refused, and the listener's.
+constexpr size_t kSpareSocketRecords = 64;
 
 size_t PreparerCount(size_t asked) {
     if (asked > 0) return asked;
@@ -60,6 +62,7 @@ public:
           commits(backend.database, io, backend.options.beforeLogSync),
           socket(Bind(io, address, port)),
           host(HostOf(socket.local_endpoint())) {
+        ReserveSocketRecords();
         Accept();
         thread = std::thread(&Acceptor::Serve, this);
     }
@@ -72,7 +75,8 @@ public:
     void SetAnswering(bool value) {
         isAnswering = value;
         if (isAnswering) return;
-        for (const auto& entry : connections) {
+        // A copy, since each that closes leaves the list.
+        for (const auto& entry : std::vector(connections)) {
             if (const auto connection = entry.lock()) connection->Close();
         }
     }
@@ -89,6 +93,18 @@ public:
     const std::string host;
 
 private:
+    /// The context keeps its record of each socket, once closed, for the next one, and never gives it back. Records
+    /// made amid a burst of connections would each keep a page of the burst's memory from the system, so all that
+    /// the admitted connections need are made here, together, before any connection.
+    void ReserveSocketRecords() {
+        std::vector<tcp::socket> sockets;
+        for (size_t socket = 0; socket < Admission::kMaxConnections + kSpareSocketRecords; ++socket) {
+            error_code error;
+            sockets.emplace_back(io).open(tcp::v4(), error);
+            if (error) break;
+        }
+    }
+
     void Serve() {
         while (!io.stopped()) {
             try {
@@ -119,7 +135,17 @@ private:
         const std::string network = NetworkOf(peer.address().to_string());
         if (!admission.Enter(network) && !(MakeRoomFor(network) && admission.Enter(network))) return;
         accepted.set_option(tcp::no_delay(true), error);
-        connections.push_back(Connection::Start(backend, admission, preparers, commits, network, std::move(accepted)));
+        connections.push_back(Connection::Start(backend, admission, preparers, commits, network, std::move(accepted),
+                                                [this](const Connection& closed) { Forget(closed); }));
+    }
+
+    /// A closed connection is let go at once: the memory of many would otherwise stay with the list until the next
+    /// client came, and keep the pages that they shared with others from the system.
+    void Forget(const Connection& closed) {
+        std::erase_if(connections, [&](const auto& entry) {
+            const auto connection = entry.lock();
+            return !connection || connection.get() == &closed;
+        });
     }
 
     /// A connection that does nothing for a player makes room: the network's own when it has all that it may, or
