@@ -110,6 +110,25 @@ TEST_F(GuildTest, WithoutANicknameAPlayerJoinsUnderItsSavesNameAlsoWhenAnOlderSe
     }
 }
 
+TEST_F(GuildTest, AMemberRowShowsTheHeroScrollsThatTheLatestSaveHasGathered) {
+    Save(bob, Player({{"topClearStage", 1500}, {"userName", "Bob"}, {"stackedHeroScroll", 1234.5}}));
+    Save(carol, Player({{"topClearStage", 1500}, {"userName", "Carol"}, {"stackedHeroScroll", "lots"}}));
+    FoundWithBobAndCarol();
+    const auto scrollsOf = [&](int64_t playerId) {
+        const Json members = Info(alice)["members"];
+        for (const Json& member : members) {
+            if (member["playerId"] == playerId) return member["scroll"].get<double>();
+        }
+        return -1.0;
+    };
+    EXPECT_EQ(scrollsOf(kBob), 1234.5) << "as the member joined";
+    EXPECT_EQ(scrollsOf(kCarol), 0) << "what no game writes counts none";
+    Save(bob, Player({{"topClearStage", 1500}, {"userName", "Bob"}, {"stackedHeroScroll", 2000}}));
+    EXPECT_EQ(scrollsOf(kBob), 2000) << "and with each save after";
+    ASSERT_EQ(Call(bob, "reset_game.php", {{"lastLoginTime", bob.stamp}})["errorCode"], 0);
+    EXPECT_EQ(scrollsOf(kBob), 0) << "a new game starts from none";
+}
+
 TEST_F(GuildTest, ANicknameChosenLaterIsTheNameThatTheGuildShows) {
     const int64_t guildId = FoundWithBobAndCarol();
     const std::string channel = fmt::format("G{}", guildId);
@@ -341,7 +360,8 @@ TEST_F(GuildTest, ComputerMembersAreLastSeenWhenTheyCameByToAttend) {
     EXPECT_EQ(Reply(alice, "join_guild_request", {{"guildId", guildId}})["items"]["status"], "M");
     const auto computers = [&] {
         std::map<int64_t, std::string> seen;
-        for (const Json& member : Info(alice)["members"]) {
+        const Json members = Info(alice)["members"];
+        for (const Json& member : members) {
             if (member["playerId"] != kAlice) seen[member["playerId"]] = member["activeTime"];
         }
         return seen;
@@ -363,13 +383,18 @@ TEST_F(GuildTest, ComputerMembersAreLastSeenWhenTheyCameByToAttend) {
     // A day later each has come by once more, at the same moment, and the news says so then.
     now = now.load() + 24h;
     const Json items = Info(alice);
+    int stayed = 0;
     for (const auto& [playerId, time] : computers()) {
+        // One who joined since has no moment of yesterday.
+        if (!first.contains(playerId)) continue;
+        ++stayed;
         const std::string next = ToText(first.at(playerId) + 24h);
         EXPECT_EQ(time, next) << playerId;
         EXPECT_TRUE(std::ranges::any_of(items["logs"], [&](const Json& log) {
             return log["code"] == "Attendance" && log["senderId"] == playerId && log["created"] == next;
         })) << playerId;
     }
+    EXPECT_GT(stayed, 0);
 }
 
 TEST_F(GuildTest, ComputerMembersOfAPlayersGuildAttendDonateAndSendPresentsEachDay) {

@@ -138,17 +138,19 @@ void GuildBook::Join(int64_t guildId, int64_t playerId, const std::string& name)
                           GuildRank::kWaiting, guildId);
     // A player taken in on its request was last seen when it asked, unless it is the caller.
     call.database.Execute(
-        "INSERT INTO guild_members (guild_id, player_id, name, rank, active_at) VALUES (?1, ?2, ?3, ?4, ?5) "
-        "ON CONFLICT DO UPDATE SET name = excluded.name, rank = excluded.rank, "
+        "INSERT INTO guild_members (guild_id, player_id, name, rank, scroll, active_at) "
+        "VALUES (?1, ?2, ?3, ?4, COALESCE((SELECT save_scroll FROM accounts WHERE id = ?2 - ?7), 0), ?5) "
+        "ON CONFLICT DO UPDATE SET name = excluded.name, rank = excluded.rank, scroll = excluded.scroll, "
         "active_at = CASE WHEN ?2 = ?6 THEN excluded.active_at ELSE active_at END",
-        guildId, playerId, name, GuildRank::kMember, Seconds(call.now), me());
+        guildId, playerId, name, GuildRank::kMember, Seconds(call.now), me(), Account::kFirstPlayerId);
     Log(guildId, "MemberJoin", 0, playerId);
 }
 
 void GuildBook::Request(int64_t guildId, int64_t playerId, const std::string& name) {
     call.database.Execute(
-        "INSERT INTO guild_members (guild_id, player_id, name, rank, active_at) VALUES (?, ?, ?, ?, ?)", guildId,
-        playerId, name, GuildRank::kWaiting, Seconds(call.now));
+        "INSERT INTO guild_members (guild_id, player_id, name, rank, scroll, active_at) "
+        "VALUES (?1, ?2, ?3, ?4, COALESCE((SELECT save_scroll FROM accounts WHERE id = ?2 - ?6), 0), ?5)",
+        guildId, playerId, name, GuildRank::kWaiting, Seconds(call.now), Account::kFirstPlayerId);
 }
 
 void GuildBook::Remove(int64_t guildId, int64_t playerId, bool departed) {

@@ -383,6 +383,9 @@ constexpr const char* kMigrations[] = {
     // The player's name as the current save gives it, without markup, so that no save is read for it; null where the
     // save came before this column.
     "ALTER TABLE accounts ADD COLUMN save_name TEXT",
+    // The hero scrolls that the current save has gathered in all, which a guild's member row shows from the next save
+    // on; the member row's own column is kept up to date with it.
+    "ALTER TABLE accounts ADD COLUMN save_scroll REAL NOT NULL DEFAULT 0",
 };
 
 constexpr int kBusyMilliseconds = 2000;

@@ -1,6 +1,7 @@
 #include "server/storage/SaveDocument.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/codec/Digest.h"
 #include "platform/codec/Gzip.h"
@@ -35,7 +36,7 @@ Json TreeOf(Member value) {
 /// The little that the server reads of a save, found in one pass over the player's members.
 struct PlayerView {
     std::string_view typeHint;
-    Member heroes, equips, logs, stageLogs, lastUnitId, secondsPlayed, topClearStage, userName;
+    Member heroes, equips, logs, stageLogs, lastUnitId, secondsPlayed, topClearStage, userName, heroScrolls;
 
     explicit PlayerView(simdjson::dom::object player) {
         const std::pair<std::string_view, Member*> wanted[] = {{"heroes", &heroes},
@@ -45,7 +46,8 @@ struct PlayerView {
                                                                {"lastCreatedId", &lastUnitId},
                                                                {"realElapsedTime", &secondsPlayed},
                                                                {"topClearStage", &topClearStage},
-                                                               {"userName", &userName}};
+                                                               {"userName", &userName},
+                                                               {"stackedHeroScroll", &heroScrolls}};
         for (const auto member : player) {
             if (member.key == kTypeHint) typeHint = ::TextOf(member.value);
             for (const auto& [name, found] : wanted) {
@@ -65,6 +67,12 @@ struct PlayerView {
             return std::nullopt;
         }
         return Progress{int64_t(*lastUnitId), double(*secondsPlayed)};
+    }
+
+    /// Held and spent on heroes, in all; 0 for what no game would write.
+    double HeroScrolls() const {
+        const double scrolls = heroScrolls && heroScrolls->is_number() ? double(*heroScrolls) : 0;
+        return std::isfinite(scrolls) && scrolls > 0 ? scrolls : 0;
     }
 
     int TopClearStage() const {
@@ -92,6 +100,7 @@ std::optional<SaveDocument> SaveDocument::Read(std::string text, const std::stri
         .checksum = checksum,
         .progress = view.ProgressOf(),
         .topClearStage = view.TopClearStage(),
+        .heroScrolls = view.HeroScrolls(),
         .userName = view.userName ? StripMarkup(::TextOf(*view.userName)) : "",
         .logs = TreeOf(view.logs),
         .stageLogs = TreeOf(view.stageLogs),

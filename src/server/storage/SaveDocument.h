@@ -29,6 +29,8 @@ struct SaveDocument {
     static constexpr std::string_view kSaveMember = protocol::SavePlayer::kSaveData;
     std::optional<Progress> progress;
     int topClearStage = 0;
+    /// The hero scrolls that the player has gathered in all, which its guild shows.
+    double heroScrolls = 0;
     /// Without markup; empty when the save names nobody.
     std::string userName;
     Json logs;

@@ -3,6 +3,7 @@
 #include "platform/codec/Digest.h"
 #include "platform/codec/JsonText.h"
 #include "server/api/Call.h"
+#include "server/storage/Accounts.h"
 #include "server/storage/Database.h"
 #include "server/storage/Journal.h"
 #include "server/storage/SaveDocument.h"
@@ -46,8 +47,10 @@ void Saves::Store(const SaveDocument& document, Time now) {
     DropOldOnes();
     // A longer name is no name, and would only make the account's row large.
     const std::string& name = document.userName.size() <= kMaxNameBytes ? document.userName : "";
-    database.Execute("UPDATE accounts SET top_clear_stage = ?, save_name = ? WHERE id = ?", document.topClearStage,
-                     name, accountId);
+    database.Execute("UPDATE accounts SET top_clear_stage = ?, save_name = ?, save_scroll = ? WHERE id = ?",
+                     document.topClearStage, name, document.heroScrolls, accountId);
+    database.Execute("UPDATE guild_members SET scroll = ? WHERE player_id = ?", document.heroScrolls,
+                     Account::kFirstPlayerId + accountId);
 
     Journal journal(database, accountId);
     journal.Record(Journal::Kind::Transaction, document.logs);
@@ -67,7 +70,9 @@ void Saves::Reset(Time now) {
     if (!Current()) return;
     database.Execute("INSERT INTO saves (account_id, saved_at) VALUES (?, ?)", accountId, ToText(now));
     DropOldOnes();
-    database.Execute("UPDATE accounts SET top_clear_stage = 0, save_name = '' WHERE id = ?", accountId);
+    database.Execute("UPDATE accounts SET top_clear_stage = 0, save_name = '', save_scroll = 0 WHERE id = ?",
+                     accountId);
+    database.Execute("UPDATE guild_members SET scroll = 0 WHERE player_id = ?", Account::kFirstPlayerId + accountId);
     // A new game counts its ids from the start again.
     Journal(database, accountId).Clear();
 }
