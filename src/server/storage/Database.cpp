@@ -383,6 +383,11 @@ constexpr const char* kMigrations[] = {
     // The player's name as the current save gives it, without markup, so that no save is read for it; null where the
     // save came before this column.
     "ALTER TABLE accounts ADD COLUMN save_name TEXT",
+    // Whether a season has its computer players, and which they are, which every arena call asks, each in one step.
+    R"(
+    CREATE INDEX entries_by_player ON entries (league, season, player_id);
+    CREATE INDEX computer_players_by_league ON computer_players (league);
+    )",
 };
 
 constexpr int kBusyMilliseconds = 2000;
