@@ -388,6 +388,8 @@ constexpr const char* kMigrations[] = {
     CREATE INDEX entries_by_player ON entries (league, season, player_id);
     CREATE INDEX computer_players_by_league ON computer_players (league);
     )",
+    // A season's units in their order, which every look at the kingdom's map reads.
+    "CREATE INDEX kingdom_units_by_season ON kingdom_units (season)",
 };
 
 constexpr int kBusyMilliseconds = 2000;
