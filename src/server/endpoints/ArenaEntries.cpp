@@ -111,15 +111,16 @@ std::vector<int64_t> ArenaEntries::RankedPlayers(const std::string& league, int 
 }
 
 std::vector<Entry> ArenaEntries::Nearest(const Entry& own, int count) {
-    auto rows = database.Query(fmt::format("SELECT {} FROM entries WHERE league = ? AND season = ? AND player_id != ? "
-                                           "ORDER BY ABS(point - ?), player_id",
-                                           kColumns)
-                                   .c_str(),
-                               own.league, own.season, own.playerId, own.point);
+    // Ordered from an index alone, and only the entries taken read whole: a season holds hundreds of line-ups, which
+    // sorting would copy.
+    auto order = database.Query(
+        "SELECT player_id FROM entries WHERE league = ? AND season = ? AND player_id != ? "
+        "ORDER BY ABS(point - ?), player_id",
+        own.league, own.season, own.playerId, own.point);
     std::vector<Entry> nearest;
-    while (std::ssize(nearest) < count && rows.executeStep()) {
-        Entry entry = Read(rows);
-        if (entry.HasParty()) nearest.push_back(std::move(entry));
+    while (std::ssize(nearest) < count && order.executeStep()) {
+        std::optional<Entry> entry = Find(order.getColumn(0).getInt64(), own.league, own.season);
+        if (entry && entry->HasParty()) nearest.push_back(std::move(*entry));
     }
     return nearest;
 }
