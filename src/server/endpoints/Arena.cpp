@@ -146,7 +146,7 @@ Json Arena::RecordOf(const Entry& entry) {
     }
     // The kingdom's card shows the entry's guild.
     if (entry.league == "Kingdom") rankRecord.update(GuildBook(call).RankGuild(entry.playerId));
-    return call.Record("Rank", rankRecord);
+    return call.Record("Rank", std::move(rankRecord));
 }
 
 Json Arena::RowOf(const Entry& entry) {
