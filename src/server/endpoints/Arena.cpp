@@ -86,7 +86,10 @@ void Arena::Settle(const League& league, int season) {
 
 std::string_view Arena::LeagueOfCaller() {
     for (const League& league : kLeagues) {
-        if (league.isArena && FindOwn(league)) return league.name;
+        if (league.isArena &&
+            entries.Has(call.account.playerId(), std::string(league.name), league.SeasonAt(call.now).number)) {
+            return league.name;
+        }
     }
     if (call.account.topClearStage < kLimitStage) return "Beginner";
     auto last = call.database.Query(
