@@ -27,9 +27,19 @@ std::string TypeHint(std::string_view typeName, std::string_view assemblyName) {
     return fmt::format("Datas.{}, {}", typeName, assemblyName);
 }
 
-Json AsRecord(const std::string& typeHint, const Json& members) {
-    Json record = {{"__type", typeHint}};
-    record.update(members);
+Json AsRecord(const std::string& typeHint, Json members) {
+    if (!members.is_object() || members.contains("__type")) {
+        Json record = {{"__type", typeHint}};
+        record.update(members);
+        return record;
+    }
+    // Laid out directly: merging into an ordered object would look up every member among those before it, and
+    // replies hold thousands of records.
+    Json record = Json::object();
+    Json::object_t::Container& fields = record.get_ref<Json::object_t&>();
+    fields.reserve(members.size() + 1);
+    fields.emplace_back("__type", typeHint);
+    for (auto& [name, value] : members.get_ref<Json::object_t&>()) fields.emplace_back(name, std::move(value));
     return record;
 }
 

@@ -25,6 +25,6 @@ std::optional<int64_t> IntegerIn(const Json& value, int64_t min, int64_t max);
 std::string TypeHint(std::string_view typeName, std::string_view assemblyName);
 
 /// The members with the type hint in front, which makes the game read them as a record.
-Json AsRecord(const std::string& typeHint, const Json& members);
+Json AsRecord(const std::string& typeHint, Json members);
 
 }  // namespace server

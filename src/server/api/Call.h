@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "server/Backend.h"
@@ -47,8 +48,8 @@ struct Call {
     bool IsPastSlice() const { return std::chrono::steady_clock::now() >= sliceEnd; }
 
     /// Members as a record of the game's data model.
-    Json Record(std::string_view typeName, const Json& members) const {
-        return AsRecord(TypeHint(typeName, options.assemblyName), members);
+    Json Record(std::string_view typeName, Json members) const {
+        return AsRecord(TypeHint(typeName, options.assemblyName), std::move(members));
     }
 };
 

@@ -1,5 +1,7 @@
 #include "server/endpoints/Arena.h"
 
+#include <algorithm>
+
 #include "platform/codec/JsonText.h"
 #include "server/endpoints/ComputerPlayers.h"
 #include "server/endpoints/GuildBook.h"
@@ -36,15 +38,21 @@ Arena::Arena(Call& call) : entries(call.database), call(call) {
 }
 
 void Arena::SettleEndedSeasons() {
-    auto open = call.database.Query(
-        "SELECT DISTINCT league, season FROM entries WHERE NOT EXISTS (SELECT 1 FROM settled_seasons AS settled "
-        "WHERE settled.league = entries.league AND settled.season = entries.season)");
+    // Every arena call asks, and the players' entries of settled seasons stay, so each league's seasons are walked
+    // down the index from one to the next instead of reading every entry.
     std::vector<std::pair<const League*, int>> ended;
-    while (open.executeStep()) {
-        const League* league = League::Find(open.getColumn(0).getString());
-        const int season = open.getColumn(1).getInt();
-        if (league && season < league->SeasonAt(call.now).number) ended.emplace_back(league, season);
+    for (const League& league : kLeagues) {
+        auto open = call.database.Query(
+            "WITH RECURSIVE seasons (season) AS (SELECT MAX(season) FROM entries WHERE league = ?1 AND season < ?2 "
+            "UNION ALL SELECT (SELECT MAX(season) FROM entries WHERE league = ?1 AND season < seasons.season) "
+            "FROM seasons WHERE seasons.season IS NOT NULL) "
+            "SELECT season FROM seasons WHERE season IS NOT NULL AND NOT EXISTS (SELECT 1 FROM settled_seasons AS "
+            "settled WHERE settled.league = ?1 AND settled.season = seasons.season)",
+            std::string(league.name), league.SeasonAt(call.now).number);
+        while (open.executeStep()) ended.emplace_back(&league, open.getColumn(0).getInt());
     }
+    // In the order of the names and then the seasons, so that a league's older seasons settle first.
+    std::ranges::sort(ended, {}, [](const auto& pair) { return std::pair(pair.first->name, pair.second); });
     for (const auto& [league, season] : ended) {
         Settle(*league, season);
         if (call.IsPastSlice()) throw MoreToSettle{};
@@ -78,7 +86,10 @@ void Arena::Settle(const League& league, int season) {
 
 std::string_view Arena::LeagueOfCaller() {
     for (const League& league : kLeagues) {
-        if (league.isArena && FindOwn(league)) return league.name;
+        if (league.isArena &&
+            entries.Has(call.account.playerId(), std::string(league.name), league.SeasonAt(call.now).number)) {
+            return league.name;
+        }
     }
     if (call.account.topClearStage < kLimitStage) return "Beginner";
     auto last = call.database.Query(
@@ -138,7 +149,7 @@ Json Arena::RecordOf(const Entry& entry) {
     }
     // The kingdom's card shows the entry's guild.
     if (entry.league == "Kingdom") rankRecord.update(GuildBook(call).RankGuild(entry.playerId));
-    return call.Record("Rank", rankRecord);
+    return call.Record("Rank", std::move(rankRecord));
 }
 
 Json Arena::RowOf(const Entry& entry) {

@@ -15,6 +15,9 @@ constexpr const char* kColumns =
 /// The same without the line-up and the offers, which are large and which a ranking does not show.
 constexpr const char* kStandingColumns =
     "player_id, league, season, '{}', saved_at, point, floor, battle, win, lose, win_streak, '[]'";
+/// The same without the offers, which nobody reads of another player's entry.
+constexpr const char* kOthersColumns =
+    "player_id, league, season, line_up, saved_at, point, floor, battle, win, lose, win_streak, '[]'";
 constexpr const char* kBestFirst = "floor DESC, point DESC, player_id";
 
 Entry Read(SQLite::Statement& row) {
@@ -79,6 +82,12 @@ void ArenaEntries::Store(const Entry& entry) {
         entry.floor, entry.battle, entry.win, entry.lose, entry.winStreak, ToCompactJson(entry.offers));
 }
 
+bool ArenaEntries::Has(int64_t playerId, const std::string& league, int season) {
+    return database
+        .Query("SELECT 1 FROM entries WHERE player_id = ? AND league = ? AND season = ?", playerId, league, season)
+        .executeStep();
+}
+
 int ArenaEntries::RankOf(const Entry& entry) {
     auto better = database.Query(
         "SELECT COUNT(*) FROM entries WHERE league = ? AND season = ? AND (floor, point, -player_id) > (?, ?, ?)",
@@ -111,14 +120,20 @@ std::vector<int64_t> ArenaEntries::RankedPlayers(const std::string& league, int 
 }
 
 std::vector<Entry> ArenaEntries::Nearest(const Entry& own, int count) {
-    auto rows = database.Query(fmt::format("SELECT {} FROM entries WHERE league = ? AND season = ? AND player_id != ? "
-                                           "ORDER BY ABS(point - ?), player_id",
-                                           kColumns)
-                                   .c_str(),
-                               own.league, own.season, own.playerId, own.point);
+    // Ordered from an index alone, and only the entries taken read whole: a season holds hundreds of line-ups, which
+    // sorting would copy.
+    auto order = database.Query(
+        "SELECT player_id FROM entries WHERE league = ? AND season = ? AND player_id != ? "
+        "ORDER BY ABS(point - ?), player_id",
+        own.league, own.season, own.playerId, own.point);
     std::vector<Entry> nearest;
-    while (std::ssize(nearest) < count && rows.executeStep()) {
-        Entry entry = Read(rows);
+    while (std::ssize(nearest) < count && order.executeStep()) {
+        auto row = database.Query(
+            fmt::format("SELECT {} FROM entries WHERE player_id = ? AND league = ? AND season = ?", kOthersColumns)
+                .c_str(),
+            order.getColumn(0).getInt64(), own.league, own.season);
+        if (!row.executeStep()) continue;
+        Entry entry = Read(row);
         if (entry.HasParty()) nearest.push_back(std::move(entry));
     }
     return nearest;

@@ -48,6 +48,8 @@ public:
     explicit ArenaEntries(Database& database) : database(database) {}
 
     std::optional<Entry> Find(int64_t playerId, const std::string& league, int season);
+    /// Whether there is such an entry, without reading it.
+    bool Has(int64_t playerId, const std::string& league, int season);
     void Store(const Entry& entry);
     /// From 1.
     int RankOf(const Entry& entry);
@@ -56,7 +58,7 @@ public:
     std::vector<Entry> Ranked(const std::string& league, int season, int limit);
     /// The players of all the entries, best first, without reading their line-ups.
     std::vector<int64_t> RankedPlayers(const std::string& league, int season);
-    /// Those with a party whose points are nearest to `point`, but not the player's own.
+    /// Those with a party whose points are nearest to `point`, but not the player's own; their offers are left empty.
     std::vector<Entry> Nearest(const Entry& own, int count);
 
 private:

@@ -1,6 +1,7 @@
 #include "server/endpoints/KingdomWorld.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "mapgen/KdMapGenerator.h"
@@ -32,8 +33,16 @@ Json GridJson(const KingdomWorld::Grid& grid) {
     return columns;
 }
 
-KingdomWorld::Grid GridOf(const std::string& text) {
-    return Json::parse(text).get<KingdomWorld::Grid>();
+/// Every kingdom call reads the season's two grids, which never change once made, so the last text read into each
+/// slot is kept with its grid.
+KingdomWorld::Grid GridOf(const std::string& text, size_t slot) {
+    struct Read {
+        std::string text;
+        KingdomWorld::Grid grid;
+    };
+    thread_local std::array<Read, 2> last;
+    if (last[slot].text != text) last[slot] = {text, Json::parse(text).get<KingdomWorld::Grid>()};
+    return last[slot].grid;
 }
 
 std::string TimeText(int64_t seconds) {
@@ -73,8 +82,8 @@ KingdomWorld::KingdomWorld(Call& call, GuildBook& book, int season) : call(call)
 void KingdomWorld::Prepare() {
     auto stored = call.database.Query("SELECT map, high FROM kingdom_maps WHERE season = ?", season);
     if (stored.executeStep()) {
-        tiles = GridOf(stored.getColumn("map").getString());
-        heights = GridOf(stored.getColumn("high").getString());
+        tiles = GridOf(stored.getColumn("map").getString(), 0);
+        heights = GridOf(stored.getColumn("high").getString(), 1);
         // Also for a season whose map was made before the computer's members had entries.
         KingdomFights(call, *this).EnterComputers();
         return;
@@ -242,21 +251,26 @@ Json KingdomWorld::VisibleUnits(int64_t guildId, int64_t playerId) const {
     const std::vector<Cell> sight = Sight(guildId, playerId);
     const int64_t now = Seconds(call.now);
     Json units = Json::array();
-    auto row = call.database.Query(
-        "SELECT u.*, m.id AS member_id, m.name, m.rank, g.name AS guild_name, g.flag_color, g.mark_code "
-        "FROM kingdom_units u JOIN guilds g ON g.id = u.guild_id "
-        "JOIN guild_members m ON m.guild_id = u.guild_id AND m.player_id = u.player_id AND m.rank > 0 "
-        "WHERE u.season = ? ORDER BY u.id",
-        season);
-    while (row.executeStep()) {
-        const int x = row.getColumn("x").getInt();
-        const int y = row.getColumn("y").getInt();
-        const std::string status = row.getColumn("status").getString();
+    // A unit sees few of the others, so the season's units are first looked over by what decides that, and only
+    // those seen are read whole with their members and guilds.
+    auto unit = call.database.Query(
+        "SELECT id, guild_id, x, y, status, chaotic, attacker FROM kingdom_units WHERE season = ? ORDER BY id", season);
+    while (unit.executeStep()) {
+        const int x = unit.getColumn(2).getInt();
+        const int y = unit.getColumn(3).getInt();
+        const std::string status = unit.getColumn(4).getString();
         const bool isSeen =
-            row.getColumn("guild_id").getInt64() == guildId || row.getColumn("chaotic").getInt64() > now ||
-            status == "Attack" || row.getColumn("attacker").getInt() != 0 ||
+            unit.getColumn(1).getInt64() == guildId || unit.getColumn(5).getInt64() > now || status == "Attack" ||
+            unit.getColumn(6).getInt() != 0 ||
             std::ranges::any_of(sight, [&](Cell centre) { return protocol::IsInView(centre.x - x, centre.y - y); });
         if (!isSeen) continue;
+        auto row = call.database.Query(
+            "SELECT u.*, m.id AS member_id, m.name, m.rank, g.name AS guild_name, g.flag_color, g.mark_code "
+            "FROM kingdom_units u JOIN guilds g ON g.id = u.guild_id "
+            "JOIN guild_members m ON m.guild_id = u.guild_id AND m.player_id = u.player_id AND m.rank > 0 "
+            "WHERE u.id = ?",
+            unit.getColumn(0).getInt64());
+        if (!row.executeStep()) continue;
         units.push_back(call.Record("KdUser", {{"id", row.getColumn("id").getInt64()},
                                                {"guildId", row.getColumn("guild_id").getInt64()},
                                                {"x", x},

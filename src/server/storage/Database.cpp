@@ -386,6 +386,13 @@ constexpr const char* kMigrations[] = {
     // The hero scrolls that the current save has gathered in all, which a guild's member row shows from the next save
     // on; the member row's own column is kept up to date with it.
     "ALTER TABLE accounts ADD COLUMN save_scroll REAL NOT NULL DEFAULT 0",
+    // Whether a season has its computer players, and which they are, which every arena call asks, each in one step.
+    R"(
+    CREATE INDEX entries_by_player ON entries (league, season, player_id);
+    CREATE INDEX computer_players_by_league ON computer_players (league);
+    )",
+    // A season's units in their order, which every look at the kingdom's map reads.
+    "CREATE INDEX kingdom_units_by_season ON kingdom_units (season)",
 };
 
 constexpr int kBusyMilliseconds = 2000;
