@@ -35,6 +35,16 @@ struct GuildMemberBody {
     }
 };
 
+/// A member and the rank that it is to have, from `lowest` up to the master's.
+template <int lowest>
+struct MemberRankBody : GuildMemberBody {
+    int rank = 0;
+    void Members(auto& visit) {
+        GuildMemberBody::Members(visit);
+        visit("rank", rank, Range<int>{lowest, GuildRank::kMaster});
+    }
+};
+
 /// The guild, its members, news and items; only "members", empty, for who is in no guild.
 struct GetGuildInfo {
     static constexpr std::string_view kName = "guild/get_guild_info.php";
@@ -96,26 +106,14 @@ struct SetGuild {
 struct AppointMemberRank {
     static constexpr std::string_view kName = "guild/appoint_member_rank.php";
     static constexpr Access kAccess = Access::LoggedIn;
-    struct Body : GuildMemberBody {
-        int rank = 0;
-        void Members(auto& visit) {
-            GuildMemberBody::Members(visit);
-            visit("rank", rank, Range<int>{GuildRank::kOfficer, GuildRank::kMaster});
-        }
-    };
+    using Body = MemberRankBody<GuildRank::kOfficer>;
 };
 
 /// The master takes a rank back, or a member takes over from a master long away; `rank` is the member's now.
 struct DismissMemberRank {
     static constexpr std::string_view kName = "guild/dismiss_member_rank.php";
     static constexpr Access kAccess = Access::LoggedIn;
-    struct Body : GuildMemberBody {
-        int rank = 0;
-        void Members(auto& visit) {
-            GuildMemberBody::Members(visit);
-            visit("rank", rank, Range<int>{GuildRank::kMember, GuildRank::kMaster});
-        }
-    };
+    using Body = MemberRankBody<GuildRank::kMember>;
 };
 
 /// A member leaves, when it names itself, or the master expels one.
