@@ -113,7 +113,7 @@ TEST_F(GuildTest, WithoutANicknameAPlayerJoinsUnderItsSavesNameAlsoWhenAnOlderSe
 TEST_F(GuildTest, AMemberRowShowsTheHeroScrollsThatTheLatestSaveHasGathered) {
     Save(bob, Player({{"topClearStage", 1500}, {"userName", "Bob"}, {"stackedHeroScroll", 1234.5}}));
     Save(carol, Player({{"topClearStage", 1500}, {"userName", "Carol"}, {"stackedHeroScroll", "lots"}}));
-    FoundWithBobAndCarol();
+    const int64_t guildId = FoundWithBobAndCarol();
     const auto scrollsOf = [&](int64_t playerId) {
         const Json members = Info(alice)["members"];
         for (const Json& member : members) {
@@ -123,6 +123,11 @@ TEST_F(GuildTest, AMemberRowShowsTheHeroScrollsThatTheLatestSaveHasGathered) {
     };
     EXPECT_EQ(scrollsOf(kBob), 1234.5) << "as the member joined";
     EXPECT_EQ(scrollsOf(kCarol), 0) << "what no game writes counts none";
+    const Json applicant = Info(alice)["members"].back();
+    ASSERT_EQ(applicant["rank"], 0);
+    ASSERT_GT(applicant["scroll"].get<double>(), 0);
+    ASSERT_EQ(Code(alice, "join_guild_accept", {{"guildId", guildId}, {"playerId", applicant["playerId"]}}), 0);
+    EXPECT_EQ(scrollsOf(applicant["playerId"]), applicant["scroll"].get<double>()) << "a computer player has no save";
     Save(bob, Player({{"topClearStage", 1500}, {"userName", "Bob"}, {"stackedHeroScroll", 2000}}));
     EXPECT_EQ(scrollsOf(kBob), 2000) << "and with each save after";
     ASSERT_EQ(Call(bob, "reset_game.php", {{"lastLoginTime", bob.stamp}})["errorCode"], 0);
