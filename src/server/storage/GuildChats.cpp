@@ -116,12 +116,22 @@ std::optional<GuildChatLine> GuildChats::Find(int64_t guildId, int64_t playerId,
 }
 
 void GuildChats::SettleComputerMembers(int64_t guildId) {
-    std::vector<std::pair<int64_t, std::string>> speakers;
+    struct Speaker {
+        int64_t playerId;
+        std::string name;
+        /// A member taken into a player's guild has said nothing there before it joined.
+        int64_t joinedAt;
+    };
+    std::vector<Speaker> speakers;
     auto member = database.Query(
-        "SELECT player_id, name FROM guild_members WHERE guild_id = ? AND rank > 0 AND player_id >= ? "
-        "ORDER BY player_id",
+        "SELECT player_id, name, COALESCE((SELECT MAX(created_at) FROM guild_logs WHERE guild_logs.guild_id = "
+        "guild_members.guild_id AND code = 'MemberJoin' AND receiver_id = player_id), 0) "
+        "FROM guild_members WHERE guild_id = ? AND rank > 0 AND player_id >= ? ORDER BY player_id",
         guildId, kFirstComputerPlayerId);
-    while (member.executeStep()) speakers.emplace_back(member.getColumn(0).getInt64(), member.getColumn(1).getString());
+    while (member.executeStep()) {
+        speakers.push_back(
+            {member.getColumn(0).getInt64(), member.getColumn(1).getString(), member.getColumn(2).getInt64()});
+    }
     if (speakers.empty()) return;
 
     auto last = database.Query("SELECT MAX(created_at) FROM guild_chats WHERE guild_id = ? AND player_id >= ?", guildId,
@@ -134,10 +144,11 @@ void GuildChats::SettleComputerMembers(int64_t guildId) {
     for (int64_t slot = from / slotSeconds + 1; slot < Seconds(now) / slotSeconds; ++slot) {
         const uint64_t draw = Scramble(static_cast<uint64_t>(guildId) * 1'000'003 + static_cast<uint64_t>(slot));
         if (draw % 2 != 0) continue;
-        const auto& [playerId, name] = speakers[(draw >> 8) % speakers.size()];
-        const int64_t offset = static_cast<int64_t>((draw >> 24) % static_cast<uint64_t>(slotSeconds));
-        Insert(guildId, playerId, name, kComputerLines[(draw >> 40) % kComputerLines.size()],
-               TimeOfSeconds(slot * slotSeconds + offset));
+        const Speaker& speaker = speakers[(draw >> 8) % speakers.size()];
+        const int64_t at = slot * slotSeconds + static_cast<int64_t>((draw >> 24) % static_cast<uint64_t>(slotSeconds));
+        if (at < speaker.joinedAt) continue;
+        Insert(guildId, speaker.playerId, speaker.name, kComputerLines[(draw >> 40) % kComputerLines.size()],
+               TimeOfSeconds(at));
     }
 }
 
