@@ -308,6 +308,25 @@ TEST_F(GuildTest, ItemsCostTheGuildsCoinAndGiveMarksThatTheGuildMayWear) {
     EXPECT_EQ(items["logs"].back()["code"], "LvUpItem.NormalMark");
 }
 
+TEST_F(GuildTest, WhatAComputersGuildSaysOfItselfComesInTheReadersLanguage) {
+    WriteContent("translations/en/server.json",
+                 ReadWholeFile(FindProgramFolder("content") / "translations/en/server.json").value());
+    Restart();
+    LogIn(bob);
+    ASSERT_EQ(Code(bob, "create_guild", {{"name", "Lanterns"}}), 0);
+    ASSERT_EQ(Code(bob, "set_guild", {{"guildId", Info(bob)["info"]["id"]}, {"about", "안녕하세요!"}}), 0);
+    for (const auto& [language, dawnbreak] :
+         {std::pair{"ko", "누구나 환영합니다. 매일 출석해 주세요!"}, {"en", "Everyone is welcome. Attend daily!"}}) {
+        SCOPED_TRACE(language);
+        Call(bob, "login_v2.php", {{"account", {{"deviceId", bob.deviceId}, {"localCode", language}}}});
+        const Json guilds = Reply(bob, "search_guild", {{"name", ""}, {"page", 0}})["items"]["items"];
+        std::map<std::string, std::string> abouts;
+        for (const Json& guild : guilds) abouts[guild["name"]] = guild["about"];
+        EXPECT_EQ(abouts["Dawnbreak"], dawnbreak);
+        EXPECT_EQ(abouts["Lanterns"], "안녕하세요!") << "a player's own words stay as written";
+    }
+}
+
 TEST_F(GuildTest, ComputerGuildsAnswerRequestsEachInItsOwnWay) {
     const auto request = [&](Client& client, const std::string& behaviour) {
         return Reply(client, "join_guild_request", {{"guildId", SeededGuild(behaviour)}});
