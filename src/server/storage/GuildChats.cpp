@@ -1,5 +1,6 @@
 #include "server/storage/GuildChats.h"
 
+#include <algorithm>
 #include <array>
 
 #include "server/api/Call.h"
@@ -120,18 +121,14 @@ void GuildChats::SettleComputerMembers(int64_t guildId) {
         int64_t playerId;
         std::string name;
         /// A member taken into a player's guild has said nothing there before it joined.
-        int64_t joinedAt;
+        int64_t joinedAt = 0;
     };
     std::vector<Speaker> speakers;
     auto member = database.Query(
-        "SELECT player_id, name, COALESCE((SELECT MAX(created_at) FROM guild_logs WHERE guild_logs.guild_id = "
-        "guild_members.guild_id AND code = 'MemberJoin' AND receiver_id = player_id), 0) "
-        "FROM guild_members WHERE guild_id = ? AND rank > 0 AND player_id >= ? ORDER BY player_id",
+        "SELECT player_id, name FROM guild_members WHERE guild_id = ? AND rank > 0 AND player_id >= ? "
+        "ORDER BY player_id",
         guildId, kFirstComputerPlayerId);
-    while (member.executeStep()) {
-        speakers.push_back(
-            {member.getColumn(0).getInt64(), member.getColumn(1).getString(), member.getColumn(2).getInt64()});
-    }
+    while (member.executeStep()) speakers.push_back({member.getColumn(0).getInt64(), member.getColumn(1).getString()});
     if (speakers.empty()) return;
 
     auto last = database.Query("SELECT MAX(created_at) FROM guild_chats WHERE guild_id = ? AND player_id >= ?", guildId,
@@ -141,7 +138,22 @@ void GuildChats::SettleComputerMembers(int64_t guildId) {
     const int64_t slotSeconds = std::chrono::seconds(kSpeakingSlot).count();
     const int64_t earliest = Seconds(now - kLongestRecall);
     const int64_t from = last.getColumn(0).isNull() ? earliest : std::max(earliest, last.getColumn(0).getInt64());
-    for (int64_t slot = from / slotSeconds + 1; slot < Seconds(now) / slotSeconds; ++slot) {
+    const int64_t firstSlot = from / slotSeconds + 1;
+    const int64_t endSlot = Seconds(now) / slotSeconds;
+    if (firstSlot >= endSlot) return;
+
+    // Only a join since `from` can come after a line to be filled. A guild's news is dated in the order that it was
+    // written, so it is read from the newest back and no further than that.
+    auto news = database.Query(
+        "SELECT created_at, receiver_id, code = 'MemberJoin' FROM guild_logs WHERE guild_id = ? ORDER BY id DESC",
+        guildId);
+    while (news.executeStep() && news.getColumn(0).getInt64() >= from) {
+        if (news.getColumn(2).getInt() == 0) continue;
+        const auto joined = std::ranges::find(speakers, news.getColumn(1).getInt64(), &Speaker::playerId);
+        if (joined != speakers.end()) joined->joinedAt = std::max(joined->joinedAt, news.getColumn(0).getInt64());
+    }
+
+    for (int64_t slot = firstSlot; slot < endSlot; ++slot) {
         const uint64_t draw = Scramble(static_cast<uint64_t>(guildId) * 1'000'003 + static_cast<uint64_t>(slot));
         if (draw % 2 != 0) continue;
         const Speaker& speaker = speakers[(draw >> 8) % speakers.size()];
