@@ -141,6 +141,16 @@ TEST_F(GuildChatTest, ComputerMembersSpeakNowAndThenAndTheSameOnEveryRun) {
     EXPECT_THAT(Sql("SELECT COUNT(*) FROM guild_chats WHERE guild_id = 2"), ElementsAre("0"));
 }
 
+TEST_F(GuildChatTest, AComputerMemberSaysNothingDatedBeforeItJoined) {
+    const std::string joined = std::to_string(now.load().time_since_epoch().count());
+    Sql(fmt::format("INSERT INTO guild_logs (guild_id, receiver_id, code, created_at) VALUES (1, {}, 'MemberJoin', {})",
+                    kComputer, joined));
+    now = now.load() + std::chrono::hours(3);
+    Call(alice, "guild/get_guild_chat_history.php", {{"channel", "G1"}});
+    EXPECT_THAT(Sql("SELECT COUNT(*) FROM guild_chats WHERE created_at < " + joined), ElementsAre("0"));
+    EXPECT_THAT(Sql("SELECT COUNT(*) > 0 FROM guild_chats WHERE created_at >= " + joined), ElementsAre("1"));
+}
+
 TEST_F(GuildChatTest, ComputerMembersSpeakTheLanguageThatTheReaderLoggedInWith) {
     const std::string rows = ReadWholeFile(FindProgramFolder("content") / "translations/en/server.json").value();
     WriteContent("translations/en/server.json", rows);

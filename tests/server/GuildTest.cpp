@@ -113,7 +113,7 @@ TEST_F(GuildTest, WithoutANicknameAPlayerJoinsUnderItsSavesNameAlsoWhenAnOlderSe
 TEST_F(GuildTest, AMemberRowShowsTheHeroScrollsThatTheLatestSaveHasGathered) {
     Save(bob, Player({{"topClearStage", 1500}, {"userName", "Bob"}, {"stackedHeroScroll", 1234.5}}));
     Save(carol, Player({{"topClearStage", 1500}, {"userName", "Carol"}, {"stackedHeroScroll", "lots"}}));
-    FoundWithBobAndCarol();
+    const int64_t guildId = FoundWithBobAndCarol();
     const auto scrollsOf = [&](int64_t playerId) {
         const Json members = Info(alice)["members"];
         for (const Json& member : members) {
@@ -123,6 +123,11 @@ TEST_F(GuildTest, AMemberRowShowsTheHeroScrollsThatTheLatestSaveHasGathered) {
     };
     EXPECT_EQ(scrollsOf(kBob), 1234.5) << "as the member joined";
     EXPECT_EQ(scrollsOf(kCarol), 0) << "what no game writes counts none";
+    const Json applicant = Info(alice)["members"].back();
+    ASSERT_EQ(applicant["rank"], 0);
+    ASSERT_GT(applicant["scroll"].get<double>(), 0);
+    ASSERT_EQ(Code(alice, "join_guild_accept", {{"guildId", guildId}, {"playerId", applicant["playerId"]}}), 0);
+    EXPECT_EQ(scrollsOf(applicant["playerId"]), applicant["scroll"].get<double>()) << "a computer player has no save";
     Save(bob, Player({{"topClearStage", 1500}, {"userName", "Bob"}, {"stackedHeroScroll", 2000}}));
     EXPECT_EQ(scrollsOf(kBob), 2000) << "and with each save after";
     ASSERT_EQ(Call(bob, "reset_game.php", {{"lastLoginTime", bob.stamp}})["errorCode"], 0);
@@ -301,6 +306,25 @@ TEST_F(GuildTest, ItemsCostTheGuildsCoinAndGiveMarksThatTheGuildMayWear) {
     EXPECT_EQ(items["info"]["coin"], 0);
     EXPECT_EQ(items["items"][0]["contents"], fmt::format("0,{}", mark));
     EXPECT_EQ(items["logs"].back()["code"], "LvUpItem.NormalMark");
+}
+
+TEST_F(GuildTest, WhatAComputersGuildSaysOfItselfComesInTheReadersLanguage) {
+    WriteContent("translations/en/server.json",
+                 ReadWholeFile(FindProgramFolder("content") / "translations/en/server.json").value());
+    Restart();
+    LogIn(bob);
+    ASSERT_EQ(Code(bob, "create_guild", {{"name", "Lanterns"}}), 0);
+    ASSERT_EQ(Code(bob, "set_guild", {{"guildId", Info(bob)["info"]["id"]}, {"about", "안녕하세요!"}}), 0);
+    for (const auto& [language, dawnbreak] :
+         {std::pair{"ko", "누구나 환영합니다. 매일 출석해 주세요!"}, {"en", "Everyone is welcome. Attend daily!"}}) {
+        SCOPED_TRACE(language);
+        Call(bob, "login_v2.php", {{"account", {{"deviceId", bob.deviceId}, {"localCode", language}}}});
+        const Json guilds = Reply(bob, "search_guild", {{"name", ""}, {"page", 0}})["items"]["items"];
+        std::map<std::string, std::string> abouts;
+        for (const Json& guild : guilds) abouts[guild["name"]] = guild["about"];
+        EXPECT_EQ(abouts["Dawnbreak"], dawnbreak);
+        EXPECT_EQ(abouts["Lanterns"], "안녕하세요!") << "a player's own words stay as written";
+    }
 }
 
 TEST_F(GuildTest, ComputerGuildsAnswerRequestsEachInItsOwnWay) {

@@ -136,11 +136,13 @@ int64_t GuildBook::Log(int64_t guildId, const std::string& code, int64_t senderI
 void GuildBook::Join(int64_t guildId, int64_t playerId, const std::string& name) {
     call.database.Execute("DELETE FROM guild_members WHERE player_id = ? AND rank = ? AND guild_id != ?", playerId,
                           GuildRank::kWaiting, guildId);
-    // A player taken in on its request was last seen when it asked, unless it is the caller.
+    // A player taken in on its request was last seen when it asked, unless it is the caller. A computer player has
+    // no save, so it keeps the scrolls that its request showed.
     call.database.Execute(
         "INSERT INTO guild_members (guild_id, player_id, name, rank, scroll, active_at) "
         "VALUES (?1, ?2, ?3, ?4, COALESCE((SELECT save_scroll FROM accounts WHERE id = ?2 - ?7), 0), ?5) "
-        "ON CONFLICT DO UPDATE SET name = excluded.name, rank = excluded.rank, scroll = excluded.scroll, "
+        "ON CONFLICT DO UPDATE SET name = excluded.name, rank = excluded.rank, "
+        "scroll = COALESCE((SELECT save_scroll FROM accounts WHERE id = ?2 - ?7), scroll), "
         "active_at = CASE WHEN ?2 = ?6 THEN excluded.active_at ELSE active_at END",
         guildId, playerId, name, GuildRank::kMember, Seconds(call.now), me(), Account::kFirstPlayerId);
     Log(guildId, "MemberJoin", 0, playerId);

@@ -18,6 +18,10 @@ Json GuildBook::GuildRecord(int64_t guildId) const {
     const auto number = [&](const char* column) { return row.getColumn(column).getDouble(); };
     const auto text = [&](const char* column) { return row.getColumn(column).getString(); };
     const int level = row.getColumn("level").getInt();
+    // What a computer's guild says of itself was written by the server, so it comes in the reader's language.
+    const std::string about = text("behaviour").empty()
+                                  ? text("about")
+                                  : call.content.translations.Translate(text("about"), call.account.language);
     return call.Record("Guild", {{"id", guildId},
                                  {"kingdomId", row.getColumn("kingdom_id").getInt()},
                                  {"exp", number("exp")},
@@ -28,7 +32,7 @@ Json GuildBook::GuildRecord(int64_t guildId) const {
                                  {"coin", number("coin")},
                                  {"food", number("food")},
                                  {"artifact", number("artifact")},
-                                 {"about", text("about")},
+                                 {"about", about},
                                  {"notice", text("notice")},
                                  {"autoJoin", row.getColumn("auto_join").getInt() != 0},
                                  {"markCode", text("mark_code")},

@@ -42,16 +42,17 @@ struct SeededGuild {
     int waiting;
     const char* markCode;
     const char* flagColor;
+    /// In Korean, which a reader of another language reads translated, as the members' chat lines.
     const char* about;
 };
 
 constexpr SeededGuild kSeeded[] = {
-    {"Dawnbreak", Behaviour::kOpen, true, 4, 12, 20, 0, "N_12", "E0A040", "Everyone is welcome. Attend daily!"},
-    {"HollowOak", Behaviour::kAcceptsNext, false, 3, 9, 20, 0, "N_40", "60A050", "Ask, and we will answer soon."},
-    {"IronVow", Behaviour::kFull, false, 6, 10, 10, 0, "C_3", "A04040", "No seat left. Try again later."},
-    {"Mistral", Behaviour::kNoSeats, false, 5, 8, 20, 5, "N_77", "4080C0", "Our waiting list is long."},
-    {"OldLantern", Behaviour::kMasterAway, true, 2, 4, 20, 0, "N_101", "C0B060", "Where has our master gone?"},
-    {"Silverfen", Behaviour::kQuiet, false, 2, 6, 20, 0, "N_55", "80C0B0", "We read every request, slowly."},
+    {"Dawnbreak", Behaviour::kOpen, true, 4, 12, 20, 0, "N_12", "E0A040", "누구나 환영합니다. 매일 출석해 주세요!"},
+    {"HollowOak", Behaviour::kAcceptsNext, false, 3, 9, 20, 0, "N_40", "60A050", "신청하시면 곧 답해 드릴게요."},
+    {"IronVow", Behaviour::kFull, false, 6, 10, 10, 0, "C_3", "A04040", "남은 자리가 없습니다. 나중에 다시 와 주세요."},
+    {"Mistral", Behaviour::kNoSeats, false, 5, 8, 20, 5, "N_77", "4080C0", "가입을 기다리는 분이 많습니다."},
+    {"OldLantern", Behaviour::kMasterAway, true, 2, 4, 20, 0, "N_101", "C0B060", "길드마스터는 어디로 갔을까요?"},
+    {"Silverfen", Behaviour::kQuiet, false, 2, 6, 20, 0, "N_55", "80C0B0", "모든 신청을 천천히 읽고 있어요."},
 };
 
 constexpr std::array kSyllables = {"ka", "ren", "to", "mi", "sa", "lo", "vin", "da", "ri", "el", "mo", "shu"};

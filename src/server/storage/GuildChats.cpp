@@ -1,5 +1,6 @@
 #include "server/storage/GuildChats.h"
 
+#include <algorithm>
 #include <array>
 
 #include "server/api/Call.h"
@@ -116,12 +117,18 @@ std::optional<GuildChatLine> GuildChats::Find(int64_t guildId, int64_t playerId,
 }
 
 void GuildChats::SettleComputerMembers(int64_t guildId) {
-    std::vector<std::pair<int64_t, std::string>> speakers;
+    struct Speaker {
+        int64_t playerId;
+        std::string name;
+        /// A member taken into a player's guild has said nothing there before it joined.
+        int64_t joinedAt = 0;
+    };
+    std::vector<Speaker> speakers;
     auto member = database.Query(
         "SELECT player_id, name FROM guild_members WHERE guild_id = ? AND rank > 0 AND player_id >= ? "
         "ORDER BY player_id",
         guildId, kFirstComputerPlayerId);
-    while (member.executeStep()) speakers.emplace_back(member.getColumn(0).getInt64(), member.getColumn(1).getString());
+    while (member.executeStep()) speakers.push_back({member.getColumn(0).getInt64(), member.getColumn(1).getString()});
     if (speakers.empty()) return;
 
     auto last = database.Query("SELECT MAX(created_at) FROM guild_chats WHERE guild_id = ? AND player_id >= ?", guildId,
@@ -131,13 +138,29 @@ void GuildChats::SettleComputerMembers(int64_t guildId) {
     const int64_t slotSeconds = std::chrono::seconds(kSpeakingSlot).count();
     const int64_t earliest = Seconds(now - kLongestRecall);
     const int64_t from = last.getColumn(0).isNull() ? earliest : std::max(earliest, last.getColumn(0).getInt64());
-    for (int64_t slot = from / slotSeconds + 1; slot < Seconds(now) / slotSeconds; ++slot) {
+    const int64_t firstSlot = from / slotSeconds + 1;
+    const int64_t endSlot = Seconds(now) / slotSeconds;
+    if (firstSlot >= endSlot) return;
+
+    // Only a join since `from` can come after a line to be filled. A guild's news is dated in the order that it was
+    // written, so it is read from the newest back and no further than that.
+    auto news = database.Query(
+        "SELECT created_at, receiver_id, code = 'MemberJoin' FROM guild_logs WHERE guild_id = ? ORDER BY id DESC",
+        guildId);
+    while (news.executeStep() && news.getColumn(0).getInt64() >= from) {
+        if (news.getColumn(2).getInt() == 0) continue;
+        const auto joined = std::ranges::find(speakers, news.getColumn(1).getInt64(), &Speaker::playerId);
+        if (joined != speakers.end()) joined->joinedAt = std::max(joined->joinedAt, news.getColumn(0).getInt64());
+    }
+
+    for (int64_t slot = firstSlot; slot < endSlot; ++slot) {
         const uint64_t draw = Scramble(static_cast<uint64_t>(guildId) * 1'000'003 + static_cast<uint64_t>(slot));
         if (draw % 2 != 0) continue;
-        const auto& [playerId, name] = speakers[(draw >> 8) % speakers.size()];
-        const int64_t offset = static_cast<int64_t>((draw >> 24) % static_cast<uint64_t>(slotSeconds));
-        Insert(guildId, playerId, name, kComputerLines[(draw >> 40) % kComputerLines.size()],
-               TimeOfSeconds(slot * slotSeconds + offset));
+        const Speaker& speaker = speakers[(draw >> 8) % speakers.size()];
+        const int64_t at = slot * slotSeconds + static_cast<int64_t>((draw >> 24) % static_cast<uint64_t>(slotSeconds));
+        if (at < speaker.joinedAt) continue;
+        Insert(guildId, speaker.playerId, speaker.name, kComputerLines[(draw >> 40) % kComputerLines.size()],
+               TimeOfSeconds(at));
     }
 }
 
