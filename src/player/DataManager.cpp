@@ -153,7 +153,6 @@ void DataManager::SaveWithServer(bool retry, bool disableInteraction, Action suc
     StopSaveServerDelay();
     protocol::SavePlayer::Body body{.saveData = Save(), .lastLoginTime = CurrentAccount().lastLoginTime};
     player->SealLogs();
-    if (disableInteraction) LoadingPanel::Instance()->StartProcess();
     ++saveProgressCount;
 
     const auto onReply = [=, this](const NetworkData& reply) {
@@ -170,9 +169,8 @@ void DataManager::SaveWithServer(bool retry, bool disableInteraction, Action suc
         } else {
             EndUpload();
         }
-        if (disableInteraction) LoadingPanel::Instance()->EndProcess();
     };
-    Api::Send<protocol::SavePlayer>(std::move(body), onReply);
+    Api::Send<protocol::SavePlayer>(std::move(body), onReply, {.showsBusy = disableInteraction});
 }
 
 void DataManager::AcceptSaveReply(const NetworkData& reply) {

@@ -1,7 +1,6 @@
 #include "core/app/AccountManager.h"
 #include "core/net/Api.h"
 #include "core/net/NetworkData.h"
-#include "core/ui/LoadingPanel.h"
 #include "model/BattleLink.h"
 #include "player/DataManager.h"
 #include "player/Player.h"
@@ -47,7 +46,6 @@ void TakeStanding(Rank& own, const Rank& stored) {
 void DataManager::UploadRank(std::shared_ptr<Rank> rank, const std::string& process, double point, bool needRetry,
                              Completed completedAction) {
     rank->PrepareToServer();
-    LoadingPanel::Instance()->StartProcess();
     const auto onReply = [=, this](const NetworkData& reply) {
         const auto accept = [&] {
             TakeStanding(*rank, *reply.items.Get<std::shared_ptr<Rank>>(protocol::SetRank::kRank));
@@ -56,19 +54,16 @@ void DataManager::UploadRank(std::shared_ptr<Rank> rank, const std::string& proc
             Player::UpdatedRankEvent();
         };
         Complete(completedAction, Digest(reply, accept));
-        LoadingPanel::Instance()->EndProcess();
     };
     Api::Send<protocol::SetRank>({.rank = ConvertDataToJson(rank), .process = process, .point = point}, onReply,
-                                 {.needRetry = needRetry});
+                                 {.needRetry = needRetry, .showsBusy = true});
 }
 
 void DataManager::UpdateRankInfos(bool needRetry, Completed afterAction) {
-    LoadingPanel::Instance()->StartProcess();
     const auto onReply = [=, this](const NetworkData& reply) {
         Complete(afterAction, Digest(reply, [&] { AcceptRankInfos(reply); }));
-        LoadingPanel::Instance()->EndProcess();
     };
-    Api::Send<protocol::GetRankInfos>({}, onReply, {.needRetry = needRetry});
+    Api::Send<protocol::GetRankInfos>({}, onReply, {.needRetry = needRetry, .showsBusy = true});
 }
 
 void DataManager::AcceptRankInfos(const NetworkData& reply) {
