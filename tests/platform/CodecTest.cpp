@@ -5,6 +5,7 @@
 #include "platform/codec/Cipher.h"
 #include "platform/codec/Digest.h"
 #include "platform/codec/Gzip.h"
+#include "platform/codec/JsonParser.h"
 #include "platform/codec/JsonText.h"
 #include "platform/codec/Rijndael256.h"
 #include "platform/codec/SocketIoPacket.h"
@@ -122,6 +123,28 @@ TEST(UntrustedJson, CountsEachNumberOnceWhateverItsValue) {
     constexpr size_t kWork = 1 + 290 + (1 + 2) + 1;
     EXPECT_TRUE(ParseUntrustedJson(list, kWork));
     EXPECT_FALSE(ParseUntrustedJson(list, kWork - 1));
+}
+
+TEST(UntrustedJson, ReadsATextUpToItsEndWhereverItLies) {
+    // What follows each text in its buffer would make it another document, or none.
+    for (const auto& [json, beyond] : {std::pair{"[1,2]", ",3]"},
+                                       {R"({"a":"b"})", R"(,"c":1})"},
+                                       {"12", "345"},
+                                       {R"("ab")", R"(cd")"},
+                                       {"[1,", "2]"}}) {
+        std::string roomy = std::string(json) + beyond + std::string(100, ' ');
+        roomy.resize(std::strlen(json));
+        std::string tight = json;
+        tight.shrink_to_fit();
+        for (const std::string* text : {&roomy, &tight}) {
+            const auto value = JsonParser::Borrow()->Parse(*text);
+            const auto expected = ParseUntrustedJson(std::string_view(json));
+            ASSERT_EQ(value.has_value(), expected.has_value()) << json;
+            if (value) {
+                EXPECT_EQ(ToOrderedJson(*value), *expected) << json;
+            }
+        }
+    }
 }
 
 TEST(SocketIoPacket, SplitsAMessageAndRefusesMalformedOnes) {

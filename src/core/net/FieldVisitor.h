@@ -17,8 +17,8 @@ class JsonMap;
 struct Vector3;
 
 /// Walks the saved members of a record: `visit("title", title)`. A member is a bool, int, int64_t, float, double,
-/// std::string, DateTime, Vector3, JsonMap, described enumeration, record or shared pointer to a record, or a
-/// std::optional, std::vector or text-keyed map of any of these.
+/// std::string, RecordKeyText, DateTime, Vector3, JsonMap, described enumeration, record or shared pointer to a record,
+/// or a std::optional, std::vector or text-keyed map of any of these.
 ///
 /// The templates here only hide a member's type behind a few callbacks, so the visitors themselves are compiled once.
 class FieldVisitor {
@@ -40,6 +40,7 @@ public:
     virtual void Visit(float&) {}
     virtual void Visit(double&) {}
     virtual void Visit(std::string&) {}
+    virtual void Visit(RecordKeyText&) {}
     virtual void Visit(DateTime&) {}
     virtual void Visit(Vector3&) {}
     virtual void Visit(JsonMap&) {}
@@ -108,7 +109,7 @@ protected:
     static constexpr bool SimpleMember =
         std::same_as<Member, bool> || std::same_as<Member, int> || std::same_as<Member, int64_t> ||
         std::same_as<Member, float> || std::same_as<Member, double> || std::same_as<Member, std::string> ||
-        std::same_as<Member, DateTime>;
+        std::same_as<Member, RecordKeyText> || std::same_as<Member, DateTime>;
 
     virtual void VisitField(std::string_view name, bool& member) { VisitAnyField(name, member); }
     virtual void VisitField(std::string_view name, int& member) { VisitAnyField(name, member); }
@@ -116,6 +117,7 @@ protected:
     virtual void VisitField(std::string_view name, float& member) { VisitAnyField(name, member); }
     virtual void VisitField(std::string_view name, double& member) { VisitAnyField(name, member); }
     virtual void VisitField(std::string_view name, std::string& member) { VisitAnyField(name, member); }
+    virtual void VisitField(std::string_view name, RecordKeyText& member) { VisitAnyField(name, member); }
     virtual void VisitField(std::string_view name, DateTime& member) { VisitAnyField(name, member); }
     // A list of bools is not a vector of bool references, and no record holds one.
     virtual void VisitSimpleList(std::vector<int>& member) { VisitEach(member); }

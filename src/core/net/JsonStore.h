@@ -17,8 +17,8 @@ public:
 
     /// Null for an empty text. Throws `RecordError` for one that is not a document of that type.
     template <class Record>
-    static std::shared_ptr<Record> ConvertJsonToData(std::string_view json) {
-        return json.empty() ? nullptr : FromJsonText<std::shared_ptr<Record>>(json);
+    static std::shared_ptr<Record> ConvertJsonToData(JsonBytes json) {
+        return json.text.empty() ? nullptr : FromJsonText<std::shared_ptr<Record>>(json);
     }
 
     /// Falls back on the resource "Json/<key>.json". Null when there is nothing, or it cannot be deciphered.

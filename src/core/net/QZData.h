@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/net/RecordKeyText.h"
 #include "engine/base/FunctionRef.h"
 
 class FieldVisitor;
@@ -14,7 +15,7 @@ class FieldVisitor;
 /// A record type overrides `Fields` and registers itself, both in its .cpp file (see `RecordType`).
 class QZData {
 public:
-    std::string lk;
+    RecordKeyText lk;
 
     QZData() = default;
     /// A copy made in the middle of a `VerifyAction` is not itself being verified.
@@ -41,7 +42,7 @@ public:
     /// Overrides return `RecordKey::Of(...)`.
     virtual std::string GenerateKey() const { return ""; }
     void LockProperties() { lk = GenerateKey(); }
-    bool VerifyProperties() const { return !lk.empty() && GenerateKey() == lk; }
+    bool VerifyProperties() const { return !lk.empty() && lk == GenerateKey(); }
     /// Runs a change, and renews the key if it matched before; returns whether it did. Calls may nest.
     bool VerifyAction(FunctionRef<void()> action);
 

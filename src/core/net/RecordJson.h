@@ -8,6 +8,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/net/FieldVisitor.h"
+#include "platform/codec/JsonText.h"
 
 enum class JsonStyle {
     /// One line without type hints: request bodies and realtime messages.
@@ -21,7 +22,7 @@ constexpr std::string_view kTypeHintMember = "__type";
 using VisitRoot = FunctionRef<void(FieldVisitor&)>;
 std::string WriteVisited(JsonStyle style, VisitRoot root);
 void ReadVisited(const nlohmann::ordered_json& json, VisitRoot root);
-void ParseVisited(std::string_view text, VisitRoot root);
+void ParseVisited(JsonBytes text, VisitRoot root);
 
 template <class Value>
 std::string ToJsonText(const Value& value, JsonStyle style = JsonStyle::Compact) {
@@ -40,7 +41,7 @@ Value FromJson(const nlohmann::ordered_json& json) {
 
 /// As `FromJson`; a text that is not JSON throws `RecordError` too.
 template <class Value>
-Value FromJsonText(std::string_view text) {
+Value FromJsonText(JsonBytes text) {
     Value value{};
     ParseVisited(text, [&](FieldVisitor& visitor) { visitor.Visit(value); });
     return value;

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <optional>
 #include <ranges>
+#include <unordered_map>
 #include <utility>
 
 #include <fmt/format.h>
@@ -10,6 +11,7 @@
 #include "core/net/CustomConverter.h"
 #include "core/net/JsonMap.h"
 #include "core/net/RecordJson.h"
+#include "core/net/RecordPlan.h"
 #include "core/net/RecordType.h"
 #include "platform/codec/JsonText.h"
 
@@ -119,6 +121,13 @@ void ReadSimple(TapeRef value, std::string& member) {
     CustomConverter::ReadSimpleJson(ValueAt(value), member);
 }
 
+void ReadSimple(TapeRef value, RecordKeyText& member) {
+    if (IsString(value)) return static_cast<void>(member = TextAt(value));
+    std::string text(member);
+    CustomConverter::ReadSimpleJson(ValueAt(value), text);
+    member = text;
+}
+
 void ReadSimple(TapeRef value, DateTime& member) {
     CustomConverter::ReadSimpleJson(ValueAt(value), member);
 }
@@ -137,6 +146,7 @@ private:
     void VisitField(std::string_view name, float& member) override { ReadField(name, member); }
     void VisitField(std::string_view name, double& member) override { ReadField(name, member); }
     void VisitField(std::string_view name, std::string& member) override { ReadField(name, member); }
+    void VisitField(std::string_view name, RecordKeyText& member) override { ReadField(name, member); }
     void VisitField(std::string_view name, DateTime& member) override { ReadField(name, member); }
     void VisitSimpleList(std::vector<int>& member) override { ReadList(member); }
     void VisitSimpleList(std::vector<int64_t>& member) override { ReadList(member); }
@@ -171,6 +181,7 @@ private:
     void Visit(float& member) override { ReadSimple(current, member); }
     void Visit(double& member) override { ReadSimple(current, member); }
     void Visit(std::string& member) override { ReadSimple(current, member); }
+    void Visit(RecordKeyText& member) override { ReadSimple(current, member); }
     void Visit(DateTime& member) override { ReadSimple(current, member); }
     void Visit(Vector3& member) override { CustomConverter::ReadJson(ValueAt(current), member); }
     void Visit(JsonMap& member) override {
@@ -184,16 +195,64 @@ private:
     }
 
     /// A record's members are written in the order of its fields, so each search starts after the one found last.
-    void ReadFields(QZData& record) {
+    void ReadFields(QZData& record, const RecordPlan* plan = nullptr) {
         const size_t outerFirst = std::exchange(first, current.json_index + 1);
         const size_t outerNext = std::exchange(next, first);
         const size_t outerEnd = std::exchange(end, current.matching_brace_index() - 1);
         // The hint comes first, and is no field.
         if (next != end && KeyEquals(next, kTypeHintMember)) next = NextMember(next);
-        record.Fields(*this);
+        plan ? ReadPlanned(record, *plan) : record.Fields(*this);
         first = outerFirst;
         next = outerNext;
         end = outerEnd;
+    }
+
+    /// Reads each member just as the visit of the type's `Fields` would, in the same order.
+    void ReadPlanned(QZData& record, const RecordPlan& plan) {
+        using enum RecordPlan::Kind;
+        char* const base = reinterpret_cast<char*>(&record);
+        for (const RecordPlan::Member& member : plan.members) {
+            const size_t found = Find(member.name);
+            if (!found) continue;
+            void* const place = base + member.offset;
+            switch (member.kind) {
+                case Bool: ReadSimple(At(found), *static_cast<bool*>(place)); break;
+                case Int: ReadSimple(At(found), *static_cast<int*>(place)); break;
+                case Int64: ReadSimple(At(found), *static_cast<int64_t*>(place)); break;
+                case Float: ReadSimple(At(found), *static_cast<float*>(place)); break;
+                case Double: ReadSimple(At(found), *static_cast<double*>(place)); break;
+                case Text: ReadSimple(At(found), *static_cast<std::string*>(place)); break;
+                case Key: ReadSimple(At(found), *static_cast<RecordKeyText*>(place)); break;
+                case Date: ReadSimple(At(found), *static_cast<DateTime*>(place)); break;
+                case Ints: ReadListAt(found, member.name, *static_cast<std::vector<int>*>(place)); break;
+                case Int64s: ReadListAt(found, member.name, *static_cast<std::vector<int64_t>*>(place)); break;
+                case Floats: ReadListAt(found, member.name, *static_cast<std::vector<float>*>(place)); break;
+                case Doubles: ReadListAt(found, member.name, *static_cast<std::vector<double>*>(place)); break;
+                case Texts: ReadListAt(found, member.name, *static_cast<std::vector<std::string>*>(place)); break;
+                case Dates: ReadListAt(found, member.name, *static_cast<std::vector<DateTime>*>(place)); break;
+            }
+        }
+    }
+
+    template <class Value>
+    void ReadListAt(size_t found, std::string_view name, std::vector<Value>& member) {
+        const std::string_view outerName = std::exchange(memberName, name);
+        const TapeRef outer = std::exchange(current, At(found));
+        ReadList(member);
+        current = outer;
+        memberName = outerName;
+    }
+
+    /// Made from the first record of a type that this thread reads, since making a record of its own could take
+    /// an id. Null for a type that has no plan.
+    const RecordPlan* PlanOf(const RecordRegistry::Entry& type, QZData& record) {
+        if (&type == lastPlanned) return lastPlan;
+        thread_local std::unordered_map<const RecordRegistry::Entry*, std::optional<RecordPlan>> plans;
+        auto found = plans.find(&type);
+        if (found == plans.end()) found = plans.emplace(&type, RecordPlan::Of(record, type.size)).first;
+        lastPlanned = &type;
+        lastPlan = found->second ? &*found->second : nullptr;
+        return lastPlan;
     }
 
     void Field(std::string_view name, FunctionRef<void()> visitValue) override {
@@ -261,7 +320,7 @@ private:
         // The member owns the record from here on.
         QZData& fields = *record;
         if (!assign(std::move(record))) Fail("a " + type.name + " does not belong here");
-        ReadFields(fields);
+        ReadFields(fields, PlanOf(type, fields));
     }
 
     bool VisitPresence(bool) override { return !IsNull(current); }
@@ -335,6 +394,9 @@ private:
     /// The hint read last, and the type that it named.
     std::string_view lastHint;
     const RecordRegistry::Entry* lastHinted = nullptr;
+    /// The type whose plan was asked for last, and that plan.
+    const RecordRegistry::Entry* lastPlanned = nullptr;
+    const RecordPlan* lastPlan = nullptr;
 };
 
 }  // namespace
@@ -343,7 +405,7 @@ void ReadVisited(const Json& json, VisitRoot root) {
     ParseVisited(ToCompactJson(json), root);
 }
 
-void ParseVisited(std::string_view text, VisitRoot root) {
+void ParseVisited(JsonBytes text, VisitRoot root) {
     const auto parser = JsonParser::Borrow();
     const auto json = parser->Parse(text);
     if (!json) throw RecordError("The text is not JSON");

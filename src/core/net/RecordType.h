@@ -23,6 +23,8 @@ public:
         std::string name;
         std::shared_ptr<QZData> (*create)();
         std::shared_ptr<QZData> (*copy)(const QZData&);
+        /// Of the whole record, so that a place within one can be checked.
+        size_t size;
     };
 
     static void Add(const std::type_info& type, Entry entry);
@@ -36,7 +38,9 @@ public:
 /// `static const RecordType<Equip> kRecordType("Datas.Equip");`
 template <class Record>
 struct RecordType {
-    explicit RecordType(std::string name) { RecordRegistry::Add(typeid(Record), {std::move(name), Create, Copy}); }
+    explicit RecordType(std::string name) {
+        RecordRegistry::Add(typeid(Record), {std::move(name), Create, Copy, sizeof(Record)});
+    }
 
 private:
     static std::shared_ptr<QZData> Create() { return std::make_shared<Record>(); }

@@ -153,9 +153,10 @@ std::shared_ptr<JsonParser> JsonParser::Borrow() {
     });
 }
 
-std::optional<JsonValue> JsonParser::Parse(std::string_view text, size_t maxWork) {
+std::optional<JsonValue> JsonParser::Parse(JsonBytes text, size_t maxWork) {
     JsonValue root;
-    if (parser.parse(text.data(), text.size()).get(root)) return std::nullopt;
+    const bool isPadded = text.capacity - text.text.size() >= simdjson::SIMDJSON_PADDING;
+    if (parser.parse(text.text.data(), text.text.size(), !isPadded).get(root)) return std::nullopt;
     const auto work = WorkOf(parser.doc);
     if (!work || *work > maxWork) return std::nullopt;
     return root;

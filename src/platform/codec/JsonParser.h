@@ -23,7 +23,7 @@ public:
     static std::shared_ptr<JsonParser> Borrow();
 
     /// None when the text is not JSON, passes one of the `UntrustedJsonLimits`, or has an integer beyond 64 bits.
-    std::optional<JsonValue> Parse(std::string_view text, size_t maxWork = UntrustedJsonLimits::kMaxWork);
+    std::optional<JsonValue> Parse(JsonBytes text, size_t maxWork = UntrustedJsonLimits::kMaxWork);
 
 private:
     simdjson::dom::parser parser;

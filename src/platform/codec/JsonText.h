@@ -7,6 +7,18 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+/// A JSON text, and how many bytes from its start are there to read. The parser reads a little beyond a text's end,
+/// so a text with room for that after it (a `std::string` with spare capacity) is parsed where it lies, and any other
+/// is copied first.
+struct JsonBytes {
+    JsonBytes(std::string_view text) : text(text), capacity(text.size()) {}
+    JsonBytes(const char* text) : JsonBytes(std::string_view(text)) {}
+    JsonBytes(const std::string& text) : text(text), capacity(text.capacity()) {}
+
+    std::string_view text;
+    size_t capacity;
+};
+
 /// What a peer's JSON may ask of its reader. Every reader of untrusted JSON applies all three.
 struct UntrustedJsonLimits {
     /// Deeper nesting could overflow the stack when the value is copied or written.

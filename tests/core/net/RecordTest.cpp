@@ -1,9 +1,12 @@
 #include <limits>
 #include <ranges>
 
+#include <nlohmann/json.hpp>
+
 #include "core/net/CustomConverter.h"
 #include "core/net/JsonStore.h"
 #include "core/net/NetworkData.h"
+#include "core/net/RecordPlan.h"
 #include "core/net/RecordType.h"
 #include "core/net/Security.h"
 #include "core/net/TextMap.h"
@@ -14,6 +17,7 @@
 namespace {
 
 using namespace std::chrono;
+using Json = nlohmann::ordered_json;
 using testing::HasSubstr;
 
 enum class Edges { None = 0, Top = 1, Left = 2 };
@@ -74,8 +78,54 @@ struct Lookalikes : QZData {
     }
 };
 
+/// A member of each simple kind and a list of each, and nothing else.
+struct Plain : QZData {
+    bool flag = false;
+    int count = 7;
+    int64_t id = 0;
+    float share = 0;
+    double amount = 0;
+    std::string text;
+    DateTime moment;
+    std::vector<int> counts;
+    std::vector<int64_t> ids;
+    std::vector<float> shares;
+    std::vector<double> amounts;
+    std::vector<std::string> texts;
+    std::vector<DateTime> moments;
+
+    void Fields(FieldVisitor& visit) override {
+        QZData::Fields(visit);
+        visit("flag", flag);
+        visit("count", count);
+        visit("id", id);
+        visit("share", share);
+        visit("amount", amount);
+        visit("text", text);
+        visit("moment", moment);
+        visit("counts", counts);
+        visit("ids", ids);
+        visit("shares", shares);
+        visit("amounts", amounts);
+        visit("texts", texts);
+        visit("moments", moments);
+    }
+};
+
+/// The same with one member more that is not simple.
+struct PlainAndMore : Plain {
+    std::optional<int> more;
+
+    void Fields(FieldVisitor& visit) override {
+        Plain::Fields(visit);
+        visit("more", more);
+    }
+};
+
 const RecordType<Sample> kSampleType("Sample");
 const RecordType<SpecialSample> kSpecialSampleType("Datas.SpecialSample");
+const RecordType<Plain> kPlainType("Plain");
+const RecordType<PlainAndMore> kPlainAndMoreType("PlainAndMore");
 
 constexpr DateTime kMoment = sys_days{2024y / 3 / 1} + 9h + 5min + 7s;
 
@@ -127,6 +177,96 @@ TEST_F(Records, EachMemberIsFoundByItsWholeName) {
     const auto read = FromJsonText<Lookalikes>(json);
     for (size_t field = 0; field < kLookalikeNames.size(); ++field) {
         EXPECT_EQ(read.values[field], static_cast<int>(field)) << kLookalikeNames[field];
+    }
+}
+
+TEST_F(Records, ARecordOfSimpleMembersIsPlannedByPlace) {
+    using enum RecordPlan::Kind;
+    Plain record;
+    const auto plan = RecordPlan::Of(record, sizeof(record));
+    ASSERT_TRUE(plan);
+    const auto placeOf = [&](const auto& member) {
+        return reinterpret_cast<const char*>(&member) - reinterpret_cast<const char*>(static_cast<QZData*>(&record));
+    };
+    const std::vector<std::tuple<std::string, RecordPlan::Kind, ptrdiff_t>> expected{
+        {"lk", Key, placeOf(record.lk)},
+        {"flag", Bool, placeOf(record.flag)},
+        {"count", Int, placeOf(record.count)},
+        {"id", Int64, placeOf(record.id)},
+        {"share", Float, placeOf(record.share)},
+        {"amount", Double, placeOf(record.amount)},
+        {"text", Text, placeOf(record.text)},
+        {"moment", Date, placeOf(record.moment)},
+        {"counts", Ints, placeOf(record.counts)},
+        {"ids", Int64s, placeOf(record.ids)},
+        {"shares", Floats, placeOf(record.shares)},
+        {"amounts", Doubles, placeOf(record.amounts)},
+        {"texts", Texts, placeOf(record.texts)},
+        {"moments", Dates, placeOf(record.moments)}};
+    std::vector<std::tuple<std::string, RecordPlan::Kind, ptrdiff_t>> planned;
+    for (const auto& [name, kind, offset] : plan->members) planned.emplace_back(name, kind, offset);
+    EXPECT_EQ(planned, expected);
+
+    // One member of another kind, or a member outside the record, and the type keeps its visitor.
+    PlainAndMore more;
+    EXPECT_FALSE(RecordPlan::Of(more, sizeof(more)));
+    Sample sample;
+    EXPECT_FALSE(RecordPlan::Of(sample, sizeof(sample)));
+    EXPECT_FALSE(RecordPlan::Of(record, sizeof(record) - sizeof(record.moments)));
+}
+
+/// The same record type read by its plan and, with one member more, by visiting its fields, must come out the same.
+TEST_F(Records, APlannedRecordReadsAsAVisitedOne) {
+    const auto written = [](const std::string& json, auto read) -> std::string {
+        try {
+            auto tree = Json::parse(ToJsonText(*read(json)));
+            tree.erase("more");
+            return tree.dump();
+        } catch (const RecordError& error) {
+            return error.what();
+        }
+    };
+    for (
+        const std::string json : {
+            R"({"lk": "ABC", "flag": true, "count": 3, "id": 9007199254740993, "share": 0.1, "amount": 0.30000000000000004,
+                 "text": "용사", "moment": "2024-03-01T09:05:07Z", "counts": [1, 2], "ids": [-9007199254740993],
+                 "shares": [0.5], "amounts": [21.94, 1, 200], "texts": ["a", ""], "moments": ["2024-03-01"]})",
+            R"({"moments": [], "texts": ["x"], "count": 4, "stray": [1], "flag": false,
+                 "count": 5, "lk": "0123456789ABCDEF0123456789ABCDEF0"})",
+            R"({"flag": "TRUE", "count": "12", "id": 2.5, "share": "1.5", "text": 1.5, "moment": "2024-03-01 09:05:07",
+                 "amounts": ["1.5", null, 2, "x"], "counts": null, "texts": [1, true], "lk": 12})",
+            R"({"count": null, "text": null, "amount": "Infinity", "shares": [3000000000]})",
+            R"({"count": 1, "counts": {"a": 1}})",
+            R"({"texts": "a"})",
+            R"({})",
+        }) {
+        const std::string planned =
+            written(json, [](const std::string& text) { return FromJsonText<std::shared_ptr<Plain>>(text); });
+        EXPECT_EQ(
+            planned,
+            written(json, [](const std::string& text) { return FromJsonText<std::shared_ptr<PlainAndMore>>(text); }))
+            << json;
+        EXPECT_EQ(
+            planned,
+            written(json, [](const std::string& text) { return std::make_shared<Plain>(FromJsonText<Plain>(text)); }))
+            << json;
+    }
+}
+
+TEST_F(Records, AKeyOfAnyLengthReadsBackAsItWas) {
+    for (const size_t length : {0, 1, 31, 32, 33, 200}) {
+        Plain plain;
+        std::string key;
+        for (size_t letter = 0; letter < length; ++letter) key += static_cast<char>('A' + letter % 26);
+        plain.lk = key;
+        const auto read = JsonStore::ConvertJsonToData<Plain>(JsonStore::ConvertDataToJson(plain));
+        EXPECT_EQ(std::string_view(read->lk), key) << length;
+        const auto copy = read->Clone<Plain>();
+        read->lk = "other";
+        EXPECT_EQ(std::string_view(read->lk), "other") << length;
+        EXPECT_EQ(std::string_view(copy->lk), key) << length;
+        copy->lk = copy->lk;
+        EXPECT_EQ(std::string_view(copy->lk), key) << length;
     }
 }
 

@@ -1,0 +1,15 @@
+#include "core/net/RecordKeyText.h"
+
+#include <algorithm>
+
+RecordKeyText& RecordKeyText::operator=(std::string_view text) {
+    if (text.size() > kInlineSize) {
+        // The text may be this key's own.
+        longText = std::make_unique<std::string>(text);
+        return *this;
+    }
+    std::copy(text.begin(), text.end(), letters.begin());
+    size = static_cast<uint8_t>(text.size());
+    longText.reset();
+    return *this;
+}
