@@ -132,6 +132,17 @@ void ReadSimple(TapeRef value, DateTime& member) {
     CustomConverter::ReadSimpleJson(ValueAt(value), member);
 }
 
+template <class Value>
+void ReadEntry(TapeRef value, std::vector<Value>& list) {
+    ReadSimple(value, list.emplace_back());
+}
+
+/// A list of texts is most of a save's texts, and each is made in its place rather than made apart and moved in.
+void ReadEntry(TapeRef value, std::vector<std::string>& list) {
+    if (IsString(value)) return static_cast<void>(list.emplace_back(TextAt(value)));
+    ReadSimple(value, list.emplace_back());
+}
+
 /// Fills members straight from simdjson's tape. A member that the JSON lacks keeps its default.
 class RecordReader : public FieldVisitor {
 public:
@@ -170,7 +181,7 @@ private:
         const size_t close = current.matching_brace_index() - 1;
         for (size_t entry = current.json_index + 1; entry != close;) {
             const TapeRef value = At(entry);
-            ReadSimple(value, member.emplace_back());
+            ReadEntry(value, member);
             entry = NextOnTape(value);
         }
     }
