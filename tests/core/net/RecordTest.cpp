@@ -23,19 +23,14 @@ using testing::HasSubstr;
 enum class Edges { None = 0, Top = 1, Left = 2 };
 BOOST_DESCRIBE_ENUM(Edges, None, Top, Left)
 
-struct Sample : QZData {
+/// A member of each simple kind but dates.
+struct Scalars : QZData {
     bool flag = false;
     int count = 7;
     int64_t id = 0;
     float share = 0;
     double amount = 0;
     std::string text;
-    std::optional<std::string> note;
-    DateTime moment;
-    Edges edges = Edges::None;
-    Vector3 place;
-    TextMap<std::vector<double>> series;
-    std::vector<std::shared_ptr<Sample>> children;
 
     void Fields(FieldVisitor& visit) override {
         QZData::Fields(visit);
@@ -45,6 +40,19 @@ struct Sample : QZData {
         visit("share", share);
         visit("amount", amount);
         visit("text", text);
+    }
+};
+
+struct Sample : Scalars {
+    std::optional<std::string> note;
+    DateTime moment;
+    Edges edges = Edges::None;
+    Vector3 place;
+    TextMap<std::vector<double>> series;
+    std::vector<std::shared_ptr<Sample>> children;
+
+    void Fields(FieldVisitor& visit) override {
+        Scalars::Fields(visit);
         visit("note", note);
         visit("moment", moment);
         visit("edges", edges);
@@ -79,13 +87,7 @@ struct Lookalikes : QZData {
 };
 
 /// A member of each simple kind and a list of each, and nothing else.
-struct Plain : QZData {
-    bool flag = false;
-    int count = 7;
-    int64_t id = 0;
-    float share = 0;
-    double amount = 0;
-    std::string text;
+struct Plain : Scalars {
     DateTime moment;
     std::vector<int> counts;
     std::vector<int64_t> ids;
@@ -95,13 +97,7 @@ struct Plain : QZData {
     std::vector<DateTime> moments;
 
     void Fields(FieldVisitor& visit) override {
-        QZData::Fields(visit);
-        visit("flag", flag);
-        visit("count", count);
-        visit("id", id);
-        visit("share", share);
-        visit("amount", amount);
-        visit("text", text);
+        Scalars::Fields(visit);
         visit("moment", moment);
         visit("counts", counts);
         visit("ids", ids);
