@@ -118,6 +118,11 @@ class SamplingRecorder : public SoftwareRenderer {
 public:
     std::vector<std::pair<Sampling, size_t>> calls;
     std::vector<std::pair<bool, Cover>> covers;
+    bool canReadBack = true;
+
+    Bitmap ReadTexture(int texture, int x, int y, int width, int height) override {
+        return canReadBack ? SoftwareRenderer::ReadTexture(texture, x, y, width, height) : Bitmap();
+    }
 
     void Draw(int texture, std::span<const Vertex> vertices, Sampling sampling, Cover cover) override {
         calls.emplace_back(sampling, vertices.size() / 3);
@@ -479,6 +484,12 @@ TEST_F(DrawingTest, ATileInUseLetsItsCopyGoWithinASecondAndPackingAfreshMovesItF
     EXPECT_EQ(tiles.Packings(), packings + 1);
     const Rect moved = tiles.OfPicture(mat, 1)->uv;
     EXPECT_NE(std::pair(moved.x, moved.y), std::pair(placed.x, placed.y));
+
+    // What the page cannot give back is made again when next drawn.
+    renderer.canReadBack = false;
+    paint(sides);
+    EXPECT_TRUE(paint({250}) == before);
+    EXPECT_EQ(tiles.Packings(), packings + 2);
 }
 
 TEST(SkylineTest, PacksMixedSizesTightlyAndWithoutOverlap) {

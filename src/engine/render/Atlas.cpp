@@ -78,11 +78,12 @@ void Atlas::EmptyPages(int side) {
         entry.bitmap = ReadBack(entry);
         readBack.push_back(&entry);
     }
+    // What could not be read back is made again when next drawn.
+    std::erase_if(readBack, [](const Entry* entry) { return entry->bitmap.IsEmpty(); });
     std::erase_if(entries, [](const auto& each) {
         const Entry& entry = each.second;
         return !entry.isLarge && entry.tile.texture != 0 && entry.bitmap.IsEmpty();
     });
-    std::erase_if(readBack, [](const Entry* entry) { return entry->bitmap.IsEmpty(); });
     for (; pages.size() > keptPages; pages.pop_back()) renderer.DestroyTexture(pages.back());
     room = Skyline(pages.empty() ? 0 : side);
     for (auto& [key, entry] : entries) {
