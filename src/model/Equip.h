@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/net/InlineList.h"
 #include "model/EnumArray.h"
 #include "model/EquipBase.h"
 #include "model/Material.h"
@@ -45,7 +46,7 @@ public:
     bool isOpen = false;
     /// 0 for nobody.
     int64_t equipHeroId = 0;
-    std::string code;
+    InlineText code;
     int level = 0;
     /// The quality that shifts the range in which lines are rolled.
     int hiddenLv = 1000;
@@ -54,8 +55,9 @@ public:
     /// The line that enchants are bound to until the next promotion, or -1.
     int enchantIndex = -1;
     std::string log;
-    std::vector<std::string> abilityKeys;
-    std::vector<double> abilityValues;
+    /// Room for the lines of every item that the tables roll: five options and three sockets at most.
+    InlineList<std::string, 8> abilityKeys;
+    InlineList<double, 8> abilityValues;
     /// A rune code or "" for each socket.
     std::vector<std::string> sockets;
 

@@ -131,7 +131,7 @@ double Equip::CalculatePlusValue(double seed, int grade) const {
 
 void Equip::CalculateAbility() {
     EvenOutLines();
-    calculatedAbilityValues = abilityValues;
+    calculatedAbilityValues.assign(abilityValues.begin(), abilityValues.end());
     abilityPointCounts = {};
     if (!HasDefinition()) {
         std::ranges::fill(calculatedAbilityValues, 0);

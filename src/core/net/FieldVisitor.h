@@ -9,6 +9,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "core/net/InlineList.h"
 #include "core/net/QZData.h"
 #include "engine/base/EnumNames.h"
 #include "engine/time/Clock.h"
@@ -17,8 +18,8 @@ class JsonMap;
 struct Vector3;
 
 /// Walks the saved members of a record: `visit("title", title)`. A member is a bool, int, int64_t, float, double,
-/// std::string, RecordKeyText, DateTime, Vector3, JsonMap, described enumeration, record or shared pointer to a record,
-/// or a std::optional, std::vector or text-keyed map of any of these.
+/// std::string, InlineText, DateTime, Vector3, JsonMap, described enumeration, record or shared pointer to a record,
+/// or a std::optional, std::vector, InlineList or text-keyed map of any of these.
 ///
 /// The templates here only hide a member's type behind a few callbacks, so the visitors themselves are compiled once.
 class FieldVisitor {
@@ -40,7 +41,7 @@ public:
     virtual void Visit(float&) {}
     virtual void Visit(double&) {}
     virtual void Visit(std::string&) {}
-    virtual void Visit(RecordKeyText&) {}
+    virtual void Visit(InlineText&) {}
     virtual void Visit(DateTime&) {}
     virtual void Visit(Vector3&) {}
     virtual void Visit(JsonMap&) {}
@@ -86,6 +87,15 @@ public:
         }
     }
 
+    template <class Value>
+    void Visit(AnyInlineList<Value>& member) {
+        if constexpr (requires { VisitSimpleList(member); }) {
+            VisitSimpleList(member);
+        } else {
+            VisitEach(member);
+        }
+    }
+
     template <class Map>
     requires std::same_as<typename Map::key_type, std::string>
     void Visit(Map& member) {
@@ -109,7 +119,7 @@ protected:
     static constexpr bool SimpleMember =
         std::same_as<Member, bool> || std::same_as<Member, int> || std::same_as<Member, int64_t> ||
         std::same_as<Member, float> || std::same_as<Member, double> || std::same_as<Member, std::string> ||
-        std::same_as<Member, RecordKeyText> || std::same_as<Member, DateTime>;
+        std::same_as<Member, InlineText> || std::same_as<Member, DateTime>;
 
     virtual void VisitField(std::string_view name, bool& member) { VisitAnyField(name, member); }
     virtual void VisitField(std::string_view name, int& member) { VisitAnyField(name, member); }
@@ -117,7 +127,7 @@ protected:
     virtual void VisitField(std::string_view name, float& member) { VisitAnyField(name, member); }
     virtual void VisitField(std::string_view name, double& member) { VisitAnyField(name, member); }
     virtual void VisitField(std::string_view name, std::string& member) { VisitAnyField(name, member); }
-    virtual void VisitField(std::string_view name, RecordKeyText& member) { VisitAnyField(name, member); }
+    virtual void VisitField(std::string_view name, InlineText& member) { VisitAnyField(name, member); }
     virtual void VisitField(std::string_view name, DateTime& member) { VisitAnyField(name, member); }
     // A list of bools is not a vector of bool references, and no record holds one.
     virtual void VisitSimpleList(std::vector<int>& member) { VisitEach(member); }
@@ -126,14 +136,17 @@ protected:
     virtual void VisitSimpleList(std::vector<double>& member) { VisitEach(member); }
     virtual void VisitSimpleList(std::vector<std::string>& member) { VisitEach(member); }
     virtual void VisitSimpleList(std::vector<DateTime>& member) { VisitEach(member); }
+    // The inline lists that records hold.
+    virtual void VisitSimpleList(AnyInlineList<double>& member) { VisitEach(member); }
+    virtual void VisitSimpleList(AnyInlineList<std::string>& member) { VisitEach(member); }
 
     template <class Member>
     void VisitAnyField(std::string_view name, Member& member) {
         Field(name, [&] { Visit(member); });
     }
 
-    template <class Value>
-    void VisitEach(std::vector<Value>& member) {
+    template <class List>
+    void VisitEach(List& member) {
         if (IsReading()) {
             member.clear();
             member.reserve(ListLength());
@@ -142,7 +155,7 @@ protected:
             if (index == member.size()) member.emplace_back();
             Visit(member[index]);
         });
-        if constexpr (requires { typename Value::element_type; }) {
+        if constexpr (requires { typename List::value_type::element_type; }) {
             if (IsReading()) std::erase(member, nullptr);
         }
     }

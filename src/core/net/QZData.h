@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/net/RecordKeyText.h"
+#include "core/net/InlineText.h"
 #include "engine/base/FunctionRef.h"
 
 class FieldVisitor;
@@ -15,7 +15,7 @@ class FieldVisitor;
 /// A record type overrides `Fields` and registers itself, both in its .cpp file (see `RecordType`).
 class QZData {
 public:
-    RecordKeyText lk;
+    InlineText lk;
 
     QZData() = default;
     /// A copy made in the middle of a `VerifyAction` is not itself being verified.

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/net/InlineText.h"
 #include "engine/base/EnumNames.h"
 #include "engine/time/Clock.h"
 
@@ -23,6 +26,7 @@ public:
     void Add(std::string_view value) { text += value; }
     void Add(const std::string& value) { text += value; }
     void Add(const char* value) { text += value; }
+    void Add(const InlineText& value) { text += value.view(); }
     void Add(bool value) { text += value ? "True" : "False"; }
     void Add(int value) { text += std::to_string(value); }
     void Add(int64_t value) { text += std::to_string(value); }
@@ -37,9 +41,9 @@ public:
     void Add(const std::optional<Value>& value) {
         if (value) Add(*value);
     }
-    template <class Value>
-    void Add(const std::vector<Value>& values) {
-        for (const Value& value : values) Add(value);
+    template <std::ranges::input_range List>
+    requires(!std::convertible_to<const List&, std::string_view>) void Add(const List& values) {
+        for (const auto& value : values) Add(value);
     }
 
     std::string Digest() const;

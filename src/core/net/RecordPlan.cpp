@@ -27,7 +27,7 @@ private:
     void VisitField(std::string_view name, float& member) override { Add(name, Kind::Float, member); }
     void VisitField(std::string_view name, double& member) override { Add(name, Kind::Double, member); }
     void VisitField(std::string_view name, std::string& member) override { Add(name, Kind::Text, member); }
-    void VisitField(std::string_view name, RecordKeyText& member) override { Add(name, Kind::Key, member); }
+    void VisitField(std::string_view name, InlineText& member) override { Add(name, Kind::Inline, member); }
     void VisitField(std::string_view name, DateTime& member) override { Add(name, Kind::Date, member); }
 
     // A list reaches its visit through `Field`, which holds its name.
@@ -44,6 +44,8 @@ private:
     void VisitSimpleList(std::vector<double>& member) override { AddList(Kind::Doubles, member); }
     void VisitSimpleList(std::vector<std::string>& member) override { AddList(Kind::Texts, member); }
     void VisitSimpleList(std::vector<DateTime>& member) override { AddList(Kind::Dates, member); }
+    void VisitSimpleList(AnyInlineList<double>& member) override { AddList(Kind::InlineDoubles, member); }
+    void VisitSimpleList(AnyInlineList<std::string>& member) override { AddList(Kind::InlineTexts, member); }
 
     // Anything else is a member of another kind, or within one.
     void Visit(bool&) override { isSimple = false; }
@@ -52,7 +54,7 @@ private:
     void Visit(float&) override { isSimple = false; }
     void Visit(double&) override { isSimple = false; }
     void Visit(std::string&) override { isSimple = false; }
-    void Visit(RecordKeyText&) override { isSimple = false; }
+    void Visit(InlineText&) override { isSimple = false; }
     void Visit(DateTime&) override { isSimple = false; }
     void Visit(Vector3&) override { isSimple = false; }
     void Visit(JsonMap&) override { isSimple = false; }

@@ -21,7 +21,7 @@ struct RecordPlan {
         Float,
         Double,
         Text,
-        Key,
+        Inline,
         Date,
         Ints,
         Int64s,
@@ -29,6 +29,8 @@ struct RecordPlan {
         Doubles,
         Texts,
         Dates,
+        InlineDoubles,
+        InlineTexts,
     };
 
     struct Member {

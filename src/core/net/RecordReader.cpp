@@ -121,7 +121,7 @@ void ReadSimple(TapeRef value, std::string& member) {
     CustomConverter::ReadSimpleJson(ValueAt(value), member);
 }
 
-void ReadSimple(TapeRef value, RecordKeyText& member) {
+void ReadSimple(TapeRef value, InlineText& member) {
     if (IsString(value)) return static_cast<void>(member = TextAt(value));
     std::string text(member);
     CustomConverter::ReadSimpleJson(ValueAt(value), text);
@@ -132,14 +132,12 @@ void ReadSimple(TapeRef value, DateTime& member) {
     CustomConverter::ReadSimpleJson(ValueAt(value), member);
 }
 
-template <class Value>
-void ReadEntry(TapeRef value, std::vector<Value>& list) {
-    ReadSimple(value, list.emplace_back());
-}
-
 /// A list of texts is most of a save's texts, and each is made in its place rather than made apart and moved in.
-void ReadEntry(TapeRef value, std::vector<std::string>& list) {
-    if (IsString(value)) return static_cast<void>(list.emplace_back(TextAt(value)));
+template <class List>
+void ReadEntry(TapeRef value, List& list) {
+    if constexpr (std::same_as<typename List::value_type, std::string>) {
+        if (IsString(value)) return static_cast<void>(list.emplace_back(TextAt(value)));
+    }
     ReadSimple(value, list.emplace_back());
 }
 
@@ -157,7 +155,7 @@ private:
     void VisitField(std::string_view name, float& member) override { ReadField(name, member); }
     void VisitField(std::string_view name, double& member) override { ReadField(name, member); }
     void VisitField(std::string_view name, std::string& member) override { ReadField(name, member); }
-    void VisitField(std::string_view name, RecordKeyText& member) override { ReadField(name, member); }
+    void VisitField(std::string_view name, InlineText& member) override { ReadField(name, member); }
     void VisitField(std::string_view name, DateTime& member) override { ReadField(name, member); }
     void VisitSimpleList(std::vector<int>& member) override { ReadList(member); }
     void VisitSimpleList(std::vector<int64_t>& member) override { ReadList(member); }
@@ -165,6 +163,8 @@ private:
     void VisitSimpleList(std::vector<double>& member) override { ReadList(member); }
     void VisitSimpleList(std::vector<std::string>& member) override { ReadList(member); }
     void VisitSimpleList(std::vector<DateTime>& member) override { ReadList(member); }
+    void VisitSimpleList(AnyInlineList<double>& member) override { ReadList(member); }
+    void VisitSimpleList(AnyInlineList<std::string>& member) override { ReadList(member); }
 
     /// A simple value cannot fail the document, so no member's name need be kept for an error.
     template <class Member>
@@ -172,8 +172,8 @@ private:
         if (const size_t found = Find(name)) ReadSimple(At(found), member);
     }
 
-    template <class Value>
-    void ReadList(std::vector<Value>& member) {
+    template <class List>
+    void ReadList(List& member) {
         member.clear();
         if (IsNull(current)) return;
         Expect(IsArray(current), "a list");
@@ -192,7 +192,7 @@ private:
     void Visit(float& member) override { ReadSimple(current, member); }
     void Visit(double& member) override { ReadSimple(current, member); }
     void Visit(std::string& member) override { ReadSimple(current, member); }
-    void Visit(RecordKeyText& member) override { ReadSimple(current, member); }
+    void Visit(InlineText& member) override { ReadSimple(current, member); }
     void Visit(DateTime& member) override { ReadSimple(current, member); }
     void Visit(Vector3& member) override { CustomConverter::ReadJson(ValueAt(current), member); }
     void Visit(JsonMap& member) override {
@@ -233,7 +233,7 @@ private:
                 case Float: ReadSimple(At(found), *static_cast<float*>(place)); break;
                 case Double: ReadSimple(At(found), *static_cast<double*>(place)); break;
                 case Text: ReadSimple(At(found), *static_cast<std::string*>(place)); break;
-                case Key: ReadSimple(At(found), *static_cast<RecordKeyText*>(place)); break;
+                case Inline: ReadSimple(At(found), *static_cast<InlineText*>(place)); break;
                 case Date: ReadSimple(At(found), *static_cast<DateTime*>(place)); break;
                 case Ints: ReadListAt(found, member.name, *static_cast<std::vector<int>*>(place)); break;
                 case Int64s: ReadListAt(found, member.name, *static_cast<std::vector<int64_t>*>(place)); break;
@@ -241,12 +241,16 @@ private:
                 case Doubles: ReadListAt(found, member.name, *static_cast<std::vector<double>*>(place)); break;
                 case Texts: ReadListAt(found, member.name, *static_cast<std::vector<std::string>*>(place)); break;
                 case Dates: ReadListAt(found, member.name, *static_cast<std::vector<DateTime>*>(place)); break;
+                case InlineDoubles: ReadListAt(found, member.name, *static_cast<AnyInlineList<double>*>(place)); break;
+                case InlineTexts:
+                    ReadListAt(found, member.name, *static_cast<AnyInlineList<std::string>*>(place));
+                    break;
             }
         }
     }
 
-    template <class Value>
-    void ReadListAt(size_t found, std::string_view name, std::vector<Value>& member) {
+    template <class List>
+    void ReadListAt(size_t found, std::string_view name, List& member) {
         const std::string_view outerName = std::exchange(memberName, name);
         const TapeRef outer = std::exchange(current, At(found));
         ReadList(member);

@@ -25,7 +25,7 @@ private:
     void Visit(float& value) override { CustomConverter::WriteSimpleJson(out, value); }
     void Visit(double& value) override { CustomConverter::WriteSimpleJson(out, value); }
     void Visit(std::string& value) override { WriteText(value); }
-    void Visit(RecordKeyText& value) override { WriteText(value); }
+    void Visit(InlineText& value) override { WriteText(value); }
     void Visit(DateTime& value) override { WriteText(DateText(value)); }
     void Visit(Vector3& value) override { CustomConverter::WriteJson(out, value); }
     void Visit(JsonMap& value) override { out += ToCompactJson(value.json()); }

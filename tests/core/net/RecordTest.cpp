@@ -95,6 +95,9 @@ struct Plain : Scalars {
     std::vector<double> amounts;
     std::vector<std::string> texts;
     std::vector<DateTime> moments;
+    /// Room for fewer entries than some documents hold.
+    InlineList<double, 2> fewAmounts;
+    InlineList<std::string, 2> fewTexts;
 
     void Fields(FieldVisitor& visit) override {
         Scalars::Fields(visit);
@@ -105,6 +108,8 @@ struct Plain : Scalars {
         visit("amounts", amounts);
         visit("texts", texts);
         visit("moments", moments);
+        visit("fewAmounts", fewAmounts);
+        visit("fewTexts", fewTexts);
     }
 };
 
@@ -185,7 +190,7 @@ TEST_F(Records, ARecordOfSimpleMembersIsPlannedByPlace) {
         return reinterpret_cast<const char*>(&member) - reinterpret_cast<const char*>(static_cast<QZData*>(&record));
     };
     const std::vector<std::tuple<std::string, RecordPlan::Kind, ptrdiff_t>> expected{
-        {"lk", Key, placeOf(record.lk)},
+        {"lk", Inline, placeOf(record.lk)},
         {"flag", Bool, placeOf(record.flag)},
         {"count", Int, placeOf(record.count)},
         {"id", Int64, placeOf(record.id)},
@@ -198,7 +203,9 @@ TEST_F(Records, ARecordOfSimpleMembersIsPlannedByPlace) {
         {"shares", Floats, placeOf(record.shares)},
         {"amounts", Doubles, placeOf(record.amounts)},
         {"texts", Texts, placeOf(record.texts)},
-        {"moments", Dates, placeOf(record.moments)}};
+        {"moments", Dates, placeOf(record.moments)},
+        {"fewAmounts", InlineDoubles, placeOf(record.fewAmounts)},
+        {"fewTexts", InlineTexts, placeOf(record.fewTexts)}};
     std::vector<std::tuple<std::string, RecordPlan::Kind, ptrdiff_t>> planned;
     for (const auto& [name, kind, offset] : plan->members) planned.emplace_back(name, kind, offset);
     EXPECT_EQ(planned, expected);
@@ -208,7 +215,7 @@ TEST_F(Records, ARecordOfSimpleMembersIsPlannedByPlace) {
     EXPECT_FALSE(RecordPlan::Of(more, sizeof(more)));
     Sample sample;
     EXPECT_FALSE(RecordPlan::Of(sample, sizeof(sample)));
-    EXPECT_FALSE(RecordPlan::Of(record, sizeof(record) - sizeof(record.moments)));
+    EXPECT_FALSE(RecordPlan::Of(record, sizeof(record) - sizeof(record.fewTexts)));
 }
 
 /// The same record type read by its plan and, with one member more, by visiting its fields, must come out the same.
@@ -226,7 +233,12 @@ TEST_F(Records, APlannedRecordReadsAsAVisitedOne) {
         const std::string json : {
             R"({"lk": "ABC", "flag": true, "count": 3, "id": 9007199254740993, "share": 0.1, "amount": 0.30000000000000004,
                  "text": "용사", "moment": "2024-03-01T09:05:07Z", "counts": [1, 2], "ids": [-9007199254740993],
-                 "shares": [0.5], "amounts": [21.94, 1, 200], "texts": ["a", ""], "moments": ["2024-03-01"]})",
+                 "shares": [0.5], "amounts": [21.94, 1, 200], "texts": ["a", ""], "moments": ["2024-03-01"],
+                 "fewAmounts": [0.1, 2], "fewTexts": ["b", "0123456789ABCDEF"]})",
+            R"({"fewAmounts": [21.94, 1, 200, 5e-324], "fewTexts": ["a", "", "0123456789ABCDEF", "c"]})",
+            R"({"fewAmounts": ["1.5", null, "x"], "fewTexts": [1, true, null], "fewTexts": []})",
+            R"({"fewAmounts": {"a": 1}})",
+            R"({"fewTexts": "a"})",
             R"({"moments": [], "texts": ["x"], "count": 4, "stray": [1], "flag": false,
                  "count": 5, "lk": "0123456789ABCDEF0123456789ABCDEF0"})",
             R"({"flag": "TRUE", "count": "12", "id": 2.5, "share": "1.5", "text": 1.5, "moment": "2024-03-01 09:05:07",
@@ -246,6 +258,23 @@ TEST_F(Records, APlannedRecordReadsAsAVisitedOne) {
             planned,
             written(json, [](const std::string& text) { return std::make_shared<Plain>(FromJsonText<Plain>(text)); }))
             << json;
+    }
+}
+
+/// Also past its room, and with values of other kinds, an inline list holds and writes what a vector does.
+TEST_F(Records, AnInlineListReadsAndWritesAsAVector) {
+    for (const auto& [amounts, texts] : std::vector<std::pair<std::string, std::string>>{
+             {"[]", "[]"},
+             {"[0.1, 2]", R"(["a", "0123456789ABCDEF"])"},
+             {R"([21.94, 1, 200, 5e-324, "1.5"])", R"(["a", "", "0123456789ABCDEF", "c", 1, true])"}}) {
+        const std::string json =
+            fmt::format(R"({{"amounts": {0}, "fewAmounts": {0}, "texts": {1}, "fewTexts": {1}}})", amounts, texts);
+        const auto read = FromJsonText<std::shared_ptr<Plain>>(json);
+        EXPECT_TRUE(std::ranges::equal(read->fewAmounts, read->amounts)) << json;
+        EXPECT_TRUE(std::ranges::equal(read->fewTexts, read->texts)) << json;
+        const auto written = Json::parse(ToJsonText(*read->DeepCopy<Plain>()));
+        EXPECT_EQ(written["fewAmounts"], written["amounts"]) << json;
+        EXPECT_EQ(written["fewTexts"], written["texts"]) << json;
     }
 }
 

@@ -70,8 +70,8 @@ TEST_F(SynthesisTest, EachCombinationFindsItsRecipe) {
         std::string found = "none";
         if (const auto outcome = Synthesis(sources, RuneBase::GetBase(runeLevel)).GetExpectedEquip(false)) {
             const Equip& result = *outcome->resultEquip;
-            found = (outcome->resultEquipDice ? "random" : result.code) + " " + std::to_string(result.hiddenLv) + " " +
-                    std::to_string(result.sockets.size());
+            found = (outcome->resultEquipDice ? "random" : std::string(result.code)) + " " +
+                    std::to_string(result.hiddenLv) + " " + std::to_string(result.sockets.size());
         }
         EXPECT_EQ(found, expected) << what;
     }

@@ -1,10 +1,10 @@
-#include "core/net/RecordKeyText.h"
+#include "core/net/InlineText.h"
 
 #include <algorithm>
 
-RecordKeyText& RecordKeyText::operator=(std::string_view text) {
+InlineText& InlineText::operator=(std::string_view text) {
     if (text.size() > kInlineSize) {
-        // The text may be this key's own.
+        // The text may be this one's own.
         longText = std::make_unique<std::string>(text);
         return *this;
     }
