@@ -6,6 +6,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -55,11 +59,84 @@ constexpr std::array<uint8_t, 256> kWordTraits = [] {
 constexpr size_t kBlock = 64;
 constexpr uint64_t kEvenBits = 0x5555555555555555;
 
+/// Of the words of a block of the tape, one bit each: those that might be a number's first word, those that might
+/// open a container, and those that might open an object. A number's second word can look like any of them.
+struct BlockKinds {
+    uint64_t numbers = 0;
+    uint64_t containers = 0;
+    uint64_t objects = 0;
+};
+
 /// One bit of each of eight bytes, gathered into the low byte.
 uint64_t GatherBits(uint64_t bytes, int bit) {
     constexpr uint64_t kLowBits = 0x0101010101010101;
     constexpr uint64_t kGather = 0x0102040810204080;
     return (((bytes >> bit) & kLowBits) * kGather) >> 56;
+}
+
+/// For any block, up to `kBlock` words.
+BlockKinds KindsOf(const uint64_t* words, size_t size) {
+    std::array<uint8_t, kBlock> traits{};
+    for (size_t word = 0; word < size; ++word) traits[word] = kWordTraits[KindOf(words[word])];
+    BlockKinds kinds;
+    for (size_t eight = 0; eight < kBlock; eight += 8) {
+        uint64_t bytes;
+        std::memcpy(&bytes, &traits[eight], sizeof bytes);
+        kinds.numbers |= GatherBits(bytes, 0) << eight;
+        kinds.containers |= GatherBits(bytes, 1) << eight;
+        kinds.objects |= GatherBits(bytes, 2) << eight;
+    }
+    return kinds;
+}
+
+#if defined(__x86_64__)
+/// The kinds of two runs of four words, those of the first in the low halves of the four lanes.
+[[gnu::target("avx2")]] __m256i PairedKinds(const uint64_t* low, const uint64_t* high) {
+    const __m256i lows = _mm256_srli_epi64(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(low)), 56);
+    const __m256i highs = _mm256_srli_epi64(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(high)), 56);
+    return _mm256_or_si256(lows, _mm256_slli_epi64(highs, 32));
+}
+
+/// The kinds of 32 words, a byte each and in their order: the top bytes are packed two, four and then eight to a
+/// lane, which leaves them in an order that the last two moves undo.
+[[gnu::target("avx2")]] __m256i KindBytesOf(const uint64_t* words) {
+    const __m256i first = _mm256_packus_epi32(PairedKinds(words, words + 4), PairedKinds(words + 8, words + 12));
+    const __m256i second =
+        _mm256_packus_epi32(PairedKinds(words + 16, words + 20), PairedKinds(words + 24, words + 28));
+    const __m256i mixed = _mm256_permute4x64_epi64(_mm256_packus_epi16(first, second), 0b11'01'10'00);
+    const __m256i order = _mm256_setr_epi8(0, 2, 8, 10, 1, 3, 9, 11, 4, 6, 12, 14, 5, 7, 13, 15,  //
+                                           0, 2, 8, 10, 1, 3, 9, 11, 4, 6, 12, 14, 5, 7, 13, 15);
+    return _mm256_shuffle_epi8(mixed, order);
+}
+
+[[gnu::target("avx2")]] uint64_t BitsOf(__m256i bytes, char kind) {
+    return static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(kind))));
+}
+
+/// As `KindsOf` for a whole block, with no load that waits on a table.
+[[gnu::target("avx2")]] BlockKinds KindsOfWholeBlock(const uint64_t* words) {
+    BlockKinds kinds;
+    for (size_t half = 0; half < kBlock; half += 32) {
+        const __m256i bytes = KindBytesOf(words + half);
+        const uint64_t objects = BitsOf(bytes, '{');
+        kinds.numbers |= (BitsOf(bytes, 'l') | BitsOf(bytes, 'u') | BitsOf(bytes, 'd')) << half;
+        kinds.containers |= (BitsOf(bytes, '[') | objects) << half;
+        kinds.objects |= objects << half;
+    }
+    return kinds;
+}
+
+bool HasWideWords() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+BlockKinds KindsOfBlock(const uint64_t* words, size_t size) {
+#if defined(__x86_64__)
+    if (size == kBlock && HasWideWords()) return KindsOfWholeBlock(words);
+#endif
+    return KindsOf(words, size);
 }
 
 /// The words of a block of the tape that are a number's first word, given which words might be (`numbers`): in a
@@ -87,25 +164,15 @@ std::optional<size_t> WorkOf(const simdjson::dom::document& document) {
     size_t work = 1;
     bool isContinued = false;
     for (size_t base = 1; base < end; base += kBlock) {
-        const size_t size = std::min(kBlock, end - base);
-        std::array<uint8_t, kBlock> traits{};
-        for (size_t word = 0; word < size; ++word) traits[word] = kWordTraits[KindOf(tape[base + word])];
-        uint64_t numbers = 0;
-        uint64_t containers = 0;
-        for (size_t eight = 0; eight < kBlock; eight += 8) {
-            uint64_t bytes;
-            std::memcpy(&bytes, &traits[eight], sizeof bytes);
-            numbers |= GatherBits(bytes, 0) << eight;
-            containers |= GatherBits(bytes, 1) << eight;
-        }
-        const uint64_t starts = NumberStarts(numbers, isContinued);
+        const BlockKinds kinds = KindsOfBlock(tape + base, std::min(kBlock, end - base));
+        const uint64_t starts = NumberStarts(kinds.numbers, isContinued);
         const uint64_t values = ~((starts << 1) | uint64_t{isContinued});
         isContinued = (starts >> (kBlock - 1)) != 0;
-        for (uint64_t open = containers & values; open != 0; open &= open - 1) {
-            const size_t at = base + static_cast<size_t>(std::countr_zero(open));
-            const size_t count = EntriesOf(document, at);
+        for (uint64_t open = kinds.containers & values; open != 0; open &= open - 1) {
+            const size_t offset = static_cast<size_t>(std::countr_zero(open));
+            const size_t count = EntriesOf(document, base + offset);
             work += count > 1 ? count - 1 : 0;
-            if (traits[at - base] & kObject) {
+            if ((kinds.objects >> offset) & 1) {
                 if (count > Limits::kMaxMembers) return std::nullopt;
                 work += count * (count + 1) / 2;
             }
