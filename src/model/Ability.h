@@ -40,7 +40,7 @@ public:
     double coolSpd = 0;
     double attackSpd = 0;
     double moveSpd = 0;
-    TextMap<double> specials;
+    CompactMap<std::string, double> specials;
 
     /// These two know only the sixteen stats, and log any other key.
     std::optional<double> operator[](std::string_view key) const;

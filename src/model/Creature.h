@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/net/TextMap.h"
 #include "model/Buff.h"
 #include "model/CreatureBase.h"
 #include "model/EnumArray.h"
@@ -30,7 +31,7 @@ public:
     static constexpr int kMaxGrade = 6;
 
     // Saved.
-    TextMap<int> skillLevels;
+    CompactMap<std::string, int> skillLevels;
     Type type = Type::Battle;
     int userNameCode = 0;
     std::string userName;
@@ -68,7 +69,7 @@ public:
     /// Its own side while it is confused.
     Side enemySide = Side::Right;
     double hp = 0;
-    tsl::ordered_map<SkillBase::BuffType, std::shared_ptr<Buff>> buffs;
+    CompactMap<SkillBase::BuffType, std::shared_ptr<Buff>> buffs;
     double specialResRate = 1;
     float remainCoolTime = 0;
     float coolSpdRate = 1;

@@ -21,7 +21,7 @@ TEST(StatBlock, EachSourceMergesByItsOwnRule) {
         EXPECT_EQ(stats.attack, expected.attack);
         EXPECT_EQ(stats.criRate, expected.criRate);
         EXPECT_EQ(stats.goldFind, expected.goldFind);
-        EXPECT_EQ(stats.specials, (TextMap<double>{{"special", expected.special}}));
+        EXPECT_EQ(stats.specials, (CompactMap<std::string, double>{{"special", expected.special}}));
     }
 }
 

@@ -63,7 +63,12 @@ public:
     template <std::derived_from<QZData> Record>
     void Visit(std::shared_ptr<Record>& member) {
         VisitPointer(member.get(), typeid(Record), [&](std::shared_ptr<QZData> record) {
-            member = std::dynamic_pointer_cast<Record>(std::move(record));
+            // Nearly every record is of its member's own type, which takes no search of the type's bases.
+            if (record && typeid(*record) == typeid(Record)) {
+                member = std::static_pointer_cast<Record>(std::move(record));
+            } else {
+                member = std::dynamic_pointer_cast<Record>(std::move(record));
+            }
             return member != nullptr;
         });
     }
@@ -101,9 +106,19 @@ public:
     void Visit(Map& member) {
         if (IsReading()) member.clear();
         auto next = member.begin();
+        // Only a reader makes entries; any other visitor visits each entry just after taking its key, so the entry
+        // is the one at `next`, and needs no lookup.
         VisitMap(
-            member.size(), [&]() -> const std::string& { return (next++)->first; },
-            [&](const std::string& key) { Visit(member[key]); });
+            member.size(), [&]() -> const std::string& { return next->first; },
+            [&](std::string_view key) {
+                if (IsReading()) return Visit(member[std::string(key)]);
+                if constexpr (requires { next.value(); }) {
+                    Visit(next.value());
+                } else {
+                    Visit(next->second);
+                }
+                ++next;
+            });
     }
 
 protected:
@@ -111,7 +126,7 @@ protected:
     /// Puts a record, or null, in a pointer member; false unless the member then holds a record.
     using Assign = FunctionRef<bool(std::shared_ptr<QZData>)>;
     using NextKey = FunctionRef<const std::string&()>;
-    using VisitEntry = FunctionRef<void(const std::string&)>;
+    using VisitEntry = FunctionRef<void(std::string_view)>;
 
     /// The members that a reader can fill in one call each, where `Field` and `Visit` take two and a callback.
     /// Reading a save is mostly these.

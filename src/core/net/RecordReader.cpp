@@ -356,7 +356,7 @@ private:
         if (!HasMapEntries()) return;
         const size_t close = current.matching_brace_index() - 1;
         for (size_t key = current.json_index + 1; key != close; key = NextMember(key)) {
-            Descend(At(key + 1), [&] { visitEntry(std::string(TextAt(At(key)))); });
+            Descend(At(key + 1), [&] { visitEntry(TextAt(At(key))); });
         }
     }
 

@@ -72,7 +72,7 @@ private:
 
     void VisitMap(size_t size, NextKey nextKey, VisitEntry visitEntry) override {
         Open('{');
-        FieldVisitor::VisitMap(size, nextKey, [&](const std::string& key) {
+        FieldVisitor::VisitMap(size, nextKey, [&](std::string_view key) {
             BeginMember(key);
             visitEntry(key);
         });
