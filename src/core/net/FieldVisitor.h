@@ -104,7 +104,10 @@ public:
     template <class Map>
     requires std::same_as<typename Map::key_type, std::string>
     void Visit(Map& member) {
-        if (IsReading()) member.clear();
+        if (IsReading()) {
+            member.clear();
+            if constexpr (requires { member.reserve(size_t{}); }) member.reserve(MapLength());
+        }
         auto next = member.begin();
         // Only a reader makes entries; any other visitor visits each entry just after taking its key, so the entry
         // is the one at `next`, and needs no lookup.
@@ -183,6 +186,8 @@ protected:
     virtual bool VisitPresence(bool isPresent) { return isPresent; }
     /// While reading, how many entries the list has, as far as is known in advance.
     virtual size_t ListLength() const { return 0; }
+    /// The same for a map's entries.
+    virtual size_t MapLength() const { return 0; }
     virtual void VisitList(size_t size, FunctionRef<void(size_t)> visitEntry);
     virtual void VisitMap(size_t size, NextKey nextKey, VisitEntry visitEntry);
 };

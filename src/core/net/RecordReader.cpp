@@ -394,6 +394,8 @@ private:
     }
 
     size_t ListLength() const override { return IsArray(current) ? current.scope_count() : 0; }
+    /// No more than an object's width, which the limits bound.
+    size_t MapLength() const override { return IsObject(current) ? current.scope_count() : 0; }
 
     [[noreturn]] void Fail(const std::string& problem) const {
         throw RecordError(fmt::format("{}: {}", memberName, problem));
