@@ -108,21 +108,25 @@ TEST(UntrustedJson, LimitsNestingWidthAndTheWholeWorkButNotWhatTextsHold) {
 
 TEST(UntrustedJson, CountsEachNumberOnceWhateverItsValue) {
     // simdjson keeps a number's value in a word after it, and these values have the bits of a word that starts a
-    // number (l, u, d) or opens an object too wide or a long list. A long row of the first kind and
-    // then rows of all of them, so that their runs cross the blocks in which the work is counted.
-    std::string list = "[";
-    for (int number = 0; number < 40; ++number) list += "7854277745839177733,";
-    for (int round = 0; round < 50; ++round) {
-        for (const char* number : {"7854277745839177733", "8502796092180529157", "7277816993535754245",
-                                   "8863105541501616133", "6557245352418738181"}) {
-            list += std::string(number) + ",";
+    // number (l, u, d) or opens an object too wide or a long list. A row of the first kind and then rows of all of
+    // them: in the long list their runs cross the blocks in which the work is counted, and the short one is less
+    // than a block, whose words are told apart otherwise.
+    for (const auto& [firstRow, rounds] : {std::pair{40, 50}, {2, 1}}) {
+        std::string list = "[";
+        for (int number = 0; number < firstRow; ++number) list += "7854277745839177733,";
+        for (int round = 0; round < rounds; ++round) {
+            for (const char* number : {"7854277745839177733", "8502796092180529157", "7277816993535754245",
+                                       "8863105541501616133", "6557245352418738181"}) {
+                list += std::string(number) + ",";
+            }
         }
+        list += R"({"a":0,"b":0}])";
+        // The list, the commas between its entries, and the object's two members and their comma.
+        const size_t entries = firstRow + 5 * rounds + 1;
+        const size_t work = 1 + (entries - 1) + (1 + 2) + 1;
+        EXPECT_TRUE(ParseUntrustedJson(list, work)) << entries;
+        EXPECT_FALSE(ParseUntrustedJson(list, work - 1)) << entries;
     }
-    list += R"({"a":0,"b":0}])";
-    // The list, the commas between its 291 entries, and the object's two members and their comma.
-    constexpr size_t kWork = 1 + 290 + (1 + 2) + 1;
-    EXPECT_TRUE(ParseUntrustedJson(list, kWork));
-    EXPECT_FALSE(ParseUntrustedJson(list, kWork - 1));
 }
 
 TEST(UntrustedJson, ReadsATextUpToItsEndWhereverItLies) {
