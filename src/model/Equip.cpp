@@ -40,6 +40,8 @@ int CompareWorn(const Equip& c1, const Equip& c2) {
 
 }  // namespace
 
+Equip::Equip() = default;
+
 Equip::Equip(const EquipBase& equipBase, int level, int hiddenLv, int socket, std::string log, bool isOpen,
              Ability::PointType pointType)
     : isOpen(isOpen), log(std::move(log)) {

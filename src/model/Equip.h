@@ -67,7 +67,9 @@ public:
     /// Each line's value at the item's level.
     std::vector<double> calculatedAbilityValues;
 
-    Equip() = default;
+    /// Defined apart, so that a record made to be read (`std::make_shared<Equip>()`) is not first filled with zeros:
+    /// every member has its own initial value.
+    Equip();
     Equip(const EquipBase& equipBase, int level, int hiddenLv, int socket, std::string log, bool isOpen = false,
           Ability::PointType pointType = Ability::PointType::None);
 
