@@ -198,6 +198,7 @@ void RealWindow(benchmark::State& state) {
     if (!watcher->problem.empty()) state.SkipWithError(watcher->problem.c_str());
     state.counters = watcher->counters;
     state.counters["peakMb"] = PeakResidentMegabytes();
+    state.counters["packings"] = static_cast<double>(window.Packings());
     watcher->peak.Report(state);
     application.Quit();
 }
