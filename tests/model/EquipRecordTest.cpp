@@ -24,6 +24,7 @@ TEST(ItemRecord, AnItemMadeOverLeftoverBytesStartsAsOneMadeOverZeros) {
     zeros.fill(std::byte{0});
     Equip* const item = new (leftover.data()) Equip();
     Equip* const expected = new (zeros.data()) Equip();
+    // Each item made takes the next id, the one member that must differ.
     item->id = expected->id;
 
     EXPECT_EQ(ToJsonText(*item), ToJsonText(*expected));
