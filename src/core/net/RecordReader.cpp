@@ -10,6 +10,7 @@
 
 #include "core/net/CustomConverter.h"
 #include "core/net/JsonMap.h"
+#include "core/net/RecordArena.h"
 #include "core/net/RecordJson.h"
 #include "core/net/RecordPlan.h"
 #include "core/net/RecordType.h"
@@ -424,6 +425,7 @@ void ReadVisited(const Json& json, VisitRoot root) {
 
 void ParseVisited(JsonBytes text, VisitRoot root) {
     const auto parser = JsonParser::Borrow();
+    const RecordArena arena;
     const auto json = parser->Parse(text);
     if (!json) throw RecordError("The text is not JSON");
     RecordReader reader(*json);

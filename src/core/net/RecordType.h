@@ -8,6 +8,7 @@
 
 #include "core/net/FieldVisitor.h"
 #include "core/net/QZData.h"
+#include "core/net/RecordArena.h"
 #include "core/net/RecordKey.h"
 
 /// A document does not describe the records that its reader expects.
@@ -43,7 +44,7 @@ struct RecordType {
     }
 
 private:
-    static std::shared_ptr<QZData> Create() { return std::make_shared<Record>(); }
+    static std::shared_ptr<QZData> Create() { return std::allocate_shared<Record>(RecordArenaAllocator<Record>()); }
     static std::shared_ptr<QZData> Copy(const QZData& source) {
         return std::make_shared<Record>(static_cast<const Record&>(source));
     }

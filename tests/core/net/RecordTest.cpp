@@ -1,5 +1,6 @@
 #include <limits>
 #include <ranges>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -362,6 +363,35 @@ TEST_F(Records, AReplyKeepsItsItemsUntilAsked) {
 
     JsonMap(cached).Set("extra", 1);
     EXPECT_FALSE(cached.Contains("extra"));
+}
+
+/// The records of a read share the reader's larger blocks, and a few kept after it must stay whole while the rest
+/// are freed and their room is read into again; the sanitizer build tells a block given back too soon or never.
+TEST_F(Records, ARecordKeptAfterItsReadOutlivesTheOthers) {
+    const auto readList = [](int first) {
+        std::string json = "[";
+        for (int entry = 0; entry < 300; ++entry) {
+            json +=
+                fmt::format(R"({}{{"id": {}, "text": "a text of more than fifteen letters {}", "children": [{{}}]}})",
+                            entry > 0 ? "," : "", first + entry, first + entry);
+        }
+        return FromJsonText<std::vector<std::shared_ptr<Sample>>>(json + "]");
+    };
+    std::vector<std::shared_ptr<Sample>> kept;
+    for (int read = 0; read < 3; ++read) {
+        const auto list = readList(read * 1000);
+        for (size_t entry = 0; entry < list.size(); entry += 37) kept.push_back(list[entry]);
+    }
+    // Half of them freed on another thread, as a record can be.
+    std::vector leaving(kept.begin() + std::ssize(kept) / 2, kept.end());
+    kept.resize(kept.size() / 2);
+    std::thread([leaving = std::move(leaving)]() mutable { leaving.clear(); }).join();
+    const auto later = readList(5000);
+    for (const auto& sample : kept) {
+        EXPECT_EQ(sample->text, fmt::format("a text of more than fifteen letters {}", sample->id));
+        EXPECT_EQ(sample->children.size(), 1u);
+    }
+    EXPECT_EQ(later.back()->id, 5299);
 }
 
 TEST_F(Records, ACloneSharesWhatADeepCopyDoesNot) {
