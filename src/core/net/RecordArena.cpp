@@ -9,6 +9,7 @@
 struct RecordArena::Chunk {
     /// The records carved from it that are not yet freed, and one while an arena still carves from it.
     std::atomic<size_t> live = 1;
+    /// Its whole size, its own header included.
     size_t bytes;
 };
 
@@ -17,6 +18,8 @@ namespace {
 constexpr size_t kAlign = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
 /// Before each block, the chunk that it lies in, or null for a block of its own.
 constexpr size_t kHeader = kAlign;
+/// Before a chunk's first block, its `Chunk`.
+constexpr size_t kChunkHeader = kAlign;
 /// A read's first chunk is small, for a reply of a few records; each next one doubles, up to the largest, which
 /// stays below the size at which the allocator maps memory of its own.
 constexpr size_t kFirstChunk = 8 * 1024;
@@ -29,8 +32,6 @@ thread_local RecordArena* current = nullptr;
 constexpr size_t RoundUp(size_t bytes) {
     return (bytes + kAlign - 1) / kAlign * kAlign;
 }
-
-constexpr size_t kChunkHeader = kAlign;
 
 }  // namespace
 

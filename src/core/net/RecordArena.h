@@ -25,7 +25,7 @@ public:
 private:
     struct Chunk;
 
-    void* Carve(size_t bytes);
+    void* Carve(size_t size);
     void LetGoOfChunk() noexcept;
     static void Release(Chunk* chunk) noexcept;
 
