@@ -12,6 +12,10 @@
 /// ends. Without one, each record is a block of its own.
 class RecordArena {
 public:
+    /// A read of a shorter text makes its records blocks of their own: one of its few records kept would hold a
+    /// whole block of the arena, where a long document's many records mostly live and go together.
+    static constexpr size_t kShortestText = 16 * 1024;
+
     RecordArena();
     ~RecordArena();
     RecordArena(const RecordArena&) = delete;

@@ -425,7 +425,8 @@ void ReadVisited(const Json& json, VisitRoot root) {
 
 void ParseVisited(JsonBytes text, VisitRoot root) {
     const auto parser = JsonParser::Borrow();
-    const RecordArena arena;
+    std::optional<RecordArena> arena;
+    if (text.text.size() >= RecordArena::kShortestText) arena.emplace();
     const auto json = parser->Parse(text);
     if (!json) throw RecordError("The text is not JSON");
     RecordReader reader(*json);

@@ -7,6 +7,7 @@
 #include "core/net/CustomConverter.h"
 #include "core/net/JsonStore.h"
 #include "core/net/NetworkData.h"
+#include "core/net/RecordArena.h"
 #include "core/net/RecordPlan.h"
 #include "core/net/RecordType.h"
 #include "core/net/Security.h"
@@ -375,7 +376,10 @@ TEST_F(Records, ARecordKeptAfterItsReadOutlivesTheOthers) {
                 fmt::format(R"({}{{"id": {}, "text": "a text of more than fifteen letters {}", "children": [{{}}]}})",
                             entry > 0 ? "," : "", first + entry, first + entry);
         }
-        return FromJsonText<std::vector<std::shared_ptr<Sample>>>(json + "]");
+        json += "]";
+        // Long enough for its records to be carved.
+        EXPECT_GE(json.size(), RecordArena::kShortestText);
+        return FromJsonText<std::vector<std::shared_ptr<Sample>>>(json);
     };
     std::vector<std::shared_ptr<Sample>> kept;
     for (int read = 0; read < 3; ++read) {
