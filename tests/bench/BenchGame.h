@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include <benchmark/benchmark.h>
@@ -31,6 +32,11 @@ private:
     RunState state;
     std::optional<Game> game;
 };
+
+/// The driver's steps by which the late game's player, who has no name yet, takes one and joins the first guild that
+/// the search offers.
+inline const std::string kJoinGuild =
+    "tap WorldTab; tap \"길드 검색\"; tap 즉시가입; type Wayfarer; tap okButton; tap 확인";
 
 /// For a benchmark that is one stretch of play, and whose figures are its counters.
 void Once(benchmark::internal::Benchmark* benchmark);

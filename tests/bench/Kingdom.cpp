@@ -9,9 +9,8 @@ namespace {
 using enum BenchGame::Save;
 using enum BenchGame::Frames;
 
-constexpr const char* kOpenKingdom =
-    "tap WorldTab; tap \"길드 검색\"; tap 즉시가입; tap 확인; tap KingdomTabButton; expect contentImage; tap 확인; "
-    "expect KdUserView; wait 1";
+const std::string kOpenKingdom =
+    kJoinGuild + "; tap KingdomTabButton; expect contentImage; tap 확인; expect KdUserView; wait 1";
 
 void KingdomScrolling(benchmark::State& state) {
     BenchGame game(Late, Drawn);

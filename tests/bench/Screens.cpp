@@ -30,7 +30,7 @@ BENCHMARK_CAPTURE(SteadyFrames, bagScrolling, "tap EquipmentTab; tap WpnButton",
 
 /// A member of a computer guild, with its chat full: as many lines as the history keeps, each wrapping.
 const std::string kFullChat = [] {
-    std::string way = "tap WorldTab; tap \"길드 검색\"; tap 즉시가입; tap 확인; tap chatButton;";
+    std::string way = kJoinGuild + "; tap chatButton;";
     for (int line = 1; line <= 80; ++line) {
         way += "tap chatInputField; type \"line " + std::to_string(line) +
                " of the guild chat, long enough to wrap once or twice\"; tap sendButton;";
@@ -48,9 +48,8 @@ void Open(benchmark::State& state, const char* way, const char* opening) {
     for (auto _ : state) ReportTimes(state, game.Play(opening + std::string("; wait 1")), {kLongest});
 }
 
-constexpr const char* kMember = "tap WorldTab; tap \"길드 검색\"; tap 즉시가입; tap 확인";
-constexpr const char* kMemberInKingdom =
-    "tap WorldTab; tap \"길드 검색\"; tap 즉시가입; tap 확인; tap KingdomTabButton; tap 확인; expect KdUserView";
+const char* const kMember = kJoinGuild.c_str();
+const std::string kMemberInKingdom = kJoinGuild + "; tap KingdomTabButton; tap 확인; expect KdUserView";
 
 struct Opening {
     const char* name;
@@ -58,7 +57,7 @@ struct Opening {
     const char* opening;
 };
 
-constexpr Opening kOpenings[] = {
+const Opening kOpenings[] = {
     {"restingHeroes", "", "tap RestTab"},
     {"hiring", "", "tap HireTab"},
     {"heroDetail", "", "tap creatureIcon"},
@@ -107,8 +106,8 @@ constexpr Opening kOpenings[] = {
     {"guildItems", kMember, "tap ItemTab"},
     {"guildChat", kMember, "tap chatButton"},
     {"kingdom", kMember, "tap KingdomTabButton"},
-    {"kingdomRanking", kMemberInKingdom, "tap KdRankListButton"},
-    {"kingdomRewards", kMemberInKingdom, "tap KdRewardListButton"},
+    {"kingdomRanking", kMemberInKingdom.c_str(), "tap KdRankListButton"},
+    {"kingdomRewards", kMemberInKingdom.c_str(), "tap KdRewardListButton"},
 };
 
 const bool kAreRegistered = [] {
