@@ -20,8 +20,8 @@ constexpr size_t kAlign = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
 constexpr size_t kHeader = kAlign;
 /// Before a chunk's first block, its `Chunk`.
 constexpr size_t kChunkHeader = kAlign;
-/// A read's first chunk is small, for a reply of a few records; each next one doubles, up to the largest, which
-/// stays below the size at which the allocator maps memory of its own.
+/// A read's first chunk is small, so that a text just long enough to be carved leaves little of it unused; each next
+/// one doubles, up to the largest, which stays below the size at which the allocator maps memory of its own.
 constexpr size_t kFirstChunk = 8 * 1024;
 constexpr size_t kLargestChunk = 64 * 1024;
 /// A record larger than this is a block of its own, so that a chunk is never mostly one record.
