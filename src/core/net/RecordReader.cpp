@@ -1,9 +1,13 @@
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <ranges>
+#include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -52,6 +56,85 @@ uint32_t HalfWord(const char* bytes) {
     std::memcpy(&word, bytes, sizeof word);
     return word;
 }
+
+constexpr uint64_t kValueMask = simdjson::internal::JSON_VALUE_MASK;
+
+tape_type KindOf(uint64_t word) {
+    return static_cast<tape_type>(word >> 56);
+}
+
+/// Where the value after the one whose first word is `word`, at `at`, starts on the tape; as `NextOnTape`, for a
+/// word already loaded.
+size_t After(size_t at, uint64_t word) {
+    switch (KindOf(word)) {
+        case tape_type::START_ARRAY:
+        case tape_type::START_OBJECT: return static_cast<uint32_t>(word);
+        case tape_type::INT64:
+        case tape_type::UINT64:
+        case tape_type::DOUBLE: return at + 2;
+        default: return at + 1;
+    }
+}
+
+/// A member's name as simdjson keeps the text of a key: its length in four bytes, then its letters. Compared with
+/// those bytes in words of eight, the first of which holds the length, a name of up to four letters takes one
+/// comparison and one of up to twelve two.
+class TapeName {
+public:
+    explicit TapeName(std::string_view name)
+        : size(kLengthBytes + name.size()), bytes(std::max(size, sizeof(uint64_t)), '\0') {
+        static_assert(std::endian::native == std::endian::little, "a short name's mask keeps its first bytes");
+        const auto length = static_cast<uint32_t>(name.size());
+        std::memcpy(bytes.data(), &length, kLengthBytes);
+        std::ranges::copy(name, bytes.begin() + kLengthBytes);
+        first = Word(bytes.data());
+        last = Word(bytes.data() + bytes.size() - sizeof(uint64_t));
+        firstMask = size < sizeof(uint64_t) ? (uint64_t{1} << (8 * size)) - 1 : ~uint64_t{0};
+    }
+
+    /// `text` is where simdjson keeps a key. A whole word is read from it even for a shorter name, which the room
+    /// that simdjson leaves after its texts allows.
+    [[gnu::always_inline]] bool Matches(const char* text) const {
+        if (size <= sizeof(uint64_t)) return ((Word(text) ^ first) & firstMask) == 0;
+        if (Word(text) != first || Word(text + size - sizeof(uint64_t)) != last) return false;
+        for (size_t at = sizeof(uint64_t); at + sizeof(uint64_t) < size; at += sizeof(uint64_t)) {
+            if (Word(text + at) != Word(bytes.data() + at)) return false;
+        }
+        return true;
+    }
+
+private:
+    static constexpr size_t kLengthBytes = sizeof(uint32_t);
+
+    size_t size;
+    std::string bytes;
+    uint64_t first;
+    uint64_t last;
+    uint64_t firstMask;
+};
+
+/// A type's plan as the reader follows it: each member's name also as the tape holds it.
+struct TapePlan {
+    struct Member {
+        TapeName key;
+        std::string_view name;
+        RecordPlan::Kind kind;
+        ptrdiff_t offset;
+    };
+
+    /// The names are viewed where the plan holds them, so a `TapePlan` stays where it is made.
+    explicit TapePlan(RecordPlan from) : plan(std::move(from)) {
+        members.reserve(plan.members.size());
+        for (const auto& [name, kind, offset] : plan.members) members.push_back({TapeName(name), name, kind, offset});
+    }
+
+    TapePlan(const TapePlan&) = delete;
+    TapePlan& operator=(const TapePlan&) = delete;
+
+    /// Holds the names that `members` views.
+    RecordPlan plan;
+    std::vector<Member> members;
+};
 
 /// Whether the text at `text` starts with `name`, compared in words that may overlap, so that matching a member's
 /// name, which the reader does for nearly every value, takes no call.
@@ -133,19 +216,13 @@ void ReadSimple(TapeRef value, DateTime& member) {
     CustomConverter::ReadSimpleJson(ValueAt(value), member);
 }
 
-/// A list of texts is most of a save's texts, and each is made in its place rather than made apart and moved in.
-template <class List>
-void ReadEntry(TapeRef value, List& list) {
-    if constexpr (std::same_as<typename List::value_type, std::string>) {
-        if (IsString(value)) return static_cast<void>(list.emplace_back(TextAt(value)));
-    }
-    ReadSimple(value, list.emplace_back());
-}
-
 /// Fills members straight from simdjson's tape. A member that the JSON lacks keeps its default.
 class RecordReader : public FieldVisitor {
 public:
-    explicit RecordReader(JsonValue root) : current(TapeOf(root)) {}
+    explicit RecordReader(JsonValue root)
+        : current(TapeOf(root)),
+          tape(current.doc->tape.get()),
+          texts(reinterpret_cast<const char*>(current.doc->string_buf.get())) {}
 
 private:
     bool IsReading() const override { return true; }
@@ -178,13 +255,59 @@ private:
         member.clear();
         if (IsNull(current)) return;
         Expect(IsArray(current), "a list");
-        member.reserve(current.scope_count());
-        const size_t close = current.matching_brace_index() - 1;
-        for (size_t entry = current.json_index + 1; entry != close;) {
-            const TapeRef value = At(entry);
-            ReadEntry(value, member);
-            entry = NextOnTape(value);
+        FillList(current.json_index, tape[current.json_index], member);
+    }
+
+    /// Reads the list that opens at `open` with `word`.
+    template <class List>
+    void FillList(size_t open, uint64_t word, List& member) {
+        member.clear();
+        member.reserve((word >> 32) & simdjson::internal::JSON_COUNT_MASK);
+        const size_t close = static_cast<uint32_t>(word) - 1;
+        for (size_t entry = open + 1; entry != close;) entry = ReadEntry(entry, member);
+    }
+
+    /// Reads the entry at `at` onto the end of the list, and gives where the next one starts. An entry of the list's
+    /// own kind, as nearly every one is, is taken here; a text is made in its place rather than made apart and moved
+    /// in, since lists of texts are most of a save's texts.
+    template <class List>
+    size_t ReadEntry(size_t at, List& list) {
+        using Value = typename List::value_type;
+        const uint64_t word = tape[at];
+        const tape_type kind = KindOf(word);
+        if constexpr (std::same_as<Value, std::string>) {
+            if (kind == tape_type::STRING) {
+                list.emplace_back(TextFrom(word));
+                return at + 1;
+            }
+        } else if constexpr (std::same_as<Value, double> || std::same_as<Value, float>) {
+            if (kind == tape_type::DOUBLE) {
+                list.push_back(static_cast<Value>(std::bit_cast<double>(tape[at + 1])));
+                return at + 2;
+            }
+            if (kind == tape_type::INT64) {
+                list.push_back(static_cast<Value>(static_cast<double>(std::bit_cast<int64_t>(tape[at + 1]))));
+                return at + 2;
+            }
+        } else if constexpr (std::same_as<Value, int> || std::same_as<Value, int64_t>) {
+            if (kind == tape_type::INT64) {
+                const auto whole = std::bit_cast<int64_t>(tape[at + 1]);
+                if (std::in_range<Value>(whole)) {
+                    list.push_back(static_cast<Value>(whole));
+                    return at + 2;
+                }
+            }
         }
+        ReadSimple(At(at), list.emplace_back());
+        return After(at, word);
+    }
+
+    /// The text of a word that is a text's.
+    std::string_view TextFrom(uint64_t word) const {
+        const char* const text = texts + (word & kValueMask);
+        uint32_t length;
+        std::memcpy(&length, text, sizeof length);
+        return {text + sizeof length, length};
     }
 
     void Visit(bool& member) override { ReadSimple(current, member); }
@@ -207,7 +330,7 @@ private:
     }
 
     /// A record's members are written in the order of its fields, so each search starts after the one found last.
-    void ReadFields(QZData& record, const RecordPlan* plan = nullptr) {
+    void ReadFields(QZData& record, const TapePlan* plan = nullptr) {
         const size_t outerFirst = std::exchange(first, current.json_index + 1);
         const size_t outerNext = std::exchange(next, first);
         const size_t outerEnd = std::exchange(end, current.matching_brace_index() - 1);
@@ -219,41 +342,98 @@ private:
         end = outerEnd;
     }
 
-    /// Reads each member just as the visit of the type's `Fields` would, in the same order.
-    void ReadPlanned(QZData& record, const RecordPlan& plan) {
+    /// Reads each member just as the visit of the type's `Fields` would, in the same order. A value of the member's
+    /// own kind, as nearly every one is, is taken here, and any other goes where the visit sends it.
+    void ReadPlanned(QZData& record, const TapePlan& plan) {
         using enum RecordPlan::Kind;
         char* const base = reinterpret_cast<char*>(&record);
-        for (const RecordPlan::Member& member : plan.members) {
-            const size_t found = Find(member.name);
-            if (!found) continue;
+        for (const TapePlan::Member& member : plan.members) {
+            // As `Find` looks: first at the member after the one found last.
+            size_t found;
+            if (next != end && member.key.Matches(texts + (tape[next] & kValueMask))) {
+                found = next + 1;
+            } else {
+                found = FindElsewhere(member.name);
+                if (!found) continue;
+            }
+            const uint64_t word = tape[found];
+            next = After(found, word);
             void* const place = base + member.offset;
             switch (member.kind) {
-                case Bool: ReadSimple(At(found), *static_cast<bool*>(place)); break;
-                case Int: ReadSimple(At(found), *static_cast<int*>(place)); break;
-                case Int64: ReadSimple(At(found), *static_cast<int64_t*>(place)); break;
-                case Float: ReadSimple(At(found), *static_cast<float*>(place)); break;
-                case Double: ReadSimple(At(found), *static_cast<double*>(place)); break;
-                case Text: ReadSimple(At(found), *static_cast<std::string*>(place)); break;
-                case Inline: ReadSimple(At(found), *static_cast<InlineText*>(place)); break;
+                case Bool: ReadPlain(found, word, *static_cast<bool*>(place)); break;
+                case Int: ReadPlain(found, word, *static_cast<int*>(place)); break;
+                case Int64: ReadPlain(found, word, *static_cast<int64_t*>(place)); break;
+                case Float: ReadPlain(found, word, *static_cast<float*>(place)); break;
+                case Double: ReadPlain(found, word, *static_cast<double*>(place)); break;
+                case Text: ReadPlain(found, word, *static_cast<std::string*>(place)); break;
+                case Inline: ReadPlain(found, word, *static_cast<InlineText*>(place)); break;
                 case Date: ReadSimple(At(found), *static_cast<DateTime*>(place)); break;
-                case Ints: ReadListAt(found, member.name, *static_cast<std::vector<int>*>(place)); break;
-                case Int64s: ReadListAt(found, member.name, *static_cast<std::vector<int64_t>*>(place)); break;
-                case Floats: ReadListAt(found, member.name, *static_cast<std::vector<float>*>(place)); break;
-                case Doubles: ReadListAt(found, member.name, *static_cast<std::vector<double>*>(place)); break;
-                case Texts: ReadListAt(found, member.name, *static_cast<std::vector<std::string>*>(place)); break;
-                case Dates: ReadListAt(found, member.name, *static_cast<std::vector<DateTime>*>(place)); break;
-                case InlineDoubles: ReadListAt(found, member.name, *static_cast<AnyInlineList<double>*>(place)); break;
+                case Ints: ReadListAt(found, word, member.name, *static_cast<std::vector<int>*>(place)); break;
+                case Int64s: ReadListAt(found, word, member.name, *static_cast<std::vector<int64_t>*>(place)); break;
+                case Floats: ReadListAt(found, word, member.name, *static_cast<std::vector<float>*>(place)); break;
+                case Doubles: ReadListAt(found, word, member.name, *static_cast<std::vector<double>*>(place)); break;
+                case Texts: ReadListAt(found, word, member.name, *static_cast<std::vector<std::string>*>(place)); break;
+                case Dates: ReadListAt(found, word, member.name, *static_cast<std::vector<DateTime>*>(place)); break;
+                case InlineDoubles:
+                    ReadListAt(found, word, member.name, *static_cast<AnyInlineList<double>*>(place));
+                    break;
                 case InlineTexts:
-                    ReadListAt(found, member.name, *static_cast<AnyInlineList<std::string>*>(place));
+                    ReadListAt(found, word, member.name, *static_cast<AnyInlineList<std::string>*>(place));
                     break;
             }
         }
     }
 
+    // Each takes a value of the member's own kind from its word, and hands any other to `ReadSimple`.
+
+    void ReadPlain(size_t at, uint64_t word, bool& member) {
+        if (KindOf(word) == tape_type::TRUE_VALUE || KindOf(word) == tape_type::FALSE_VALUE) {
+            member = KindOf(word) == tape_type::TRUE_VALUE;
+            return;
+        }
+        ReadSimple(At(at), member);
+    }
+
+    template <class Whole>
+    requires std::same_as<Whole, int> || std::same_as<Whole, int64_t>
+    void ReadPlain(size_t at, uint64_t word, Whole& member) {
+        if (KindOf(word) == tape_type::INT64) {
+            const auto whole = std::bit_cast<int64_t>(tape[at + 1]);
+            if (std::in_range<Whole>(whole)) {
+                member = static_cast<Whole>(whole);
+                return;
+            }
+        }
+        ReadSimple(At(at), member);
+    }
+
+    template <class Real>
+    requires std::same_as<Real, float> || std::same_as<Real, double>
+    void ReadPlain(size_t at, uint64_t word, Real& member) {
+        if (KindOf(word) == tape_type::DOUBLE) {
+            member = static_cast<Real>(std::bit_cast<double>(tape[at + 1]));
+            return;
+        }
+        ReadSimple(At(at), member);
+    }
+
+    void ReadPlain(size_t at, uint64_t word, std::string& member) {
+        // A text made apart and moved in costs less than `assign`, which has to allow for overlapping texts.
+        if (KindOf(word) == tape_type::STRING) return static_cast<void>(member = std::string(TextFrom(word)));
+        ReadSimple(At(at), member);
+    }
+
+    void ReadPlain(size_t at, uint64_t word, InlineText& member) {
+        if (KindOf(word) == tape_type::STRING) return static_cast<void>(member = TextFrom(word));
+        ReadSimple(At(at), member);
+    }
+
     template <class List>
-    void ReadListAt(size_t found, std::string_view name, List& member) {
+    void ReadListAt(size_t at, uint64_t word, std::string_view name, List& member) {
+        if (KindOf(word) == tape_type::START_ARRAY) return FillList(at, word, member);
+        // Null, or a value of another shape, which the error names.
         const std::string_view outerName = std::exchange(memberName, name);
-        const TapeRef outer = std::exchange(current, At(found));
+        const TapeRef outer = std::exchange(current, At(at));
         ReadList(member);
         current = outer;
         memberName = outerName;
@@ -261,13 +441,16 @@ private:
 
     /// Made from the first record of a type that this thread reads, since making a record of its own could take
     /// an id. Null for a type that has no plan.
-    const RecordPlan* PlanOf(const RecordRegistry::Entry& type, QZData& record) {
+    const TapePlan* PlanOf(const RecordRegistry::Entry& type, QZData& record) {
         if (&type == lastPlanned) return lastPlan;
-        thread_local std::unordered_map<const RecordRegistry::Entry*, std::optional<RecordPlan>> plans;
+        thread_local std::unordered_map<const RecordRegistry::Entry*, std::unique_ptr<const TapePlan>> plans;
         auto found = plans.find(&type);
-        if (found == plans.end()) found = plans.emplace(&type, RecordPlan::Of(record, type.size)).first;
+        if (found == plans.end()) {
+            auto plan = RecordPlan::Of(record, type.size);
+            found = plans.emplace(&type, plan ? std::make_unique<const TapePlan>(std::move(*plan)) : nullptr).first;
+        }
         lastPlanned = &type;
-        lastPlan = found->second ? &*found->second : nullptr;
+        lastPlan = found->second.get();
         return lastPlan;
     }
 
@@ -403,6 +586,9 @@ private:
     }
 
     TapeRef current;
+    /// The document's tape, and the texts that its words point into.
+    const uint64_t* tape;
+    const char* texts;
     /// The record being read, as places on the tape: its first member's key, the key where the search for its next
     /// field starts, and its end.
     size_t first = 0;
@@ -414,7 +600,7 @@ private:
     const RecordRegistry::Entry* lastHinted = nullptr;
     /// The type whose plan was asked for last, and that plan.
     const RecordRegistry::Entry* lastPlanned = nullptr;
-    const RecordPlan* lastPlan = nullptr;
+    const TapePlan* lastPlan = nullptr;
 };
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <array>
 #include <limits>
 #include <ranges>
 #include <thread>
@@ -68,10 +69,12 @@ struct Sample : Scalars {
 struct SpecialSample : Sample {};
 
 /// Names of one length that differ in one letter, first, in the middle or last, for each length that names are
-/// compared in a different way: one letter, fewer than four, fewer than eight, eight and more.
+/// compared in a different way: in a visit one letter, fewer than four, fewer than eight, eight and more; in a plan,
+/// which compares the length too, up to four letters, up to twelve, and more.
 const std::vector<std::string_view> kLookalikeNames = [] {
     constexpr std::string_view kNames =
-        "x y  abc xbc axc abx  abcde xbcde abxde abcdx  abcdefgh xbcdefgh abcxefgh abcdefgx  "
+        "x y  abc xbc axc abx  abcd xbcd abxd abcx  abcde xbcde abxde abcdx  abcdefgh xbcdefgh abcxefgh abcdefgx  "
+        "abcdefghijkl xbcdefghijkl abcdefxhijkl abcdefghijkx  "
         "abcdefghijklm xbcdefghijklm abcdefgxijklm abcdefghijklx abcdefghijkxm";
     std::vector<std::string_view> names;
     for (const auto name : std::views::split(kNames, ' ')) {
@@ -80,13 +83,21 @@ const std::vector<std::string_view> kLookalikeNames = [] {
     return names;
 }();
 
-struct Lookalikes : QZData {
-    std::vector<int> values = std::vector<int>(kLookalikeNames.size());
+/// Kept in a vector, the values are visited; within the record, as an array, they are read by the type's plan.
+template <class Values>
+struct AnyLookalikes : QZData {
+    Values values{};
+
+    AnyLookalikes() {
+        if constexpr (requires { values.resize(0); }) values.resize(kLookalikeNames.size());
+    }
 
     void Fields(FieldVisitor& visit) override {
-        for (size_t field = 0; field < values.size(); ++field) visit(kLookalikeNames[field], values[field]);
+        for (size_t field = 0; field < kLookalikeNames.size(); ++field) visit(kLookalikeNames[field], values[field]);
     }
 };
+using Lookalikes = AnyLookalikes<std::vector<int>>;
+using PlannedLookalikes = AnyLookalikes<std::array<int, 32>>;
 
 /// A member of each simple kind and a list of each, and nothing else.
 struct Plain : Scalars {
@@ -129,6 +140,7 @@ const RecordType<Sample> kSampleType("Sample");
 const RecordType<SpecialSample> kSpecialSampleType("Datas.SpecialSample");
 const RecordType<Plain> kPlainType("Plain");
 const RecordType<PlainAndMore> kPlainAndMoreType("PlainAndMore");
+const RecordType<PlannedLookalikes> kPlannedLookalikesType("PlannedLookalikes");
 
 constexpr DateTime kMoment = sys_days{2024y / 3 / 1} + 9h + 5min + 7s;
 
@@ -172,14 +184,35 @@ TEST_F(Records, EveryDoubleReadsBackToTheLastBit) {
 }
 
 TEST_F(Records, EachMemberIsFoundByItsWholeName) {
+    PlannedLookalikes record;
+    ASSERT_LE(kLookalikeNames.size(), record.values.size());
+    ASSERT_TRUE(RecordPlan::Of(record, sizeof(record)));
     // Written last field first, so that each search passes its lookalikes.
-    std::string json = "{";
+    std::string reversed = "{";
     for (size_t field = kLookalikeNames.size(); field-- > 0;) {
-        json += fmt::format(R"("{}":{}{})", kLookalikeNames[field], field, field > 0 ? "," : "}");
+        reversed += fmt::format(R"("{}":{}{})", kLookalikeNames[field], field, field > 0 ? "," : "}");
     }
-    const auto read = FromJsonText<Lookalikes>(json);
-    for (size_t field = 0; field < kLookalikeNames.size(); ++field) {
-        EXPECT_EQ(read.values[field], static_cast<int>(field)) << kLookalikeNames[field];
+    std::vector<std::string> documents{reversed};
+    // Each member after one whose name differs from its own in a single letter, where a search looks first: a
+    // document for each place of that letter (the last, for a shorter name).
+    const size_t longest = std::ranges::max(kLookalikeNames, {}, &std::string_view::size).size();
+    for (size_t letter = 0; letter < longest; ++letter) {
+        std::string json = "{";
+        for (size_t field = 0; field < kLookalikeNames.size(); ++field) {
+            std::string other(kLookalikeNames[field]);
+            other[std::min(letter, other.size() - 1)] = '#';
+            json += fmt::format(R"("{}":-1,"{}":{},)", other, kLookalikeNames[field], field);
+        }
+        json.back() = '}';
+        documents.push_back(json);
+    }
+    for (const std::string& json : documents) {
+        const auto visited = FromJsonText<Lookalikes>(json);
+        const auto planned = FromJsonText<std::shared_ptr<PlannedLookalikes>>(json);
+        for (size_t field = 0; field < kLookalikeNames.size(); ++field) {
+            EXPECT_EQ(visited.values[field], static_cast<int>(field)) << kLookalikeNames[field] << " in " << json;
+            EXPECT_EQ(planned->values[field], static_cast<int>(field)) << kLookalikeNames[field] << " in " << json;
+        }
     }
 }
 
