@@ -347,17 +347,21 @@ private:
     void ReadPlanned(QZData& record, const TapePlan& plan) {
         using enum RecordPlan::Kind;
         char* const base = reinterpret_cast<char*>(&record);
+        // Kept here, where no call can change it, and handed back to `FindElsewhere` when it looks further.
+        size_t following = next;
+        const size_t last = end;
         for (const TapePlan::Member& member : plan.members) {
             // As `Find` looks: first at the member after the one found last.
             size_t found;
-            if (next != end && member.key.Matches(texts + (tape[next] & kValueMask))) {
-                found = next + 1;
+            if (following != last && member.key.Matches(texts + (tape[following] & kValueMask))) {
+                found = following + 1;
             } else {
+                next = following;
                 found = FindElsewhere(member.name);
                 if (!found) continue;
             }
             const uint64_t word = tape[found];
-            next = After(found, word);
+            following = After(found, word);
             void* const place = base + member.offset;
             switch (member.kind) {
                 case Bool: ReadPlain(found, word, *static_cast<bool*>(place)); break;
@@ -382,6 +386,7 @@ private:
                     break;
             }
         }
+        next = following;
     }
 
     // Each takes a value of the member's own kind from its word, and hands any other to `ReadSimple`.
