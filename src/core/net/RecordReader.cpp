@@ -272,33 +272,14 @@ private:
     /// in, since lists of texts are most of a save's texts.
     template <class List>
     size_t ReadEntry(size_t at, List& list) {
-        using Value = typename List::value_type;
         const uint64_t word = tape[at];
-        const tape_type kind = KindOf(word);
-        if constexpr (std::same_as<Value, std::string>) {
-            if (kind == tape_type::STRING) {
+        if constexpr (std::same_as<typename List::value_type, std::string>) {
+            if (KindOf(word) == tape_type::STRING) {
                 list.emplace_back(TextFrom(word));
                 return at + 1;
             }
-        } else if constexpr (std::same_as<Value, double> || std::same_as<Value, float>) {
-            if (kind == tape_type::DOUBLE) {
-                list.push_back(static_cast<Value>(std::bit_cast<double>(tape[at + 1])));
-                return at + 2;
-            }
-            if (kind == tape_type::INT64) {
-                list.push_back(static_cast<Value>(static_cast<double>(std::bit_cast<int64_t>(tape[at + 1]))));
-                return at + 2;
-            }
-        } else if constexpr (std::same_as<Value, int> || std::same_as<Value, int64_t>) {
-            if (kind == tape_type::INT64) {
-                const auto whole = std::bit_cast<int64_t>(tape[at + 1]);
-                if (std::in_range<Value>(whole)) {
-                    list.push_back(static_cast<Value>(whole));
-                    return at + 2;
-                }
-            }
         }
-        ReadSimple(At(at), list.emplace_back());
+        ReadPlain(at, word, list.emplace_back());
         return After(at, word);
     }
 
@@ -371,7 +352,7 @@ private:
                 case Double: ReadPlain(found, word, *static_cast<double*>(place)); break;
                 case Text: ReadPlain(found, word, *static_cast<std::string*>(place)); break;
                 case Inline: ReadPlain(found, word, *static_cast<InlineText*>(place)); break;
-                case Date: ReadSimple(At(found), *static_cast<DateTime*>(place)); break;
+                case Date: ReadPlain(found, word, *static_cast<DateTime*>(place)); break;
                 case Ints: ReadListAt(found, word, member.name, *static_cast<std::vector<int>*>(place)); break;
                 case Int64s: ReadListAt(found, word, member.name, *static_cast<std::vector<int64_t>*>(place)); break;
                 case Floats: ReadListAt(found, word, member.name, *static_cast<std::vector<float>*>(place)); break;
@@ -389,49 +370,59 @@ private:
         next = following;
     }
 
-    // Each takes a value of the member's own kind from its word, and hands any other to `ReadSimple`.
+    /// Takes the value whose first word is `word`, at `at`, when it is of the member's own kind, as nearly every
+    /// value is, and hands any other to `ReadSimple`.
+    template <class Member>
+    void ReadPlain(size_t at, uint64_t word, Member& member) {
+        if (!TakeOwnKind(at, word, member)) ReadSimple(At(at), member);
+    }
 
-    void ReadPlain(size_t at, uint64_t word, bool& member) {
-        if (KindOf(word) == tape_type::TRUE_VALUE || KindOf(word) == tape_type::FALSE_VALUE) {
-            member = KindOf(word) == tape_type::TRUE_VALUE;
-            return;
-        }
-        ReadSimple(At(at), member);
+    bool TakeOwnKind(size_t, uint64_t word, bool& member) const {
+        const bool isTrue = KindOf(word) == tape_type::TRUE_VALUE;
+        if (!isTrue && KindOf(word) != tape_type::FALSE_VALUE) return false;
+        member = isTrue;
+        return true;
     }
 
     template <class Whole>
     requires std::same_as<Whole, int> || std::same_as<Whole, int64_t>
-    void ReadPlain(size_t at, uint64_t word, Whole& member) {
-        if (KindOf(word) == tape_type::INT64) {
-            const auto whole = std::bit_cast<int64_t>(tape[at + 1]);
-            if (std::in_range<Whole>(whole)) {
-                member = static_cast<Whole>(whole);
-                return;
-            }
-        }
-        ReadSimple(At(at), member);
+    bool TakeOwnKind(size_t at, uint64_t word, Whole& member) const {
+        if (KindOf(word) != tape_type::INT64) return false;
+        const auto whole = std::bit_cast<int64_t>(tape[at + 1]);
+        if (!std::in_range<Whole>(whole)) return false;
+        member = static_cast<Whole>(whole);
+        return true;
     }
 
+    /// As `RealAt`, a whole number too.
     template <class Real>
     requires std::same_as<Real, float> || std::same_as<Real, double>
-    void ReadPlain(size_t at, uint64_t word, Real& member) {
+    bool TakeOwnKind(size_t at, uint64_t word, Real& member) const {
         if (KindOf(word) == tape_type::DOUBLE) {
             member = static_cast<Real>(std::bit_cast<double>(tape[at + 1]));
-            return;
+        } else if (KindOf(word) == tape_type::INT64) {
+            member = static_cast<Real>(static_cast<double>(std::bit_cast<int64_t>(tape[at + 1])));
+        } else {
+            return false;
         }
-        ReadSimple(At(at), member);
+        return true;
     }
 
-    void ReadPlain(size_t at, uint64_t word, std::string& member) {
+    bool TakeOwnKind(size_t, uint64_t word, std::string& member) const {
+        if (KindOf(word) != tape_type::STRING) return false;
         // A text made apart and moved in costs less than `assign`, which has to allow for overlapping texts.
-        if (KindOf(word) == tape_type::STRING) return static_cast<void>(member = std::string(TextFrom(word)));
-        ReadSimple(At(at), member);
+        member = std::string(TextFrom(word));
+        return true;
     }
 
-    void ReadPlain(size_t at, uint64_t word, InlineText& member) {
-        if (KindOf(word) == tape_type::STRING) return static_cast<void>(member = TextFrom(word));
-        ReadSimple(At(at), member);
+    bool TakeOwnKind(size_t, uint64_t word, InlineText& member) const {
+        if (KindOf(word) != tape_type::STRING) return false;
+        member = TextFrom(word);
+        return true;
     }
+
+    /// A date is always a text to be parsed.
+    bool TakeOwnKind(size_t, uint64_t, DateTime&) const { return false; }
 
     template <class List>
     void ReadListAt(size_t at, uint64_t word, std::string_view name, List& member) {
