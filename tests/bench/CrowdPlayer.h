@@ -70,7 +70,7 @@ public:
     Player(const LoadedServer& server, Tally& tally, int index, std::chrono::milliseconds pace = {})
         : server(server),
           tally(tally),
-          device(Device::Numbered(index)),
+          device(PlayerDevice::Numbered(index)),
           index(index),
           pace(pace),
           next(Clock::now() + pace * (index % kSpread) / kSpread) {}
@@ -205,7 +205,7 @@ private:
 
     const LoadedServer& server;
     Tally& tally;
-    Device device;
+    PlayerDevice device;
     /// Players with a pace start at times spread over one pace.
     static constexpr int kSpread = 100;
 

@@ -17,8 +17,8 @@ constexpr std::chrono::seconds kPatience{60};
 
 }  // namespace
 
-Device Device::Numbered(int index) {
-    Device device{.id = fmt::format("bench-device-{}", index)};
+PlayerDevice PlayerDevice::Numbered(int index) {
+    PlayerDevice device{.id = fmt::format("bench-device-{}", index)};
     device.token = device.id;
     device.address = fmt::format("127.0.{}.{}", 1 + index / 200, 1 + index % 200);
     return device;
@@ -67,7 +67,8 @@ double LoadedServer::LongestCallMs() const {
     return std::chrono::duration<double, std::milli>(server.LongestCall()).count();
 }
 
-HttpRequest LoadedServer::Request(const Device& device, const std::string& endpoint, const std::string& body) const {
+HttpRequest LoadedServer::Request(const PlayerDevice& device, const std::string& endpoint,
+                                  const std::string& body) const {
     // The game signs the file name of an endpoint, also of one in a folder.
     const std::string fileName = endpoint.substr(endpoint.rfind('/') + 1);
     const int64_t number = NextRequestNumber();
@@ -98,7 +99,7 @@ Json LoadedServer::Envelope(HttpClient& client, HttpRequest request) {
     return Json::parse(reply.body);
 }
 
-void LoadedServer::LogIn(HttpClient& client, Device& device) const {
+void LoadedServer::LogIn(HttpClient& client, PlayerDevice& device) const {
     const Json body = {{"account", {{"deviceId", device.id}, {"debug", 1}}}, {"playerId", ""}};
     const HttpReply reply = Send(client, Request(device, "login_v2.php", body.dump()));
     const Json envelope = Json::parse(reply.body);

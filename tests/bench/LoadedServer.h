@@ -14,7 +14,7 @@
 #include "server/Json.h"
 
 /// One player's device. Players on one address are few, so each comes from a loopback address of its own.
-struct Device {
+struct PlayerDevice {
     std::string id;
     std::string address;
     std::string token = id;
@@ -22,7 +22,7 @@ struct Device {
     int64_t playerId = 0;
 
     /// The `index`th of many, each with an address of its own.
-    static Device Numbered(int index);
+    static PlayerDevice Numbered(int index);
 };
 
 /// The server of a benchmark, whose threads run on the first half of the cores that the process may use, while the
@@ -34,14 +34,14 @@ public:
     ~LoadedServer();
 
     /// Signed under the next number and packed as the game sends it.
-    HttpRequest Request(const Device& device, const std::string& endpoint, const std::string& body) const;
+    HttpRequest Request(const PlayerDevice& device, const std::string& endpoint, const std::string& body) const;
     /// The players' threads share the numbers, as requests and socket tokens of one game do.
     int64_t NextRequestNumber() const { return ++lastRequestNumber; }
     /// Throws unless the reply carries no error.
     static HttpReply Send(HttpClient& client, HttpRequest request);
     /// The reply's envelope, whatever its error code; throws when there is none.
     static server::Json Envelope(HttpClient& client, HttpRequest request);
-    void LogIn(HttpClient& client, Device& device) const;
+    void LogIn(HttpClient& client, PlayerDevice& device) const;
 
     const server::ServerOptions& serverOptions() const { return options; }
     uint16_t port() const;

@@ -42,7 +42,7 @@ class Siege {
 public:
     explicit Siege(const LoadedServer& server) : server(server) {
         for (int account = 0; account < kFillingNetworks * 2; ++account) {
-            accounts.push_back(Device::Numbered(kFirstAttackerDevice + account));
+            accounts.push_back(PlayerDevice::Numbered(kFirstAttackerDevice + account));
             HttpClient client;
             server.LogIn(client, accounts.back());
         }
@@ -67,7 +67,7 @@ private:
         return std::make_unique<RawPeer>(server.port(), kGlance, address);
     }
 
-    void SendCostlyBodies(const Device& device) {
+    void SendCostlyBodies(const PlayerDevice& device) {
         const std::string body = attacks::CostlyBody(server::kMaxBodyBytes);
         HttpClient client;
         while (!isOver) {
@@ -80,7 +80,7 @@ private:
     }
 
     /// Whatever an account may ask for, as fast as it is answered, and a captured request again and again.
-    void AskWithoutPause(const Device& device) {
+    void AskWithoutPause(const PlayerDevice& device) {
         HttpClient client;
         const auto ask = [&](const std::string& endpoint, const Json& body) {
             try {
@@ -127,7 +127,7 @@ private:
             for (int network = 0; network < kFillingNetworks && !isOver; ++network) {
                 for (size_t peer = 0; peer < Admission::kMaxConnectionsPerNetwork; ++peer) {
                     peers.push_back(Peer(Address(network)));
-                    const Device& account = accounts[(network + peer) % accounts.size()];
+                    const PlayerDevice& account = accounts[(network + peer) % accounts.size()];
                     switch (peer % 3) {
                         case 0:
                             peers.back()->Send(attacks::Header(account.token, "save_player_v2.php", 1000) + "{");
@@ -146,7 +146,7 @@ private:
     }
 
     const LoadedServer& server;
-    std::vector<Device> accounts;
+    std::vector<PlayerDevice> accounts;
     std::atomic<bool> isOver = false;
     std::atomic<int> roundCount = 0;
     std::vector<std::jthread> threads;

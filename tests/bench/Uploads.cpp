@@ -27,10 +27,10 @@ void Uploads(benchmark::State& state) {
     LoadedServer loaded;
     const std::string save = LateGameSave();
     const std::string playedTime = "\"realElapsedTime\": 720000,";
-    std::vector<Device> devices(players);
+    std::vector<PlayerDevice> devices(players);
     std::vector<std::vector<HttpRequest>> uploads(players);
     for (int index = 0; index < players; ++index) {
-        Device& device = devices[index] = Device::Numbered(index);
+        PlayerDevice& device = devices[index] = PlayerDevice::Numbered(index);
         HttpClient client;
         loaded.LogIn(client, device);
         for (int count = 1; count <= uploadsEach; ++count) {
