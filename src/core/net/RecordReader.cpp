@@ -156,73 +156,98 @@ struct TapePlan {
     return size == 0 || (text[0] == other[0] && text[middle] == other[middle] && text[size - 1] == other[size - 1]);
 }
 
-// Each takes the value of the member's own kind, which is nearly every value that a save holds, straight from the
-// tape; the converter handles the rest.
+/// A document's tape, and the texts that its words point into.
+struct TapeWords {
+    explicit TapeWords(const simdjson::dom::document& document)
+        : tape(document.tape.get()), texts(reinterpret_cast<const char*>(document.string_buf.get())) {}
 
-void ReadSimple(TapeRef value, bool& member) {
-    if (value.is_true()) {
-        member = true;
-    } else if (value.is_false()) {
-        member = false;
-    } else {
-        CustomConverter::ReadSimpleJson(ValueAt(value), member);
+    /// The text of a word that is a text's.
+    std::string_view TextFrom(uint64_t word) const {
+        const char* const text = texts + (word & kValueMask);
+        uint32_t length;
+        std::memcpy(&length, text, sizeof length);
+        return {text + sizeof length, length};
     }
+
+    const uint64_t* tape;
+    const char* texts;
+};
+
+// Each takes the value at `at`, whose first word is `word`, when it is of the member's own kind, as nearly every
+// value that a save holds is, and tells whether it did; the converter takes the rest. They are kept inline, as the
+// reader takes nearly every value by them.
+
+[[gnu::always_inline]] inline bool TakeOwnKind(const TapeWords&, size_t, uint64_t word, bool& member) {
+    const bool isTrue = KindOf(word) == tape_type::TRUE_VALUE;
+    if (!isTrue && KindOf(word) != tape_type::FALSE_VALUE) return false;
+    member = isTrue;
+    return true;
 }
 
-void ReadSimple(TapeRef value, int& member) {
-    if (value.is_int64()) {
-        const auto whole = value.next_tape_value<int64_t>();
-        if (std::in_range<int>(whole)) return static_cast<void>(member = static_cast<int>(whole));
-    }
-    CustomConverter::ReadSimpleJson(ValueAt(value), member);
-}
-
-void ReadSimple(TapeRef value, int64_t& member) {
-    if (value.is_int64()) return static_cast<void>(member = value.next_tape_value<int64_t>());
-    CustomConverter::ReadSimpleJson(ValueAt(value), member);
+template <class Whole>
+requires std::same_as<Whole, int> || std::same_as<Whole, int64_t>
+[[gnu::always_inline]] inline bool TakeOwnKind(const TapeWords& words, size_t at, uint64_t word, Whole& member) {
+    if (KindOf(word) != tape_type::INT64) return false;
+    const auto whole = std::bit_cast<int64_t>(words.tape[at + 1]);
+    if (!std::in_range<Whole>(whole)) return false;
+    member = static_cast<Whole>(whole);
+    return true;
 }
 
 /// A whole number in a list of reals is common ("abilityValues": [21.94, 1, 200]).
-std::optional<double> RealAt(TapeRef value) {
-    if (value.is_double()) return value.next_tape_value<double>();
-    if (value.is_int64()) return static_cast<double>(value.next_tape_value<int64_t>());
-    return std::nullopt;
+template <class Real>
+requires std::same_as<Real, float> || std::same_as<Real, double>
+[[gnu::always_inline]] inline bool TakeOwnKind(const TapeWords& words, size_t at, uint64_t word, Real& member) {
+    if (KindOf(word) == tape_type::DOUBLE) {
+        member = static_cast<Real>(std::bit_cast<double>(words.tape[at + 1]));
+    } else if (KindOf(word) == tape_type::INT64) {
+        member = static_cast<Real>(static_cast<double>(std::bit_cast<int64_t>(words.tape[at + 1])));
+    } else {
+        return false;
+    }
+    return true;
 }
 
-void ReadSimple(TapeRef value, float& member) {
-    if (const auto real = RealAt(value)) return static_cast<void>(member = static_cast<float>(*real));
-    CustomConverter::ReadSimpleJson(ValueAt(value), member);
-}
-
-void ReadSimple(TapeRef value, double& member) {
-    if (const auto real = RealAt(value)) return static_cast<void>(member = *real);
-    CustomConverter::ReadSimpleJson(ValueAt(value), member);
-}
-
-void ReadSimple(TapeRef value, std::string& member) {
+[[gnu::always_inline]] inline bool TakeOwnKind(const TapeWords& words, size_t, uint64_t word, std::string& member) {
+    if (KindOf(word) != tape_type::STRING) return false;
     // A text made apart and moved in costs less than `assign`, which has to allow for overlapping texts.
-    if (IsString(value)) return static_cast<void>(member = std::string(TextAt(value)));
+    member = std::string(words.TextFrom(word));
+    return true;
+}
+
+[[gnu::always_inline]] inline bool TakeOwnKind(const TapeWords& words, size_t, uint64_t word, InlineText& member) {
+    if (KindOf(word) != tape_type::STRING) return false;
+    member = words.TextFrom(word);
+    return true;
+}
+
+/// A date is always a text to be parsed.
+[[gnu::always_inline]] inline bool TakeOwnKind(const TapeWords&, size_t, uint64_t, DateTime&) {
+    return false;
+}
+
+/// Reads a value of another kind than its member's.
+template <class Member>
+void Convert(TapeRef value, Member& member) {
     CustomConverter::ReadSimpleJson(ValueAt(value), member);
 }
 
-void ReadSimple(TapeRef value, InlineText& member) {
-    if (IsString(value)) return static_cast<void>(member = TextAt(value));
+void Convert(TapeRef value, InlineText& member) {
     std::string text(member);
     CustomConverter::ReadSimpleJson(ValueAt(value), text);
     member = text;
 }
 
-void ReadSimple(TapeRef value, DateTime& member) {
-    CustomConverter::ReadSimpleJson(ValueAt(value), member);
+template <class Member>
+void ReadSimple(TapeRef value, Member& member) {
+    const TapeWords words(*value.doc);
+    if (!TakeOwnKind(words, value.json_index, words.tape[value.json_index], member)) Convert(value, member);
 }
 
 /// Fills members straight from simdjson's tape. A member that the JSON lacks keeps its default.
 class RecordReader : public FieldVisitor {
 public:
-    explicit RecordReader(JsonValue root)
-        : current(TapeOf(root)),
-          tape(current.doc->tape.get()),
-          texts(reinterpret_cast<const char*>(current.doc->string_buf.get())) {}
+    explicit RecordReader(JsonValue root) : current(TapeOf(root)), words(*current.doc) {}
 
 private:
     bool IsReading() const override { return true; }
@@ -255,7 +280,7 @@ private:
         member.clear();
         if (IsNull(current)) return;
         Expect(IsArray(current), "a list");
-        FillList(current.json_index, tape[current.json_index], member);
+        FillList(current.json_index, words.tape[current.json_index], member);
     }
 
     /// Reads the list that opens at `open` with `word`.
@@ -272,23 +297,15 @@ private:
     /// in, since lists of texts are most of a save's texts.
     template <class List>
     size_t ReadEntry(size_t at, List& list) {
-        const uint64_t word = tape[at];
+        const uint64_t word = words.tape[at];
         if constexpr (std::same_as<typename List::value_type, std::string>) {
             if (KindOf(word) == tape_type::STRING) {
-                list.emplace_back(TextFrom(word));
+                list.emplace_back(words.TextFrom(word));
                 return at + 1;
             }
         }
         ReadPlain(at, word, list.emplace_back());
         return After(at, word);
-    }
-
-    /// The text of a word that is a text's.
-    std::string_view TextFrom(uint64_t word) const {
-        const char* const text = texts + (word & kValueMask);
-        uint32_t length;
-        std::memcpy(&length, text, sizeof length);
-        return {text + sizeof length, length};
     }
 
     void Visit(bool& member) override { ReadSimple(current, member); }
@@ -334,14 +351,14 @@ private:
         for (const TapePlan::Member& member : plan.members) {
             // As `Find` looks: first at the member after the one found last.
             size_t found;
-            if (following != last && member.key.Matches(texts + (tape[following] & kValueMask))) {
+            if (following != last && member.key.Matches(words.texts + (words.tape[following] & kValueMask))) {
                 found = following + 1;
             } else {
                 next = following;
                 found = FindElsewhere(member.name);
                 if (!found) continue;
             }
-            const uint64_t word = tape[found];
+            const uint64_t word = words.tape[found];
             following = After(found, word);
             void* const place = base + member.offset;
             switch (member.kind) {
@@ -370,59 +387,11 @@ private:
         next = following;
     }
 
-    /// Takes the value whose first word is `word`, at `at`, when it is of the member's own kind, as nearly every
-    /// value is, and hands any other to `ReadSimple`.
+    /// As `ReadSimple`, for a value whose first word is loaded already.
     template <class Member>
     void ReadPlain(size_t at, uint64_t word, Member& member) {
-        if (!TakeOwnKind(at, word, member)) ReadSimple(At(at), member);
+        if (!TakeOwnKind(words, at, word, member)) Convert(At(at), member);
     }
-
-    bool TakeOwnKind(size_t, uint64_t word, bool& member) const {
-        const bool isTrue = KindOf(word) == tape_type::TRUE_VALUE;
-        if (!isTrue && KindOf(word) != tape_type::FALSE_VALUE) return false;
-        member = isTrue;
-        return true;
-    }
-
-    template <class Whole>
-    requires std::same_as<Whole, int> || std::same_as<Whole, int64_t>
-    bool TakeOwnKind(size_t at, uint64_t word, Whole& member) const {
-        if (KindOf(word) != tape_type::INT64) return false;
-        const auto whole = std::bit_cast<int64_t>(tape[at + 1]);
-        if (!std::in_range<Whole>(whole)) return false;
-        member = static_cast<Whole>(whole);
-        return true;
-    }
-
-    /// As `RealAt`, a whole number too.
-    template <class Real>
-    requires std::same_as<Real, float> || std::same_as<Real, double>
-    bool TakeOwnKind(size_t at, uint64_t word, Real& member) const {
-        if (KindOf(word) == tape_type::DOUBLE) {
-            member = static_cast<Real>(std::bit_cast<double>(tape[at + 1]));
-        } else if (KindOf(word) == tape_type::INT64) {
-            member = static_cast<Real>(static_cast<double>(std::bit_cast<int64_t>(tape[at + 1])));
-        } else {
-            return false;
-        }
-        return true;
-    }
-
-    bool TakeOwnKind(size_t, uint64_t word, std::string& member) const {
-        if (KindOf(word) != tape_type::STRING) return false;
-        // A text made apart and moved in costs less than `assign`, which has to allow for overlapping texts.
-        member = std::string(TextFrom(word));
-        return true;
-    }
-
-    bool TakeOwnKind(size_t, uint64_t word, InlineText& member) const {
-        if (KindOf(word) != tape_type::STRING) return false;
-        member = TextFrom(word);
-        return true;
-    }
-
-    /// A date is always a text to be parsed.
-    bool TakeOwnKind(size_t, uint64_t, DateTime&) const { return false; }
 
     template <class List>
     void ReadListAt(size_t at, uint64_t word, std::string_view name, List& member) {
@@ -582,9 +551,7 @@ private:
     }
 
     TapeRef current;
-    /// The document's tape, and the texts that its words point into.
-    const uint64_t* tape;
-    const char* texts;
+    const TapeWords words;
     /// The record being read, as places on the tape: its first member's key, the key where the search for its next
     /// field starts, and its end.
     size_t first = 0;
