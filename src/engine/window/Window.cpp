@@ -76,6 +76,9 @@ SDL_Window* OpenWindow(const std::string& title) {
         scale = std::clamp(ScaleToFit(room), kSmallestScale, 1.f);
     }
     const Vec2 size = kCanvasSize * scale;
+    // Nothing is drawn with a depth test, so the window needs no depth buffer: without one a software renderer also
+    // paints a frame in less time.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_Window* window =
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(size.x),
                          RoundToInt(size.y), SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
