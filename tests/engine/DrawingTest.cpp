@@ -1,10 +1,12 @@
 #include <chrono>
+#include <map>
 #include <ranges>
 #include <string>
 #include <thread>
 
 #include "engine/assets/PictureLibrary.h"
 #include "engine/base/Random.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Photographer.h"
@@ -509,6 +511,77 @@ TEST(SkylineTest, PacksMixedSizesTightlyAndWithoutOverlap) {
         }
     }
     EXPECT_GT(std::ranges::count(taken, true), kSide * kSide * 0.6);
+}
+
+TEST(AtlasTest, PackingAfreshMovesTheTilesInUseOnTheirPageWithEveryTexelKept) {
+    SoftwareRenderer renderer;
+    Atlas atlas(renderer);
+    constexpr int kPageSide = 2048;
+    // Texels that tell each tile and each place in it from every other.
+    const auto texelsOf = [](int number) {
+        const int side = 20 + number * 37 % 170;
+        Bitmap bitmap(side, side);
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                bitmap.At(x, y) = {static_cast<uint8_t>(number), static_cast<uint8_t>(number >> 8),
+                                   static_cast<uint8_t>(x), static_cast<uint8_t>(y)};
+            }
+        }
+        return bitmap;
+    };
+    const int source = 0;
+    const auto keyOf = [&](int number) { return Atlas::Key{&source, static_cast<uint64_t>(number)}; };
+    std::map<int, Rect> placed;
+    int made = 0;
+    atlas.BeginFrame(1);
+    const int64_t packings = atlas.Packings();
+    // New tiles come in every frame; the odd ones are drawn in each, the even ones only when made.
+    for (int frame = 0; atlas.Packings() == packings; ++frame) {
+        ASSERT_LT(frame, 1000);
+        for (int odd = 1; odd < made; odd += 2) placed[odd] = atlas.Find(keyOf(odd))->uv;
+        for (int count = 0; count < 5; ++count, ++made) placed[made] = atlas.Add(keyOf(made), texelsOf(made)).uv;
+        atlas.BeginFrame(1);
+    }
+    int moved = 0;
+    int kept = 0;
+    for (int number = 0; number < made; ++number) {
+        const Tile* tile = atlas.Find(keyOf(number));
+        if (!tile) {
+            EXPECT_EQ(number % 2, 0) << number << " is drawn in every frame";
+            continue;
+        }
+        ++kept;
+        moved += tile->uv != placed[number];
+        const int x = static_cast<int>(tile->uv.x * kPageSide) - 1;
+        const int y = static_cast<int>(tile->uv.y * kPageSide) - 1;
+        const Bitmap texels = texelsOf(number).Extruded();
+        ASSERT_TRUE(renderer.ReadTexture(tile->texture, x, y, texels.Width(), texels.Height()) == texels) << number;
+    }
+    EXPECT_GT(kept, made / 2);
+    EXPECT_GT(moved, kept / 2);
+}
+
+TEST(AtlasTest, ALargeTileGetsATextureOfItsTexelsWithTheirBorder) {
+    SoftwareRenderer renderer;
+    Atlas atlas(renderer);
+    atlas.BeginFrame(1);
+    const int source = 0;
+    // One row or column tall too.
+    for (const auto& [width, height] : {std::pair{400, 300}, std::pair{1100, 1}, std::pair{1, 1100}}) {
+        Bitmap texels(width, height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                texels.At(x, y) = {static_cast<uint8_t>(x), static_cast<uint8_t>(x >> 8), static_cast<uint8_t>(y),
+                                   static_cast<uint8_t>(y >> 8)};
+            }
+        }
+        const Tile& large = atlas.Add({&source, static_cast<uint64_t>(width)}, texels);
+        ASSERT_TRUE(atlas.IsLarge(width, height));
+        const Bitmap extruded = texels.Extruded();
+        EXPECT_TRUE(renderer.ReadTexture(large.texture, 0, 0, width + 2, height + 2) == extruded) << width;
+        EXPECT_EQ(large.uv,
+                  (Rect{1.f / (width + 2), 1.f / (height + 2), width / (width + 2.f), height / (height + 2.f)}));
+    }
 }
 
 TEST_F(DrawingTest, InAWindowASketchStandsInWhileALargePictureIsMade) {

@@ -81,13 +81,27 @@ private:
         bool isLarge = false;
     };
 
+    /// A tile that packing afresh moves from where its page shows it.
+    struct Move {
+        Entry* entry;
+        /// Among the pages after packing.
+        int page = 0;
+        Skyline::Place to{};
+        bool isRead = false;
+        /// The moves whose texels lie where this one goes and are not read yet.
+        int waits = 0;
+        /// The moves that wait for this one's texels.
+        std::vector<int> waiting;
+    };
+
     Entry& Enter(const Key& key, const Bitmap& bitmap, Vec2 bearing);
     void Pack(Entry& entry);
+    void Put(Entry& entry, int page, int x, int y);
+    void MoveInPlace(std::vector<Move>& moves);
     /// Whether packing afresh keeps it on the page.
     bool IsInUse(const Entry& entry) const;
     /// The texels with their border, as its page shows them.
     Bitmap ReadBack(const Entry& entry);
-    void Upload(Entry& entry, int texture, Vec2 textureSize, int x, int y);
     /// In pages.
     float Fill() const;
     void EmptyPages(int side);
