@@ -34,8 +34,7 @@ public:
 
     int CreateTexture(int width, int height) override {
         // A target, so that its texels can be read back.
-        SDL_Texture* texture =
-            Checked(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+        SDL_Texture* texture = MakeTexture(width, height);
         SDL_SetTextureBlendMode(texture, PremultipliedBlend());
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
         textures[++lastTexture] = {texture, Sampling::Linear, Cover::Blend};
@@ -60,8 +59,7 @@ public:
     }
     int CreateTarget(const Rect& area) override {
         const SDL_Rect place = ToSdl(area);
-        SDL_Texture* texture =
-            Checked(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, place.w, place.h));
+        SDL_Texture* texture = MakeTexture(place.w, place.h);
         SDL_SetTextureBlendMode(texture, PremultipliedBlend());
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
         textures[++lastTexture] = {texture, Sampling::Linear, Cover::Blend};
@@ -141,6 +139,19 @@ private:
         Cover cover;
     };
 
+    /// SDL's fixed-pipeline renderer turns texturing off as it makes a texture while it still takes it for on, so
+    /// that the textured triangles after it would come out in their vertices' colours. So the triangles queued before
+    /// are drawn first, and one without a texture, covering no pixel, is queued after it, so that the next textured
+    /// ones turn texturing on again.
+    SDL_Texture* MakeTexture(int width, int height) {
+        SDL_RenderFlush(renderer);
+        SDL_Texture* texture =
+            Checked(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+        const SDL_Vertex nothing[3]{};
+        SDL_RenderGeometry(renderer, nullptr, nothing, 3, nullptr, 0);
+        return texture;
+    }
+
     SDL_Renderer* renderer;
     std::map<int, Texture> textures;
     std::map<int, SDL_Rect> targetAreas;
@@ -197,6 +208,9 @@ private:
 }  // namespace
 
 std::unique_ptr<Display> Display::Open(SDL_Window* window) {
+    // Without its shader programs SDL's OpenGL renderer draws the same pixels, and a software OpenGL keeps about
+    // 10 MiB less for it, at about a tenth more of the processor's time a frame.
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) {
         if (SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlend()) == 0) {
             return std::make_unique<AcceleratedDisplay>(renderer);
