@@ -11,6 +11,7 @@
 #include "server/endpoints/ArenaEntries.h"
 #include "server/endpoints/WorldBosses.h"
 #include "server/net/Admission.h"
+#include "server/net/Outbox.h"
 #include "server/realtime/SocketRoster.h"
 #include "server/storage/GuildChats.h"
 #include "server/storage/Guilds.h"
@@ -380,6 +381,29 @@ TEST(SocketRosterTest, NoAccountOrNetworkHoldsMoreThanItsShareOfTheSockets) {
     EXPECT_EQ(roster.size(), SocketRoster::kMaxSockets);
     // The network that had the most gave up its oldest.
     EXPECT_THAT(closed, ElementsAre(2, 3, 4, 5, 6, 7, 8, 9));
+}
+
+TEST(OutboxTest, TakesTheServersOwnBurstsAndLetsGoOfAReaderThatFallsBehind) {
+    for (const size_t length : {size_t{130}, size_t{0}}) {
+        Outbox outbox;
+        const std::string message(length, 'c');
+        const size_t held = sizeof(std::string) + length;
+        // An hour of the kingdom's commands relayed to both command rooms, as a watching game hears them at once.
+        for (int count = 0; count < 1000; ++count) ASSERT_TRUE(outbox.Push(message)) << length << ", " << count;
+        // A reader that takes none of them is let go before they hold more than the bound, empty ones too.
+        while (outbox.Push(message)) {}
+        EXPECT_LE(outbox.Bytes(), Outbox::kMaxBytes) << length;
+        EXPECT_GT(outbox.Bytes() + held, Outbox::kMaxBytes) << length;
+        EXPECT_EQ(outbox.Bytes(), outbox.size() * held) << length;
+        while (!outbox.empty()) outbox.pop_front();
+        EXPECT_EQ(outbox.Bytes(), 0u);
+    }
+    // A message larger than the bound leaves while nothing else waits, and nothing goes beside it.
+    Outbox outbox;
+    EXPECT_TRUE(outbox.Push(std::string(Outbox::kMaxBytes, 'x')));
+    EXPECT_FALSE(outbox.Push(""));
+    outbox.pop_front();
+    EXPECT_TRUE(outbox.Push(""));
 }
 
 TEST_F(AbuseTest, BodiesAnnouncedAndNeverSentHoldNothing) {

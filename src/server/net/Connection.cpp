@@ -1,7 +1,5 @@
 #include "server/net/Connection.h"
 
-#include <deque>
-
 #include <fmt/format.h>
 
 #include <boost/asio/post.hpp>
@@ -13,6 +11,7 @@
 #include "server/api/CommitGroup.h"
 #include "server/api/WebApi.h"
 #include "server/net/Admission.h"
+#include "server/net/Outbox.h"
 #include "server/net/Preparers.h"
 #include "server/realtime/RealtimeSession.h"
 
@@ -34,7 +33,6 @@ constexpr size_t kSlowestBytesPerSecond = 128 << 10;
 /// For a whole reply to leave, and for the work in between.
 constexpr std::chrono::seconds kTransferLimit{60};
 constexpr uint32_t kMaxHeaderBytes = 8 << 10;
-constexpr size_t kMaxQueuedMessages = 256;
 constexpr size_t kReadBytes = 4 << 10;
 constexpr char kTlsHandshakeByte = 0x16;
 
@@ -285,8 +283,7 @@ private:
     }
 
     void Queue(std::string message) {
-        if (outbox.size() >= kMaxQueuedMessages) return Close();
-        outbox.push_back(std::move(message));
+        if (!outbox.Push(std::move(message))) return Close();
         if (outbox.size() == 1) WriteMessage();
     }
 
@@ -319,7 +316,7 @@ private:
     Clock::time_point since = Clock::now();
     bool hasLeft = false;
     std::optional<RealtimeSession> realtime;
-    std::deque<std::string> outbox;
+    Outbox outbox;
 };
 
 }  // namespace
