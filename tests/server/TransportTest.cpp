@@ -1,3 +1,6 @@
+#include <condition_variable>
+#include <mutex>
+
 #include "platform/codec/Gzip.h"
 #include "platform/socketio/SocketIoClient.h"
 #include "server/ServerFixture.h"
@@ -138,6 +141,50 @@ TEST_F(TransportTest, ANewLoginEndsASocketsRightsAndAnOversizedMessageItsConnect
 
     Ask(client, "StageLog", std::string(1 << 20, 'x'));
     EXPECT_FALSE(client.isConnected());
+}
+
+TEST_F(TransportTest, ASocketsEventIsAcknowledgedOnceOnTheDiskAndTheServerGoesOnMeanwhile) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool isHeld = false;
+    int syncs = 0;
+    options.beforeLogSync = [&] {
+        std::unique_lock lock(mutex);
+        ++syncs;
+        changed.notify_all();
+        changed.wait(lock, [&] { return !isHeld; });
+    };
+    Restart();
+    LogIn(alice);
+    SocketIoClient client;
+    Connect(client);
+    ASSERT_EQ(Authenticate(client, alice), true);
+    std::unique_lock lock(mutex);
+    isHeld = true;
+    syncs = 0;
+    lock.unlock();
+
+    std::optional<Json> answer;
+    client.EmitList("StageLog", Json::array({R"({"id":1})"}), [&](const Json& answers) { answer = answers.at(0); });
+    lock.lock();
+    ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(10), [&] { return syncs == 1; }));
+    lock.unlock();
+    // While the disk has not yet got it, the entry is stored but not acknowledged, and the serving thread goes on:
+    // another game's socket opens.
+    SocketIoClient other;
+    Connect(other);
+    EXPECT_TRUE(other.isConnected());
+    const auto glance = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+    PollUntil(client, [&] { return answer.has_value() || std::chrono::steady_clock::now() > glance; });
+    EXPECT_FALSE(answer.has_value());
+    EXPECT_THAT(Sql("SELECT entry FROM journal"), ElementsAre(R"({"id":1})"));
+
+    lock.lock();
+    isHeld = false;
+    changed.notify_all();
+    lock.unlock();
+    EXPECT_TRUE(PollUntil(client, [&] { return answer.has_value(); }));
+    EXPECT_EQ(answer, true);
 }
 
 }  // namespace

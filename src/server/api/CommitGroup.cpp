@@ -32,6 +32,13 @@ void CommitGroup::Add(std::shared_ptr<Answer> answer, Delivery deliver) {
     if (waiting.size() == 1) boost::asio::post(io, [this] { Commit(); });
 }
 
+void CommitGroup::Transact(const std::function<void()>& work, LogSyncer::Done then) {
+    database.TransactUnsynced(work);
+    syncer.AfterSync([this, then = std::move(then)](bool isOnDisk) mutable {
+        boost::asio::post(io, [then = std::move(then), isOnDisk] { then(isOnDisk); });
+    });
+}
+
 void CommitGroup::Commit() {
     using Clock = std::chrono::steady_clock;
     std::vector<Waiting> group = std::exchange(waiting, {});

@@ -30,6 +30,10 @@ public:
     CommitGroup(Database& database, boost::asio::io_context& io, std::function<void()> beforeSync);
 
     void Add(std::shared_ptr<Answer> answer, Delivery deliver);
+    /// A transaction of the serving thread's own, such as a socket's event: committed at once without waiting for the
+    /// disk, so that nobody waits for it there, and `then` called on the serving thread once it is on the disk, or with
+    /// false when it could not be put there. Throws as `Database::Transact` does, and then calls nothing back.
+    void Transact(const std::function<void()>& work, LogSyncer::Done then);
     /// The longest that one call has held the serving thread, for the benchmarks.
     std::chrono::steady_clock::duration longestCall() const { return longest; }
     /// The same on the processor only, which leaves out the waits for the disk and for other programs.

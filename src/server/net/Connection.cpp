@@ -263,7 +263,12 @@ private:
         stream.read_message_max(RealtimeSession::kMaxMessageBytes);
         Enter(Stage::Realtime);
         realtime.emplace(
-            backend, network(), [this](std::string message) { Queue(std::move(message)); }, [this] { Close(); });
+            backend, network(), [this](std::string message) { Queue(std::move(message)); }, [this] { Close(); },
+            [this](const std::function<void()>& work, std::function<void(bool)> then) {
+                commits.Transact(work, [self = shared_from_this(), then = std::move(then)](bool isOnDisk) {
+                    if (self->stage != Stage::Closed) then(isOnDisk);
+                });
+            });
         realtime->Open();
         AwaitHeartbeat();
         ReadMessage();

@@ -13,8 +13,12 @@ namespace server {
 using Type = SocketIoPacket::Type;
 
 RealtimeSession::RealtimeSession(Backend& backend, std::string network, std::function<void(std::string)> send,
-                                 std::function<void()> close)
-    : backend(backend), network(std::move(network)), send(std::move(send)), close(std::move(close)) {}
+                                 std::function<void()> close, Transact transact)
+    : backend(backend),
+      network(std::move(network)),
+      send(std::move(send)),
+      close(std::move(close)),
+      transact(std::move(transact)) {}
 
 RealtimeSession::~RealtimeSession() {
     LeaveRoster();
@@ -62,18 +66,25 @@ bool RealtimeSession::Beat() {
 bool RealtimeSession::ReceiveEvent(const SocketIoPacket& packet) {
     const Json event = ParseUntrustedJson(packet.payload).value_or(Json());
     if (!event.is_array() || event.empty() || !event[0].is_string()) return false;
+    // Every event is answered through the disk, so that the answers leave in the order of the events.
+    auto answer = std::make_shared<Json>(false);
+    transact([&] { *answer = Answer(event); }, [this, answer, ackId = packet.ackId](bool isOnDisk) {
+        // What the event did in memory, such as a token taken, ends with the connection.
+        if (!isOnDisk) return close();
+        if (ackId) Send({Type::Ack, ToCompactJson(Json::array({*answer})), ackId});
+    });
+    return true;
+}
 
-    Json answer = false;
+Json RealtimeSession::Answer(const Json& event) {
     if (event[0] == "token") {
         const bool isSigned =
             event.size() > 3 && event[1].is_string() && event[2].is_string() && event[3].is_number_integer();
-        answer =
-            Authenticate(isSigned ? event[1] : "", isSigned ? event[2] : "", isSigned ? event[3].get<int64_t>() : 0);
-    } else if (event.size() > 1 && event[1].is_string()) {
-        backend.database.Transact([&] { answer = Handle(event[0], event[1]); });
+        return Authenticate(isSigned ? event[1] : "", isSigned ? event[2] : "",
+                            isSigned ? event[3].get<int64_t>() : 0);
     }
-    if (packet.ackId) Send({Type::Ack, ToCompactJson(Json::array({answer})), packet.ackId});
-    return true;
+    if (event.size() > 1 && event[1].is_string()) return Handle(event[0], event[1]);
+    return false;
 }
 
 bool RealtimeSession::Authenticate(const std::string& newToken, const std::string& signature, int64_t number) {
@@ -84,9 +95,7 @@ bool RealtimeSession::Authenticate(const std::string& newToken, const std::strin
     const auto signer =
         backend.options.cipher.SignerOf(signature, Cipher::RequestText("token", number, newToken), newToken);
     if (!account || !signer || !account->BelongsTo(*signer)) return false;
-    bool isFirstArrival = false;
-    backend.database.Transact([&] { isFirstArrival = RequestNumbers(backend.database).Take(account->id, number); });
-    if (!isFirstArrival) return false;
+    if (!RequestNumbers(backend.database).Take(account->id, number)) return false;
 
     token = newToken;
     rosterEntry = backend.sockets.Admit(account->id, network, close);

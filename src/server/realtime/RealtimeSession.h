@@ -21,10 +21,16 @@ public:
     static constexpr std::chrono::milliseconds kHeartbeat{25'000};
     static constexpr size_t kMaxMessageBytes = 256 << 10;
 
+    /// Commits what `work` changes, and calls `then` back on the serving thread once that is on the disk, or with
+    /// false when it could not be put there (`CommitGroup::Transact`).
+    using Transact =
+        std::function<void(const std::function<void()>& work, std::function<void(bool isOnDisk)> then)>;
+
     /// `close` ends the connection; the session is destroyed with it, maybe later. `network` is the peer's, as
-    /// `Admission` counts it.
+    /// `Admission` counts it. Each event is handled in a transaction of `transact`, and acknowledged once that is on
+    /// the disk, so that a socket never keeps the serving thread waiting for the disk.
     RealtimeSession(Backend& backend, std::string network, std::function<void(std::string message)> send,
-                    std::function<void()> close);
+                    std::function<void()> close, Transact transact);
     ~RealtimeSession();
     RealtimeSession(const RealtimeSession&) = delete;
     RealtimeSession& operator=(const RealtimeSession&) = delete;
@@ -43,6 +49,8 @@ private:
     using Room = ChatRooms::Room;
 
     bool ReceiveEvent(const SocketIoPacket& packet);
+    /// What the event's acknowledgement answers.
+    Json Answer(const Json& event);
     Json Handle(const std::string& event, const std::string& argument);
     /// A token counts only with the signature of its account's device over a number that its login has not taken, as
     /// it does for a request, so that a captured "token" opens no other socket.
@@ -60,6 +68,7 @@ private:
     const std::string network;
     std::function<void(std::string)> send;
     std::function<void()> close;
+    Transact transact;
     /// Looked up for every event, so that a newer login ends this one's rights at once.
     std::string token;
     /// The number under which the roster knows this socket.
