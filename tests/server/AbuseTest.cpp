@@ -389,9 +389,11 @@ TEST(OutboxTest, TakesTheServersOwnBurstsAndLetsGoOfAReaderThatFallsBehind) {
         const std::string message(length, 'c');
         const size_t held = sizeof(std::string) + length;
         // An hour of the kingdom's commands relayed to both command rooms, as a watching game hears them at once.
-        for (int count = 0; count < 1000; ++count) ASSERT_TRUE(outbox.Push(message)) << length << ", " << count;
+        size_t taken = 0;
+        for (; taken < 1000; ++taken) ASSERT_TRUE(outbox.Push(message)) << length << ", " << taken;
         // A reader that takes none of them is let go before they hold more than the bound, empty ones too.
-        while (outbox.Push(message)) {}
+        while (outbox.Push(message)) ++taken;
+        EXPECT_EQ(outbox.size(), taken) << length;
         EXPECT_LE(outbox.Bytes(), Outbox::kMaxBytes) << length;
         EXPECT_GT(outbox.Bytes() + held, Outbox::kMaxBytes) << length;
         EXPECT_EQ(outbox.Bytes(), outbox.size() * held) << length;

@@ -68,11 +68,12 @@ bool RealtimeSession::ReceiveEvent(const SocketIoPacket& packet) {
     if (!event.is_array() || event.empty() || !event[0].is_string()) return false;
     // Every event is answered through the disk, so that the answers leave in the order of the events.
     auto answer = std::make_shared<Json>(false);
-    transact([&] { *answer = Answer(event); }, [this, answer, ackId = packet.ackId](bool isOnDisk) {
-        // What the event did in memory, such as a token taken, ends with the connection.
-        if (!isOnDisk) return close();
-        if (ackId) Send({Type::Ack, ToCompactJson(Json::array({*answer})), ackId});
-    });
+    transact([&] { *answer = Answer(event); },
+             [this, answer, ackId = packet.ackId](bool isOnDisk) {
+                 // What the event did in memory, such as a token taken, ends with the connection.
+                 if (!isOnDisk) return close();
+                 if (ackId) Send({Type::Ack, ToCompactJson(Json::array({*answer})), ackId});
+             });
     return true;
 }
 
@@ -80,8 +81,7 @@ Json RealtimeSession::Answer(const Json& event) {
     if (event[0] == "token") {
         const bool isSigned =
             event.size() > 3 && event[1].is_string() && event[2].is_string() && event[3].is_number_integer();
-        return Authenticate(isSigned ? event[1] : "", isSigned ? event[2] : "",
-                            isSigned ? event[3].get<int64_t>() : 0);
+        return Authenticate(isSigned ? event[1] : "", isSigned ? event[2] : "", isSigned ? event[3].get<int64_t>() : 0);
     }
     if (event.size() > 1 && event[1].is_string()) return Handle(event[0], event[1]);
     return false;

@@ -23,8 +23,7 @@ public:
 
     /// Commits what `work` changes, and calls `then` back on the serving thread once that is on the disk, or with
     /// false when it could not be put there (`CommitGroup::Transact`).
-    using Transact =
-        std::function<void(const std::function<void()>& work, std::function<void(bool isOnDisk)> then)>;
+    using Transact = std::function<void(const std::function<void()>& work, std::function<void(bool isOnDisk)> then)>;
 
     /// `close` ends the connection; the session is destroyed with it, maybe later. `network` is the peer's, as
     /// `Admission` counts it. Each event is handled in a transaction of `transact`, and acknowledged once that is on
