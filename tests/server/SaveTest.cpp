@@ -1,12 +1,11 @@
-#include <condition_variable>
 #include <future>
-#include <mutex>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
 
 #include "platform/codec/Digest.h"
 #include "platform/files/Files.h"
+#include "server/HeldSyncs.h"
 #include "server/ServerFixture.h"
 #include "server/storage/Saves.h"
 #include "support/platform/FullDisk.h"
@@ -110,32 +109,19 @@ TEST_F(SaveTest, ASaveIsStoredPackedAndOneThatAnOlderServerStoredAsTextIsStillRe
 }
 
 TEST_F(SaveTest, NoSaveIsAcknowledgedBeforeTheDiskHasItAndThoseThatCameMeanwhileShareOneSync) {
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool isHeld = false;
-    int syncs = 0;
-    options.beforeLogSync = [&] {
-        std::unique_lock lock(mutex);
-        ++syncs;
-        changed.notify_all();
-        changed.wait(lock, [&] { return !isHeld; });
-    };
+    HeldSyncs syncs;
+    options.beforeLogSync = syncs.Hook();
     Restart();
     Client carol{"carol-device"};
     for (Client* client : {&alice, &bob, &carol}) LogIn(*client);
-    std::unique_lock lock(mutex);
-    isHeld = true;
-    syncs = 0;
-    lock.unlock();
+    syncs.Hold();
 
     const auto upload = [&](Client& client) {
         return std::async(std::launch::async, [&] { return Save(client, Player({{"lastCreatedId", 1}})); });
     };
     std::vector<std::future<Json>> replies;
     replies.push_back(upload(alice));
-    lock.lock();
-    ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(10), [&] { return syncs == 1; }));
-    lock.unlock();
+    ASSERT_TRUE(syncs.AwaitSyncs(1));
     // While the first sync is held, the others are committed.
     replies.push_back(upload(bob));
     replies.push_back(upload(carol));
@@ -145,13 +131,10 @@ TEST_F(SaveTest, NoSaveIsAcknowledgedBeforeTheDiskHasItAndThoseThatCameMeanwhile
     ASSERT_THAT(Sql("SELECT count(*) FROM saves"), ElementsAre("4"));
     for (auto& reply : replies) EXPECT_EQ(reply.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
 
-    lock.lock();
-    isHeld = false;
-    changed.notify_all();
-    lock.unlock();
+    syncs.Release();
     for (auto& reply : replies) EXPECT_EQ(reply.get()["errorCode"], 0);
     server.reset();
-    EXPECT_EQ(syncs, 2);
+    EXPECT_EQ(syncs.Count(), 2);
 }
 
 TEST_F(SaveTest, ShortOfDiskItTakesSavesButNoNewAccountsOrJournalEntries) {

@@ -1,8 +1,6 @@
-#include <condition_variable>
-#include <mutex>
-
 #include "platform/codec/Gzip.h"
 #include "platform/socketio/SocketIoClient.h"
+#include "server/HeldSyncs.h"
 #include "server/ServerFixture.h"
 #include "server/api/WebApi.h"
 #include "support/platform/Network.h"
@@ -144,31 +142,18 @@ TEST_F(TransportTest, ANewLoginEndsASocketsRightsAndAnOversizedMessageItsConnect
 }
 
 TEST_F(TransportTest, ASocketsEventIsAcknowledgedOnceOnTheDiskAndTheServerGoesOnMeanwhile) {
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool isHeld = false;
-    int syncs = 0;
-    options.beforeLogSync = [&] {
-        std::unique_lock lock(mutex);
-        ++syncs;
-        changed.notify_all();
-        changed.wait(lock, [&] { return !isHeld; });
-    };
+    HeldSyncs syncs;
+    options.beforeLogSync = syncs.Hook();
     Restart();
     LogIn(alice);
     SocketIoClient client;
     Connect(client);
     ASSERT_EQ(Authenticate(client, alice), true);
-    std::unique_lock lock(mutex);
-    isHeld = true;
-    syncs = 0;
-    lock.unlock();
+    syncs.Hold();
 
     std::optional<Json> answer;
     client.EmitList("StageLog", Json::array({R"({"id":1})"}), [&](const Json& answers) { answer = answers.at(0); });
-    lock.lock();
-    ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(10), [&] { return syncs == 1; }));
-    lock.unlock();
+    ASSERT_TRUE(syncs.AwaitSyncs(1));
     // While the disk has not yet got it, the entry is stored but not acknowledged, and the serving thread goes on:
     // another game's socket opens.
     SocketIoClient other;
@@ -179,12 +164,10 @@ TEST_F(TransportTest, ASocketsEventIsAcknowledgedOnceOnTheDiskAndTheServerGoesOn
     EXPECT_FALSE(answer.has_value());
     EXPECT_THAT(Sql("SELECT entry FROM journal"), ElementsAre(R"({"id":1})"));
 
-    lock.lock();
-    isHeld = false;
-    changed.notify_all();
-    lock.unlock();
+    syncs.Release();
     EXPECT_TRUE(PollUntil(client, [&] { return answer.has_value(); }));
     EXPECT_EQ(answer, true);
+    server.reset();
 }
 
 }  // namespace
