@@ -59,7 +59,7 @@ public:
     InlineList<std::string, 8> abilityKeys;
     InlineList<double, 8> abilityValues;
     /// A rune code or "" for each socket.
-    std::vector<std::string> sockets;
+    InlineList<std::string, 3> sockets;
 
     // Rebuilt at run time.
     bool isKingdom = false;

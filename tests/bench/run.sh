@@ -38,6 +38,14 @@ beside() {
     awk -v name="$1" -v value="$value" -v anchor="$anchor" 'BEGIN { printf "%-32s  ratio %.2f\n", name, value / anchor }'
 }
 
+# given NAME LINE: a ratio that a benchmark measured itself, of two works in turn.
+given() {
+    local value
+    value=$(figure "$2" ratio)
+    [[ -n $value ]] || return 0
+    awk -v name="$1" -v value="$value" 'BEGIN { printf "%-32s  ratio %.2f\n", name, value }'
+}
+
 # against NAME LINE COUNTER GOAL: a figure beside a fixed goal, where there is no program to measure it against.
 against() {
     local value
@@ -64,7 +72,7 @@ for name in $("$programs/wendrel-bench" --benchmark_list_tests --benchmark_filte
     if [[ $name == Save/read ]]; then compare_with_node | tee -a "$scratch/figures"; fi
 done
 beside "Save/read beside Node" Save/read ms Node/JSON.parse ms
-beside "Save/read beside simdjson" Save/read ms Save/simdjson ms
+given "Save/read beside simdjson" Save/readBesideSimdjson
 beside "RealWindow beside bare SDL" RealWindow cpuMsPerFrame RealWindow/bareSdl cpuMsPerFrame
 beside "Uploads at 10 beside the disk" Server/uploads/10 perSecond Server/uploads/disk perSecond
 against "p99 at 10 beside 20 ms" Server/uploads/10 wallMsP99 20

@@ -173,6 +173,26 @@ struct TapeWords {
     const char* texts;
 };
 
+/// The longest text that a `std::string` keeps within itself, as most of a save's texts are.
+constexpr size_t kStringRoom = std::string().capacity();
+static_assert(kStringRoom <= simdjson::SIMDJSON_PADDING, "simdjson leaves at least its padding after each text");
+
+// A text as short as that, which simdjson keeps, becomes a string as a copy of the string's whole room, cut to the
+// text's length: a copy of a length known here is two moves, where one of the text's own length, which a string's
+// making, moving and `assign` all take, calls `memcpy`.
+
+/// Makes the member the text, whatever it held.
+[[gnu::always_inline]] inline void SetText(std::string& member, std::string_view text) {
+    if (text.size() > kStringRoom) {
+        // Made apart and moved in, which costs less than `assign`, as that has to allow for overlapping texts.
+        member = std::string(text);
+        return;
+    }
+    // Cannot throw, since the text takes no block.
+    std::destroy_at(&member);
+    std::construct_at(&member, text.data(), kStringRoom)->resize(text.size());
+}
+
 // Each takes the value at `at`, whose first word is `word`, when it is of the member's own kind, as nearly every
 // value that a save holds is, and tells whether it did; the converter takes the rest. They are kept inline, as the
 // reader takes nearly every value by them.
@@ -210,8 +230,7 @@ requires std::same_as<Real, float> || std::same_as<Real, double>
 
 [[gnu::always_inline]] inline bool TakeOwnKind(const TapeWords& words, size_t, uint64_t word, std::string& member) {
     if (KindOf(word) != tape_type::STRING) return false;
-    // A text made apart and moved in costs less than `assign`, which has to allow for overlapping texts.
-    member = std::string(words.TextFrom(word));
+    SetText(member, words.TextFrom(word));
     return true;
 }
 
@@ -300,7 +319,13 @@ private:
         const uint64_t word = words.tape[at];
         if constexpr (std::same_as<typename List::value_type, std::string>) {
             if (KindOf(word) == tape_type::STRING) {
-                list.emplace_back(words.TextFrom(word));
+                const std::string_view text = words.TextFrom(word);
+                if (text.size() > kStringRoom) {
+                    list.emplace_back(text);
+                } else {
+                    // As `SetText` makes a short text.
+                    list.emplace_back(text.data(), kStringRoom).resize(text.size());
+                }
                 return at + 1;
             }
         }

@@ -1,4 +1,5 @@
 #include <array>
+#include <cstring>
 #include <limits>
 #include <ranges>
 #include <thread>
@@ -310,6 +311,26 @@ TEST_F(Records, AnInlineListReadsAndWritesAsAVector) {
         const auto written = Json::parse(ToJsonText(*read->DeepCopy<Plain>()));
         EXPECT_EQ(written["fewAmounts"], written["amounts"]) << json;
         EXPECT_EQ(written["fewTexts"], written["texts"]) << json;
+    }
+}
+
+/// Whatever its length, a text is read whole and no more, as a member and as a list's entry: as short as a string
+/// keeps within itself or longer, and each with more texts after it, since the reader copies a short text's room.
+TEST_F(Records, ATextOfAnyLengthReadsBackAsItWas) {
+    for (const size_t length : {0, 1, 14, 15, 16, 17, 40}) {
+        std::string text;
+        for (size_t letter = 0; letter < length; ++letter) text += static_cast<char>('a' + letter % 26);
+        const std::string longer(40, 'Z');
+        Plain plain;
+        plain.text = text;
+        // Escapes take less room once read than in the document.
+        plain.texts = {text, longer, text + "\"\\\n", "", longer};
+        plain.fewTexts = {text, longer, text};
+        const auto read = JsonStore::ConvertJsonToData<Plain>(JsonStore::ConvertDataToJson(plain));
+        EXPECT_EQ(read->text, text) << length;
+        EXPECT_EQ(std::strlen(read->text.c_str()), length);
+        EXPECT_EQ(read->texts, plain.texts) << length;
+        EXPECT_TRUE(std::ranges::equal(read->fewTexts, plain.fewTexts)) << length;
     }
 }
 
