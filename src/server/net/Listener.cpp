@@ -58,7 +58,7 @@ class Listener::Acceptor {
 public:
     Acceptor(Backend& backend, const std::string& address, uint16_t port)
         : backend(backend),
-          preparers(PreparerCount(backend.options.preparers)),
+          preparers(PreparerCount(backend.options.preparers), Preparers::SpareCores()),
           commits(backend.database, io, backend.options.beforeLogSync),
           socket(Bind(io, address, port)),
           host(HostOf(socket.local_endpoint())) {

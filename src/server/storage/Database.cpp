@@ -441,6 +441,9 @@ SQLite::Database Open(const fs::path& file) {
         SQLite::Database connection(file.string(), SQLite::OPEN_READWRITE, kBusyMilliseconds);
         // The checkpointer copies the log into the file, on a thread of its own.
         connection.exec("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA wal_autocheckpoint = 0");
+        // What SQLite keeps for a while, as the pages that each call's savepoint changes, which can be a whole save's:
+        // written to a file of their own, they were half of the serving thread's writes.
+        connection.exec("PRAGMA temp_store = MEMORY");
         Migrate(connection);
         return connection;
     } catch (const SQLite::Exception& error) {
